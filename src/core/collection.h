@@ -1,0 +1,125 @@
+#pragma once
+// The ordered keyed collection behind every collection class: items at
+// positions 1..Count in the order added, an optional text key per item
+// (unique, compared without regard to case), lookups by position or key.
+// The collection owns its items; Ptr is std::unique_ptr for plain ownership
+// or std::shared_ptr where one object may stand in two collections.
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/errors.h"
+
+namespace velmora {
+
+inline std::string foldKey(std::string_view key) {
+    std::string k(key);
+    for (auto& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return k;
+}
+
+template <class T, class Ptr = std::unique_ptr<T>>
+class Collection {
+public:
+    using pointer = Ptr;
+
+    Collection() = default;
+    Collection(const Collection&) = delete;
+    Collection& operator=(const Collection&) = delete;
+    Collection(Collection&&) noexcept = default;
+    Collection& operator=(Collection&&) noexcept = default;
+    ~Collection() {
+        // release from the back so deep chains of owners unwind one level at a time
+        while (!items_.empty()) items_.pop_back();
+    }
+
+    long Count() const { return static_cast<long>(items_.size()); }
+    bool empty() const { return items_.empty(); }
+
+    // 1-based position; out of range raises error 9.
+    T& Item(long position) const {
+        if (position < 1 || position > Count())
+            throw VelmoraError(err::OutOfRange, "Collection", "Subscript out of range");
+        return *items_[static_cast<size_t>(position - 1)];
+    }
+    // By key; a key that is not present raises error 5.
+    T& Item(std::string_view key) const {
+        T* p = find(key);
+        if (!p) throw VelmoraError(err::InvalidArgument, "Collection", "Invalid procedure call or argument");
+        return *p;
+    }
+    // The item under a key, or nullptr.
+    T* find(std::string_view key) const {
+        if (keys_.empty()) return nullptr;
+        auto it = keys_.find(foldKey(key));
+        return it == keys_.end() ? nullptr : it->second;
+    }
+    bool hasKey(std::string_view key) const { return find(key) != nullptr; }
+
+    // Appends the item, under sKey when sKey is not empty. A key already
+    // present raises error 457 and leaves the collection unchanged.
+    T& Add(Ptr item, std::string_view sKey = {}) {
+        T* raw = item.get();
+        if (!sKey.empty()) {
+            auto folded = foldKey(sKey);
+            if (keys_.count(folded))
+                throw VelmoraError(err::DuplicateKey, "Collection", "This key is already associated with an element of this collection");
+            keys_.emplace(std::move(folded), raw);
+            itemKeys_.resize(items_.size());
+            itemKeys_.emplace_back(sKey);
+        } else if (!itemKeys_.empty()) {
+            itemKeys_.emplace_back();
+        }
+        items_.push_back(std::move(item));
+        return *raw;
+    }
+
+    void Remove(long position) {
+        if (position < 1 || position > Count())
+            throw VelmoraError(err::OutOfRange, "Collection", "Subscript out of range");
+        size_t i = static_cast<size_t>(position - 1);
+        if (i < itemKeys_.size()) {
+            if (!itemKeys_[i].empty()) keys_.erase(foldKey(itemKeys_[i]));
+            itemKeys_.erase(itemKeys_.begin() + static_cast<long>(i));
+        }
+        items_.erase(items_.begin() + static_cast<long>(i));
+    }
+    void Remove(std::string_view key) {
+        T* p = find(key);
+        if (!p) throw VelmoraError(err::InvalidArgument, "Collection", "Invalid procedure call or argument");
+        for (size_t i = 0; i < items_.size(); ++i)
+            if (items_[i].get() == p) { Remove(static_cast<long>(i + 1)); return; }
+    }
+    void Clear() { items_.clear(); keys_.clear(); itemKeys_.clear(); }
+
+    // The pointer at a 1-based position (shared ownership collections hand it on).
+    const Ptr& pointerAt(long position) const {
+        if (position < 1 || position > Count())
+            throw VelmoraError(err::OutOfRange, "Collection", "Subscript out of range");
+        return items_[static_cast<size_t>(position - 1)];
+    }
+    T* last() const { return items_.empty() ? nullptr : items_.back().get(); }
+
+    // Enumeration in position order (NewEnum).
+    struct iterator {
+        typename std::vector<Ptr>::const_iterator it;
+        T& operator*() const { return **it; }
+        T* operator->() const { return it->get(); }
+        iterator& operator++() { ++it; return *this; }
+        bool operator!=(const iterator& o) const { return it != o.it; }
+        bool operator==(const iterator& o) const { return it == o.it; }
+    };
+    iterator begin() const { return {items_.begin()}; }
+    iterator end() const { return {items_.end()}; }
+
+private:
+    std::vector<Ptr> items_;
+    std::unordered_map<std::string, T*> keys_;
+    std::vector<std::string> itemKeys_;  // the key of each position, kept only once a key was used
+};
+
+}  // namespace velmora

@@ -1,0 +1,90 @@
+#pragma once
+// A parsed segment: its elements by code ("NM103") and the components of
+// its composite elements by code and number ("SV101-2").
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/delimiters.h"
+
+namespace velmora {
+
+struct clsHIPAAField {
+    std::string FieldCode;
+    std::string Value;
+};
+
+struct clsCompField {
+    std::string Value;
+    std::string MainFieldCode;  // the segment ID ("SV1")
+    int ComponentNbr = 0;
+    int MainFieldNbr = 0;
+};
+
+// Element and component lists. A segment holds a few dozen elements at most,
+// so lookups walk the list; keys compare without regard to case.
+class colHIPAAFields {
+public:
+    clsHIPAAField& Add(std::string FieldCode, std::string Value, std::string sKey);
+    // The item under a key, nullptr when there is none.
+    const clsHIPAAField* Item(std::string_view key) const;
+    // The item at a 1-based position, nullptr outside 1..Count.
+    const clsHIPAAField* Item(long position) const;
+    long Count() const { return static_cast<long>(items_.size()); }
+    void Remove(long position);
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::vector<std::pair<std::string, clsHIPAAField>> items_;
+};
+
+class colCompFields {
+public:
+    clsCompField& Add(std::string MainFieldCode, int MainFieldNbr, int ComponentNbr, std::string Value,
+                      std::string sKey);
+    const clsCompField* Item(std::string_view key) const;
+    const clsCompField* Item(long position) const;
+    long Count() const { return static_cast<long>(items_.size()); }
+    void Remove(long position);
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+    // Kept for the record model's shape; created empty on first read.
+    colHIPAAFields& HIPAAFields() { return hipaaFields_; }
+
+private:
+    std::vector<std::pair<std::string, clsCompField>> items_;
+    colHIPAAFields hipaaFields_;
+};
+
+class clsHIPAARecord {
+public:
+    explicit clsHIPAARecord(const Delimiters& d) : delims_(d) {}
+
+    colCompFields CompFields;
+    colHIPAAFields Fields;
+    std::string RecordType;
+    std::string RecordString;
+    bool CompoundFieldsExist = false;
+
+    // Splits one segment text. The last element runs to the terminator, or to
+    // the end of the text when the text has none.
+    bool fncParseRecord(std::string_view prmRECORD);
+    // True when element n held the component separator and a component was stored.
+    bool fncIsCompField(long prmBaseFldNbr) const;
+
+    // Value of an element or component by code; empty when absent.
+    std::string value(std::string_view code) const;
+    // The highest element number present in the text (trailing empties included).
+    int elementCount() const { return elementCount_; }
+
+private:
+    Delimiters delims_;
+    std::vector<bool> compFlags_;
+    int elementCount_ = 0;
+};
+
+// Element code: segment ID and element number of at least two digits.
+std::string elementCode(std::string_view segmentId, int number);
+
+}  // namespace velmora

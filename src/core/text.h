@@ -1,0 +1,59 @@
+#pragma once
+// Small text jobs on segment texts, loop IDs, numbers, dates and times.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/delimiters.h"
+
+namespace velmora {
+
+// --- segment texts -------------------------------------------------------
+// The characters before the first element separator; empty when there is none.
+std::string fncGetSegmentID(std::string_view text, const Delimiters& d);
+// Occurrences of a one-character delimiter.
+long fncDelimiterCount(std::string_view text, char delimiter);
+// Position (1-based) of the n-th occurrence from start (start < 0: from the
+// first character); 0 when there are fewer.
+long fncGetDelimiterPos(std::string_view text, char delimiter, long start, long occurrence);
+// Element n (0: the segment ID), component m (0: the whole element).
+std::string fncGetFieldValue(std::string_view text, long element, long component, const Delimiters& d);
+
+// --- text ------------------------------------------------------------------
+std::string trimBlanks(std::string_view s);
+std::string fncPadLeft(std::string_view text, long width, char fill);
+// 2000A plus 300 gives 2300A; a base shorter than four characters raises 10000.
+std::string fncAddSubLoopID(std::string_view base, long increment);
+// Optional sign, digits with at most one decimal point, optional exponent.
+bool fncIsNumeric(std::string_view text);
+
+// X12 numbers, whatever the locale: optional sign, digits, at most one ".".
+bool isX12Number(std::string_view text);
+// The whole number a text begins with (rounded), 0 when it begins with none.
+long long leadingNumber(std::string_view text);
+
+// --- dates and times ---------------------------------------------------------
+// MM/DD/YY from a CCYYMMDD number; 0 gives an empty text.
+std::string fncFormatDate(long long value);
+// The same from the digits as written; a text that is not all digits shows as written.
+std::string fncFormatDateText(std::string_view digits);
+// H:MM or H:MM:SS; 0 and lengths other than 3 to 6 digits give an empty text.
+std::string fncFormatTime(long long value);
+// From the digits as written: "0030" gives 0:30, "001530" 0:15:30. Text
+// that is not 4 or 6 digits (or 3, 5 as a number) shows as written.
+std::string fncFormatTimeText(std::string_view digits);
+std::string fncFormatDateByQualifier(std::string_view qualifier, std::string_view value);
+std::string fncFormatISADate(std::string_view yymmdd);
+
+// --- growing arrays -----------------------------------------------------------
+using StringArray = std::vector<std::string>;
+using FlagArray = std::vector<short>;
+inline void prcAddStringItem(StringArray& a, std::string item) { a.push_back(std::move(item)); }
+inline long fncStringArrayCount(const StringArray& a) { return static_cast<long>(a.size()); }
+void prcRemoveStringItem(StringArray& a, const std::string& item);
+inline void prcAddIntegerItem(FlagArray& a, short v) { a.push_back(v); }
+inline long fncIntegerArrayCount(const FlagArray& a) { return static_cast<long>(a.size()); }
+template <class V>
+long fncArrayCount(const std::vector<V>& a) { return static_cast<long>(a.size()); }
+
+}  // namespace velmora

@@ -1,0 +1,64 @@
+#pragma once
+// Pulls one segment at a time from an X12 file. The file is read in one go;
+// the ISA is walked character by character to fix the delimiters, the rest
+// is cut at the terminator with a memory search.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/context.h"
+#include "core/delimiters.h"
+#include "core/record_strings.h"
+
+namespace velmora {
+
+class SegmentReader {
+public:
+    explicit SegmentReader(Delimiters& delims) : delims_(delims) {}
+
+    // Reads the whole file. False (and nothing open) when it cannot be read.
+    bool prcOpenFile(const std::string& path);
+    // Takes the text to read from memory instead of a file.
+    void openText(std::string text);
+    void prcCloseFile();
+    bool isOpen() const { return open_; }
+
+    // The next segment text; empty at the end of the file or when the file
+    // does not begin with an ISA.
+    std::string fncGetNextSegment();
+
+    long ISACharCount = 0;
+    ProgressFn progress;
+    uint64_t bytesRead() const { return pos_; }
+    uint64_t size() const { return data_.size(); }
+
+private:
+    std::string readIsa();
+    void step();
+
+    Delimiters& delims_;
+    std::string data_;
+    size_t pos_ = 0;
+    bool open_ = false;
+    uint64_t nextReport_ = 0;
+};
+
+// --- the file head check and its companions --------------------------------
+// "00401", "00501", "* UNKNOWN *" or "* ISA ERROR *".
+std::string fncGetISAVersion(std::string_view text);
+// Position of the first terminator when the head is wrapped into lines of
+// equal length, 0 otherwise.
+int fncGetWrapLength(std::string_view text, std::string_view terminator);
+// The head as the version check reads it: the first 110 bytes, unwrapped.
+std::string readFileHead(const std::string& path, bool* exists = nullptr);
+// Every segment text of a file, in order. Raises when the file cannot be read.
+colRecords fncReadFileRecords(const std::string& path, Delimiters& delims, ProgressFn progress = {});
+colRecords fncReadTextRecords(std::string text, Delimiters& delims);
+// "512.00 bytes", "1.54 Kb", "2.50 Mb".
+std::string fncFormatFileSize(double size);
+// Trading-partner lookups: nothing is registered.
+bool fncInterchangeIDExists(const std::string& qualifier, const std::string& id);
+long fncTradingPartnerAppIDExists(const std::string& qualifier, const std::string& id, const std::string& appId);
+bool fncAppIDExists(const std::string& appId);
+
+}  // namespace velmora
