@@ -19,8 +19,10 @@ int main(int argc, char** argv) {
     long segs = 0;
     for (int run = 0; run < 3; ++run) {
         auto t0 = Clock::now();
-        std::ifstream in(path, std::ios::binary);
-        std::string buf((std::istreambuf_iterator<char>(in)), {});
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        std::string buf(static_cast<size_t>(in.tellg()), '\0');
+        in.seekg(0);
+        in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
         // the plain byte scan: read the file, count terminators
         terms = 0;
         for (char c : buf) terms += (c == '~');

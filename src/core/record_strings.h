@@ -1,6 +1,7 @@
 #pragma once
 // Raw segment texts: the texts a segment object keeps (colRecordStrings),
 // and the flat list of every segment of the open file (colRecords).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,44 +46,66 @@ struct clsRecord {
     std::string Data;
 };
 
+// A block of bytes read from a file, shared by the reader and the flat list.
+struct ByteBuffer {
+    std::unique_ptr<char[]> bytes;
+    size_t size = 0;
+    std::string_view view() const { return {bytes.get(), size}; }
+};
+
 // The flat list of segment texts, positions 1..Count in file order.
+// Texts read from a file stay in the file's own buffer (no copy per
+// segment); a text that is set or inserted later is kept on its own.
 class colRecords {
 public:
-    clsRecord& Add(std::string Data) {
-        items_.push_back(clsRecord{std::move(Data)});
-        return items_.back();
-    }
-    clsRecord& Item(long position) {
-        check(position);
-        return items_[static_cast<size_t>(position - 1)];
-    }
-    const clsRecord& Item(long position) const {
-        check(position);
-        return items_[static_cast<size_t>(position - 1)];
-    }
-    long Count() const { return static_cast<long>(items_.size()); }
-    void Remove(long position) {
-        check(position);
-        items_.erase(items_.begin() + (position - 1));
-    }
+    colRecords() = default;
+    colRecords(colRecords&&) noexcept = default;
+    colRecords& operator=(colRecords&&) noexcept = default;
+
+    // Appends a text and returns its position.
+    long Add(std::string Data);
+    // The text at a 1-based position; out of range raises error 9.
+    std::string_view Data(long position) const;
+    // Rewrites the text at a position in place.
+    void setData(long position, std::string Data);
+    clsRecord Item(long position) const { return clsRecord{std::string(Data(position))}; }
+    long Count() const { return static_cast<long>(recs_.size()); }
+    void Remove(long position);
     // Inserts a text before position (Count + 1 appends).
-    void Insert(long position, std::string Data) {
-        if (position < 1 || position > Count() + 1)
-            throw VelmoraError(err::OutOfRange, "colRecords", "Subscript out of range");
-        items_.insert(items_.begin() + (position - 1), clsRecord{std::move(Data)});
+    void Insert(long position, std::string Data);
+    void Clear();
+
+    // Used by the reader: the buffer the spans point into, and one span.
+    void adoptBuffer(std::shared_ptr<const ByteBuffer> buffer) { buffer_ = std::move(buffer); }
+    void addSpan(size_t offset, size_t length) {
+        recs_.push_back(Rec{offset, static_cast<uint32_t>(length), -1});
     }
-    void reserve(size_t n) { items_.reserve(n); }
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
-    auto begin() { return items_.begin(); }
-    auto end() { return items_.end(); }
+    void reserve(size_t n) { recs_.reserve(n); }
+
+    // Enumeration of the texts in order.
+    struct iterator {
+        const colRecords* owner;
+        long pos;
+        std::string_view operator*() const { return owner->Data(pos); }
+        iterator& operator++() { ++pos; return *this; }
+        bool operator!=(const iterator& o) const { return pos != o.pos; }
+    };
+    iterator begin() const { return {this, 1}; }
+    iterator end() const { return {this, Count() + 1}; }
 
 private:
+    struct Rec {
+        size_t offset;
+        uint32_t length;
+        int32_t own;  // index into own_, or -1 for a span of the buffer
+    };
     void check(long position) const {
         if (position < 1 || position > Count())
             throw VelmoraError(err::OutOfRange, "colRecords", "Subscript out of range");
     }
-    std::vector<clsRecord> items_;
+    std::shared_ptr<const ByteBuffer> buffer_;
+    std::vector<Rec> recs_;
+    std::vector<std::string> own_;
 };
 
 }  // namespace velmora

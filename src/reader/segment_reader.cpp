@@ -11,41 +11,49 @@ namespace velmora {
 
 namespace {
 constexpr uint64_t kProgressStep = 1u << 20;  // report once per MiB
+constexpr std::streamsize kHeadBytes = 440;
 
 void removeChar(std::string& s, char c) { s.erase(std::remove(s.begin(), s.end(), c), s.end()); }
 }  // namespace
 
 bool SegmentReader::prcOpenFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    in.seekg(0, std::ios::end);
     std::streamoff len = in.tellg();
     if (len < 0) return false;
     in.seekg(0, std::ios::beg);
-    std::string buf(static_cast<size_t>(len), '\0');
-    if (len > 0 && !in.read(buf.data(), len)) return false;
-    openText(std::move(buf));
+    auto buf = std::make_shared<ByteBuffer>();
+    buf->bytes.reset(new char[static_cast<size_t>(len) + 1]);
+    buf->size = static_cast<size_t>(len);
+    if (len > 0 && !in.read(buf->bytes.get(), len)) return false;
+    data_ = std::move(buf);
+    pos_ = 0;
+    open_ = true;
+    nextReport_ = 0;
     return true;
 }
 
 void SegmentReader::openText(std::string text) {
-    data_ = std::move(text);
+    auto buf = std::make_shared<ByteBuffer>();
+    buf->bytes.reset(new char[text.size() + 1]);
+    buf->size = text.size();
+    std::memcpy(buf->bytes.get(), text.data(), text.size());
+    data_ = std::move(buf);
     pos_ = 0;
     open_ = true;
     nextReport_ = 0;
 }
 
 void SegmentReader::prcCloseFile() {
-    if (open_ && progress) progress(data_.size(), data_.size());
+    if (open_ && progress) progress(size(), size());
     open_ = false;
-    data_.clear();
-    data_.shrink_to_fit();
+    data_.reset();
     pos_ = 0;
 }
 
 void SegmentReader::step() {
     if (progress && pos_ >= nextReport_) {
-        progress(pos_, data_.size());
+        progress(pos_, size());
         nextReport_ = pos_ + kProgressStep;
     }
 }
@@ -55,8 +63,9 @@ std::string SegmentReader::readIsa() {
     long L = 106;
     int j = 0;
     std::string text;
-    while (pos_ < data_.size()) {
-        char ch = data_[pos_++];
+    const size_t n = size();
+    while (pos_ < n) {
+        char ch = bytes()[pos_++];
         text += ch;
         if (ISACharCount >= 0 && ISACharCount < L) ++ISACharCount;
         else ISACharCount = -1;
@@ -82,40 +91,69 @@ std::string SegmentReader::readIsa() {
     return text.substr(b);
 }
 
-std::string SegmentReader::fncGetNextSegment() {
+bool SegmentReader::nextPiece(Piece& piece) {
     if (!open_) throw VelmoraError(err::ObjectNotSet, "fncGetNextSegment", "No file is open for reading");
     step();
-    std::string result;
+    piece.cleaned = false;
+    piece.text.clear();
     const char T = delims_.terminator;
     if (ISACharCount >= 0 && !(ISACharCount >= 106 && T != 0)) {
-        result = readIsa();
-    } else {
-        ISACharCount = -1;
-        if (pos_ >= data_.size()) return {};
-        const char* base = data_.data() + pos_;
-        size_t left = data_.size() - pos_;
-        const void* hit = T != 0 ? std::memchr(base, T, left) : nullptr;
-        if (hit) {
-            size_t n = static_cast<size_t>(static_cast<const char*>(hit) - base) + 1;
-            result.assign(base, n);
-            pos_ += n;
-        } else {
-            // The last segment of the file has no terminator: it is kept all the same,
-            // without the line breaks and blanks in front of it.
-            result.assign(base, left);
-            pos_ = data_.size();
-            if (T != '\n') removeChar(result, '\n');
-            if (T != '\r') removeChar(result, '\r');
-            size_t b = 0;
-            while (b < result.size() && static_cast<unsigned char>(result[b]) <= 32) ++b;
-            size_t e = result.size();
-            while (e > b && static_cast<unsigned char>(result[e - 1]) <= 32) --e;
-            return result.substr(b, e - b);
-        }
+        piece.text = readIsa();
+        piece.cleaned = true;
+        if (T != '\n') removeChar(piece.text, '\n');
+        if (T != '\r') removeChar(piece.text, '\r');
+        return !piece.text.empty();
     }
-    if (T != '\n' && result.find('\n') != std::string::npos) removeChar(result, '\n');
-    if (T != '\r' && result.find('\r') != std::string::npos) removeChar(result, '\r');
-    return result;
+    ISACharCount = -1;
+    const size_t n = size();
+    if (pos_ >= n) return false;
+    const char* base = bytes() + pos_;
+    size_t left = n - pos_;
+    const void* hit = T != 0 ? std::memchr(base, T, left) : nullptr;
+    auto isBreak = [T](char c) { return (c == '\n' && T != '\n') || (c == '\r' && T != '\r'); };
+    if (!hit) {
+        // The last segment of the file has no terminator: it is kept all the same,
+        // without the line breaks and blanks around it.
+        pos_ = n;
+        std::string rest(base, left);
+        if (T != '\n') removeChar(rest, '\n');
+        if (T != '\r') removeChar(rest, '\r');
+        size_t b = 0;
+        while (b < rest.size() && static_cast<unsigned char>(rest[b]) <= 32) ++b;
+        size_t e = rest.size();
+        while (e > b && static_cast<unsigned char>(rest[e - 1]) <= 32) --e;
+        if (e == b) return false;
+        piece.text = rest.substr(b, e - b);
+        piece.cleaned = true;
+        return true;
+    }
+    size_t len = static_cast<size_t>(static_cast<const char*>(hit) - base) + 1;
+    pos_ += len;
+    // The line break after the previous terminator is not part of this segment.
+    size_t skip = 0;
+    while (skip < len && isBreak(base[skip])) ++skip;
+    const char* seg = base + skip;
+    size_t segLen = len - skip;
+    bool inner = false;
+    if (T != '\n' && std::memchr(seg, '\n', segLen)) inner = true;
+    if (T != '\r' && std::memchr(seg, '\r', segLen)) inner = true;
+    if (inner) {
+        piece.text.assign(seg, segLen);
+        if (T != '\n') removeChar(piece.text, '\n');
+        if (T != '\r') removeChar(piece.text, '\r');
+        piece.cleaned = true;
+    } else {
+        piece.offset = static_cast<size_t>(seg - bytes());
+        piece.length = segLen;
+    }
+    return true;
+}
+
+std::string SegmentReader::fncGetNextSegment() {
+    Piece p;
+    if (!nextPiece(p)) return {};
+    if (p.cleaned) return std::move(p.text);
+    return std::string(bytes() + p.offset, p.length);
 }
 
 // ---------------------------------------------------------------------------
@@ -171,8 +209,10 @@ std::string readFileHead(const std::string& path, bool* exists) {
     std::ifstream in(path, std::ios::binary);
     if (exists) *exists = static_cast<bool>(in);
     if (!in) return {};
-    std::string head(110, '\0');
-    in.read(head.data(), 110);
+    // More than an ISA's worth, so that a head wrapped at 80 columns still
+    // shows whole lines after the first one.
+    std::string head(kHeadBytes, '\0');
+    in.read(head.data(), kHeadBytes);
     head.resize(static_cast<size_t>(in.gcount()));
     if (fncGetWrapLength(head, "\r\n") > 0) {
         std::string out;
@@ -189,11 +229,12 @@ namespace {
 colRecords readAll(SegmentReader& r) {
     colRecords list;
     r.ISACharCount = 0;
-    list.reserve(r.size() / 48 + 16);
-    while (true) {
-        std::string s = r.fncGetNextSegment();
-        if (s.empty()) break;
-        list.Add(std::move(s));
+    list.adoptBuffer(r.buffer());
+    list.reserve(r.size() / 40 + 16);
+    SegmentReader::Piece p;
+    while (r.nextPiece(p)) {
+        if (p.cleaned) list.Add(std::move(p.text));
+        else list.addSpan(p.offset, p.length);
     }
     r.prcCloseFile();
     return list;

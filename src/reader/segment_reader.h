@@ -3,6 +3,7 @@
 // the ISA is walked character by character to fix the delimiters, the rest
 // is cut at the terminator with a memory search.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,17 +28,29 @@ public:
     // does not begin with an ISA.
     std::string fncGetNextSegment();
 
+    // The same without a copy where possible: either a span of the file's
+    // buffer (offset, length) or, where line breaks had to be taken out, a
+    // cleaned text. Returns false at the end.
+    struct Piece {
+        size_t offset = 0, length = 0;
+        bool cleaned = false;
+        std::string text;  // when cleaned
+    };
+    bool nextPiece(Piece& piece);
+    std::shared_ptr<const ByteBuffer> buffer() const { return data_; }
+
     long ISACharCount = 0;
     ProgressFn progress;
     uint64_t bytesRead() const { return pos_; }
-    uint64_t size() const { return data_.size(); }
+    uint64_t size() const { return data_ ? data_->size : 0; }
 
 private:
     std::string readIsa();
     void step();
+    const char* bytes() const { return data_->bytes.get(); }
 
     Delimiters& delims_;
-    std::string data_;
+    std::shared_ptr<ByteBuffer> data_;
     size_t pos_ = 0;
     bool open_ = false;
     uint64_t nextReport_ = 0;

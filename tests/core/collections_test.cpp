@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "core/collection.h"
+#include "core/findings.h"
+#include "core/record_strings.h"
+#include "core/sorted_list.h"
+
+using namespace velmora;
+
+namespace {
+struct Item { int v = 0; };
+long errorOf(auto&& f) {
+    try { f(); } catch (const VelmoraError& e) { return e.number(); }
+    return 0;
+}
+}  // namespace
+
+TEST(Collection, PositionsKeysAndErrors) {
+    Collection<Item> c;
+    EXPECT_EQ(c.Count(), 0);
+    EXPECT_EQ(errorOf([&] { c.Item(1); }), err::OutOfRange);
+    for (int i = 1; i <= 3; ++i) c.Add(std::make_unique<Item>(Item{i}));
+    EXPECT_EQ(c.Item(3).v, 3);
+    EXPECT_EQ(errorOf([&] { c.Item(4); }), err::OutOfRange);
+    EXPECT_EQ(errorOf([&] { c.Item(0); }), err::OutOfRange);
+
+    Item& x = c.Add(std::make_unique<Item>(Item{7}), "K");
+    x.v = 8;  // Add hands back the very object
+    EXPECT_EQ(c.Item("k").v, 8);
+    EXPECT_EQ(errorOf([&] { c.Add(std::make_unique<Item>(), "K"); }), err::DuplicateKey);
+    EXPECT_EQ(c.Count(), 4);
+    EXPECT_EQ(errorOf([&] { c.Item("nope"); }), err::InvalidArgument);
+
+    c.Remove(1);
+    EXPECT_EQ(c.Item(1).v, 2);
+    EXPECT_EQ(c.Item("K").v, 8);
+    int sum = 0;
+    for (auto& it : c) sum += it.v;
+    EXPECT_EQ(sum, 2 + 3 + 8);
+}
+
+TEST(Collection, FindingsCanStandInTwoCollections) {
+    colHIPAAErrors a, b;
+    auto f = makeFinding(level::Loop, etype::Syntax, severity::DataTypeHigh, "REF", "Segment Out Of Order");
+    a.Add(f);
+    b.Add(f);
+    b.Item(1).ErrSource = "REF02";
+    EXPECT_EQ(a.Item(1).ErrSource, "REF02");
+}
+
+TEST(RecordStrings, RepeatedKeysGetExclamationMarks) {
+    colRecordStrings rs;
+    std::string key;
+    for (int i = 0; i < 3; ++i) {
+        key = "NM1";
+        rs.Add("NM1*" + std::to_string(i) + "~", "NM1", key);
+    }
+    EXPECT_EQ(key, "NM1!!");
+    EXPECT_EQ(rs.Item("NM1")->Record, "NM1*0~");
+    EXPECT_EQ(rs.Item("NM1!")->Record, "NM1*1~");
+    key = "nm1";
+    rs.Add("x", "NM1", key);
+    EXPECT_EQ(key, "nm1!!!");
+    EXPECT_EQ(rs.Item("ZZZ"), nullptr);
+    EXPECT_EQ(errorOf([&] { rs.Item(rs.Count() + 1); }), err::OutOfRange);
+
+    colRecords recs;
+    for (int i = 1; i <= 5; ++i) recs.Add(std::to_string(i));
+    recs.Remove(2);
+    EXPECT_EQ(recs.Count(), 4);
+    EXPECT_EQ(recs.Data(2), "3");
+    recs.setData(2, "three");
+    recs.Insert(1, "zero");
+    EXPECT_EQ(recs.Data(3), "three");
+    EXPECT_EQ(recs.Item(1).Data, "zero");
+}
+
+TEST(Findings, WordsOfTheCodes) {
+    clsHIPAAError e;
+    EXPECT_EQ(e.fncLevelDesc(), "Element");
+    EXPECT_EQ(e.fncTypeDesc(), "CodeList");
+    EXPECT_EQ(e.fncSeverityDesc(), "Critical");
+    e.prcSET_Properties(-1, -1, 0, "ZZZ*1~", "Unable to identify this Segment ID Code as typed");
+    EXPECT_EQ(e.fncLevelDesc(), "Unknown");
+    EXPECT_EQ(e.fncTypeDesc(), "Unknown");
+    e.ErrSeverity = 4;
+    EXPECT_EQ(e.fncSeverityDesc(), "DataTypeHigh");
+    e.ErrSeverity = 5;
+    EXPECT_EQ(e.fncSeverityDesc(), "5");
+    EXPECT_EQ(errorOf([&] { e.prcSET_Properties(1, 40000, 1, "", ""); }), err::Overflow);
+}
+
+TEST(SortedList, NumericAndTextOrder) {
+    clsSortedList n;
+    n.Add("10", "ten");
+    n.Add("9", "nine");
+    n.Add("100", "hundred");
+    auto keys = n.Keys();
+    ASSERT_EQ(keys.size(), 4u);
+    EXPECT_EQ(keys[1], "9");
+    EXPECT_EQ(keys[2], "10");
+    EXPECT_EQ(keys[3], "100");
+    EXPECT_EQ(n.Items()[1], "nine");
+    EXPECT_EQ(errorOf([&] { n.Add("abc", "x"); }), err::SortKeyInvalid);
+    EXPECT_EQ(errorOf([&] { n.Exists("abc"); }), err::SortKeyInvalid);
+    EXPECT_EQ(errorOf([&] { n.SortMode(1); }), err::SortModeFailure);
+
+    clsSortedList t;
+    t.SortMode(1);
+    t.Add("10", "a");
+    t.Add("9", "b");
+    t.Add("abc", "c");
+    EXPECT_EQ(t.Keys()[3], "abc");
+    EXPECT_EQ(t.Keys()[1], "10");
+    EXPECT_TRUE(t.Exists("ABC"));
+    EXPECT_EQ(t.Item("missing"), "");
+}
+
+TEST(SortedList, TopRemoveAndEmpty) {
+    clsSortedList l;
+    std::string top = "x";
+    EXPECT_FALSE(l.GetTop(top));
+    EXPECT_EQ(top, "");
+    l.RemoveTop();
+    EXPECT_TRUE(l.Items().empty());
+    l.Add("5", "five");
+    l.Add("3", "three");
+    l.Add("8", "eight");
+    l.GetTop(top);
+    EXPECT_EQ(top, "three");
+    l.RemoveTop();
+    EXPECT_EQ(l.Count(), 2);
+    l.GetTop(top);
+    EXPECT_EQ(top, "five");
+    l.Remove("8");
+    EXPECT_FALSE(l.Exists("8"));
+    EXPECT_EQ(l.Items().size(), 2u);  // index 0 unused
+    l.Remove("5");
+    l.SortMode(1);  // empty again: accepted
+    EXPECT_EQ(l.SortMode(), 1);
+
+    clsSTRING_BUILDER sb;
+    sb.Concat("abc");
+    sb.Concat("de");
+    EXPECT_EQ(sb.Length(), 5);
+    EXPECT_EQ(sb.Text(), "abcde");
+    sb.Reset();
+    EXPECT_EQ(sb.Length(), 0);
+}

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "core/errors.h"
+#include "core/text.h"
+
+using namespace velmora;
+
+namespace {
+const Delimiters d{'*', ':', '~'};
+}
+
+TEST(Text, SegmentIdAndFieldValues) {
+    EXPECT_EQ(fncGetSegmentID("NM1*85*2~", d), "NM1");
+    for (auto t : {"", "ISA", "*A*B~"}) EXPECT_EQ(fncGetSegmentID(t, d), "") << t;
+    struct { const char* text; long e, c; const char* want; } cases[] = {
+        {"HL*3*2*22*0~", 0, 0, "HL"}, {"HL*3*2*22*0~", 1, 0, "3"}, {"HL*3*2*22*0~", 2, 0, "2"},
+        {"HL*3*2*22*0~", 4, 0, "0"},  {"HL*3*2*22*0~", 5, 0, ""},  {"SV1*HC:99213:25*40~", 1, 0, "HC:99213:25"},
+        {"SV1*HC:99213:25*40~", 1, 2, "99213"}, {"SV1*HC:99213:25*40~", 1, 4, ""}, {"HL*3**22*0~", 2, 0, ""},
+        {"N3*MAIN ST~", 1, 0, "MAIN ST"}, {"N3*MAIN ST~", 2, 0, ""}, {"IEA", 0, 0, ""},
+        // the end of the text is data: a last element without terminator is kept
+        {"REF*87*004010X098", 2, 0, "004010X098"}, {"N3*MAIN ST", 1, 0, "MAIN ST"},
+    };
+    for (auto& c : cases) EXPECT_EQ(fncGetFieldValue(c.text, c.e, c.c, d), c.want) << c.text << " " << c.e;
+    EXPECT_EQ(fncDelimiterCount("A*B*C", '*'), 2);
+    EXPECT_EQ(fncGetDelimiterPos("A*B*C", '*', -1, 2), 4);
+    EXPECT_EQ(fncGetDelimiterPos("A*B*C", '*', -1, 3), 0);
+    EXPECT_EQ(fncDelimiterCount("", '*'), 0);
+}
+
+TEST(Text, PadLeftAndLoopIds) {
+    EXPECT_EQ(fncPadLeft("GS", 3, ' '), " GS");
+    EXPECT_EQ(fncPadLeft("TRN", 3, ' '), "TRN");
+    EXPECT_EQ(fncPadLeft("10", 4, '0'), "0010");
+    EXPECT_EQ(fncPadLeft("ABCDE", 3, ' '), "ABCDE");
+    EXPECT_EQ(fncPadLeft(" 7 ", 3, '0'), "007");
+    EXPECT_EQ(fncAddSubLoopID("2000A", 10), "2010A");
+    EXPECT_EQ(fncAddSubLoopID("2000A", 300), "2300A");
+    EXPECT_EQ(fncAddSubLoopID("2000C", 100), "2100C");
+    EXPECT_EQ(fncAddSubLoopID("1000", 0), "1000");
+    EXPECT_EQ(fncAddSubLoopID("L_ISA", 10), "0010A");
+    try {
+        fncAddSubLoopID("200", 10);
+        FAIL();
+    } catch (const VelmoraError& e) {
+        EXPECT_EQ(e.number(), 10000);
+        EXPECT_EQ(e.source(), "fncAddSubLoopID");
+        EXPECT_EQ(e.description(), "Base LoopID is invalid size.\r\nBase LoopID = '200'");
+    }
+}
+
+TEST(Text, NumbersDatesAndTimes) {
+    EXPECT_TRUE(fncIsNumeric(" 5551212 "));
+    EXPECT_TRUE(fncIsNumeric("-1.5e3"));
+    for (auto t : {"", "217-555-1212", "TEL", "1.2.3"}) EXPECT_FALSE(fncIsNumeric(t)) << t;
+    EXPECT_TRUE(isX12Number("-12.50"));
+    EXPECT_FALSE(isX12Number("1,000"));
+    EXPECT_FALSE(isX12Number("1e5"));
+
+    EXPECT_EQ(fncFormatDate(20070315), "03/15/07");
+    EXPECT_EQ(fncFormatDate(0), "");
+    EXPECT_EQ(fncFormatTime(830), "8:30");
+    EXPECT_EQ(fncFormatTime(1230), "12:30");
+    EXPECT_EQ(fncFormatTime(83015), "8:30:15");
+    EXPECT_EQ(fncFormatTime(123015), "12:30:15");
+    EXPECT_EQ(fncFormatTime(0), "");
+    EXPECT_EQ(fncFormatTime(5), "");
+    // times from their digits keep midnight hours
+    EXPECT_EQ(fncFormatTimeText("0030"), "0:30");
+    EXPECT_EQ(fncFormatTimeText("001530"), "0:15:30");
+    EXPECT_EQ(fncFormatTimeText("12A0"), "12A0");
+    EXPECT_EQ(fncFormatDateText("99999999999999999999999"), "99999999999999999999999");
+
+    EXPECT_EQ(fncFormatDateByQualifier("D8", "20070315"), "03/15/07");
+    EXPECT_EQ(fncFormatDateByQualifier("d8", "20070315"), "20070315");
+    EXPECT_EQ(fncFormatDateByQualifier("RD8", "20070101-20071231"), "01/01/07 - 12/31/07");
+    EXPECT_EQ(fncFormatDateByQualifier("RD8", "20070101"), "01/01/07 - 01/01/07");
+    EXPECT_EQ(fncFormatDateByQualifier("DT", "200703151230"), "03/15/07  12:30");
+    EXPECT_EQ(fncFormatDateByQualifier("D8", "ABC"), "");
+    EXPECT_NO_THROW(fncFormatDateByQualifier("D8", "99999999999999999999"));
+    EXPECT_EQ(fncFormatISADate("070315"), "03/15/07");
+    EXPECT_EQ(fncFormatISADate(""), "//");
+}
+
+TEST(Text, GrowingArrays) {
+    StringArray a;
+    EXPECT_EQ(fncStringArrayCount(a), 0);
+    for (auto s : {"A", "B", "C", "B"}) prcAddStringItem(a, s);
+    prcRemoveStringItem(a, "B");
+    EXPECT_EQ(a, (StringArray{"A", "C"}));
+    prcRemoveStringItem(a, "b");
+    EXPECT_EQ(fncStringArrayCount(a), 2);
+    FlagArray f;
+    for (short v : {-1, 0, -1}) prcAddIntegerItem(f, v);
+    EXPECT_EQ(fncArrayCount(f), 3);
+}

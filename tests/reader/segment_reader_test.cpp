@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "reader/segment_reader.h"
+#include "support/fixtures.h"
+
+using namespace velmora;
+using velmora::test::fixture;
+using velmora::test::kIsa;
+
+namespace {
+std::vector<std::string> readAllText(const std::string& text, Delimiters& d) {
+    colRecords r = fncReadTextRecords(text, d);
+    std::vector<std::string> out;
+    for (auto rec : r) out.push_back(std::string(rec));
+    return out;
+}
+}  // namespace
+
+TEST(SegmentReader, DelimitersAndSegmentsAcrossLayouts) {
+    struct Case { const char* file; char term; size_t isaLen; } cases[] = {
+        {"basic.x12", '~', 106}, {"crlf.x12", '~', 106}, {"isa107.x12", '~', 107},
+        {"wrapped80.x12", '~', 106}, {"one_line.x12", '~', 106}, {"leading_crlf.x12", '~', 106},
+    };
+    for (auto& c : cases) {
+        Delimiters d;
+        colRecords recs = fncReadFileRecords(fixture(c.file), d);
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(d.element, '*');
+        EXPECT_EQ(d.component, ':');
+        EXPECT_EQ(d.terminator, c.term);
+        ASSERT_EQ(recs.Count(), 8);
+        EXPECT_EQ(recs.Data(1).size(), c.isaLen);
+        EXPECT_EQ(recs.Data(2), "GS*HC*SUBMITTER*RECEIVER*20070315*1230*1*X*004010X098A1~");
+        EXPECT_EQ(recs.Data(8), "IEA*1*000000905~");
+    }
+}
+
+TEST(SegmentReader, CarriageReturnAsTerminator) {
+    Delimiters d;
+    colRecords recs = fncReadFileRecords(fixture("term_cr.x12"), d);
+    EXPECT_EQ(d.terminator, '\r');
+    ASSERT_EQ(recs.Count(), 8);
+    EXPECT_EQ(recs.Data(2).back(), '\r');
+    EXPECT_EQ(recs.Data(2).find('\n'), std::string::npos);
+    EXPECT_EQ(recs.Data(8), "IEA*1*000000905\r");
+}
+
+TEST(SegmentReader, TheLastSegmentWithoutTerminatorIsKept) {
+    for (auto f : {"no_iea_term.x12", "no_iea_term_newline.x12"}) {
+        Delimiters d;
+        colRecords recs = fncReadFileRecords(fixture(f), d);
+        ASSERT_EQ(recs.Count(), 8) << f;
+        EXPECT_EQ(recs.Data(8), "IEA*1*000000905") << f;
+    }
+    Delimiters d;
+    auto segs = readAllText(kIsa + "GS*A~\r\n  \r\n", d);
+    EXPECT_EQ(segs.size(), 2u);  // trailing blanks and line breaks are no segment
+}
+
+TEST(SegmentReader, NotAnInterchange) {
+    for (auto f : {"empty.x12", "not_x12.txt", "bom.x12"}) {
+        Delimiters d;
+        EXPECT_EQ(fncReadFileRecords(fixture(f), d).Count(), 0) << f;
+    }
+    // shorter than an ISA: the whole text once, then nothing
+    Delimiters d;
+    auto segs = readAllText("ISA*00*   ", d);
+    ASSERT_EQ(segs.size(), 1u);
+    EXPECT_EQ(segs[0], "ISA*00*   ");
+    EXPECT_FALSE(d.known());
+    // binary bytes after a head are still cut at terminators, never a crash
+    std::string bin = kIsa;
+    for (int i = 0; i < 5000; ++i) bin += static_cast<char>((i * 37) & 0xFF);
+    Delimiters d2;
+    EXPECT_GT(readAllText(bin, d2).size(), 1u);
+    Delimiters d3;
+    EXPECT_THROW(fncReadFileRecords(fixture("does-not-exist.x12"), d3), VelmoraError);
+}
+
+TEST(SegmentReader, ProgressIsSteppedToTheEnd) {
+    std::string text = kIsa;
+    for (int i = 0; i < 60000; ++i) text += "REF*EJ*" + std::to_string(i) + "~\n";
+    Delimiters delims;
+    SegmentReader r(delims);
+    std::vector<uint64_t> seen;
+    r.progress = [&](uint64_t done, uint64_t total) { seen.push_back(done); EXPECT_EQ(total, text.size()); };
+    r.openText(text);
+    while (!r.fncGetNextSegment().empty()) {}
+    r.prcCloseFile();
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_LT(seen.size(), 10u);  // in chunks, not per segment
+    EXPECT_EQ(seen.back(), text.size());
+}
+
+TEST(FileHead, Versions) {
+    std::string unix = kIsa + "\r\nGS*HC~";
+    EXPECT_EQ(fncGetISAVersion(unix), "00401");
+    auto withIsa11 = [](std::string isa, const std::string& v11, const std::string& v12) {
+        isa.replace(82, 1, v11);
+        isa.replace(84, 5, v12);
+        return isa;
+    };
+    EXPECT_EQ(fncGetISAVersion(withIsa11(kIsa, "^", "00401")), "* UNKNOWN *");
+    EXPECT_EQ(fncGetISAVersion(withIsa11(kIsa, "^", "00501")), "00501");
+    EXPECT_EQ(fncGetISAVersion(withIsa11(kIsa, "U", "00302")), "* UNKNOWN *");
+    std::string dash = kIsa;
+    dash.replace(90, 9, "-00000090");
+    dash.insert(99, "5");
+    EXPECT_EQ(fncGetISAVersion(dash), "00401");
+    std::string broken = kIsa.substr(0, 80) + "\r\n" + kIsa.substr(80);
+    EXPECT_EQ(fncGetISAVersion(broken), "* ISA ERROR *");
+    EXPECT_EQ(fncGetISAVersion("isa" + kIsa.substr(3)), "* ISA ERROR *");
+    EXPECT_EQ(fncGetISAVersion("XX" + kIsa), "00401");
+    EXPECT_EQ(fncGetISAVersion(""), "* ISA ERROR *");
+    EXPECT_EQ(fncGetISAVersion("ISA"), "* ISA ERROR *");
+}
+
+TEST(FileHead, WrappedHeadIsUnwrapped) {
+    bool exists = false;
+    std::string head = readFileHead(fixture("wrapped80.x12"), &exists);
+    EXPECT_TRUE(exists);
+    EXPECT_EQ(fncGetISAVersion(head), "00401");
+    EXPECT_EQ(fncGetWrapLength(readFileHead(fixture("crlf.x12")), "\r\n"), 0);
+    EXPECT_EQ(fncGetWrapLength("no breaks here", "\r\n"), 0);
+    // a head of 110 characters wrapped at 40 columns
+    std::string flat = kIsa + "GS*HC*A*B*20070315*1230*1*X*004010X098A1~";
+    std::string wrapped;
+    for (size_t i = 0; i < flat.size(); i += 40) wrapped += flat.substr(i, 40) + "\r\n";
+    EXPECT_EQ(fncGetWrapLength(wrapped.substr(0, 110), "\r\n"), 41);
+    readFileHead(fixture("missing.x12"), &exists);
+    EXPECT_FALSE(exists);
+}
+
+TEST(FileHead, FileSizeText) {
+    struct { double size; const char* want; } cases[] = {
+        {512, "512.00 bytes"}, {1536, "1.54 Kb"}, {2500000, "2.50 Mb"}, {999, "999.00 bytes"},
+        {1000, "1.00 Kb"}, {-5, "0.00 bytes"}, {3.2e9, "3.20 Gb"},
+    };
+    for (auto& c : cases) EXPECT_EQ(fncFormatFileSize(c.size), c.want);
+    EXPECT_FALSE(fncInterchangeIDExists("ZZ", "X"));
+    EXPECT_EQ(fncTradingPartnerAppIDExists("ZZ", "X", "Y"), 0);
+}
