@@ -36,6 +36,7 @@ struct FacilityTypeTables {
     std::span<const CodeText> facilities, general, clinic, specialFacility;
 };
 FacilityTypeTables facilityTypeTables();
+
 // EQ04, EB04
 std::string fncInsuranceTypeCodeDesc(std::string_view code);
 // CR208
