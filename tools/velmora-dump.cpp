@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/node_dump.h"
 #include "core/nodes.h"
 #include "segments/envelope/road.h"
 
@@ -20,14 +21,6 @@ public:
         std::printf("MESSAGE [%s] %s\n", title.c_str(), text.c_str());
     }
 };
-
-void printNode(const colRecordNodes& nodes, const clsRecordNode& n, int depth) {
-    // iterative over siblings, recursive over depth (bounded by the parse)
-    std::printf("%*s%s [%d] %s \"%s\" %d\n", depth * 2, "", n.Key.c_str(), n.NodeType, n.LoopID.c_str(),
-                n.Description.c_str(), n.ErrorSeverity);
-    for (long i = 0; i < n.ChildKeyCount(); ++i)
-        if (const clsRecordNode* c = nodes.find(n.GetChildKey(i))) printNode(nodes, *c, depth + 1);
-}
 
 }  // namespace
 
@@ -66,8 +59,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("Parsed segments: %ld\n", r.segmentsParsed);
-    for (const auto& n : nodes)
-        if (n->ParentKey.empty()) printNode(nodes, *n, 0);
+    std::fputs(dumpNodes(nodes).c_str(), stdout);
     for (auto& [key, header] : errors)
         std::printf("ERROR %s under %s: %s\n", key.c_str(), header.c_str(), nodes.Item(key).Description.c_str());
     return 0;

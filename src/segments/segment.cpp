@@ -101,6 +101,8 @@ long Segment::fncRecordCount() const {
 }
 
 void Segment::prcSetRecordStrings() {
+    // An object built in code, never parsed, writes with the usual delimiters.
+    if (!delims_.known()) delims_ = Delimiters{'*', ':', '~'};
     // The elements as read, so that positions the class does not model stay.
     std::vector<std::string> elems;
     const std::string was = ownText();
