@@ -1,11 +1,10 @@
 #pragma once
 // A functional group: its transaction sets and its GE.
 #include "segments/envelope/segST.h"
+#include "segments/collections.h"
 
 namespace velmora {
 
-class segGS;
-using colGS = Many<segGS>;
 
 class segGS : public SegmentOf<segGS> {
 public:

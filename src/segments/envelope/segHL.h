@@ -1,12 +1,11 @@
 #pragma once
 // A hierarchical level and the loop it opens: the levels 2000A to 2000F of
 // the 270, 271, 276, 277, 278 and the three 837 guides.
+#include "segments/collections.h"
 #include "segments/segment.h"
 
 namespace velmora {
 
-class segHL;
-using colHL = Many<segHL>;
 
 // Levels nest at most this deep; a deeper one is placed like a level whose
 // parent is unknown.

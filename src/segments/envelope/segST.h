@@ -4,11 +4,10 @@
 #include "segments/envelope/headers.h"
 #include "segments/envelope/segHL.h"
 #include "segments/envelope/trailers.h"
+#include "segments/collections.h"
 
 namespace velmora {
 
-class segST;
-using colST = Many<segST>;
 
 class segST : public SegmentOf<segST> {
 public:
