@@ -61,6 +61,8 @@ TEST(TransactionSet, LevelWithoutParentBecomesTopLevelWithFinding) {
         {{"HL*1**20*1", "HL*2*7*21*1"}, 0, "1 2000A\n2 2000B\n", ""},
         // the named parent has no children (HL04 "0")
         {{"HL*1**20*0", "HL*2*1*21*1"}, 1, "1 2000A\n2 2000B\n", "Parent HL ID 1 Not Found."},
+        // the parent comes later in the file: it is not known yet
+        {{"HL*1**20*1", "HL*2*3*22*0", "HL*3*1*21*1"}, 1, "1 2000A\n  3 2000B\n2 2000C\n", "Parent HL ID 3 Not Found."},
         // the parent ID is compared as text
         {{"HL*1**20*1", "HL*2*01*21*1"}, 1, "1 2000A\n2 2000B\n", "Parent HL ID 01 Not Found."},
         // a parent whose level code the set does not know takes no children
