@@ -5,6 +5,7 @@
 // were checked while parsing; here code values, required elements, trailer
 // counts and control numbers are checked.
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 

@@ -33,7 +33,11 @@ bool runGuarded(std::unique_ptr<Validator>& slot, const std::function<std::uniqu
     auto finding = makeFinding(level::Segment, etype::Syntax, severity::High, std::string(at.SegmentID()),
                                std::string(stoppedText) + reason);
     at.HIPAAErrors.Add(finding);
-    if (handler) handler(finding);
+    // The finding is filed; a listener that fails on it as well changes nothing.
+    try {
+        if (handler) handler(finding);
+    } catch (...) {
+    }
     return false;
 }
 

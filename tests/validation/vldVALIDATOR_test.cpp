@@ -292,6 +292,30 @@ TEST_F(Driver, StoppedSetFindingIsPassedOn) {
     EXPECT_EQ(passed, std::vector<std::string>{"Transaction set validation stopped: broken"});
 }
 
+TEST_F(Driver, EnvelopeFailingInsideStopsOnlyItself) {
+    // a listener of the driver that fails on the first finding it is given
+    // ends the envelope validator there; the sets are still validated
+    auto isa = parseText(interchange({{"270:0001"}, {"835:0001"}}, false));
+    vldVALIDATOR driver(kDoubles);
+    driver.EventsActivated = true;
+    int calls = 0;
+    driver.onERROR = [&](const std::shared_ptr<clsHIPAAError>&) {
+        ++calls;
+        throw std::runtime_error("listener failed");
+    };
+    EXPECT_FALSE(driver.fncValidateFullFile(*isa, false));
+    EXPECT_EQ(g_seen.size(), 2u);
+    ASSERT_EQ(isa->HIPAAErrors.Count(), 2);  // the first envelope finding, then the stop
+    EXPECT_EQ(isa->HIPAAErrors.Item(1L).ErrDescription, "Interchange Control Trailer Not Found");
+    const clsHIPAAError& stop = isa->HIPAAErrors.Item(2L);
+    EXPECT_EQ(stop.ErrDescription, "Interchange validation stopped: listener failed");
+    EXPECT_EQ(stop.ErrSource, "ISA");
+    EXPECT_EQ(stop.ErrLevel, level::Segment);
+    EXPECT_EQ(stop.ErrType, etype::Syntax);
+    EXPECT_EQ(stop.ErrSeverity, severity::High);
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(Driver, OptionalValuesAreKept) {
     vldVALIDATOR driver;
     EXPECT_FALSE(driver.EventsActivated);
