@@ -1,6 +1,6 @@
 #include "validation/vldCTLSEG.h"
 
-#include <vector>
+#include <unordered_set>
 
 #include "reader/segment_reader.h"
 
@@ -46,12 +46,10 @@ bool isNoteCode(sv code) {
     return (code[0] - '0') * 100 + (code[1] - '0') * 10 + (code[2] - '0') <= 31;
 }
 
-// A control number not met before is kept and answers true; one met before answers false.
-bool firstSeen(std::vector<std::string>& seen, const std::string& value) {
-    for (const auto& s : seen)
-        if (s == value) return false;
-    seen.push_back(value);
-    return true;
+// A control number not met before is kept and answers true; one met before
+// answers false. Hashed, so interchanges of many sets stay quick.
+bool firstSeen(std::unordered_set<std::string>& seen, const std::string& value) {
+    return seen.insert(value).second;
 }
 
 constexpr Grade kInvalid{0, 0, 0};         // "Invalid Value"
@@ -89,7 +87,7 @@ bool vldCTLSEG::fncValidateISA() {
     if (!isOneOf(isa.ISA05, kInterchangeIDQualifiers)) c.raise(kInvalid, "ISA05", kInvalidValue);
     else if (isa.ISA06 == kFifteenBlanks) c.raise(kRequired, "ISA06", kRequiredFieldMissing);
     else if (DatabaseAccessible() && !fncInterchangeIDExists(isa.ISA05, isa.ISA06))
-        c.raise({0, 1, 0}, "ISA05/ISA06",
+        c.raise(kMismatch, "ISA05/ISA06",
                 std::string(kTradingPartnerInterchange) + isa.ISA05 + "  ID: " + isa.ISA06);
     if (!isOneOf(isa.ISA07, kInterchangeIDQualifiers)) c.raise(kInvalid, "ISA07", kInvalidValue);
     else if (isa.ISA08 == kFifteenBlanks) c.raise(kRequired, "ISA08", kRequiredFieldMissing);
@@ -120,7 +118,7 @@ bool vldCTLSEG::fncValidateISA() {
     }
 
     // group control numbers are unique in the interchange
-    std::vector<std::string> seen;
+    std::unordered_set<std::string> seen;
     for (long i = 1; i <= groups; ++i) {
         segGS& gs = isa.FunctionalGroups.Item(i);
         if (!firstSeen(seen, gs.GS06)) c.raise(gs, kDuplicate, "GS06", kDuplicateGroupControl);
@@ -148,7 +146,7 @@ bool vldCTLSEG::fncValidateGS(segGS& gs) {
     if (gs.GS02.empty()) c.raise(kRequired, "GS02", kRequiredFieldMissing);
     else if (DatabaseAccessible() && fncTradingPartnerAppIDExists(isa.ISA05, isa.ISA06, gs.GS02) == 0 &&
              !fncAppIDExists(gs.GS02))
-        c.raise({0, 1, 0}, "GS02", std::string(kTradingPartnerApp) + gs.GS02);
+        c.raise(kMismatch, "GS02", std::string(kTradingPartnerApp) + gs.GS02);
 
     c.here().required("GS03", gs.GS03, severity::Critical);
     c.here().required("GS04", gs.GS04, severity::Critical);
@@ -170,7 +168,7 @@ bool vldCTLSEG::fncValidateGS(segGS& gs) {
     c.on(trailer).required("GE02", ge.GE02, severity::Critical);
 
     // transaction-set control numbers are unique in the group
-    std::vector<std::string> seen;
+    std::unordered_set<std::string> seen;
     for (long i = 1; i <= sets; ++i) {
         segST& st = gs.TransactionSets.Item(i);
         if (!firstSeen(seen, st.ST02)) c.raise(st, kDuplicate, "ST02", kDuplicateTranSetControl);
