@@ -68,6 +68,7 @@ frmVELMORA::frmVELMORA(WindowServices services, const QString& commandLine, QWid
     if (!svc_.notifier) svc_.notifier = &silent;
     if (!svc_.settings) svc_.settings = &memory;
     if (!svc_.endProgram) svc_.endProgram = [] { QCoreApplication::exit(0); };
+    if (!svc_.road) svc_.road = &parseValidateDescribe;
     if (svc_.programFolder.isEmpty()) svc_.programFolder = fncGetAppPath();
     setObjectName(QStringLiteral("frmVELMORA"));
     buildWidgets();
@@ -500,9 +501,11 @@ bool frmVELMORA::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != this) return false;
     // A key that no widget takes travels up to the parents: handle it once.
-    if (event == lastKeyEvent_) return false;
-    lastKeyEvent_ = event;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (event == lastKeyEvent_ && key->key() == lastKey_ && key->modifiers() == lastModifiers_) return false;
+    lastKeyEvent_ = event;
+    lastKey_ = key->key();
+    lastModifiers_ = key->modifiers();
     if (key->key() == Qt::Key_F12) {
         mnuEXIT_Click();
         return true;
@@ -510,7 +513,6 @@ bool frmVELMORA::eventFilter(QObject* watched, QEvent* event) {
     const QString text = key->text();
     if (text == QLatin1String("'") || text == QLatin1String("\"")) {
         svc_.notifier->message(kQuoteWarning, programTitle().toStdString());
-        lastKeyEvent_ = event;
     }
     return false;
 }

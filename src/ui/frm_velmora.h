@@ -17,6 +17,7 @@
 #include "platform/command_line.h"
 #include "platform/general_settings.h"
 #include "platform/settings_store.h"
+#include "segments/envelope/road.h"
 
 class QAction;
 class QFileSystemModel;
@@ -50,6 +51,9 @@ struct WindowServices {
     SettingsStore* settings = nullptr;     // the per-user settings store
     std::function<void()> endProgram;      // File Exit and F12: end at once, nothing written
     QString programFolder;                 // the preset of LastDirPath
+    // Parse, validate and describe one file into a node store; the core's
+    // road unless a test puts another in.
+    std::function<RoadResult(ParseContext&, const std::string&, colRecordNodes&)> road;
 };
 
 class frmVELMORA : public QMainWindow {
@@ -203,6 +207,8 @@ private:
     bool blnFILE_SHOWN = false;
     bool busy_ = false;
     const QEvent* lastKeyEvent_ = nullptr;
+    int lastKey_ = 0;
+    Qt::KeyboardModifiers lastModifiers_;
     Delimiters delims_;
     std::unique_ptr<colRecordNodes> hldNODES;
     colRecords objRECORDS;

@@ -185,7 +185,7 @@ void frmVELMORA::prcDISPLAY_FILE() {
             opened.nodes = std::make_unique<colRecordNodes>();
             opened.nodes->HeaderNodeAdded = [&opened](clsRecordNode& n) { opened.headerKeys.push_back(n.Key); };
             opened.nodes->ErrorNodeAdded = [&opened](clsRecordNode& n) { opened.errorKeys.push_back(n.Key); };
-            const RoadResult r = parseValidateDescribe(ctx, opened.path, *opened.nodes);
+            const RoadResult r = svc_.road(ctx, opened.path, *opened.nodes);
             opened.nodes->HeaderNodeAdded = nullptr;
             opened.nodes->ErrorNodeAdded = nullptr;
             opened.parsed = true;
