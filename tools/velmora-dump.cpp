@@ -1,30 +1,66 @@
-// Reads an X12 file and prints what the reader makes of it.
+// Reads, parses and describes an X12 file without windows, and prints the
+// node store: every node indented under its parent (key, node type, loop ID,
+// caption, severity), then every error row with the key of its header.
+// usage: velmora-dump FILE [--no-syntax] [--no-validate]
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
-#include "reader/segment_reader.h"
+#include "core/node_dump.h"
+#include "core/nodes.h"
+#include "segments/envelope/road.h"
 
 using namespace velmora;
 
+namespace {
+
+class PrintingNotifier : public Notifier {
+public:
+    void message(const std::string& text, const std::string& title) override {
+        std::printf("MESSAGE [%s] %s\n", title.c_str(), text.c_str());
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: velmora-dump FILE [--no-syntax]\n");
+        std::fprintf(stderr, "usage: velmora-dump FILE [--no-syntax] [--no-validate]\n");
         return 2;
     }
     std::string path = argv[1];
+    PrintingNotifier notifier;
+    ParseContext ctx(notifier);
+    for (int i = 2; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--no-syntax")) ctx.settings.ValidateSyntax = 0;
+        if (!std::strcmp(argv[i], "--no-validate")) ctx.settings.ValidateTranSet = 0;
+    }
     bool exists = false;
     std::string head = readFileHead(path, &exists);
     if (!exists) {
         std::printf("Unable to find file %s\n", path.c_str());
         return 1;
     }
-    std::string version = fncGetISAVersion(head);
-    Delimiters d;
-    colRecords recs = fncReadFileRecords(path, d);
-    std::printf("Version: %s\n", version.c_str());
-    auto show = [](char c) { return c == 0 ? std::string("(none)") : c == '\r' ? std::string("CR") : c == '\n' ? std::string("LF") : std::string(1, c); };
-    std::printf("Delimiters: element %s component %s terminator %s\n", show(d.element).c_str(),
-                show(d.component).c_str(), show(d.terminator).c_str());
-    std::printf("Segments: %ld\n", recs.Count());
+    ctx.X12Version = fncGetISAVersion(head);
+    std::printf("Version: %s\n", ctx.X12Version.c_str());
+    if (ctx.X12Version != "00401" && ctx.X12Version != "00501") {
+        std::printf("Not parsed: the file is not a 4010 or 5010 interchange.\n");
+        return 0;
+    }
+    colRecordNodes nodes;
+    std::vector<std::pair<std::string, std::string>> errors;  // row key, header key
+    nodes.ErrorNodeAdded = [&](clsRecordNode& n) { errors.emplace_back(n.Key, nodes.fncGET_ParentHeaderKey(n.Key)); };
+    RoadResult r;
+    try {
+        r = parseValidateDescribe(ctx, path, nodes);
+    } catch (const VelmoraError& e) {
+        std::printf("ERROR %ld %s: %s\n", e.number(), e.source().c_str(), e.description().c_str());
+        return 1;
+    }
+    std::printf("Parsed segments: %ld\n", r.segmentsParsed);
+    std::fputs(dumpNodes(nodes).c_str(), stdout);
+    for (auto& [key, header] : errors)
+        std::printf("ERROR %s under %s: %s\n", key.c_str(), header.c_str(), nodes.Item(key).Description.c_str());
     return 0;
 }

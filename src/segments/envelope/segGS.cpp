@@ -1,0 +1,33 @@
+#include "segments/envelope/segGS.h"
+
+#include "reader/codes_segment.h"
+
+namespace velmora {
+
+const ChildRule<segGS> segGS::kChildren[] = {
+    {"ST", nullptr,
+     [](segGS& gs, ParseContext& ctx, std::string& rec) { gs.takeMany(gs.TransactionSets, ctx, rec, WithLoopID{"H_TS"}); }},
+    {"GE", nullptr,
+     [](segGS& gs, ParseContext& ctx, std::string& rec) {
+         segGE& ge = gs.takeOne(gs.SegmentGE, ctx, rec, WithLoopID{gs.LoopID}, true);
+         if (ge.GE02 != gs.GS06)
+             ctx.notify().message("Group Control Numbers do not match. GS06=" + gs.GS06 + "  GE02=" + ge.GE02,
+                                  "GS_LOOP Error");
+     }},
+};
+
+segGS::segGS() { registerSlots({&TransactionSets, &SegmentGE}); }
+segGS::~segGS() = default;
+
+void segGS::parseChildren(ParseContext& ctx, std::string& rec) { takeChildren(ctx, rec, kChildren); }
+
+std::string segGS::caption() const { return "GS  " + fncFunctionalIDCodeDesc(GS01, "NAME"); }
+
+void segGS::details(std::vector<DetailRow>& rows) const {
+    rows.push_back({"_GS02", "Sender Code = " + GS02});
+    rows.push_back({"_GS03", "Receiver Code = " + GS03});
+    rows.push_back({"_GS04/05", "Date/Time = " + fncFormatDateText(GS04) + "  " + fncFormatTimeText(GS05)});
+    rows.push_back({"_GS06", "Control Nbr = " + GS06});
+}
+
+}  // namespace velmora

@@ -1,0 +1,161 @@
+#include "segments/envelope/segHL.h"
+
+#include <cstring>
+
+#include "reader/codes_segment.h"
+
+namespace velmora {
+
+namespace {
+
+// The children a level takes, by set and level code, in the order of the
+// guides. IDs whose class is not built are passed over by takeChild.
+constexpr segHL::Branch kBranches[] = {
+    {"270", "20", 'A', "NM1 HL"},
+    {"270", "21", 'B', "NM1 HL"},
+    {"270", "22", 'C', "TRN NM1 HL"},
+    {"270", "23", 'D', "TRN NM1 HL"},
+    {"271", "20", 'A', "AAA NM1 HL"},
+    {"271", "21", 'B', "NM1 HL"},
+    {"271", "22", 'C', "TRN NM1 HL"},
+    {"271", "23", 'D', "TRN NM1 HL"},
+    {"276", "20", 'A', "NM1 HL"},
+    {"276", "21", 'B', "NM1 HL"},
+    {"276", "19", 'C', "NM1 HL"},
+    {"276", "22", 'D', "DMG NM1 TRN HL"},
+    {"276", "23", 'E', "DMG NM1 TRN HL"},
+    {"277", "20", 'A', "NM1 HL"},
+    {"277", "21", 'B', "NM1 HL"},
+    {"277", "19", 'C', "NM1 HL"},
+    {"277", "22", 'D', "DMG NM1 TRN HL"},
+    {"277", "23", 'E', "DMG NM1 TRN HL"},
+    {"278", "20", 'A', "AAA NM1 HL"},
+    {"278", "21", 'B', "NM1 HL"},
+    {"278", "22", 'C', "TRN AAA DTP HI PWK NM1 HL"},
+    {"278", "23", 'D', "TRN AAA DTP HI PWK NM1 HL"},
+    {"278", "19", 'E', "MSG NM1 HL"},
+    {"278", "SS", 'F', "TRN AAA UM HCR REF DTP HI HSD CRC CL1 CR1 CR2 CR5 CR6 PWK MSG"},
+    {"837I", "20", 'A', "PRV CUR NM1 HL"},
+    {"837I", "22", 'B', "SBR NM1 CLM HL"},
+    {"837I", "23", 'C', "PAT NM1 CLM HL"},
+    {"837D", "20", 'A', "PRV CUR NM1 HL"},
+    {"837D", "22", 'B', "SBR NM1 CLM HL"},
+    {"837D", "23", 'C', "PAT NM1 CLM HL"},
+    {"837P", "20", 'A', "PRV CUR NM1 HL"},
+    {"837P", "22", 'B', "SBR PAT NM1 CLM HL"},
+    {"837P", "23", 'C', "PAT NM1 CLM HL"},
+};
+
+bool acceptsId(const char* list, std::string_view id) {
+    std::string_view l(list);
+    size_t p = 0;
+    while (p < l.size()) {
+        size_t e = l.find(' ', p);
+        if (e == std::string_view::npos) e = l.size();
+        if (l.substr(p, e - p) == id) return true;
+        p = e + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+segHL::segHL() { registerSlots({&HierarchicalLevels}); }
+segHL::~segHL() = default;
+
+std::span<const segHL::Branch> segHL::branches() { return kBranches; }
+
+std::string segHL::loopSet() const {
+    if (lkeyTranSetIDCode != "837") return lkeyTranSetIDCode;
+    std::string_view guide = std::string_view(lkeyTransmissionTypeCode).substr(0, 10);
+    if (guide == "004010X096") return "837I";
+    if (guide == "004010X097") return "837D";
+    if (guide == "004010X098") return "837P";
+    return {};
+}
+
+const segHL::Branch* segHL::branch() const {
+    const std::string set = loopSet();
+    if (set.empty()) return nullptr;
+    for (const auto& b : kBranches)
+        if (set == b.set && HL03 == b.code) return &b;
+    return nullptr;
+}
+
+void segHL::prcHL_LOOP(ParseContext& ctx, std::string& rec, bool relink) {
+    relinking_ = relink;
+    if (relink) parseChildren(ctx, rec);
+    else parse(ctx, rec);
+    relinking_ = false;
+}
+
+void segHL::parseChildren(ParseContext& ctx, std::string& rec) {
+    if (!present()) return;
+    const Branch* b = branch();
+    if (!b) return;
+    if (!relinking_) LoopID += b->letter;
+    while (!rec.empty()) {
+        std::string id = ctx.segmentId(rec);
+        if (!acceptsId(b->accepts, id)) return;
+        uint64_t before = ctx.reader.bytesRead();
+        if (!takeChild(ctx, rec, id)) return;
+        if (ctx.reader.bytesRead() == before) return;
+    }
+}
+
+bool segHL::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) {
+    if (id == "HL") {
+        // a child level only when it names this level and this level has children
+        if (HL04 != "1" || ctx.field(rec, 2) != HL01) return false;
+        if (depth >= kMaxLevelDepth) return false;
+        auto child = std::make_unique<segHL>();
+        child->LoopID = "2000";
+        child->depth = depth + 1;
+        child->prcSET_LOOPKEY(lkeyTranSetIDCode, lkeyTransmissionTypeCode);
+        child->prcHL_LOOP(ctx, rec, false);
+        segHL& ref = HierarchicalLevels.Add(std::move(child));
+        prcAddSegOrdArrayItem(" HL" + std::to_string(HierarchicalLevels.Count()), &ref);
+        return true;
+    }
+    // The classes of the other children come with their own areas.
+    return false;
+}
+
+void segHL::prcAddParentHLNotFoundError() {
+    addFinding(level::Loop, etype::Relationship, severity::Critical, "HL", "Parent HL ID " + HL02 + " Not Found.");
+}
+
+void segHL::prcRemoveChildHL(long p) {
+    const long before = HierarchicalLevels.Count();
+    segHL* gone = &HierarchicalLevels.Item(p);
+    std::erase_if(order_, [&](const OrderItem& i) { return i.child == gone; });
+    HierarchicalLevels.Remove(p);
+    if (p < before) {
+        for (auto& item : order_) {
+            if (item.text.rfind(" HL", 0) != 0) continue;
+            long n = std::atol(item.text.c_str() + 3);
+            if (n > p) item.text = " HL" + std::to_string(n - 1);
+        }
+    }
+    if (HierarchicalLevels.Count() == 0) {
+        HL04.clear();
+        prcSetRecordStrings();
+    }
+}
+
+std::string segHL::caption() const {
+    return "HL" + std::string("  Hierarchical Level  -  ") + fncHLLevelCodeDesc(HL03);
+}
+
+void prcAttachChildHL(ParseContext& ctx, segHL& level, std::string& rec) {
+    // Only an HL segment is ever offered as a child level.
+    if (ctx.segmentId(rec) != "HL") return;
+    if (level.HL01 == ctx.field(rec, 2) && level.HL04 == "1") {
+        if (level.depth < kMaxLevelDepth) level.prcHL_LOOP(ctx, rec, true);
+        return;
+    }
+    const long n = level.HierarchicalLevels.Count();
+    for (long i = 1; i <= n; ++i) prcAttachChildHL(ctx, level.HierarchicalLevels.Item(i), rec);
+}
+
+}  // namespace velmora

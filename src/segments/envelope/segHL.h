@@ -1,0 +1,65 @@
+#pragma once
+// A hierarchical level and the loop it opens: the levels 2000A to 2000F of
+// the 270, 271, 276, 277, 278 and the three 837 guides.
+#include "segments/collections.h"
+#include "segments/segment.h"
+
+namespace velmora {
+
+
+// Levels nest at most this deep; a deeper one is placed like a level whose
+// parent is unknown.
+inline constexpr int kMaxLevelDepth = 64;
+
+class segHL : public SegmentOf<segHL> {
+public:
+    static constexpr const char* kSegmentID = "HL";
+    std::string HL01, HL02, HL03, HL04;
+    static constexpr Element<segHL> kElements[] = {
+        {"HL01", &segHL::HL01, "AN", 1, 12},
+        {"HL02", &segHL::HL02, "AN", 1, 12},
+        {"HL03", &segHL::HL03, "ID", 1, 2},
+        {"HL04", &segHL::HL04, "ID", 1, 1},
+    };
+
+    colHL HierarchicalLevels;
+    int depth = 1;  // 1 for a top level
+
+    segHL();
+    ~segHL() override;
+
+    void prcSET_LOOPKEY(std::string prmTranSetIDCode, std::string prmTransmissionTypeCode) {
+        lkeyTranSetIDCode = std::move(prmTranSetIDCode);
+        lkeyTransmissionTypeCode = std::move(prmTransmissionTypeCode);
+    }
+    void prcHL_LOOP(ParseContext& ctx, std::string& prmRECORD, bool prmRELINK);
+    void prcAddParentHLNotFoundError();
+    void prcRemoveChildHL(long position);
+
+    // The loop branch that HL03 selects in this set and guide ("" when none).
+    struct Branch {
+        const char* set;        // "270", ..., "837I", "837D", "837P"
+        const char* code;       // HL03
+        char letter;
+        const char* accepts;    // accepted segment IDs, in test order, separated by blanks
+    };
+    static std::span<const Branch> branches();
+    const Branch* branch() const;
+    // The child loop key of the set: "837P" for a professional 837 and so on.
+    std::string loopSet() const;
+
+protected:
+    void parseChildren(ParseContext& ctx, std::string& rec) override;
+    std::string caption() const override;
+    int nodeType() const override { return nodetype::Level; }
+
+private:
+    bool takeChild(ParseContext& ctx, std::string& rec, std::string_view id);
+    bool relinking_ = false;
+};
+
+// Offers an HL segment whose HL02 is not empty to a level and its
+// descendants, depth first; the level it names takes it as a child.
+void prcAttachChildHL(ParseContext& ctx, segHL& level, std::string& prmRECORD);
+
+}  // namespace velmora

@@ -1,0 +1,71 @@
+#include "segments/envelope/segISA.h"
+
+#include "reader/codes_file.h"
+
+namespace velmora {
+
+const ChildRule<segISA> segISA::kChildren[] = {
+    {"TA1", nullptr,
+     [](segISA& isa, ParseContext& ctx, std::string& rec) { isa.takeOne(isa.SegmentTA1, ctx, rec, WithLoopID{isa.LoopID}); }},
+    {"GS", nullptr,
+     [](segISA& isa, ParseContext& ctx, std::string& rec) { isa.takeMany(isa.FunctionalGroups, ctx, rec, WithLoopID{"L_GS"}); }},
+    {"IEA", nullptr,
+     [](segISA& isa, ParseContext& ctx, std::string& rec) {
+         segIEA& iea = isa.takeOne(isa.SegmentIEA, ctx, rec, WithLoopID{isa.LoopID}, true);
+         if (iea.IEA02 != isa.ISA13)
+             ctx.notify().message("Interchange Control Numbers do not match. ISA13=" + isa.ISA13 + "  IEA02=" + iea.IEA02,
+                                  "ISA_Loop Error");
+     }},
+};
+
+segISA::segISA() { registerSlots({&FunctionalGroups, &SegmentIEA, &SegmentTA1}); }
+segISA::~segISA() = default;
+
+bool segISA::isOwnSegment(ParseContext&, const std::string& text) const { return text.compare(0, 3, "ISA") == 0; }
+
+void segISA::parseChildren(ParseContext& ctx, std::string& rec) {
+    takeChildren(ctx, rec, kChildren);
+    // One interchange per file: anything else ends the parse.
+    if (!rec.empty())
+        addFinding(level::Unknown, etype::Unknown, severity::Critical, rec,
+                   "Unable to identify this Segment ID Code as typed");
+}
+
+bool segISA::fncGET_RECORD_STRINGS(colRecordStrings& data) {
+    bool ok = true;
+    if (present()) data.Add(ownText(), "ISA");
+    ok = FunctionalGroups.gather(data) && ok;
+    ok = SegmentIEA.gather(data) && ok;
+    return ok;
+}
+
+void segISA::details(std::vector<DetailRow>& rows) const {
+    rows.push_back({"_ISA05/06", "Sender " + fncInterchangeIDQualifierDesc(ISA05) + " = " + ISA06});
+    rows.push_back({"_ISA07/08", "Receiver " + fncInterchangeIDQualifierDesc(ISA07) + " = " + ISA08});
+    rows.push_back({"_ISA09/10", "Date/Time = " + fncFormatISADate(ISA09) + "  " + fncFormatTimeText(ISA10)});
+    rows.push_back({"_ISA13", "Control Nbr = " + ISA13});
+}
+
+namespace {
+std::unique_ptr<segISA> readOpened(ParseContext& ctx) {
+    ctx.reader.ISACharCount = 0;
+    ctx.delims.clear();
+    auto isa = std::make_unique<segISA>();
+    std::string rec = ctx.next();
+    isa->prcISA_LOOP(ctx, rec);
+    ctx.reader.prcCloseFile();
+    return isa;
+}
+}  // namespace
+
+std::unique_ptr<segISA> fncReadFile(ParseContext& ctx, const std::string& path) {
+    if (!ctx.reader.prcOpenFile(path)) return nullptr;
+    return readOpened(ctx);
+}
+
+std::unique_ptr<segISA> fncReadText(ParseContext& ctx, std::string text) {
+    ctx.reader.openText(std::move(text));
+    return readOpened(ctx);
+}
+
+}  // namespace velmora

@@ -1,0 +1,130 @@
+#include "segments/envelope/segST.h"
+
+#include "reader/codes_segment.h"
+#include "validation/position_check.h"
+
+namespace velmora {
+
+namespace {
+
+// The segments each set's header loop takes. IDs whose class is not built
+// are passed over by takeChild and end the loop like any other segment.
+constexpr segST::HeaderLoop kHeaderLoops[] = {
+    {"270", "BHT HL SE"},
+    {"271", "BHT HL SE"},
+    {"276", "BHT HL SE"},
+    {"277", "BHT HL SE"},
+    {"278", "BHT HL SE"},
+    {"820", "BPR TRN CUR REF DTM N1 ENT SE"},
+    {"834", "BGN REF DTP N1 INS SE"},
+    {"835", "BPR TRN CUR REF DTM N1 LX PLB SE"},
+    {"837", "BHT REF NM1 HL SE"},
+    {"997", "AK1 SE"},
+};
+
+const segST::HeaderLoop* loopOf(std::string_view set) {
+    for (const auto& l : kHeaderLoops)
+        if (set == l.set) return &l;
+    return nullptr;
+}
+
+bool listed(std::string_view list, std::string_view id) {
+    size_t p = 0;
+    while (p < list.size()) {
+        size_t e = list.find(' ', p);
+        if (e == std::string_view::npos) e = list.size();
+        if (list.substr(p, e - p) == id) return true;
+        p = e + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+segST::segST() {
+    registerSlots({&SegmentBHT, &SegmentBGN, &SegmentBPR, &HierarchicalLevels, &SegmentSE});
+}
+segST::~segST() = default;
+
+std::span<const segST::HeaderLoop> segST::headerLoops() { return kHeaderLoops; }
+
+void segST::checkPosition(ParseContext& ctx) {
+    // the ST starts the order memory of a new transaction set
+    checkSegmentOrder(ctx, LoopID, "ST", ST01, true, HIPAAErrors);
+}
+
+void segST::parseChildren(ParseContext& ctx, std::string& rec) {
+    const HeaderLoop* loop = loopOf(ST01);
+    if (!loop) return;
+    while (!rec.empty()) {
+        std::string id = ctx.segmentId(rec);
+        if (!listed(loop->accepts, id)) return;
+        uint64_t before = ctx.reader.bytesRead();
+        std::string was = rec;
+        if (!takeChild(ctx, rec, id)) return;
+        if (ctx.reader.bytesRead() == before && rec == was) return;
+    }
+}
+
+bool segST::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) {
+    const std::string own = LoopID;
+    const bool summary = ST01 == "820" || ST01 == "835";
+    if (id == "BHT") {
+        segBHT& bht = takeOne(SegmentBHT, ctx, rec, WithLoopID{own});
+        if (ST01 == "278") TransmissionTypeCode = bht.BHT02;
+        return true;
+    }
+    if (id == "BGN") { takeOne(SegmentBGN, ctx, rec, WithLoopID{own}); return true; }
+    if (id == "BPR") { takeOne(SegmentBPR, ctx, rec, WithLoopID{own}); return true; }
+    if (id == "SE") { takeOne(SegmentSE, ctx, rec, WithLoopID{summary ? "S_TS" : own}, true); return true; }
+    if (id == "HL") { takeLevel(ctx, rec); return true; }
+    // The header children of the other areas (names, references, dates, traces,
+    // member, entity and remittance loops, acknowledgments) come with their classes.
+    return false;
+}
+
+void segST::takeLevel(ParseContext& ctx, std::string& rec) {
+    auto newTop = [&]() -> segHL& {
+        auto level = std::make_unique<segHL>();
+        level->LoopID = "2000";
+        level->prcSET_LOOPKEY(ST01, TransmissionTypeCode);
+        level->prcHL_LOOP(ctx, rec, false);
+        segHL& ref = HierarchicalLevels.Add(std::move(level));
+        prcAddSegOrdArrayItem(" HL" + std::to_string(HierarchicalLevels.Count()), &ref);
+        return ref;
+    };
+    if (ctx.field(rec, 2).empty()) {
+        newTop();
+        return;
+    }
+    const std::string was = rec;
+    const long tops = HierarchicalLevels.Count();
+    for (long i = 1; i <= tops; ++i) prcAttachChildHL(ctx, HierarchicalLevels.Item(i), rec);
+    if (rec != was) return;
+    segHL& orphan = newTop();
+    if (ctx.settings.ValidateTranSet == 1) orphan.prcAddParentHLNotFoundError();
+}
+
+std::string segST::caption() const {
+    // The title is looked up only for a set number that fits; any other shows none.
+    std::string title;
+    if (!ST01.empty() && ST01.size() <= 5 &&
+        ST01.find_first_not_of("0123456789") == std::string::npos) {
+        long n = std::stol(ST01);
+        if (n <= 32767) title = fncTransactionSetDesc(static_cast<int16_t>(n), SegmentBHT->BHT02, TransmissionTypeCode);
+    }
+    return "ST" + std::string("  TranSet Header (") + ST01 + " - " + title + ")";
+}
+
+void segST::details(std::vector<DetailRow>& rows) const { rows.push_back({"_ST02", "Contol Nbr = " + ST02}); }
+
+std::string segST::ownErrorDescription() const {
+    std::string d;
+    for (long i = 1; i <= HIPAAErrors.Count(); ++i) {
+        if (i > 1) d += "; ";
+        d += HIPAAErrors.Item(i).ErrDescription;
+    }
+    return d;
+}
+
+}  // namespace velmora

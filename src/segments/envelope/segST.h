@@ -1,0 +1,53 @@
+#pragma once
+// One transaction set, from its ST to its SE: the header loop of its set
+// takes the header segments and the top-level loops.
+#include "segments/envelope/headers.h"
+#include "segments/envelope/segHL.h"
+#include "segments/envelope/trailers.h"
+#include "segments/collections.h"
+
+namespace velmora {
+
+
+class segST : public SegmentOf<segST> {
+public:
+    static constexpr const char* kSegmentID = "ST";
+    std::string ST01, ST02;
+    std::string TransmissionTypeCode;
+    static constexpr Element<segST> kElements[] = {
+        {"ST01", &segST::ST01, "ID", 3, 3},
+        {"ST02", &segST::ST02, "AN", 4, 9},
+    };
+
+    colHL HierarchicalLevels;
+    One<segBHT> SegmentBHT;
+    One<segBGN> SegmentBGN;
+    One<segBPR> SegmentBPR;
+    One<segSE> SegmentSE;
+
+    segST();
+    ~segST() override;
+
+    void prcST_LOOP(ParseContext& ctx, std::string& prmRECORD) { parse(ctx, prmRECORD); }
+
+    // A header loop: the IDs its set accepts, in the guide's order.
+    struct HeaderLoop {
+        const char* set;
+        const char* accepts;
+    };
+    static std::span<const HeaderLoop> headerLoops();
+
+protected:
+    void checkPosition(ParseContext& ctx) override;
+    void parseChildren(ParseContext& ctx, std::string& rec) override;
+    std::string caption() const override;
+    int nodeType() const override { return nodetype::TransactionSet; }
+    void details(std::vector<DetailRow>& rows) const override;
+    std::string ownErrorDescription() const override;
+
+private:
+    bool takeChild(ParseContext& ctx, std::string& rec, std::string_view id);
+    void takeLevel(ParseContext& ctx, std::string& rec);
+};
+
+}  // namespace velmora

@@ -1,0 +1,173 @@
+#include "segments/segment.h"
+
+#include <algorithm>
+
+#include "validation/element_checks.h"
+#include "validation/position_check.h"
+
+namespace velmora {
+
+void Segment::prcSET_LOOPKEY(std::string prmTranSetIDCode, std::string prmHierarchLevelCode,
+                             std::string prmTransmissionTypeCode, std::string prmLoopRecord1,
+                             std::string prmLoopRecord2, std::string prmLoopRecord3) {
+    lkeyTranSetIDCode = std::move(prmTranSetIDCode);
+    lkeyHierarchLevelCode = std::move(prmHierarchLevelCode);
+    lkeyTransmissionTypeCode = std::move(prmTransmissionTypeCode);
+    lkeyLoopRecord1 = std::move(prmLoopRecord1);
+    lkeyLoopRecord2 = std::move(prmLoopRecord2);
+    lkeyLoopRecord3 = std::move(prmLoopRecord3);
+}
+
+bool Segment::isOwnSegment(ParseContext& ctx, const std::string& text) const {
+    return ctx.segmentId(text) == SegmentID();
+}
+
+void Segment::checkPosition(ParseContext& ctx) {
+    checkSegmentOrder(ctx, LoopID, SegmentID(), "", false, HIPAAErrors);
+}
+
+void Segment::parse(ParseContext& ctx, std::string& rec) {
+    delims_ = ctx.delims;
+    if (isOwnSegment(ctx, rec)) {
+        {
+            clsHIPAARecord record(ctx.delims);
+            record.fncParseRecord(rec);
+            loadFields(record);
+            std::string key = record.RecordType;
+            RecordStrings.Add(record.RecordString, record.RecordType, key);
+        }
+        if (ctx.settings.ValidateSyntax == 1) {
+            checkFields(ctx);
+            checkPosition(ctx);
+        }
+        afterRead(ctx);
+        prcResetSegOrdArray();
+        rec = ctx.next();
+    }
+    parseChildren(ctx, rec);
+}
+
+std::string Segment::ownText() const {
+    const clsRecordString* r = RecordStrings.Item(SegmentID());
+    if (r) return r->Record;
+    return RecordStrings.Count() > 0 ? RecordStrings.Item(1L).Record : std::string();
+}
+
+bool Segment::fncCreateNodeInfo(colRecordNodes& nodes, const std::string& parentKey) {
+    bool result = present();
+    std::string childParent = parentKey;
+    if (present()) {
+        const bool errs = HIPAAErrors.Count() > 0;
+        clsRecordNode& own = nodes.Add(ownText(), caption(), parentKey, nodeType(), std::string(SegmentID()),
+                                       relationship(), errs ? kSeverityHasErrors : kSeverityNone,
+                                       errs ? ownErrorDescription() : std::string(), LoopID);
+        const std::string ownKey = own.Key;
+        childParent = ownKey;
+        const std::string E(1, delims_.element), T(1, delims_.terminator);
+        std::vector<DetailRow> rows;
+        details(rows);
+        for (auto& row : rows)
+            nodes.Add(row.label + E + row.text + T, row.label + "  " + row.text, ownKey, nodetype::Detail, "", 4,
+                      kSeverityNone, "", LoopID);
+        const long n = HIPAAErrors.Count();
+        for (long i = 1; i <= n; ++i) {
+            const clsHIPAAError& e = HIPAAErrors.Item(i);
+            std::string desc = e.ErrDescription;
+            if (delims_.component) std::replace(desc.begin(), desc.end(), delims_.component, '.');
+            nodes.Add("_Error " + e.ErrSource + E + desc + T, "<Error> " + e.ErrSource + ": " + e.ErrDescription,
+                      ownKey, nodetype::Error, "", 4, e.ErrSeverity, "", LoopID);
+        }
+    }
+    for (auto& item : order_) {
+        if (!item.child) continue;
+        Segment& c = *item.child;
+        if (!c.present() && c.order_.empty()) continue;
+        if (c.fncCreateNodeInfo(nodes, item.beside ? parentKey : childParent)) result = true;
+    }
+    return result;
+}
+
+bool Segment::fncGET_RECORD_STRINGS(colRecordStrings& data) {
+    bool ok = true;
+    if (present()) data.Add(ownText(), std::string(SegmentID()));
+    for (ChildSlot* s : slots_) ok = s->gather(data) && ok;
+    return ok;
+}
+
+long Segment::fncRecordCount() const {
+    long n = RecordStrings.Count();
+    for (ChildSlot* s : slots_) n += s->recordCount();
+    return n;
+}
+
+void Segment::prcSetRecordStrings() {
+    // An object built in code, never parsed, writes with the usual delimiters.
+    if (!delims_.known()) delims_ = Delimiters{'*', ':', '~'};
+    // The elements as read, so that positions the class does not model stay.
+    std::vector<std::string> elems;
+    const std::string was = ownText();
+    if (!was.empty()) {
+        clsHIPAARecord r(delims_);
+        r.fncParseRecord(was);
+        elems.resize(static_cast<size_t>(r.elementCount()));
+        for (const auto& [key, f] : r.Fields) {
+            int k = elementNumberOf(f.FieldCode, r.RecordType);
+            if (k >= 1 && static_cast<size_t>(k) <= elems.size()) elems[static_cast<size_t>(k - 1)] = f.Value;
+        }
+    }
+    const size_t readCount = elems.size();
+    for (auto& [k, p] : modelledElements()) {
+        if (k < 1) continue;
+        if (elems.size() < static_cast<size_t>(k)) elems.resize(static_cast<size_t>(k));
+        elems[static_cast<size_t>(k - 1)] = *p;
+    }
+    // trailing empty elements are cut, but never one that was read
+    size_t last = elems.size();
+    while (last > readCount && elems[last - 1].empty()) --last;
+    elems.resize(last);
+    RecordStrings = colRecordStrings();
+    bool any = std::any_of(elems.begin(), elems.end(), [](const std::string& s) { return !s.empty(); });
+    if (!any && readCount == 0) return;
+    std::string text(SegmentID());
+    for (auto& e : elems) {
+        text += delims_.element;
+        text += e;
+    }
+    text += delims_.terminator;
+    std::string key(SegmentID());
+    RecordStrings.Add(text, std::string(SegmentID()), key);
+}
+
+void Segment::prcResetSegOrdArray() {
+    order_.clear();
+    order_.push_back(OrderItem{});
+}
+
+void Segment::prcAddSegOrdArrayItem(std::string prmITEM, Segment* child, bool beside) {
+    if (order_.empty()) order_.push_back(OrderItem{});  // a loop that never read its own segment
+    order_.push_back(OrderItem{std::move(prmITEM), child, beside});
+}
+
+StringArray Segment::SegmentOrderArray() const {
+    StringArray out;
+    for (auto& i : order_) out.push_back(i.text);
+    return out;
+}
+
+int elementNumberOf(std::string_view code, std::string_view segmentId) {
+    if (code.size() <= segmentId.size()) return 0;
+    std::string_view digits = code.substr(segmentId.size());
+    int n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') break;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+void checkElementInto(colHIPAAErrors& errors, std::string_view value, std::string_view name, std::string_view type,
+                      int min, int max) {
+    prcCheckElement(errors, value, name, type, min, max);
+}
+
+}  // namespace velmora

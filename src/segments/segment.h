@@ -1,0 +1,284 @@
+#pragma once
+// What every segment class shares: reading its own segment into element
+// properties, the element and order checks, the findings, the order array
+// of its children, describing itself and its children to the node store,
+// listing and counting its segment texts, and rebuilding its text.
+//
+// A class holds its data (element properties, element table, caption,
+// children); the mechanics live here. A leaf derives from SegmentOf<D>, a
+// loop additionally declares its child slots and a table of ChildRule<D>.
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/collection.h"
+#include "core/findings.h"
+#include "core/nodes.h"
+#include "core/record.h"
+#include "core/record_strings.h"
+#include "core/text.h"
+#include "reader/parse_context.h"
+
+namespace velmora {
+
+class Segment;
+
+// One child slot of a loop: a repeating child (Many) or a single child (One).
+class ChildSlot {
+public:
+    virtual ~ChildSlot() = default;
+    virtual long recordCount() const = 0;
+    virtual bool gather(colRecordStrings& data) = 0;
+};
+
+// An item of the order array: the child it names, in file order.
+struct OrderItem {
+    std::string text;        // the segment ID right-aligned in three, and the index for a repeating child
+    Segment* child = nullptr;
+    bool beside = false;     // a trailer described beside its header, not below it
+};
+
+// A detail row under a segment's own node.
+struct DetailRow {
+    std::string label;
+    std::string text;
+};
+
+class Segment {
+public:
+    Segment() = default;
+    virtual ~Segment() = default;
+    Segment(const Segment&) = delete;
+    Segment& operator=(const Segment&) = delete;
+
+    std::string LoopID;
+    colRecordStrings RecordStrings;
+    colHIPAAErrors HIPAAErrors;
+
+    // The context a parent hands to a child loop.
+    std::string lkeyTranSetIDCode;
+    std::string lkeyHierarchLevelCode;
+    std::string lkeyTransmissionTypeCode;
+    std::string lkeyLoopRecord1;
+    std::string lkeyLoopRecord2;
+    std::string lkeyLoopRecord3;
+    void prcSET_LOOPKEY(std::string prmTranSetIDCode, std::string prmHierarchLevelCode = {},
+                        std::string prmTransmissionTypeCode = {}, std::string prmLoopRecord1 = {},
+                        std::string prmLoopRecord2 = {}, std::string prmLoopRecord3 = {});
+
+    virtual std::string_view SegmentID() const = 0;
+
+    // The loop parser: reads the current segment when it is this class's own,
+    // then, for a loop, takes the segments its loop accepts. On return
+    // prmRECORD holds the first segment it did not take.
+    void parse(ParseContext& ctx, std::string& prmRECORD);
+    // Adds this object's rows and its children's under prmParentKey; true
+    // when it described anything.
+    bool fncCreateNodeInfo(colRecordNodes& prmRecordNodes, const std::string& prmParentKey);
+    // Appends this object's segment texts and its children's, without keys.
+    virtual bool fncGET_RECORD_STRINGS(colRecordStrings& prmData);
+    // Segment texts held by this object and everything below it.
+    virtual long fncRecordCount() const;
+    // Rebuilds the segment text from the element properties; every element
+    // keeps its own position, and elements read but not modelled stay.
+    void prcSetRecordStrings();
+
+    // The segment text this object read ("" when none).
+    std::string ownText() const;
+    bool present() const { return RecordStrings.Count() > 0; }
+
+    void prcResetSegOrdArray();
+    void prcAddSegOrdArrayItem(std::string prmITEM, Segment* child = nullptr, bool beside = false);
+    StringArray SegmentOrderArray() const;
+    const std::vector<OrderItem>& orderItems() const { return order_; }
+
+    const Delimiters& delimiters() const { return delims_; }
+
+protected:
+    // --- what a class gives ------------------------------------------------
+    virtual void loadFields(const clsHIPAARecord& record) = 0;
+    virtual void checkFields(ParseContext& ctx) = 0;
+    // Element positions and the properties behind them, for the rebuild.
+    virtual std::vector<std::pair<int, std::string*>> modelledElements() = 0;
+    // Whether the current segment is this class's own.
+    virtual bool isOwnSegment(ParseContext& ctx, const std::string& text) const;
+    // The order check after the element checks; envelope classes switch it off.
+    virtual void checkPosition(ParseContext& ctx);
+    // Runs after the segment was read (and checked).
+    virtual void afterRead(ParseContext&) {}
+    // Loop classes: take the children (the default takes none).
+    virtual void parseChildren(ParseContext&, std::string&) {}
+    virtual std::string caption() const = 0;
+    virtual int nodeType() const { return nodetype::Segment; }
+    virtual int relationship() const { return 4; }
+    virtual void details(std::vector<DetailRow>&) const {}
+    virtual std::string ownErrorDescription() const { return "Errors Detected"; }
+    // The children in the fixed order of the record-string listing.
+    void registerSlots(std::initializer_list<ChildSlot*> slots) { slots_.assign(slots); }
+
+    // Adds a finding to this segment.
+    void addFinding(int prmLEVEL, int prmTYPE, int prmSEVERITY, std::string source, std::string text) {
+        HIPAAErrors.Add(makeFinding(prmLEVEL, prmTYPE, prmSEVERITY, std::move(source), std::move(text)));
+    }
+
+    std::vector<OrderItem> order_;
+    std::vector<ChildSlot*> slots_;
+    Delimiters delims_;
+
+    template <class D> friend class SegmentOf;
+};
+
+// --- child slots --------------------------------------------------------------
+
+// A repeating child: a typed collection, positions 1..Count in file order.
+template <class T>
+class Many : public Collection<T>, public ChildSlot {
+public:
+    long recordCount() const override {
+        long n = 0;
+        for (auto& c : *this) n += c.fncRecordCount();
+        return n;
+    }
+    bool gather(colRecordStrings& data) override {
+        bool ok = true;
+        for (auto& c : *this) ok = c.fncGET_RECORD_STRINGS(data) && ok;
+        return ok;
+    }
+};
+
+// A single child. It exists from construction as an empty object; every
+// occurrence the loop reads is kept, and the accessor gives the latest.
+template <class T>
+class One : public ChildSlot {
+public:
+    One() : empty_(std::make_unique<T>()) {}
+    T& get() const { return occurrences_.empty() ? *empty_ : *occurrences_.back(); }
+    T* operator->() const { return &get(); }
+    T& operator*() const { return get(); }
+    T& add(std::unique_ptr<T> child) {
+        occurrences_.push_back(std::move(child));
+        return *occurrences_.back();
+    }
+    long occurrences() const { return static_cast<long>(occurrences_.size()); }
+    T& occurrence(long i) const { return *occurrences_.at(static_cast<size_t>(i - 1)); }
+    long recordCount() const override {
+        long n = 0;
+        for (auto& c : occurrences_) n += c->fncRecordCount();
+        return n;
+    }
+    bool gather(colRecordStrings& data) override {
+        bool ok = true;
+        for (auto& c : occurrences_)
+            if (c->present()) ok = c->fncGET_RECORD_STRINGS(data) && ok;
+        return ok;
+    }
+
+private:
+    std::unique_ptr<T> empty_;
+    std::vector<std::unique_ptr<T>> occurrences_;
+};
+
+// --- the class template ----------------------------------------------------------
+
+// One modelled element: its code, the property, and its check (type "" for none).
+template <class D>
+struct Element {
+    const char* name;
+    std::string D::*member;
+    const char* type;
+    int min;
+    int max;
+};
+
+// A child a loop accepts: its segment ID, the context in which it is
+// accepted (nullptr: always), and how it is taken.
+template <class D>
+struct ChildRule {
+    const char* id;
+    bool (*when)(const D&);
+    void (*take)(D&, ParseContext&, std::string&);
+};
+
+// The element number that a code like "NM109" or "CLM10" names.
+int elementNumberOf(std::string_view code, std::string_view segmentId);
+// Runs the element check of one value into a finding collection.
+void checkElementInto(colHIPAAErrors& errors, std::string_view value, std::string_view name, std::string_view type,
+                      int min, int max);
+
+template <class D>
+class SegmentOf : public Segment {
+public:
+    std::string_view SegmentID() const override { return D::kSegmentID; }
+
+protected:
+    void loadFields(const clsHIPAARecord& record) override {
+        D& self = static_cast<D&>(*this);
+        for (const auto& e : D::kElements) {
+            if (const clsHIPAAField* f = record.Fields.Item(std::string_view(e.name))) self.*e.member = f->Value;
+        }
+        self.loadComponents(record);
+    }
+    // Classes with composite elements read their components here.
+    void loadComponents(const clsHIPAARecord&) {}
+
+    void checkFields(ParseContext&) override {
+        D& self = static_cast<D&>(*this);
+        for (const auto& e : D::kElements)
+            if (e.type && *e.type) checkElementInto(HIPAAErrors, self.*e.member, e.name, e.type, e.min, e.max);
+    }
+
+    std::vector<std::pair<int, std::string*>> modelledElements() override {
+        D& self = static_cast<D&>(*this);
+        std::vector<std::pair<int, std::string*>> out;
+        for (const auto& e : D::kElements) out.emplace_back(elementNumberOf(e.name, D::kSegmentID), &(self.*e.member));
+        return out;
+    }
+
+    // Takes the children its rule table accepts, until a segment no rule takes.
+    void takeChildren(ParseContext& ctx, std::string& rec, std::span<const ChildRule<D>> rules) {
+        D& self = static_cast<D&>(*this);
+        while (!rec.empty()) {
+            std::string id = ctx.segmentId(rec);
+            const ChildRule<D>* rule = nullptr;
+            for (const auto& r : rules)
+                if (id == r.id && (!r.when || r.when(self))) { rule = &r; break; }
+            if (!rule) return;
+            uint64_t before = ctx.reader.bytesRead();
+            std::string was = rec;
+            rule->take(self, ctx, rec);
+            // a child that took nothing would never let the loop end
+            if (ctx.reader.bytesRead() == before && rec == was) return;
+        }
+    }
+
+    // Creates a repeating child, lets it parse, adds it and its order item.
+    template <class T, class Setup>
+    T& takeMany(Many<T>& slot, ParseContext& ctx, std::string& rec, Setup&& setup) {
+        auto child = std::make_unique<T>();
+        setup(*child);
+        child->parse(ctx, rec);
+        T& ref = slot.Add(std::move(child));
+        prcAddSegOrdArrayItem(fncPadLeft(T::kSegmentID, 3, ' ') + std::to_string(slot.Count()), &ref);
+        return ref;
+    }
+    // Creates a single child, lets it parse, keeps it and its order item.
+    template <class T, class Setup>
+    T& takeOne(One<T>& slot, ParseContext& ctx, std::string& rec, Setup&& setup, bool beside = false) {
+        auto child = std::make_unique<T>();
+        setup(*child);
+        child->parse(ctx, rec);
+        T& ref = slot.add(std::move(child));
+        prcAddSegOrdArrayItem(fncPadLeft(T::kSegmentID, 3, ' '), &ref, beside);
+        return ref;
+    }
+};
+
+// Sets only the loop ID of a new child.
+struct WithLoopID {
+    std::string loopId;
+    void operator()(Segment& s) const { s.LoopID = loopId; }
+};
+
+}  // namespace velmora

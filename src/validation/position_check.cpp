@@ -1,0 +1,109 @@
+#include "validation/position_check.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "core/errors.h"
+#include "core/text.h"
+#include "reader/parse_context.h"
+#include "validation/element_checks.h"
+#include "validation/position_tables.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view kEnvelope[] = {"ISA", "GS", "ST"};
+
+// Segments that start a loop of their set (besides ISA, GS and ST). The 837's
+// LIN opens the drug identification loop, which repeats within a service line.
+constexpr std::string_view k270[] = {"HL", "NM1", "EQ"};
+constexpr std::string_view k271[] = {"HL", "NM1", "EB", "III", "LS"};
+constexpr std::string_view k276[] = {"HL", "NM1", "TRN", "SVC"};
+constexpr std::string_view k277[] = {"HL", "NM1", "TRN", "SVC"};
+constexpr std::string_view k278[] = {"HL", "NM1"};
+constexpr std::string_view k820[] = {"N1", "ENT", "RMR", "IT1", "SLN", "ADX", "NM1"};
+constexpr std::string_view k834[] = {"N1", "ACT", "INS", "NM1", "DSB", "HD", "LX", "COB"};
+constexpr std::string_view k835[] = {"N1", "LX", "CLP", "SVC"};
+constexpr std::string_view k837[] = {"HL", "NM1", "CLM", "CR7", "SBR", "LX", "SVD", "LQ", "LIN"};
+constexpr std::string_view k997[] = {"AK2", "AK3"};
+
+struct LoopStarts {
+    std::string_view tranSet;
+    std::span<const std::string_view> segments;
+};
+
+constexpr LoopStarts kLoopStarts[] = {
+    {"270", k270}, {"271", k271}, {"276", k276}, {"277", k277}, {"278", k278},
+    {"820", k820}, {"834", k834}, {"835", k835}, {"837", k837}, {"997", k997},
+};
+
+// Segments of the interchange envelope, outside every transaction set: the
+// order check has nothing to compare them with.
+constexpr std::string_view kOutsideSets[] = {"GE", "GS", "IEA", "ISA", "TA1"};
+
+bool contains(std::span<const std::string_view> list, std::string_view id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+bool isOrderCheckError(long number) {
+    return number == err::PositionLookup || number == err::PositionParameter ||
+           number == err::TransactionSetMissing;
+}
+
+}  // namespace
+
+bool fncIsEnvelopeSegment(std::string_view segmentID) { return contains(kEnvelope, segmentID); }
+
+bool fncIsLoopStartSegment(std::string_view tranSet, std::string_view segmentID) {
+    for (const auto& row : kLoopStarts)
+        if (row.tranSet == tranSet) return fncIsEnvelopeSegment(segmentID) || contains(row.segments, segmentID);
+    return false;
+}
+
+std::shared_ptr<clsHIPAAError> fncPosError(PositionState& state, std::string_view loopID, std::string_view segmentID,
+                                           std::string_view tranSet, bool reset) {
+    if (reset) state.reset();
+    if (segmentID.empty() || loopID.empty())
+        throw VelmoraError(err::PositionParameter, "fncPosError", "Missing parameter for comparing positions");
+    if (state.tranSet.empty() && tranSet.empty())
+        throw VelmoraError(err::TransactionSetMissing, "fncPosError", "Transaction Set Missing");
+    if (!tranSet.empty()) state.tranSet = std::string(tranSet);
+
+    const int16_t position = fncGET_PosNbr(state.tranSet, loopID, segmentID);
+
+    std::shared_ptr<clsHIPAAError> result;
+    if (!state.position.empty() && !state.loopID.empty() && leadingNumber(state.position) > position &&
+        state.loopID == loopID && !fncIsLoopStartSegment(state.tranSet, segmentID)) {
+        result = makeFinding(level::Loop, etype::Syntax, severity::DataTypeHigh, std::string(segmentID),
+                             std::string(kSegmentOutOfOrder));
+    }
+    state.loopID = std::string(loopID);
+    state.position = std::to_string(position);
+    return result;
+}
+
+bool checkSegmentOrder(PositionState& state, std::string_view loopID, std::string_view segmentID,
+                       std::string_view tranSet, bool reset, colHIPAAErrors& errors) {
+    if (contains(kOutsideSets, segmentID)) return false;
+    const PositionState before = state;
+    std::shared_ptr<clsHIPAAError> finding;
+    try {
+        finding = fncPosError(state, loopID, segmentID, tranSet, reset);
+    } catch (const VelmoraError& e) {
+        if (!isOrderCheckError(e.number())) throw;
+        state = before;
+        return false;
+    }
+    const bool filed = finding != nullptr;
+    prcAddError(finding, errors);
+    return filed;
+}
+
+bool checkSegmentOrder(ParseContext& ctx, std::string_view loopID, std::string_view segmentID,
+                       std::string_view tranSet, bool reset, colHIPAAErrors& errors) {
+    return checkSegmentOrder(ctx.position, loopID, segmentID, tranSet, reset, errors);
+}
+
+}  // namespace velmora

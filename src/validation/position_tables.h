@@ -1,0 +1,46 @@
+#pragma once
+// Position numbers of the segments in each loop of the ten transaction sets
+// we parse, in the order of the 4010 implementation guides. The order check
+// compares them and the name loops sort their segment texts by them.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace velmora {
+
+struct PositionEntry {
+    std::string_view loopKey;    // first four characters of the loop ID ("H_TS", "2010"); whole ID in the 997
+    std::string_view segmentID;
+    int16_t position;
+};
+
+// The ten transaction set codes that have a table, in ascending order.
+std::span<const std::string_view> positionTranSets();
+
+// The table of one set in guide order; empty for a set without a table.
+std::span<const PositionEntry> positionTable(std::string_view tranSet);
+
+// The loop key a set uses for a loop ID: its first four characters, the
+// whole loop ID in the 997.
+std::string_view positionLoopKey(std::string_view tranSet, std::string_view loopID);
+
+// The position number of a segment in a loop of a transaction set. Every miss
+// (set, loop or segment) raises error 10101; there is no default number.
+int16_t fncGET_PosNbr(std::string_view tranSet, std::string_view loopID, std::string_view segmentID);
+
+// The same lookup in the table of one set.
+int16_t fncGET_PosNbr_270(std::string_view loopID, std::string_view segmentID);
+int16_t fncGET_PosNbr_271(std::string_view loopID, std::string_view segmentID);
+int16_t fncGET_PosNbr_276(std::string_view loopID, std::string_view segmentID);
+int16_t fncGET_PosNbr_277(std::string_view loopID, std::string_view segmentID);
+int16_t fncGET_PosNbr_278(std::string_view loopID, std::string_view segmentID);
+int16_t fncGET_PosNbr_820(std::string_view loopID, std::string_view segmentID);
+int16_t fncGET_PosNbr_834(std::string_view loopID, std::string_view segmentID);
+int16_t fncGET_PosNbr_835(std::string_view loopID, std::string_view segmentID);
+int16_t fncGET_PosNbr_837(std::string_view loopID, std::string_view segmentID);
+int16_t fncGET_PosNbr_997(std::string_view loopID, std::string_view segmentID);
+
+// The number when the tables know the segment, else -1; raises nothing.
+int16_t findPosNbr(std::string_view tranSet, std::string_view loopID, std::string_view segmentID) noexcept;
+
+}  // namespace velmora

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "support/parse.h"
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace {
+
+// One group holding one transaction set of the given body (ST and SE added).
+std::string oneSet(const std::string& st01, std::vector<std::string> body, const std::string& gs01 = "HS",
+                   const std::string& gs08 = "004010X092A1") {
+    std::vector<std::string> segs = {"GS*" + gs01 + "*SENDER*RECEIVER*20070315*1230*1*X*" + gs08, "ST*" + st01 + "*0001"};
+    for (auto& b : body) segs.push_back(b);
+    segs.push_back("SE*" + std::to_string(body.size() + 2) + "*0001");
+    segs.push_back("GE*1*1");
+    return interchange(segs);
+}
+
+segST& firstSet(Parsed& p) { return p.isa->FunctionalGroups.Item(1).TransactionSets.Item(1); }
+
+// HL01/HL02/HL03/HL04 of a level and its nested levels, depth first.
+void shape(const segHL& l, std::string& out, int depth = 0) {
+    out += std::string(static_cast<size_t>(depth) * 2, ' ') + l.HL01 + " " + l.LoopID + "\n";
+    for (auto& c : l.HierarchicalLevels) shape(c, out, depth + 1);
+}
+std::string shapeOf(segST& st) {
+    std::string out;
+    for (auto& l : st.HierarchicalLevels) shape(l, out);
+    return out;
+}
+
+}  // namespace
+
+TEST(TransactionSet, LevelsNestInFileOrder) {
+    auto p = parseText(oneSet("270", {"BHT*0022*13*1*20070315*1319", "HL*1**20*1", "HL*2*1*21*1", "HL*3*2*22*0",
+                                      "HL*4*2*22*0"}));
+    segST& st = firstSet(*p);
+    EXPECT_EQ(st.SegmentOrderArray(), (StringArray{"", "BHT", " HL1", " SE"}));
+    EXPECT_EQ(shapeOf(st), "1 2000A\n  2 2000B\n    3 2000C\n    4 2000C\n");
+    EXPECT_EQ(st.fncRecordCount(), 7);
+    EXPECT_EQ(st.SegmentSE->SE01, "7");
+    EXPECT_TRUE(p->isa->HIPAAErrors.Count() == 0);
+    // levels are header nodes under the ST, nested as parsed
+    std::string d = p->dump();
+    EXPECT_NE(d.find("        NODE16 [4] 2000C \"HL  Hierarchical Level  -  Subscriber\" -99"), std::string::npos) << d;
+}
+
+TEST(TransactionSet, LevelWhoseParentComesEarlierIsRelinked) {
+    auto p = parseText(oneSet("270", {"HL*1**20*1", "HL*2*1*21*1", "HL*3*1*21*1", "HL*4*2*22*0", "HL*5*3*22*0"}));
+    segST& st = firstSet(*p);
+    EXPECT_EQ(shapeOf(st), "1 2000A\n  2 2000B\n    4 2000C\n  3 2000B\n    5 2000C\n");
+    const segHL& two = st.HierarchicalLevels.Item(1).HierarchicalLevels.Item(1);
+    EXPECT_EQ(two.SegmentOrderArray(), (StringArray{"", " HL1"}));
+    EXPECT_EQ(two.HIPAAErrors.Count(), 0);
+}
+
+TEST(TransactionSet, LevelWithoutParentBecomesTopLevelWithFinding) {
+    struct Case { std::vector<std::string> levels; int validateTranSet; std::string shape; std::string finding; } cases[] = {
+        {{"HL*1**20*1", "HL*2*7*21*1"}, 1, "1 2000A\n2 2000B\n", "Parent HL ID 7 Not Found."},
+        {{"HL*1**20*1", "HL*2*7*21*1"}, 0, "1 2000A\n2 2000B\n", ""},
+        // the named parent has no children (HL04 "0")
+        {{"HL*1**20*0", "HL*2*1*21*1"}, 1, "1 2000A\n2 2000B\n", "Parent HL ID 1 Not Found."},
+        // the parent comes later in the file: it is not known yet
+        {{"HL*1**20*1", "HL*2*3*22*0", "HL*3*1*21*1"}, 1, "1 2000A\n  3 2000B\n2 2000C\n", "Parent HL ID 3 Not Found."},
+        // the parent ID is compared as text
+        {{"HL*1**20*1", "HL*2*01*21*1"}, 1, "1 2000A\n2 2000B\n", "Parent HL ID 01 Not Found."},
+        // a parent whose level code the set does not know takes no children
+        {{"HL*1**19*1", "HL*2*1*21*1"}, 1, "1 2000\n2 2000B\n", "Parent HL ID 1 Not Found."},
+    };
+    for (auto& c : cases) {
+        auto p = parseText(oneSet("270", c.levels), 1, c.validateTranSet);
+        segST& st = firstSet(*p);
+        SCOPED_TRACE(c.levels[1]);
+        EXPECT_EQ(shapeOf(st), c.shape);
+        const segHL& orphan = st.HierarchicalLevels.Item(2);
+        if (c.finding.empty()) {
+            EXPECT_EQ(orphan.HIPAAErrors.Count(), 0);
+        } else {
+            ASSERT_EQ(orphan.HIPAAErrors.Count(), 1);
+            const clsHIPAAError& e = orphan.HIPAAErrors.Item(1);
+            EXPECT_EQ(e.ErrDescription, c.finding);
+            EXPECT_EQ(e.ErrSource, "HL");
+            EXPECT_EQ(e.ErrLevel, 1);
+            EXPECT_EQ(e.ErrType, 1);
+            EXPECT_EQ(e.ErrSeverity, 0);
+        }
+        EXPECT_TRUE(p->isa->SegmentIEA->present());  // the parse went on to the end
+    }
+}
+
+TEST(TransactionSet, ChildLoopsBySetAndGuide) {
+    // Levels of each set and guide get their letters; a level code the set
+    // does not know gets none.
+    struct Case { const char* set; const char* guide; const char* code; const char* loopId; } cases[] = {
+        {"270", "", "22", "2000C"},  {"271", "", "23", "2000D"},  {"276", "", "19", "2000C"},
+        {"277", "", "23", "2000E"},  {"278", "", "SS", "2000F"},  {"278", "", "19", "2000E"},
+        {"837", "004010X096A1", "22", "2000B"}, {"837", "004010X097A1", "23", "2000C"},
+        {"837", "004010X098A1", "20", "2000A"}, {"837", "004010X098", "21", "2000"},
+        {"837", "", "20", "2000"},   {"270", "", "19", "2000"},   {"834", "", "20", "2000"},
+    };
+    for (auto& c : cases) {
+        ParseContext ctx;
+        ctx.delims = Delimiters{'*', ':', '~'};
+        ctx.reader.openText("");
+        segHL hl;
+        hl.LoopID = "2000";
+        hl.prcSET_LOOPKEY(c.set, c.guide);
+        std::string rec = std::string("HL*1**") + c.code + "*1~";
+        hl.prcHL_LOOP(ctx, rec, false);
+        EXPECT_EQ(hl.LoopID, c.loopId) << c.set << " " << c.guide << " " << c.code;
+    }
+}
+
+TEST(TransactionSet, HeaderOfEachSet) {
+    struct Case { const char* set; std::vector<std::string> body; const char* caption; const char* order; } cases[] = {
+        {"270", {"BHT*0022*13*1*20070315*1319"}, "ST  TranSet Header (270 - Health Care Eligibility Benefit Inquiry)", "|BHT| SE"},
+        {"271", {"BHT*0022*11*1*20070315*1319"}, "ST  TranSet Header (271 - Health Care Eligibility Benefit Response)", "|BHT| SE"},
+        {"276", {"BHT*0010*13*1*20070315*1319"}, "ST  TranSet Header (276 - Health Care Claim Status Request)", "|BHT| SE"},
+        {"277", {"BHT*0010*08*1*20070315*1319*DG"}, "ST  TranSet Header (277 - Health Care Claim Status Response)", "|BHT| SE"},
+        {"278", {"BHT*0078*13*1*20070315*1319"}, "ST  TranSet Header (278 - Health Care Services Review - Request for Review)", "|BHT| SE"},
+        {"278", {"BHT*0078*11*1*20070315*1319"}, "ST  TranSet Header (278 - Health Care Services Review - Response)", "|BHT| SE"},
+        {"820", {"BPR*C*150*C*ACH"}, "ST  TranSet Header (820 - Payment Order/Remittance Advice)", "|BPR| SE"},
+        {"834", {"BGN*00*1*20070315*1200"}, "ST  TranSet Header (834 - Benefit Enrollment & Maintenance)", "|BGN| SE"},
+        {"835", {"BPR*I*0*C*NON"}, "ST  TranSet Header (835 - Health Care Claim Payment/Advice)", "|BPR| SE"},
+        {"837", {"BHT*0019*00*1*20070315*1319*CH"}, "ST  TranSet Header (837 - Health Care Claim)", "|BHT| SE"},
+        {"997", {}, "ST  TranSet Header (997 - Functional Acknowledgment)", "| SE"},
+        {"810", {}, "ST  TranSet Header (810 - )", ""},
+    };
+    for (auto& c : cases) {
+        auto p = parseText(oneSet(c.set, c.body), 0);
+        segST& st = firstSet(*p);
+        SCOPED_TRACE(std::string(c.set) + " " + c.caption);
+        std::string order;
+        for (auto& item : st.SegmentOrderArray()) order += item + "|";
+        order.pop_back();
+        EXPECT_EQ(order, c.order);
+        colRecordNodes nodes;
+        st.fncCreateNodeInfo(nodes, "");
+        EXPECT_EQ(nodes.Item(1L).Description, c.caption);
+    }
+    // a 278's levels receive BHT02 as their transmission type
+    auto p = parseText(oneSet("278", {"BHT*0078*13*1*20070315*1319", "HL*1**20*1"}));
+    EXPECT_EQ(firstSet(*p).TransmissionTypeCode, "13");
+    EXPECT_EQ(firstSet(*p).HierarchicalLevels.Item(1).lkeyTransmissionTypeCode, "13");
+}
+
+TEST(TransactionSet, UnknownOrMissingSetNeverAborts) {
+    for (const char* st01 : {"810", "", "8A0"}) {
+        for (int syntax : {0, 1}) {
+            auto p = parseText(oneSet(st01, {"BHT*0022*13"}), syntax);
+            segST& st = firstSet(*p);
+            EXPECT_EQ(st.ST01, st01);
+            EXPECT_FALSE(st.SegmentBHT->present());
+            // the segment after the ST goes back up and ends the parse there
+            ASSERT_EQ(p->isa->HIPAAErrors.Count(), 1);
+            EXPECT_EQ(p->isa->HIPAAErrors.Item(1).ErrSource, "BHT*0022*13~");
+            EXPECT_TRUE(p->described);
+        }
+    }
+}
+
+TEST(TransactionSet, SegmentCountAndRepeatedSingleChild) {
+    // Two BHTs: both are kept, shown and counted, and the accessor gives the latest.
+    auto p = parseText(oneSet("270", {"BHT*0022*13*1*20070315*1319", "BHT*0022*01*2*20070315*1319", "HL*1**20*0"}));
+    segST& st = firstSet(*p);
+    EXPECT_EQ(st.SegmentBHT.occurrences(), 2);
+    EXPECT_EQ(st.SegmentBHT->BHT02, "01");
+    EXPECT_EQ(st.fncRecordCount(), 5);
+    EXPECT_EQ(st.SegmentSE->SE01, std::to_string(st.fncRecordCount()));
+    std::string d = p->dump();
+    EXPECT_NE(d.find("TranSet Purpose = Request"), std::string::npos);
+    EXPECT_NE(d.find("TranSet Purpose = ???01???"), std::string::npos);
+
+    // a wrong SE01 is left to the validators; the count is what the parse took
+    std::string text = oneSet("270", {"BHT*0022*13*1*20070315*1319"});
+    text.replace(text.find("SE*3*"), 5, "SE*9*");
+    auto q = parseText(text);
+    EXPECT_EQ(firstSet(*q).fncRecordCount(), 3);
+    EXPECT_EQ(firstSet(*q).SegmentSE->SE01, "9");
+}
+
+TEST(TransactionSet, TenThousandChainedLevelsStayBounded) {
+    std::vector<std::string> body;
+    body.push_back("HL*1**20*1");
+    for (int i = 2; i <= 10000; ++i) body.push_back("HL*" + std::to_string(i) + "*" + std::to_string(i - 1) + "*21*1");
+    auto p = parseText(oneSet("270", body));
+    segST& st = firstSet(*p);
+    EXPECT_EQ(st.fncRecordCount(), 10002);
+    // every level that would nest deeper than the bound starts a new top level
+    long tops = st.HierarchicalLevels.Count();
+    EXPECT_GE(tops, 10000 / kMaxLevelDepth);
+    EXPECT_EQ(st.HierarchicalLevels.Item(2).HIPAAErrors.Item(1).ErrDescription, "Parent HL ID 64 Not Found.");
+    EXPECT_GT(p->nodes.Count(), 10000);
+    p.reset();  // released without deep recursion
+}
