@@ -25,6 +25,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeView>
@@ -161,6 +162,13 @@ void frmVELMORA::buildWidgets() {
     panelLayout->addWidget(grpSELECT, 1);
     panelLayout->addWidget(grpCONTROL, 0);
 
+    // The folder tree fills as folders are read: keep the chosen folder in view.
+    connect(dirModel_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+        const QModelIndex current = dirBOX->currentIndex();
+        if (!current.isValid()) return;
+        const QString folder = dirModel_->filePath(current);
+        if (folder == loaded || folder.startsWith(loaded)) scrollFolderIntoView();
+    });
     connect(dirBOX->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& idx) {
                 if (idx.isValid()) dirBOX_Change(dirModel_->filePath(idx));
@@ -546,7 +554,19 @@ void frmVELMORA::setFolder(const QString& folder) {
     } else {
         dirBOX->setCurrentIndex(idx);  // raises the folder change
     }
-    dirBOX->scrollTo(idx);
+    scrollFolderIntoView();
+}
+
+void frmVELMORA::scrollFolderIntoView() {
+    const QModelIndex current = dirBOX->currentIndex();
+    if (!current.isValid()) return;
+    for (QModelIndex p = current.parent(); p.isValid(); p = p.parent()) dirBOX->expand(p);
+    dirBOX->scrollTo(current, QAbstractItemView::PositionAtCenter);
+}
+
+void frmVELMORA::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    QTimer::singleShot(0, this, [this] { scrollFolderIntoView(); });
 }
 
 void frmVELMORA::dirBOX_Change(const QString& folder) {

@@ -163,6 +163,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -172,6 +173,7 @@ private:
     void buildMenus();
     void setCaption();
     void setFolder(const QString& folder);
+    void scrollFolderIntoView();
     void setStatus(const QString& text, bool bold);
     QString displayPath() const;
 

@@ -42,19 +42,22 @@ int main(int argc, char** argv) {
         QTimer::singleShot(400, &window, [&window, screenshot] {
             // Show a transaction set and one of its segments, as a user would.
             QTreeWidget* headers = window.headerTree();
+            const char sep = window.delimiters().element;
             for (QTreeWidgetItemIterator it(headers); *it; ++it) {
-                if ((*it)->text(0).startsWith(QStringLiteral("Health Care")) || (*it)->text(0).contains(QStringLiteral("837"))) {
+                if (frmVELMORA::itemTag(*it).rfind(std::string("ST") + sep, 0) == 0) {
                     window.headerTree()->setCurrentItem(*it);
                     window.trvHEADER_NodeClick(*it);
                     break;
                 }
             }
             QTreeWidget* trans = window.transactionTree();
-            QTreeWidgetItemIterator seg(trans);
-            for (int i = 0; *seg && i < 4; ++i) ++seg;
-            if (*seg) {
-                trans->setCurrentItem(*seg);
-                window.trvTRANSACTION_NodeClick(*seg);
+            if (trans->topLevelItemCount() > 0) trans->topLevelItem(0)->setExpanded(true);
+            QTreeWidgetItem* shown = nullptr;
+            for (QTreeWidgetItemIterator it(trans); *it; ++it)
+                if (!shown || frmVELMORA::itemTag(*it).rfind(std::string("BHT") + sep, 0) == 0) shown = *it;
+            if (shown) {
+                trans->setCurrentItem(shown);
+                window.trvTRANSACTION_NodeClick(shown);
             }
             QTimer::singleShot(300, &window, [&window, screenshot] {
                 window.grab().save(screenshot);
