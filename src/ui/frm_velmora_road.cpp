@@ -142,7 +142,7 @@ void frmVELMORA::prcDISPLAY_FILE() {
     if (!exists) {
         std::error_code ec;
         if (!std::filesystem::exists(opened.path, ec))
-            svc_.notifier->message("Unable to find file " + QDir::toNativeSeparators(qPath(opened.path)).toStdString(),
+            svc_.notifier->message("Unable to find file " + toCp1252(QDir::toNativeSeparators(qPath(opened.path))),
                                    "File Not Found");
         return;
     }
@@ -175,7 +175,8 @@ void frmVELMORA::prcDISPLAY_FILE() {
 
     try {
         const bool parse = s_.BuildTreeView && isParsedVersion(opened.version);
-        const int split = parse && s_.BuildGrid ? 700 : 1000;
+        // The bar: reading and parsing, then the segment list, then filling the views.
+        const int split = parse && s_.BuildGrid ? 600 : 900;
         if (parse) {
             ParseContext ctx(*svc_.notifier);
             ctx.X12Version = opened.version;
@@ -195,7 +196,7 @@ void frmVELMORA::prcDISPLAY_FILE() {
         }
         if (s_.BuildGrid) {
             Delimiters d;
-            opened.records = fncReadFileRecords(opened.path, d, progressStage(parse ? split : 0, 1000));
+            opened.records = fncReadFileRecords(opened.path, d, progressStage(parse ? split : 0, 900));
             if (!opened.parsed) opened.delims = d;
         }
         showFileOpened(opened);
@@ -227,10 +228,20 @@ void frmVELMORA::showFileOpened(OpenedFile& opened) {
     if (opened.parsed) {
         trvHEADER->setUpdatesEnabled(false);
         lvwERROR->setUpdatesEnabled(false);
-        for (const std::string& k : opened.headerKeys)
+        const size_t total = opened.headerKeys.size() + opened.errorKeys.size();
+        auto fillStep = progressStage(900, 1000);
+        size_t done = 0;
+        auto step = [&] {
+            if (++done % 16384 == 0) fillStep(done, total);
+        };
+        for (const std::string& k : opened.headerKeys) {
             if (clsRecordNode* n = hldNODES->find(k)) hldNODES_HeaderNodeAdded(*n);
-        for (const std::string& k : opened.errorKeys)
+            step();
+        }
+        for (const std::string& k : opened.errorKeys) {
             if (clsRecordNode* n = hldNODES->find(k)) hldNODES_ErrorNodeAdded(*n);
+            step();
+        }
         if (opened.described) svc_.notifier->beep();
         prcMARK_ERROR_HEADERS();
         trvHEADER->setUpdatesEnabled(true);

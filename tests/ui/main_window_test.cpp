@@ -231,6 +231,21 @@ private slots:
         QCOMPARE(w.headerTree()->topLevelItemCount(), 0);
     }
 
+    void a5010FileIsWarnedAndThenParsed() {
+        Harness h;
+        h.writeSetting("BuildTreeView", QStringLiteral("True"));
+        frmVELMORA& w = h.start(QString(), &fillSampleNodes);
+        w.openPath(fixture("version_00501.x12"));
+        QCOMPARE(h.notes.messages.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(h.notes.messages[0].text),
+                 QStringLiteral("Selected file is designated as an X12/501 HIPAA EDI File and may not parse using "
+                                "the X12/401 Viewer"));
+        QCOMPARE(QString::fromStdString(h.notes.messages[0].title), QStringLiteral("Velmora"));
+        QCOMPARE(h.roadCalls, 1);
+        QVERIFY(w.statusBox()->text().contains(QStringLiteral("   Version: 00501   File Size: ")));
+        QVERIFY(w.headerTree()->topLevelItemCount() > 0);
+    }
+
     void brokenIsaGivesNoMessageAndStillFillsTheSegmentList() {
         Harness h;
         h.writeSetting("BuildTreeView", QStringLiteral("True"));
