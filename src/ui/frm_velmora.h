@@ -122,7 +122,8 @@ signals:
     void segmentListLoaded();
     // File Close: the segment grid's cells are to be cleared.
     void fileClosed();
-    // The open road starts: the message list and the editor are to be emptied.
+    // A newly read file is about to be shown: the message list and the
+    // segment editor are to be emptied and the editor hidden.
     void openStarting();
 
 public slots:
