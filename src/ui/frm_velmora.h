@@ -1,0 +1,269 @@
+#pragma once
+// The main window: file selection, header tree, error list, transaction
+// tree, element grid, status line and progress bar, the menus, the
+// settings, and the road from a chosen file to the filled views.
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "core/delimiters.h"
+#include "core/nodes.h"
+#include "core/record_strings.h"
+#include "platform/command_line.h"
+#include "platform/general_settings.h"
+#include "platform/settings_store.h"
+#include "segments/envelope/road.h"
+
+class QAction;
+class QFileSystemModel;
+class QGroupBox;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QSplitter;
+class QStackedWidget;
+class QTabBar;
+class QTabWidget;
+class QTableWidget;
+class QTreeView;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QFrame;
+
+namespace velmora::ui {
+
+class OpenFileDialog;
+class TabAvailability;
+
+// What the window needs from outside; tests put recorders in.
+struct WindowServices {
+    Notifier* notifier = nullptr;          // message boxes and the beep
+    OpenFileDialog* fileDialog = nullptr;  // the Open box of File Open
+    SettingsStore* settings = nullptr;     // the per-user settings store
+    std::function<void()> endProgram;      // File Exit and F12: end at once, nothing written
+    QString programFolder;                 // the preset of LastDirPath
+    // Parse, validate and describe one file into a node store; the core's
+    // road unless a test puts another in.
+    std::function<RoadResult(ParseContext&, const std::string&, colRecordNodes&)> road;
+};
+
+class frmVELMORA : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Tab indexes.
+    enum DetailTab { TreeviewDetail = 0, SegmentDetail = 1 };
+    enum HeaderTab { ErrorsTab = 0, HeadersTab = 1 };
+
+    frmVELMORA(WindowServices services, const QString& commandLine, QWidget* parent = nullptr);
+    ~frmVELMORA() override;
+
+    // Start-up: placement, caption, settings, command line.
+    void Form_Load();
+
+    // --- state that the other tabs and dialogs read ---------------------
+    const GeneralSettings& settings() const { return s_; }
+    const std::string& fileName() const { return strFILE_NAME; }
+    const std::string& filePath() const { return strFILE_PATH; }
+    std::string fullFilePath() const;
+    const std::string& lastDirPath() const { return s_.LastDirPath; }
+    bool fileShown() const { return blnFILE_SHOWN; }
+    const std::string& fileVersion() const { return strFILE_VERSION; }
+    const Delimiters& delimiters() const { return delims_; }
+    // The node store of the file last opened; null when none was parsed.
+    const colRecordNodes* nodes() const { return hldNODES.get(); }
+    // The flat segment list of the file last opened.
+    colRecords& records() { return objRECORDS; }
+    const colRecords& records() const { return objRECORDS; }
+
+    // --- widgets, for the tabs built on top and for tests ---------------
+    QTreeWidget* headerTree() const { return trvHEADER; }
+    QListWidget* errorList() const { return lvwERROR; }
+    QTreeWidget* transactionTree() const { return trvTRANSACTION; }
+    QTableWidget* elementGrid() const { return grdFIELDS; }
+    QLineEdit* statusBox() const { return tbxMESSAGE; }
+    QProgressBar* progressBar() const { return barPROGRESS; }
+    QTabBar* detailTabs() const { return tabDETAIL; }
+    QTabWidget* headerTabs() const { return tabHEADER; }
+    QWidget* errorMarker() const;
+    QWidget* fileSelectionPanel() const { return panelSELECT; }
+    QTreeView* folderList() const { return dirBOX; }
+    QListView* fileList() const { return filBOX; }
+    QPushButton* selectButton() const { return tbcSELECT; }
+    bool detailTabAvailable(int tab) const;
+    bool headerTabAvailable(int tab) const;
+    QAction* action(const QString& objectName) const;
+
+    // The tree item of a node key, or null.
+    QTreeWidgetItem* headerItem(const std::string& key) const { return headerItems_.value(key, nullptr); }
+    QTreeWidgetItem* transactionItem(const std::string& key) const { return transItems_.value(key, nullptr); }
+    // The record a tree item carries (its tag), bytes as in the file.
+    static std::string itemTag(const QTreeWidgetItem* item);
+    static std::string itemKey(const QTreeWidgetItem* item);
+
+    // The segment detail tab: a placeholder until the segment grid, its
+    // editor, the message list and the delimiter frame take its place.
+    QWidget* segmentDetailPage() const;
+    void setSegmentDetailWidget(QWidget* page);
+
+signals:
+    // After every open that read a file, when its views are filled.
+    void fileDisplayed();
+    // The flat segment list was read anew (Build Segment Detail on).
+    void segmentListLoaded();
+    // File Close: the segment grid's cells are to be cleared.
+    void fileClosed();
+    // A newly read file is about to be shown: the message list and the
+    // segment editor are to be emptied and the editor hidden.
+    void openStarting();
+
+public slots:
+    // The one open procedure: the file named by filePath() and fileName().
+    void prcDISPLAY_FILE();
+    // Opens a file by its full path as the panel does.
+    void openPath(const QString& fullPath);
+
+    void mnuOPEN_Click();
+    void mnuCLOSE_Click();
+    void mnuEXIT_Click();
+    void mnuBuildTreeView_Click();
+    void mnuExpandAll_Click();
+    void mnuShowLoopsIDs_Click();
+    void mnuBuildSegmentDetail_Click();
+    void mnuSHOW_FILE_SELECTION_Click();
+    void mnuVALIDATE_SYNTAX_Click();
+    void mnuVALIDATE_TRANSACTION_Click();
+
+    void trvHEADER_NodeClick(QTreeWidgetItem* item);
+    void lvwERROR_Click();
+    void trvTRANSACTION_NodeClick(QTreeWidgetItem* item);
+    void prcSHOW_SEGMENT_ELEMENTS(const std::string& record);
+    void prcRESET_ELEMENT_GRID();
+
+    void tabDETAIL_Click(int index);
+    void tabHEADER_Click(int index);
+    void showDetailTab(int index);
+
+    void dirBOX_Change(const QString& folder);
+    void filBOX_Click();
+    void filBOX_DblClick();
+    void tbcSELECT_Click();
+    void tbcCLOSE_Click();
+
+    // Layout: shows or hides the file-selection panel.
+    void Form_Resize();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct OpenedFile;
+
+    void buildWidgets();
+    void buildMenus();
+    void setCaption();
+    void setFolder(const QString& folder);
+    void scrollFolderIntoView();
+    void setStatus(const QString& text, bool bold);
+    QString displayPath() const;
+
+    void prcRESET_HEADER();
+    void prcCLEAR_HEADER_TREE();
+    void prcCLEAR_ERROR_LIST();
+    void prcCLEAR_TRANSACTION_TREE();
+    void prcMARK_ERROR_HEADERS();
+    void hldNODES_HeaderNodeAdded(clsRecordNode& node);
+    void hldNODES_ErrorNodeAdded(clsRecordNode& node);
+    void prcBUILD_TRANSACTION_TREE(const std::string& rootKey);
+    void rebuildTransactionTree();
+    void showFileOpened(OpenedFile& opened);
+    void reportError(const std::string& text);
+
+    QTreeWidgetItem* placeItem(QTreeWidget* tree, const QHash<std::string, QTreeWidgetItem*>& items,
+                               const clsRecordNode& node, bool root);
+    QString nodeLabel(const clsRecordNode& node, bool loopIdWhenEmpty) const;
+    std::function<void(uint64_t, uint64_t)> progressStage(int from, int to);
+
+    // Services.
+    WindowServices svc_;
+    CommandLine cmd_;
+
+    // Settings and switches.
+    GeneralSettings s_;
+
+    // Window state.
+    std::string strFILE_NAME;
+    std::string strFILE_PATH;
+    std::string strFILE_VERSION;
+    bool blnLOADING = false;
+    bool blnFILE_SHOWN = false;
+    bool busy_ = false;
+    const QEvent* lastKeyEvent_ = nullptr;
+    int lastKey_ = 0;
+    Qt::KeyboardModifiers lastModifiers_;
+    Delimiters delims_;
+    std::unique_ptr<colRecordNodes> hldNODES;
+    colRecords objRECORDS;
+    std::string lastBoldKey_;
+    long dupKeyCount_ = 0;
+
+    QHash<std::string, QTreeWidgetItem*> headerItems_;
+    QHash<std::string, QTreeWidgetItem*> transItems_;
+
+    // Widgets.
+    QSplitter* split_ = nullptr;
+    QWidget* panelSELECT = nullptr;
+    QGroupBox* grpSELECT = nullptr;
+    QGroupBox* grpCONTROL = nullptr;
+    QFileSystemModel* dirModel_ = nullptr;
+    QFileSystemModel* fileModel_ = nullptr;
+    QTreeView* dirBOX = nullptr;
+    QListView* filBOX = nullptr;
+    QPushButton* tbcSELECT = nullptr;
+    QPushButton* tbcCLOSE = nullptr;
+    QTabBar* tabDETAIL = nullptr;
+    QLineEdit* tbxMESSAGE = nullptr;
+    QStackedWidget* detailStack_ = nullptr;
+    QWidget* treeviewPage_ = nullptr;
+    QWidget* segmentPage_ = nullptr;
+    QTabWidget* tabHEADER = nullptr;
+    QListWidget* lvwERROR = nullptr;
+    QTreeWidget* trvHEADER = nullptr;
+    QFrame* shpERRORS = nullptr;
+    QTreeWidget* trvTRANSACTION = nullptr;
+    QTableWidget* grdFIELDS = nullptr;
+    QProgressBar* barPROGRESS = nullptr;
+    QStackedWidget* gridOrProgress_ = nullptr;
+    std::unique_ptr<TabAvailability> detailAvail_;
+    std::unique_ptr<TabAvailability> headerAvail_;
+
+    // Menus.
+    QMenu* mnuTools = nullptr;
+    QAction* mnuOPEN = nullptr;
+    QAction* mnuSAVE = nullptr;
+    QAction* mnuCLOSE = nullptr;
+    QAction* mnuEXIT = nullptr;
+    QAction* mnuBuildTreeView = nullptr;
+    QAction* mnuExpandAll = nullptr;
+    QAction* mnuShowLoopsIDs = nullptr;
+    QAction* mnuBuildSegmentDetail = nullptr;
+    QAction* mnuSHOW_FILE_SELECTION = nullptr;
+    QAction* mnuVALIDATE_SYNTAX = nullptr;
+    QAction* mnuVALIDATE_TRANSACTION = nullptr;
+    QAction* mnuINSERT_SEGMENT = nullptr;
+    QAction* mnuDELETE_SEGMENT = nullptr;
+    QAction* mnuPrintSegmentDetail = nullptr;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,69 @@
+// Velmora: starts the main window with the command line "path[,T]".
+//   --screenshot FILE.png  draws the window into a picture once the file is
+//                          shown, then ends (for the documentation).
+#include <QApplication>
+#include <QStringList>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "ui/frm_velmora.h"
+#include "ui/qt_services.h"
+
+using namespace velmora::ui;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("TESSALY"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    QString screenshot;
+    if (int at = static_cast<int>(args.indexOf(QStringLiteral("--screenshot"))); at >= 0 && at + 1 < args.size()) {
+        screenshot = args.at(at + 1);
+        args.remove(at, 2);
+    }
+
+    MessageBoxNotifier notifier;
+    QtOpenFileDialog dialog;
+    QtSettingsStore settings;
+    WindowServices services;
+    services.notifier = &notifier;
+    services.fileDialog = &dialog;
+    services.settings = &settings;
+    services.endProgram = [] { QCoreApplication::exit(0); };
+
+    frmVELMORA window(services, args.join(QLatin1Char(' ')));
+    notifier.setOwner(&window);
+    window.Form_Load();
+    window.show();
+
+    if (!screenshot.isEmpty()) {
+        QTimer::singleShot(400, &window, [&window, screenshot] {
+            // Show a transaction set and one of its segments, as a user would.
+            QTreeWidget* headers = window.headerTree();
+            const char sep = window.delimiters().element;
+            for (QTreeWidgetItemIterator it(headers); *it; ++it) {
+                if (frmVELMORA::itemTag(*it).rfind(std::string("ST") + sep, 0) == 0) {
+                    window.headerTree()->setCurrentItem(*it);
+                    window.trvHEADER_NodeClick(*it);
+                    break;
+                }
+            }
+            QTreeWidget* trans = window.transactionTree();
+            if (trans->topLevelItemCount() > 0) trans->topLevelItem(0)->setExpanded(true);
+            QTreeWidgetItem* shown = nullptr;
+            for (QTreeWidgetItemIterator it(trans); *it; ++it)
+                if (!shown || frmVELMORA::itemTag(*it).rfind(std::string("BHT") + sep, 0) == 0) shown = *it;
+            if (shown) {
+                trans->setCurrentItem(shown);
+                window.trvTRANSACTION_NodeClick(shown);
+            }
+            QTimer::singleShot(300, &window, [&window, screenshot] {
+                window.grab().save(screenshot);
+                QCoreApplication::exit(0);
+            });
+        });
+    }
+    return app.exec();
+}
