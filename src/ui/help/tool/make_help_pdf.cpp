@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QTextStream>
 #include <cstdio>
@@ -36,6 +37,11 @@ int main(int argc, char** argv) {
     doc.setDefaultFont(body);
     doc.setDefaultStyleSheet(QStringLiteral("h1 { color: #1f3f8f; } h2 { color: #1f3f8f; }"));
     doc.setMarkdown(markdown);
+    // Lay the text out on the page itself, so that it fills the space
+    // between the page margins.
+    doc.documentLayout()->setPaintDevice(&writer);
+    doc.setPageSize(QSizeF(writer.width(), writer.height()));
+    doc.setDocumentMargin(0);
     doc.print(&writer);
     return QFile::exists(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }
