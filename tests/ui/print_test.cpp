@@ -427,6 +427,49 @@ private slots:
         QCOMPARE(chart.value(3), QStringLiteral("    ST*837*0001~"));
     }
 
+    // A chart over nodes without error descriptions: the header and the trailer only.
+    void chartWithoutFindings() {
+        QTemporaryDir dir;
+        colRecordNodes nodes;
+        nodes.Add("ST*837*0001~", "ST  TranSet Header", "", 3, "ST", 4, -99, "", "H_TS");
+        nodes.Add("_Error ST02*bad~", "<Error> ST02: bad", "NODE1", 18, "", 4, 1, "", "H_TS");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("chart.pdf")));
+        printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        {
+            ui::PrinterSurface surface(printer);
+            ReportLayout layout;
+            layout.now = [] { return QDateTime(kDay, QTime(8, 0)); };
+            layout.userName = [] { return QStringLiteral("tester"); };
+            layout.setSurface(&surface);
+            QString mode = QStringLiteral("P");
+            ui::prcPRINT_ERROR_CHART(layout, &nodes, QStringLiteral("clean.x12"), mode);
+            QVERIFY(surface.documentEnded());
+        }
+        const QStringList lines = gridLines(pdfWords(dir.filePath(QStringLiteral("chart.pdf"))), 0);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0].simplified(), QStringLiteral("HIPAA X-12 EDI Error Chart for CLEAN.X12"));
+        QVERIFY2(isTrailer(lines[2]), qPrintable(lines[2]));
+    }
+
+    // Segment texts as the reports show them.
+    void reportTexts_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << QByteArray("REF*EA*1~") << QStringLiteral("REF*EA*1~");
+        QTest::newRow("CR LF terminator") << QByteArray("REF*EA*1\r\n") << QStringLiteral("REF*EA*1");
+        QTest::newRow("LF terminator") << QByteArray("REF*EA*1\n") << QStringLiteral("REF*EA*1");
+        QTest::newRow("control terminator") << QByteArray("REF*EA*1\x1c") << QStringLiteral("REF*EA*1\u241C");
+        QTest::newRow("code page") << QByteArray("NM1*IL*1*M\xdcLLER\x80~") << QStringLiteral("NM1*IL*1*M\u00DCLLER\u20AC~");
+    }
+    void reportTexts() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        QCOMPARE(ui::reportText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))), shown);
+    }
+
     // Cancelling the PDF file box prints nothing and leaves the dialog open.
     void pdfCancelled() {
         PrintRig rig;
