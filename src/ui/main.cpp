@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "ui/frm_velmora.h"
+#include "ui/print_help.h"
 #include "ui/qt_services.h"
 
 using namespace velmora::ui;
@@ -35,6 +36,11 @@ int main(int argc, char** argv) {
 
     frmVELMORA window(services, args.join(QLatin1Char(' ')));
     notifier.setOwner(&window);
+    PrintHelpServices printHelp;
+    printHelp.notifier = &notifier;
+    printHelp.settings = &settings;
+    printHelp.endProgram = services.endProgram;
+    attachPrintingAndHelp(window, printHelp);
     window.Form_Load();
     window.show();
 
