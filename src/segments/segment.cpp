@@ -154,6 +154,17 @@ StringArray Segment::SegmentOrderArray() const {
     return out;
 }
 
+bool idListed(std::string_view list, std::string_view id) {
+    size_t p = 0;
+    while (p < list.size()) {
+        size_t e = list.find(' ', p);
+        if (e == std::string_view::npos) e = list.size();
+        if (list.substr(p, e - p) == id) return true;
+        p = e + 1;
+    }
+    return false;
+}
+
 int elementNumberOf(std::string_view code, std::string_view segmentId) {
     if (code.size() <= segmentId.size()) return 0;
     std::string_view digits = code.substr(segmentId.size());

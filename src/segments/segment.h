@@ -118,6 +118,19 @@ protected:
     // The children in the fixed order of the record-string listing.
     void registerSlots(std::initializer_list<ChildSlot*> slots) { slots_.assign(slots); }
 
+    // Takes children while take(id) accepts the current segment; stops at the
+    // first one it refuses, or when a child took nothing (so no loop can spin).
+    template <class Take>
+    void loopOver(ParseContext& ctx, std::string& rec, Take&& take) {
+        while (!rec.empty()) {
+            std::string id = ctx.segmentId(rec);
+            const uint64_t before = ctx.reader.bytesRead();
+            const std::string was = rec;
+            if (!take(id)) return;
+            if (ctx.reader.bytesRead() == before && rec == was) return;
+        }
+    }
+
     // Adds a finding to this segment.
     void addFinding(int prmLEVEL, int prmTYPE, int prmSEVERITY, std::string source, std::string text) {
         HIPAAErrors.Add(makeFinding(prmLEVEL, prmTYPE, prmSEVERITY, std::move(source), std::move(text)));
@@ -201,6 +214,8 @@ struct ChildRule {
     void (*take)(D&, ParseContext&, std::string&);
 };
 
+// Whether id is one of the blank-separated IDs of list.
+bool idListed(std::string_view list, std::string_view id);
 // The element number that a code like "NM109" or "CLM10" names.
 int elementNumberOf(std::string_view code, std::string_view segmentId);
 // Runs the element check of one value into a finding collection.
@@ -239,18 +254,14 @@ protected:
     // Takes the children its rule table accepts, until a segment no rule takes.
     void takeChildren(ParseContext& ctx, std::string& rec, std::span<const ChildRule<D>> rules) {
         D& self = static_cast<D&>(*this);
-        while (!rec.empty()) {
-            std::string id = ctx.segmentId(rec);
-            const ChildRule<D>* rule = nullptr;
+        loopOver(ctx, rec, [&](const std::string& id) {
             for (const auto& r : rules)
-                if (id == r.id && (!r.when || r.when(self))) { rule = &r; break; }
-            if (!rule) return;
-            uint64_t before = ctx.reader.bytesRead();
-            std::string was = rec;
-            rule->take(self, ctx, rec);
-            // a child that took nothing would never let the loop end
-            if (ctx.reader.bytesRead() == before && rec == was) return;
-        }
+                if (id == r.id && (!r.when || r.when(self))) {
+                    r.take(self, ctx, rec);
+                    return true;
+                }
+            return false;
+        });
     }
 
     // Creates a repeating child, lets it parse, adds it and its order item.

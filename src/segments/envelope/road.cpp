@@ -1,6 +1,7 @@
 #include "segments/envelope/road.h"
 
 #include "segments/envelope/segISA.h"
+#include "validation/vldVALIDATOR.h"
 
 namespace velmora {
 
@@ -10,6 +11,12 @@ RoadResult parseValidateDescribe(ParseContext& ctx, const std::string& path, col
     if (!isa) return r;
     r.parsed = true;
     r.segmentsParsed = isa->fncRecordCount();
+    if (ctx.settings.ValidateTranSet == 1) {
+        // the findings land in the segments' HIPAAErrors, which the walk shows
+        vldVALIDATOR validator;
+        validator.X12Version = ctx.X12Version;
+        validator.fncValidateFullFile(*isa, false);
+    }
     r.described = isa->fncCreateNodeInfo(nodes, "");
     return r;
 }

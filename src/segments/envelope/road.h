@@ -1,7 +1,7 @@
 #pragma once
 // The road of one file through the core, as the window drives it:
-// parse the interchange, validate it when asked, describe it into a node
-// store, and release the parsed objects.
+// parse the interchange, validate it when ValidateTranSet is 1, describe
+// it into a node store, and release the parsed objects.
 #include <string>
 
 #include "core/nodes.h"

@@ -46,18 +46,6 @@ constexpr segHL::Branch kBranches[] = {
     {"837P", "23", 'C', "PAT NM1 CLM HL"},
 };
 
-bool acceptsId(const char* list, std::string_view id) {
-    std::string_view l(list);
-    size_t p = 0;
-    while (p < l.size()) {
-        size_t e = l.find(' ', p);
-        if (e == std::string_view::npos) e = l.size();
-        if (l.substr(p, e - p) == id) return true;
-        p = e + 1;
-    }
-    return false;
-}
-
 }  // namespace
 
 segHL::segHL() { registerSlots({&HierarchicalLevels}); }
@@ -94,13 +82,7 @@ void segHL::parseChildren(ParseContext& ctx, std::string& rec) {
     const Branch* b = branch();
     if (!b) return;
     if (!relinking_) LoopID += b->letter;
-    while (!rec.empty()) {
-        std::string id = ctx.segmentId(rec);
-        if (!acceptsId(b->accepts, id)) return;
-        uint64_t before = ctx.reader.bytesRead();
-        if (!takeChild(ctx, rec, id)) return;
-        if (ctx.reader.bytesRead() == before) return;
-    }
+    loopOver(ctx, rec, [&](const std::string& id) { return idListed(b->accepts, id) && takeChild(ctx, rec, id); });
 }
 
 bool segHL::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) {

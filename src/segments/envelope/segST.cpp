@@ -28,17 +28,6 @@ const segST::HeaderLoop* loopOf(std::string_view set) {
     return nullptr;
 }
 
-bool listed(std::string_view list, std::string_view id) {
-    size_t p = 0;
-    while (p < list.size()) {
-        size_t e = list.find(' ', p);
-        if (e == std::string_view::npos) e = list.size();
-        if (list.substr(p, e - p) == id) return true;
-        p = e + 1;
-    }
-    return false;
-}
-
 }  // namespace
 
 segST::segST() {
@@ -56,14 +45,7 @@ void segST::checkPosition(ParseContext& ctx) {
 void segST::parseChildren(ParseContext& ctx, std::string& rec) {
     const HeaderLoop* loop = loopOf(ST01);
     if (!loop) return;
-    while (!rec.empty()) {
-        std::string id = ctx.segmentId(rec);
-        if (!listed(loop->accepts, id)) return;
-        uint64_t before = ctx.reader.bytesRead();
-        std::string was = rec;
-        if (!takeChild(ctx, rec, id)) return;
-        if (ctx.reader.bytesRead() == before && rec == was) return;
-    }
+    loopOver(ctx, rec, [&](const std::string& id) { return idListed(loop->accepts, id) && takeChild(ctx, rec, id); });
 }
 
 bool segST::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) {

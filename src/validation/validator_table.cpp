@@ -1,0 +1,46 @@
+#include "validation/validator_table.h"
+
+#include "segments/envelope/segST.h"
+
+// The transaction validators, as they are built:
+// #include "validators/270_271/vld270.h" and so on.
+
+namespace velmora {
+
+namespace {
+
+constexpr ValidatorEntry kValidators[] = {
+    {"270", By::Nothing, "", "vld270", nullptr},
+    {"271", By::Nothing, "", "vld271", nullptr},
+    {"276", By::Nothing, "", "vld276", nullptr},
+    {"277", By::Nothing, "", "vld277", nullptr},
+    {"278", By::BHT02, "13", "vld278REQ", nullptr},
+    {"278", By::BHT02, "11", "vld278RSP", nullptr},
+    {"820", By::Nothing, "", "vld820", nullptr},
+    {"834", By::Nothing, "", "vld834", nullptr},
+    {"835", By::Nothing, "", "vld835", nullptr},
+    {"837", By::Guide, "004010X096", "vld837INS", nullptr},
+    {"837", By::Guide, "004010X097", "vld837DEN", nullptr},
+    {"837", By::Guide, "004010X098", "vld837PRO", nullptr},
+};
+
+}  // namespace
+
+std::span<const ValidatorEntry> validatorTable() { return kValidators; }
+
+std::string fncSelectionValue(const segST& st, By by) {
+    switch (by) {
+        case By::Nothing: return {};
+        case By::BHT02: return st.SegmentBHT->BHT02;
+        case By::Guide: return st.TransmissionTypeCode.substr(0, 10);
+    }
+    return {};
+}
+
+const ValidatorEntry* fncSelectValidator(const segST& st, std::span<const ValidatorEntry> table) {
+    for (const auto& row : table)
+        if (row.st01 == st.ST01 && (row.by == By::Nothing || fncSelectionValue(st, row.by) == row.value)) return &row;
+    return nullptr;
+}
+
+}  // namespace velmora

@@ -1,0 +1,88 @@
+#include "validation/vldVALIDATOR.h"
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+
+#include "validation/vldCTLSEG.h"
+
+namespace velmora {
+
+namespace {
+
+// Runs one validator. Whatever fails inside it (as opposed to a finding)
+// ends that validator only: the segment it was given gets one finding
+// saying so, and the answer is false.
+bool runGuarded(std::unique_ptr<Validator>& slot, const std::function<std::unique_ptr<Validator>()>& create,
+                const ErrorEvent& handler, const std::string& version, Segment& at, std::string_view stoppedText) {
+    std::string reason;
+    try {
+        slot = create();
+        if (!slot) return false;
+        slot->onERROR = handler;
+        slot->X12Version = version;
+        const bool answer = slot->fncValidate();
+        slot.reset();
+        return answer;
+    } catch (const std::exception& e) {
+        reason = e.what();
+    } catch (...) {
+        reason = "unknown error";
+    }
+    slot.reset();
+    auto finding = makeFinding(level::Segment, etype::Syntax, severity::High, std::string(at.SegmentID()),
+                               std::string(stoppedText) + reason);
+    at.HIPAAErrors.Add(finding);
+    // The finding is filed; a listener that fails on it as well changes nothing.
+    try {
+        if (handler) handler(finding);
+    } catch (...) {
+    }
+    return false;
+}
+
+}  // namespace
+
+bool vldVALIDATOR::fncValidateFullFile(segISA& prmISA, bool prmDBAccessible) {
+    Answers answers;
+    answers += fncValidateControlSegments(prmISA, prmDBAccessible);
+    const long groups = prmISA.FunctionalGroups.Count();
+    for (long g = 1; g <= groups; ++g) {
+        segGS& gs = prmISA.FunctionalGroups.Item(g);
+        const long sets = gs.TransactionSets.Count();
+        for (long s = 1; s <= sets; ++s) answers += fncValidateTranSet(gs.TransactionSets.Item(s));
+    }
+    return answers.ok();
+}
+
+bool vldVALIDATOR::fncValidateControlSegments(segISA& prmISA, bool prmDBAccessible) {
+    auto create = [&]() -> std::unique_ptr<Validator> {
+        auto v = std::make_unique<vldCTLSEG>();
+        v->InterchangeControl(prmISA);
+        v->DatabaseAccessible(prmDBAccessible);
+        return v;
+    };
+    return runGuarded(slot_, create, [this](const auto& e) { prcRaiseError(e); }, X12Version, prmISA,
+                      kEnvelopeValidationStopped);
+}
+
+bool vldVALIDATOR::fncValidateTranSet(segST& prmTranSet) {
+    const ValidatorEntry* row = fncSelectValidator(prmTranSet, table_);
+    if (!row || !row->make) return false;  // no validator for this set: no finding
+    auto create = [&]() -> std::unique_ptr<Validator> {
+        std::unique_ptr<TransactionValidator> v = row->make();
+        v->TransactionSet(prmTranSet);
+        return v;
+    };
+    return runGuarded(slot_, create, [this](const auto& e) { prcRaiseError(e); }, X12Version, prmTranSet,
+                      kValidationStopped);
+}
+
+void vldVALIDATOR::prcRaiseError(const std::shared_ptr<clsHIPAAError>& prmERROR) {
+    if (!EventsActivated || !onERROR) return;
+    if (severities_.empty() ||
+        std::find(severities_.begin(), severities_.end(), prmERROR->ErrSeverity) != severities_.end())
+        onERROR(prmERROR);
+}
+
+}  // namespace velmora

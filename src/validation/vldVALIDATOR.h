@@ -1,0 +1,60 @@
+#pragma once
+// The validation driver: after a file is parsed, the envelope goes to the
+// envelope validator and every transaction set of every group to the
+// validator its type selects. A validator lives for one call; its findings
+// stay in the segments' HIPAAErrors. A validator that fails inside stops
+// only its own set, which gets one finding on its ST saying so.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "segments/envelope/segISA.h"
+#include "validation/validator.h"
+#include "validation/validator_table.h"
+
+namespace velmora {
+
+// The finding on the interchange when the envelope validator fails inside.
+inline constexpr std::string_view kEnvelopeValidationStopped = "Interchange validation stopped: ";
+
+class vldVALIDATOR {
+public:
+    // table: the validators to select from (tests give their own).
+    explicit vldVALIDATOR(std::span<const ValidatorEntry> table = validatorTable()) : table_(table) {}
+    vldVALIDATOR(const vldVALIDATOR&) = delete;
+    vldVALIDATOR& operator=(const vldVALIDATOR&) = delete;
+
+    // Passes findings on as this driver's own event; off unless set.
+    bool EventsActivated = false;
+    long OptionalIndex = 0;
+    std::string OptionalText;
+    std::string OptionalFileName;
+    std::string OptionalMode;
+    // The version text of the open file, handed to every validator.
+    std::string X12Version = "00401";
+
+    // The envelope, then every set of every group; true only when every
+    // validator answered true. A set no validator checks makes it false.
+    bool fncValidateFullFile(segISA& prmISA, bool prmDBAccessible);
+    // The envelope validator alone.
+    bool fncValidateControlSegments(segISA& prmISA, bool prmDBAccessible);
+    // The validator of one set: its answer, or false when none applies.
+    bool fncValidateTranSet(segST& prmTranSet);
+    // Only findings of these severities are passed on (all when empty).
+    void prcSetSeverityArray(std::vector<int16_t> prmARRAY) { severities_ = std::move(prmARRAY); }
+
+    // The driver's event: findings passed on while EventsActivated is set.
+    ErrorEvent onERROR;
+
+private:
+    // Receives every finding of the validator in the slot.
+    void prcRaiseError(const std::shared_ptr<clsHIPAAError>& prmERROR);
+
+    std::span<const ValidatorEntry> table_;
+    std::vector<int16_t> severities_;
+    std::unique_ptr<Validator> slot_;  // the validator running, empty between calls
+};
+
+}  // namespace velmora
