@@ -194,9 +194,9 @@ constexpr L kHCP[] = {"Segment: HCP ",
 constexpr L kHD[] = {"Segment: HD (Health Coverage Description)", "Maintenance Type Code", "Insurance Line Code",
                      "Plan Coverage Description (situational)", "Coverage Level Code (situational)"};
 constexpr L kHI[] = {"Segment: HI (Health Information Codes)", "Health Care Code Information"};
-constexpr L kHL[] = {"Segment: HL (Hierarchical Level)", "HL01 Hierarchical ID Number",
-                     "HL02 Hierarchical Parent ID Number", "HL03 Hierarchical Level Code",
-                     "HL04 Hierarchical Child Code"};
+constexpr L kHL[] = {"Segment: HL (Hierarchical Level)", "Hierarchical ID Number",
+                     "Hierarchical Parent ID Number (situational)", "Hierarchical Level Code",
+                     "Hierarchical Child Code"};
 constexpr L kHLH[] = {"Segment: HLH (Health)", "Health-Related Code", "Member Height (situational)",
                       "Member Weight (situational)"};
 constexpr L kHSD[] = {"Segment: HSD (Health Care Service Delivery)",
