@@ -110,6 +110,7 @@ void SegmentDetailPage::buildWidgets() {
     grdSEGMENT->setWordWrap(false);
     grdSEGMENT->setTextElideMode(Qt::ElideRight);
     grdSEGMENT->setCornerButtonEnabled(false);
+    grdSEGMENT->setTabKeyNavigation(false);
     grdSEGMENT->setContextMenuPolicy(Qt::CustomContextMenu);
     QHeaderView* rows = grdSEGMENT->verticalHeader();
     rows->hide();
@@ -363,13 +364,14 @@ void SegmentDetailPage::grdSEGMENT_Click(long segment) {
 }
 
 void SegmentDetailPage::closeEditor() {
-    const bool had = tbxSEGMENT->hasFocus();
+    // The grid takes the focus before the editor goes: left to itself, the
+    // focus would travel on through the grid's cells and scroll it.
+    if (tbxSEGMENT->hasFocus()) grdSEGMENT->setFocus(Qt::OtherFocusReason);
     editSegment_ = 0;
     tbxSEGMENT->hide();
     tbxPOSITION->hide();
     if (mnuINSERT_SEGMENT) mnuINSERT_SEGMENT->setEnabled(false);
     if (mnuDELETE_SEGMENT) mnuDELETE_SEGMENT->setEnabled(false);
-    if (had && isVisible()) grdSEGMENT->setFocus();
 }
 
 void SegmentDetailPage::placeEditor() {

@@ -99,7 +99,8 @@ void SegmentDetailPage::mnuEXPORT_TEXT_FILE_Click() {
         if (chunk.size() >= kWriteChunk) flush();
     }
     flush();
-    if (!ok || !out.commit()) {
+    // The last bytes leave the buffer here; a failure then must not commit.
+    if (!ok || !out.flush() || !out.commit()) {
         if (out.isOpen()) out.cancelWriting();
         couldNotSave();
     }

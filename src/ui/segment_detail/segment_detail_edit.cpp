@@ -115,7 +115,8 @@ void SegmentDetailPage::prcUPDATE() {
         if (chunk.size() >= kWriteChunk) flush();
     }
     flush();
-    if (!ok || !out.commit()) {
+    // The last bytes leave the buffer here; a failure then must not commit.
+    if (!ok || !out.flush() || !out.commit()) {
         out.cancelWriting();
         couldNotSave();
         return;
