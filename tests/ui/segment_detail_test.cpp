@@ -259,6 +259,31 @@ private slots:
         QCOMPARE(d.seg(12), std::string("IEA*1*000000101"));
     }
 
+    void segmentsOfAnyLengthAndLineFeedTerminators() {
+        // A segment longer than a line edit takes by default.
+        const QByteArray longText = "NTE*ADD*" + QByteArray(40000, 'A') + "~";
+        Detail d(kIsa + longText + kSegments[11]);
+        d.page->grdSEGMENT_Click(2);
+        QCOMPARE(d.page->editor()->text().size(), longText.size());
+        d.page->editor()->end(false);
+        d.page->editor()->cursorBackward(false);
+        QTest::keyClicks(d.page->editor(), QStringLiteral("B"));
+        QCOMPARE(d.seg(2).size(), size_t(longText.size() + 1));
+        QCOMPARE(d.seg(2).substr(d.seg(2).size() - 3), std::string("AB~"));
+        // The terminator is a line feed: it stays part of the text.
+        QByteArray lf = kIsa;
+        lf.back() = '\n';
+        Detail e(lf + "GS*HC*1\nIEA*1*1\n");
+        QCOMPARE(e.seg(2), std::string("GS*HC*1\n"));
+        e.page->grdSEGMENT_Click(2);
+        QTest::keyClicks(e.page->editor(), QStringLiteral("X"));
+        QCOMPARE(e.seg(2), std::string("XGS*HC*1\n"));
+        QTest::keyClick(e.page->editor(), Qt::Key_Escape);
+        QVERIFY(!e.page->editorOpen());
+        e.page->tbcUPDATE_Click();
+        QCOMPARE(fileBytes(e.path), lf + "XGS*HC*1\nIEA*1*1\n");
+    }
+
     void editorKeysMoveBetweenRows() {
         QByteArray bytes = kIsa;
         for (int i = 2; i <= 300; ++i) bytes += "LX*" + QByteArray::number(i) + "~";
@@ -779,6 +804,21 @@ private slots:
         d.page->mnuFindNext_Click();
         QCOMPARE(d.seg(8), std::string("ref*EI*NM1 lower~"));
         QCOMPARE(d.page->messages(), (QStringList{"Replace  \"XM1\"  with  \"NM1\"", "8 ref*EI*XM1 lower~"}));
+    }
+
+    void aHitUnderTheOpenEditorClosesIt() {
+        Detail d;
+        d.page->grdSEGMENT_Click(1);  // the top row
+        d.page->setDialogRunner(searchFor(QStringLiteral("ISA"), QStringLiteral("ISX"), true));
+        d.page->mnuFIND_Click();
+        QVERIFY(!d.page->editorOpen());
+        d.page->grdSEGMENT_Click(1);
+        QCOMPARE(d.page->editor()->text().left(3), QStringLiteral("ISX"));
+        d.page->setDialogRunner(searchFor(QStringLiteral("ISX"), QStringLiteral("ISA"), true));
+        d.page->mnuFIND_Click();
+        d.page->grdSEGMENT_Click(1);
+        d.page->mnuFindNext_Click();  // no further hit: the editor stays, the text is the list's
+        QCOMPARE(d.page->editor()->text(), QString::fromLatin1(kIsa));
     }
 
     void replaceAllTakesEverySegmentHoldingTheText() {

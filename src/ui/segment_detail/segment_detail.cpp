@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "ui/cp1252.h"
 #include "ui/frm_velmora.h"
@@ -130,6 +131,7 @@ void SegmentDetailPage::buildWidgets() {
     tbxSEGMENT = new QLineEdit(grdSEGMENT->viewport());
     tbxSEGMENT->setObjectName(QStringLiteral("tbxSEGMENT"));
     tbxSEGMENT->setFont(grdSEGMENT->font());
+    tbxSEGMENT->setMaxLength(std::numeric_limits<int>::max());  // a segment of any length
     tbxSEGMENT->hide();
     tbxSEGMENT->installEventFilter(this);
     tbxPOSITION = new QLineEdit(QStringLiteral("00/00"), grdSEGMENT->viewport());
@@ -426,6 +428,9 @@ bool SegmentDetailPage::editorKey(QKeyEvent* key) {
             return true;
         case Qt::Key_Insert:
             mnuINSERT_SEGMENT_Click();
+            return true;
+        case Qt::Key_Escape:
+            closeEditor();
             return true;
         default:
             return false;

@@ -28,6 +28,7 @@ void SegmentDetailPage::setFindItemsVisible(bool next, bool previous) {
 // A hit: the grid shows it in its top row, marked; with a replacement text
 // the hit is replaced there and its old text listed.
 void SegmentDetailPage::showHit(long segment) {
+    closeEditor();
     search_.lastHit = segment;
     setFirstVisibleSegment(segment);
     if (!search_.replaceText.empty()) {
@@ -93,7 +94,7 @@ void SegmentDetailPage::mnuFIND_Click() {
                 listed.push_back(std::to_string(i) + " " + std::string(old));
             });
         }
-        messages_->append(listed);
+        messages_->append(std::move(listed));
         model_->segmentsChanged(1, model_->segmentCount());
         search_.searchText.clear();
         search_.replaceText.clear();

@@ -145,11 +145,11 @@ void MessageListModel::append(std::string line) {
     endInsertRows();
 }
 
-void MessageListModel::append(const std::vector<std::string>& lines) {
+void MessageListModel::append(std::vector<std::string> lines) {
     if (lines.empty()) return;
     const int at = static_cast<int>(lines_.size());
     beginInsertRows(QModelIndex(), at, at + static_cast<int>(lines.size()) - 1);
-    lines_.insert(lines_.end(), lines.begin(), lines.end());
+    lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
     endInsertRows();
 }
 

@@ -78,7 +78,7 @@ public:
     void clear();
     void insertFirst(std::string line);
     void append(std::string line);
-    void append(const std::vector<std::string>& lines);
+    void append(std::vector<std::string> lines);
     const std::deque<std::string>& lines() const { return lines_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
