@@ -4,6 +4,7 @@
 // the message list with the segment legend, the delimiter frame with its
 // buttons, and the Segment Tools commands (editing, saving, clipboard
 // ranges, line export, find and replace).
+#include <QPointer>
 #include <QTableView>
 #include <QWidget>
 #include <memory>
@@ -162,11 +163,12 @@ private:
     QPushButton* tbcCPYDTA = nullptr;
     QPushButton* tbcUPDATE = nullptr;
 
-    QMenu* mnuTools = nullptr;
-    QAction* mnuINSERT_SEGMENT = nullptr;
-    QAction* mnuDELETE_SEGMENT = nullptr;
-    QAction* mnuFindNext = nullptr;
-    QAction* mnuFindPrevious = nullptr;
+    // The window's menu and items; they may go before this page does.
+    QPointer<QMenu> mnuTools;
+    QPointer<QAction> mnuINSERT_SEGMENT;
+    QPointer<QAction> mnuDELETE_SEGMENT;
+    QPointer<QAction> mnuFindNext;
+    QPointer<QAction> mnuFindPrevious;
 };
 
 }  // namespace velmora::ui
