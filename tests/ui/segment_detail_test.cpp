@@ -843,6 +843,13 @@ private slots:
         QCOMPARE(d.page->searchState().lastHit, 1L);
         QVERIFY(d.page->searchState().searchText.empty() && d.page->searchState().replaceText.empty());
         QVERIFY(!d.act("mnuFindNext")->isVisible());
+        QString nextOpensWith = QStringLiteral("not shown");
+        d.page->setDialogRunner([&](QDialog& dlg) {
+            nextOpensWith = static_cast<ui::frmSEARCH&>(dlg).SearchText() + static_cast<ui::frmSEARCH&>(dlg).ReplaceText();
+            dlg.reject();
+        });
+        d.page->mnuFIND_Click();
+        QCOMPARE(nextOpensWith, QString());
         // Match Case on: only the exact text.
         d.w->records().setData(10, "yy*YY~");
         d.page->setDialogRunner(searchFor(QStringLiteral("YY"), QStringLiteral("ZZ"), true, {}, true));
@@ -854,6 +861,20 @@ private slots:
         // Replaced texts are saved by Update.
         d.page->tbcUPDATE_Click();
         QVERIFY(fileBytes(d.path).contains("AB*ZZ~"));
+    }
+
+    void menuShortcutsReachTheCommands() {
+        Detail d;
+        d.w->activateWindow();
+        QApplication::setActiveWindow(d.w);
+        QVERIFY(QTest::qWaitForWindowActive(d.w));
+        d.page->setDialogRunner(searchFor(QStringLiteral("NM1")));
+        QTest::keyClick(d.page->grid(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(d.page->searchState().lastHit, 5L);
+        QTest::keyClick(d.page->grid(), Qt::Key_F3);
+        QCOMPARE(d.page->searchState().lastHit, 6L);
+        QTest::keyClick(d.page->grid(), Qt::Key_F2);
+        QCOMPARE(d.page->searchState().lastHit, 5L);
     }
 
     void findBeforeAnyFileDoesNothing() {
