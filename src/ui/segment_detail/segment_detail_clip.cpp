@@ -1,23 +1,17 @@
 // Segment texts to and from the clipboard, and the line export.
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include "ui/cp1252.h"
 #include "ui/frm_velmora.h"
+#include "ui/segment_detail/atomic_file.h"
 #include "ui/segment_detail/segment_clip.h"
 #include "ui/segment_detail/segment_detail.h"
 #include "ui/segment_detail/segment_model.h"
 
 namespace velmora::ui {
-
-namespace {
-constexpr size_t kWriteChunk = size_t(1) << 20;
-QString qPath(const std::string& p) { return QFile::decodeName(QByteArray::fromStdString(p)); }
-}  // namespace
 
 bool SegmentDetailPage::fncCOPY_RANGE_TO_CLIPBOARD(long from, long to) {
     if (to < from || from < 1) return false;
@@ -75,35 +69,22 @@ void SegmentDetailPage::mnuInsertSegRange_Click() {
 // One line per segment whose ID is not blank, each the segment text and CR LF.
 void SegmentDetailPage::mnuEXPORT_TEXT_FILE_Click() {
     if (!listLoaded_ || window_.fileName().empty()) return;
-    const QString folder = qPath(window_.filePath());
-    const QString proposed = QDir(folder).filePath(qPath(window_.fileName()) + QStringLiteral(".txt"));
+    const QString folder = localPath(window_.filePath());
+    const QString proposed = QDir(folder).filePath(localPath(window_.fileName()) + QStringLiteral(".txt"));
     const QString chosen = saveDialog_->getSaveFileName(this, proposed);
     if (chosen.isEmpty()) return;
 
     const colRecords& records = window_.records();
     const Delimiters& d = window_.delimiters();
-    QSaveFile out(chosen);
-    bool ok = out.open(QIODevice::WriteOnly);
-    std::string chunk;
-    auto flush = [&] {
-        if (chunk.empty() || !ok) return;
-        ok = out.write(chunk.data(), static_cast<qint64>(chunk.size())) == static_cast<qint64>(chunk.size());
-        chunk.clear();
-    };
+    AtomicFileWriter out(chosen);
     const long count = records.Count();
-    for (long i = 1; i <= count && ok; ++i) {
+    for (long i = 1; i <= count && out.ok(); ++i) {
         const std::string_view t = records.Data(i);
         if (!exportsAsLine(t, d)) continue;
-        chunk.append(t);
-        chunk.append("\r\n");
-        if (chunk.size() >= kWriteChunk) flush();
+        out.put(t);
+        out.put("\r\n");
     }
-    flush();
-    // The last bytes leave the buffer here; a failure then must not commit.
-    if (!ok || !out.flush() || !out.commit()) {
-        if (out.isOpen()) out.cancelWriting();
-        couldNotSave();
-    }
+    if (!out.commit()) couldNotSave();
 }
 
 }  // namespace velmora::ui

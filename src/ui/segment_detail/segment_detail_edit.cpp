@@ -3,12 +3,11 @@
 // and open it again.
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
-#include <QSaveFile>
 
 #include "ui/cp1252.h"
 #include "ui/frm_velmora.h"
+#include "ui/segment_detail/atomic_file.h"
 #include "ui/segment_detail/segment_detail.h"
 #include "ui/segment_detail/segment_model.h"
 #include "ui/segment_detail/segment_search.h"
@@ -16,10 +15,7 @@
 namespace velmora::ui {
 
 namespace {
-constexpr size_t kWriteChunk = size_t(1) << 20;
 const char* const kCouldNotSave = "Could not save file";
-
-QString qPath(const std::string& p) { return QFile::decodeName(QByteArray::fromStdString(p)); }
 }  // namespace
 
 void SegmentDetailPage::tbcINSERT_Click(int index) {
@@ -97,34 +93,16 @@ void SegmentDetailPage::prcUPDATE() {
     for (long i = 1; i <= count && !anything; ++i) anything = !records.Data(i).empty();
     if (!anything) return;
 
-    QSaveFile out(qPath(path));
-    if (!out.open(QIODevice::WriteOnly)) {
-        couldNotSave();
-        return;
-    }
-    std::string chunk;
-    chunk.reserve(kWriteChunk + 4096);
-    bool ok = true;
-    auto flush = [&] {
-        if (chunk.empty() || !ok) return;
-        ok = out.write(chunk.data(), static_cast<qint64>(chunk.size())) == static_cast<qint64>(chunk.size());
-        chunk.clear();
-    };
-    for (long i = 1; i <= count && ok; ++i) {
-        chunk.append(records.Data(i));
-        if (chunk.size() >= kWriteChunk) flush();
-    }
-    flush();
-    // The last bytes leave the buffer here; a failure then must not commit.
-    if (!ok || !out.flush() || !out.commit()) {
-        out.cancelWriting();
+    AtomicFileWriter out(localPath(path));
+    for (long i = 1; i <= count && out.ok(); ++i) out.put(records.Data(i));
+    if (!out.commit()) {
         couldNotSave();
         return;
     }
 
     window_.prcDISPLAY_FILE();
     setFirstVisibleSegment(shown);
-    messages_->insertFirst("File Updated: " + toCp1252(QDir::toNativeSeparators(qPath(path))));
+    messages_->insertFirst("File Updated: " + toCp1252(QDir::toNativeSeparators(localPath(path))));
     notifier_.beep();
 }
 
