@@ -52,6 +52,18 @@ void colRecords::Insert(long position, std::string Data) {
     recs_.insert(recs_.begin() + (position - 1), Rec{0, 0, static_cast<int32_t>(own_.size() - 1)});
 }
 
+void colRecords::InsertMany(long position, std::vector<std::string> texts) {
+    if (position < 1 || position > Count() + 1)
+        throw VelmoraError(err::OutOfRange, "colRecords", "Subscript out of range");
+    std::vector<Rec> added;
+    added.reserve(texts.size());
+    for (std::string& t : texts) {
+        own_.push_back(std::move(t));
+        added.push_back(Rec{0, 0, static_cast<int32_t>(own_.size() - 1)});
+    }
+    recs_.insert(recs_.begin() + (position - 1), added.begin(), added.end());
+}
+
 void colRecords::Clear() {
     recs_.clear();
     own_.clear();

@@ -73,6 +73,8 @@ public:
     void Remove(long position);
     // Inserts a text before position (Count + 1 appends).
     void Insert(long position, std::string Data);
+    // Inserts several texts, in order, before position, moving the rest once.
+    void InsertMany(long position, std::vector<std::string> texts);
     void Clear();
 
     // Used by the reader: the buffer the spans point into, and one span.

@@ -100,8 +100,10 @@ bool SegmentReader::nextPiece(Piece& piece) {
     if (ISACharCount >= 0 && !(ISACharCount >= 106 && T != 0)) {
         piece.text = readIsa();
         piece.cleaned = true;
-        if (T != '\n') removeChar(piece.text, '\n');
-        if (T != '\r') removeChar(piece.text, '\r');
+        // The ISA has just fixed the terminator: a CR or LF terminator stays.
+        const char term = delims_.terminator;
+        if (term != '\n') removeChar(piece.text, '\n');
+        if (term != '\r') removeChar(piece.text, '\r');
         return !piece.text.empty();
     }
     ISACharCount = -1;

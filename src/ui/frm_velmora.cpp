@@ -44,6 +44,7 @@
 #include "ui/look.h"
 #include "ui/node_icons.h"
 #include "ui/qt_services.h"
+#include "ui/segment_detail/segment_detail.h"
 
 #ifndef VELMORA_VERSION_TEXT
 #define VELMORA_VERSION_TEXT "1.0.0"
@@ -74,6 +75,7 @@ frmVELMORA::frmVELMORA(WindowServices services, const QString& commandLine, QWid
     setObjectName(QStringLiteral("frmVELMORA"));
     buildWidgets();
     buildMenus();
+    setSegmentDetailWidget(new SegmentDetailPage(*this, *svc_.notifier));
     qApp->installEventFilter(this);
 }
 

@@ -1,6 +1,8 @@
 // Velmora: starts the main window with the command line "path[,T]".
 //   --screenshot FILE.png  draws the window into a picture once the file is
 //                          shown, then ends (for the documentation).
+//   --segment-detail       with --screenshot: the Segment Detail tab, a row
+//                          opened for editing.
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
@@ -9,6 +11,8 @@
 #include "ui/frm_velmora.h"
 #include "ui/print_help.h"
 #include "ui/qt_services.h"
+#include "ui/segment_detail/segment_detail.h"
+#include "ui/segment_detail/segment_model.h"
 
 using namespace velmora::ui;
 
@@ -24,6 +28,7 @@ int main(int argc, char** argv) {
         screenshot = args.at(at + 1);
         args.remove(at, 2);
     }
+    const bool segmentDetail = args.removeAll(QStringLiteral("--segment-detail")) > 0;
 
     MessageBoxNotifier notifier;
     QtOpenFileDialog dialog;
@@ -45,7 +50,7 @@ int main(int argc, char** argv) {
     window.show();
 
     if (!screenshot.isEmpty()) {
-        QTimer::singleShot(400, &window, [&window, screenshot] {
+        QTimer::singleShot(400, &window, [&window, screenshot, segmentDetail] {
             // Show a transaction set and one of its segments, as a user would.
             QTreeWidget* headers = window.headerTree();
             const char sep = window.delimiters().element;
@@ -64,6 +69,10 @@ int main(int argc, char** argv) {
             if (shown) {
                 trans->setCurrentItem(shown);
                 window.trvTRANSACTION_NodeClick(shown);
+            }
+            if (auto* page = qobject_cast<SegmentDetailPage*>(window.segmentDetailPage()); page && segmentDetail) {
+                window.showDetailTab(frmVELMORA::SegmentDetail);
+                page->grdSEGMENT_Click(std::min(6L, page->model()->segmentCount()));
             }
             QTimer::singleShot(300, &window, [&window, screenshot] {
                 window.grab().save(screenshot);

@@ -1,0 +1,119 @@
+// The Segment Detail tab over a large file: the main window opens it with
+// Build Segment Detail on (the tree build off), then the grid is drawn,
+// scrolled to the end and to the middle, a row is opened for editing, and
+// Find walks every segment. Runs on the offscreen platform unless told
+// otherwise.
+// usage: velmora-bench-grid FILE
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <chrono>
+#include <cstdio>
+
+#include "platform/general_settings.h"
+#include "platform/settings_store.h"
+#include "ui/frm_velmora.h"
+#include "ui/segment_detail/segment_detail.h"
+#include "ui/segment_detail/segment_model.h"
+
+using namespace velmora;
+using namespace velmora::ui;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+// Draws the window as the screen would.
+void draw(QWidget& w) {
+    QApplication::processEvents();
+    (void)w.grab();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: velmora-bench-grid FILE\n");
+        return 2;
+    }
+    MemorySettingsStore store;
+    store.write(kSettingsSection, "BuildTreeView", "False");
+    store.write(kSettingsSection, "BuildGrid", "True");
+    SilentNotifier silent;
+    WindowServices svc;
+    svc.settings = &store;
+    svc.notifier = &silent;
+    frmVELMORA window(svc, QString());
+    window.Form_Load();
+    window.resize(1200, 800);
+    window.show();
+    auto* page = qobject_cast<SegmentDetailPage*>(window.segmentDetailPage());
+
+    auto t = Clock::now();
+    window.openPath(QString::fromLocal8Bit(argv[1]));
+    const double open = since(t);
+    window.showDetailTab(frmVELMORA::SegmentDetail);
+    draw(window);
+    // The grid takes the list again as after an open: a model reset and the
+    // rows laid out anew.
+    t = Clock::now();
+    page->model()->reload();
+    page->grid()->doItemsLayout();
+    const double listShown = since(t);
+    t = Clock::now();
+    draw(window);
+    const double firstPaint = since(t);
+    const long n = page->model()->segmentCount();
+    std::printf("file: %s, %ld segments in the grid\n", argv[1], n);
+    std::printf("%-46s %8.4f s\n", "open (reading the file into the list)", open);
+    std::printf("%-46s %8.4f s\n", "grid takes the list (model reset, row layout)", listShown);
+    std::printf("%-46s %8.4f s\n", "first paint of the tab", firstPaint);
+
+    t = Clock::now();
+    page->setFirstVisibleSegment(n);
+    draw(window);
+    std::printf("%-46s %8.4f s  (top row %ld)\n", "scroll to the last page and paint", since(t),
+                page->firstVisibleSegment());
+    t = Clock::now();
+    page->setFirstVisibleSegment(n / 2);
+    draw(window);
+    std::printf("%-46s %8.4f s\n", "scroll to the middle and paint", since(t));
+    t = Clock::now();
+    for (int i = 0; i < 100; ++i) page->grid()->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    draw(window);
+    std::printf("%-46s %8.4f s\n", "100 page steps and paint", since(t));
+    t = Clock::now();
+    page->grdSEGMENT_Click(n / 2 + 3);
+    draw(window);
+    std::printf("%-46s %8.4f s\n", "open the editor on a row and paint", since(t));
+
+    // Find/Replace for a text no segment holds: the dialog with every
+    // segment ID, then a walk over the whole list.
+    page->setDialogRunner([](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(QStringLiteral("ZQXJ NOWHERE"));
+        d.findChild<QPushButton*>(QStringLiteral("tbcSearch"))->click();
+    });
+    t = Clock::now();
+    page->mnuFIND_Click();
+    std::printf("%-46s %8.4f s\n", "Find/Replace over every segment (no hit)", since(t));
+    page->setDialogRunner([](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(QStringLiteral("SE*"));
+        d.findChild<QPushButton*>(QStringLiteral("tbcSearch"))->click();
+    });
+    page->mnuFIND_Click();
+    t = Clock::now();
+    int hits = 0;
+    for (; hits < 100 && page->searchState().lastHit < n; ++hits) {
+        const long before = page->searchState().lastHit;
+        page->mnuFindNext_Click();
+        if (page->searchState().lastHit == before) break;
+    }
+    draw(window);
+    std::printf("%-46s %8.4f s  (%d hits, last at %ld)\n", "Find Next, 100 times, and paint", since(t), hits,
+                page->searchState().lastHit);
+    window.close();
+    return 0;
+}

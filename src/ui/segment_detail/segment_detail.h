@@ -1,0 +1,174 @@
+#pragma once
+// The Segment Detail tab of the main window: every segment of the open file
+// in one scrollable grid, the editor over a clicked row with its caret box,
+// the message list with the segment legend, the delimiter frame with its
+// buttons, and the Segment Tools commands (editing, saving, clipboard
+// ranges, line export, find and replace).
+#include <QPointer>
+#include <QTableView>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "core/context.h"
+#include "ui/segment_detail/segment_dialogs.h"
+
+class QAction;
+class QGroupBox;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QPushButton;
+
+namespace velmora::ui {
+
+class frmVELMORA;
+class MessageListModel;
+class SegmentListModel;
+struct SegmentQuery;
+
+// The segment grid. Typing never walks the list looking for a row, and
+// Enter or F2 on a row asks for its editor.
+class SegmentGridView : public QTableView {
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+    void keyboardSearch(const QString&) override {}
+
+signals:
+    void editRequested(const QModelIndex& index);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// What the search commands remember from one search to the next.
+struct SearchState {
+    std::string searchText;    // upper case when Match Case was off
+    std::string replaceText;
+    int matchCase = 0;
+    std::string segmentFilter;
+    bool inSegment = false;
+    long lastHit = 0;
+};
+
+class SegmentDetailPage : public QWidget {
+    Q_OBJECT
+public:
+    // Built by the main window for its Segment Detail tab; takes over the
+    // items of the Segment Tools menu and File Save.
+    SegmentDetailPage(frmVELMORA& window, Notifier& notifier, QWidget* parent = nullptr);
+    ~SegmentDetailPage() override;
+
+    // --- services that tests replace ----------------------------------------
+    void setSaveFileDialog(SaveFileDialog* dialog) { saveDialog_ = dialog ? dialog : ownSaveDialog_.get(); }
+    void setDialogRunner(DialogRunner run);
+
+    // --- widgets and state, for the window and for tests ----------------------
+    SegmentGridView* grid() const { return grdSEGMENT; }
+    SegmentListModel* model() const { return model_; }
+    QLineEdit* editor() const { return tbxSEGMENT; }
+    QLineEdit* positionBox() const { return tbxPOSITION; }
+    QListView* messageList() const { return lbxMESSAGE; }
+    QStringList messages() const;
+    QLineEdit* fieldSeparatorBox() const { return tbxFieldSep; }
+    QLineEdit* componentSeparatorBox() const { return tbxComponentSep; }
+    QLineEdit* terminatorBox() const { return tbxRecordSep; }
+    QPushButton* insertButton(int index) const;
+    const SearchState& searchState() const { return search_; }
+    // The segment the editor is open on; 0 when it is closed.
+    long editedSegment() const { return editSegment_; }
+    bool editorOpen() const { return editSegment_ > 0; }
+
+    // The scroll position: the number of the segment in the top row.
+    long firstVisibleSegment() const;
+    void setFirstVisibleSegment(long segment);
+    // The number of whole rows the grid shows: one page.
+    long pageSize() const;
+
+public slots:
+    // Opens the editor on a segment's row (nothing for a number outside the list).
+    void grdSEGMENT_Click(long segment);
+    void closeEditor();
+    void prcSHOW_SEGMENT_LEGEND(const std::string& text);
+
+    void tbcINSERT_Click(int index);
+    void tbcUCASE_Click();
+    void tbcCPYDTA_Click();
+    void tbcUPDATE_Click();
+    void mnuSAVE_Click();
+    void mnuINSERT_SEGMENT_Click();
+    void mnuDELETE_SEGMENT_Click();
+
+    void mnuCopyAllSegs_Click();
+    void mnuCopySegRange_Click();
+    void mnuInsertSegRange_Click();
+    void mnuEXPORT_TEXT_FILE_Click();
+
+    void mnuFIND_Click();
+    void mnuFindNext_Click();
+    void mnuFindPrevious_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void buildWidgets();
+    void hookWindow();
+    void placeEditor();
+    void showPosition();
+    void editorTextChanged();
+    bool editorKey(QKeyEvent* key);
+    void showDelimiters();
+    void listReplaced(bool loaded);
+    bool segmentTabShown() const;
+    void focusGrid();
+
+    // Saving.
+    void prcUPDATE();
+    void couldNotSave();
+
+    // Clipboard.
+    bool fncCOPY_RANGE_TO_CLIPBOARD(long from, long to);
+    bool fncINSERT_FROM_CLIPBOARD(long pos);
+
+    // Search.
+    SegmentQuery query() const;
+    void showHit(long segment);
+    void setFindItemsVisible(bool next, bool previous);
+
+    frmVELMORA& window_;
+    Notifier& notifier_;
+    std::unique_ptr<SaveFileDialog> ownSaveDialog_;
+    SaveFileDialog* saveDialog_ = nullptr;
+    DialogRunner run_;
+
+    SegmentListModel* model_ = nullptr;
+    MessageListModel* messages_ = nullptr;
+    bool listLoaded_ = false;
+    long editSegment_ = 0;
+    SearchState search_;
+
+    SegmentGridView* grdSEGMENT = nullptr;
+    QLineEdit* tbxSEGMENT = nullptr;
+    QLineEdit* tbxPOSITION = nullptr;
+    QListView* lbxMESSAGE = nullptr;
+    QGroupBox* grpDELIMITER = nullptr;
+    QLineEdit* tbxFieldSep = nullptr;
+    QLineEdit* tbxComponentSep = nullptr;
+    QLineEdit* tbxRecordSep = nullptr;
+    QPushButton* tbcINSERT[3] = {nullptr, nullptr, nullptr};
+    QPushButton* tbcUCASE = nullptr;
+    QPushButton* tbcCPYDTA = nullptr;
+    QPushButton* tbcUPDATE = nullptr;
+
+    // The window's menu and items; they may go before this page does.
+    QPointer<QMenu> mnuTools;
+    QPointer<QAction> mnuINSERT_SEGMENT;
+    QPointer<QAction> mnuDELETE_SEGMENT;
+    QPointer<QAction> mnuFindNext;
+    QPointer<QAction> mnuFindPrevious;
+};
+
+}  // namespace velmora::ui

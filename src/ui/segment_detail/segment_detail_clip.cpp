@@ -1,0 +1,90 @@
+// Segment texts to and from the clipboard, and the line export.
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include "ui/cp1252.h"
+#include "ui/frm_velmora.h"
+#include "ui/segment_detail/atomic_file.h"
+#include "ui/segment_detail/segment_clip.h"
+#include "ui/segment_detail/segment_detail.h"
+#include "ui/segment_detail/segment_model.h"
+
+namespace velmora::ui {
+
+bool SegmentDetailPage::fncCOPY_RANGE_TO_CLIPBOARD(long from, long to) {
+    if (to < from || from < 1) return false;
+    const std::string text = joinSegments(window_.records(), from, to);
+    if (text.empty()) return false;
+    QClipboard* clip = QGuiApplication::clipboard();
+    clip->clear();
+    clip->setText(fromCp1252(text));
+    return true;
+}
+
+void SegmentDetailPage::mnuCopyAllSegs_Click() {
+    if (!listLoaded_) return;
+    if (!fncCOPY_RANGE_TO_CLIPBOARD(1, window_.records().Count())) return;
+    notifier_.beep();
+    messages_->insertFirst("Data Stream copied to clipboard.");
+}
+
+void SegmentDetailPage::mnuCopySegRange_Click() {
+    if (!listLoaded_) return;
+    const long count = window_.records().Count();
+    frmCOPY_SEG_RANGE dialog(notifier_, this);
+    if (!dialog.CopyRange(1, count, run_)) return;
+    // A range past the last segment stops there.
+    const long from = dialog.FromValue();
+    const long to = std::min(dialog.ToValue(), count);
+    if (!fncCOPY_RANGE_TO_CLIPBOARD(from, to)) return;
+    notifier_.beep();
+    messages_->insertFirst("Data Stream copied to clipboard.  <Segment Range: " + std::to_string(from) + ".." +
+                           std::to_string(to) + ">");
+}
+
+// pos is the segment number wanted for the first piece, plus one.
+bool SegmentDetailPage::fncINSERT_FROM_CLIPBOARD(long pos) {
+    const long count = window_.records().Count();
+    if (pos > count + 1 || pos < 1) return false;
+    const std::string text = toCp1252(QGuiApplication::clipboard()->text());
+    std::vector<std::string> pieces = splitPastedText(text, window_.delimiters().terminator);
+    if (pieces.empty()) return false;
+    closeEditor();
+    model_->insertSegments(pos - 1 < 1 ? 1 : pos - 1, std::move(pieces));
+    return true;
+}
+
+void SegmentDetailPage::mnuInsertSegRange_Click() {
+    if (!listLoaded_) return;
+    frmENTER_INDEX dialog(notifier_, this);
+    if (!dialog.Insert(1, run_)) return;
+    const long n = dialog.InsertionPoint();
+    if (!fncINSERT_FROM_CLIPBOARD(n + 1)) return;
+    notifier_.beep();
+    messages_->insertFirst("Data Stream inserted at Segment #: " + std::to_string(n));
+}
+
+// One line per segment whose ID is not blank, each the segment text and CR LF.
+void SegmentDetailPage::mnuEXPORT_TEXT_FILE_Click() {
+    if (!listLoaded_ || window_.fileName().empty()) return;
+    const QString folder = localPath(window_.filePath());
+    const QString proposed = QDir(folder).filePath(localPath(window_.fileName()) + QStringLiteral(".txt"));
+    const QString chosen = saveDialog_->getSaveFileName(this, proposed);
+    if (chosen.isEmpty()) return;
+
+    const colRecords& records = window_.records();
+    const Delimiters& d = window_.delimiters();
+    AtomicFileWriter out(chosen);
+    const long count = records.Count();
+    for (long i = 1; i <= count && out.ok(); ++i) {
+        const std::string_view t = records.Data(i);
+        if (!exportsAsLine(t, d)) continue;
+        out.put(t);
+        out.put("\r\n");
+    }
+    if (!out.commit()) couldNotSave();
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,109 @@
+// Editing the segment list: the Insert buttons, upper case, Insert and
+// Delete Segment, and Update and Save, which write the list over the file
+// and open it again.
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+
+#include "ui/cp1252.h"
+#include "ui/frm_velmora.h"
+#include "ui/segment_detail/atomic_file.h"
+#include "ui/segment_detail/segment_detail.h"
+#include "ui/segment_detail/segment_model.h"
+#include "ui/segment_detail/segment_search.h"
+
+namespace velmora::ui {
+
+namespace {
+const char* const kCouldNotSave = "Could not save file";
+}  // namespace
+
+void SegmentDetailPage::tbcINSERT_Click(int index) {
+    if (!editorOpen()) return;
+    QLineEdit* const boxes[3] = {tbxFieldSep, tbxRecordSep, tbxComponentSep};
+    const QString s = index >= 0 && index < 3 ? boxes[index]->text() : QString();
+    const QString t = tbxSEGMENT->text();
+    const bool selected = tbxSEGMENT->hasSelectedText();
+    const int p = selected ? tbxSEGMENT->selectionStart() : tbxSEGMENT->cursorPosition();
+    const int l = selected ? static_cast<int>(tbxSEGMENT->selectedText().size()) : 0;
+    tbxSEGMENT->setText(t.left(p) + s + t.mid(p + l));  // written through like typing
+    tbxSEGMENT->setCursorPosition(p + static_cast<int>(s.size()));
+    tbxSEGMENT->setFocus();
+}
+
+void SegmentDetailPage::tbcUCASE_Click() {
+    if (!listLoaded_) return;
+    colRecords& records = window_.records();
+    if (upperCaseAll(records) == 0) return;
+    model_->segmentsChanged(1, model_->segmentCount());
+    if (editorOpen()) {
+        // The open editor shows the segment as it now stands.
+        const int caret = tbxSEGMENT->cursorPosition();
+        const QSignalBlocker quiet(tbxSEGMENT);
+        tbxSEGMENT->setText(fromCp1252(records.Data(editSegment_)));
+        tbxSEGMENT->setCursorPosition(caret);
+    }
+}
+
+void SegmentDetailPage::tbcCPYDTA_Click() { mnuCopyAllSegs_Click(); }
+
+void SegmentDetailPage::mnuINSERT_SEGMENT_Click() {
+    if (!editorOpen()) return;
+    const long n = editSegment_;
+    closeEditor();
+    // An empty segment takes the edited one's place; it and all after it move down.
+    model_->insertSegments(n, {std::string()});
+    focusGrid();
+}
+
+void SegmentDetailPage::mnuDELETE_SEGMENT_Click() {
+    if (!editorOpen()) return;
+    const long n = editSegment_;
+    closeEditor();
+    model_->removeSegment(n);
+    focusGrid();
+}
+
+void SegmentDetailPage::mnuSAVE_Click() { tbcUPDATE_Click(); }
+
+void SegmentDetailPage::tbcUPDATE_Click() {
+    try {
+        prcUPDATE();
+    } catch (const std::exception&) {
+        couldNotSave();
+    }
+}
+
+void SegmentDetailPage::couldNotSave() { messages_->append(kCouldNotSave); }
+
+// Writes every segment text, one after another with nothing added, over the
+// open file, and opens it again on the page shown before. The bytes go to a
+// new file in the same folder that then takes the old one's place, so a
+// failed write leaves the old file whole.
+void SegmentDetailPage::prcUPDATE() {
+    if (!window_.fileShown() || window_.fileName().empty()) {
+        couldNotSave();
+        return;
+    }
+    const std::string path = window_.fullFilePath();
+    const long shown = firstVisibleSegment();
+    const colRecords& records = window_.records();
+    const long count = listLoaded_ ? records.Count() : 0;
+    bool anything = false;
+    for (long i = 1; i <= count && !anything; ++i) anything = !records.Data(i).empty();
+    if (!anything) return;
+
+    AtomicFileWriter out(localPath(path));
+    for (long i = 1; i <= count && out.ok(); ++i) out.put(records.Data(i));
+    if (!out.commit()) {
+        couldNotSave();
+        return;
+    }
+
+    window_.prcDISPLAY_FILE();
+    setFirstVisibleSegment(shown);
+    messages_->insertFirst("File Updated: " + toCp1252(QDir::toNativeSeparators(localPath(path))));
+    notifier_.beep();
+}
+
+}  // namespace velmora::ui

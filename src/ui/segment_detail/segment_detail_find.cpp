@@ -1,0 +1,154 @@
+// Find, Find Next, Find Previous, Replace and Replace All over the segment list.
+#include <QAction>
+#include <QListView>
+
+#include "ui/cp1252.h"
+#include "ui/frm_velmora.h"
+#include "ui/segment_detail/segment_detail.h"
+#include "ui/segment_detail/segment_model.h"
+#include "ui/segment_detail/segment_search.h"
+
+namespace velmora::ui {
+
+namespace {
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+}  // namespace
+
+SegmentQuery SegmentDetailPage::query() const {
+    SegmentQuery q(search_.searchText, search_.matchCase != 0, window_.delimiters().element);
+    if (search_.inSegment) q.onlyIn(search_.segmentFilter);
+    return q;
+}
+
+void SegmentDetailPage::setFindItemsVisible(bool next, bool previous) {
+    if (mnuFindNext) mnuFindNext->setVisible(next);
+    if (mnuFindPrevious) mnuFindPrevious->setVisible(previous);
+}
+
+// A hit: the grid shows it in its top row, marked; with a replacement text
+// the hit is replaced there and its old text listed.
+void SegmentDetailPage::showHit(long segment) {
+    closeEditor();
+    search_.lastHit = segment;
+    setFirstVisibleSegment(segment);
+    if (!search_.replaceText.empty()) {
+        colRecords& records = window_.records();
+        const std::string_view old = records.Data(segment);
+        std::optional<std::string> now =
+            replacedText(old, search_.searchText, search_.replaceText, search_.matchCase != 0);
+        if (now) {
+            messages_->append(std::to_string(segment) + " " + std::string(old));
+            model_->setSegmentText(segment, std::move(*now));
+        }
+    }
+    model_->setHighlight(segment);
+    grdSEGMENT->setCurrentIndex(model_->index(static_cast<int>(segment - 1), SegmentListModel::TextColumn));
+    focusGrid();
+}
+
+void SegmentDetailPage::mnuFIND_Click() {
+    if (!window_.fileShown()) return;
+    closeEditor();
+    const colRecords& records = window_.records();
+    const char separator = window_.delimiters().element;
+
+    frmSEARCH dialog(this);
+    dialog.setSearchText(fromCp1252(search_.searchText));
+    dialog.setReplaceText(fromCp1252(search_.replaceText));
+    dialog.setMatchCase(search_.matchCase);
+    dialog.setSegment(fromCp1252(search_.segmentFilter));
+    if (listLoaded_)
+        for (const std::string& id : distinctSegmentIds(records, separator)) dialog.fncAddSegment(fromCp1252(id));
+    if (!dialog.Show(run_)) {
+        // Closed without Find: nothing is searched.
+        search_.matchCase = 0;
+        search_.inSegment = false;
+        return;
+    }
+
+    std::string s = toCp1252(dialog.SearchText());
+    const std::string r = toCp1252(dialog.ReplaceText());
+    search_.inSegment = dialog.FindInSegment();
+    if (search_.inSegment) search_.segmentFilter = toCp1252(dialog.Segment());
+    search_.matchCase = dialog.MatchCase();
+    const bool all = dialog.ReplaceAll();
+    if (search_.matchCase == 0) s = upperCase1252(s);
+    if (s.empty()) return;
+
+    search_.lastHit = 0;
+    search_.searchText = s;
+    search_.replaceText = r;
+    if (!r.empty()) {
+        messages_->clear();
+        messages_->append("Replace  " + quoted(s) + "  with  " + quoted(r));
+    }
+
+    if (all) {
+        // Every segment that holds the text, wherever in it; only the
+        // segments that change are listed and counted.
+        std::vector<std::string> listed;
+        SegmentQuery q(s, search_.matchCase != 0, separator);
+        long count = 0;
+        if (listLoaded_) {
+            count = replaceAll(window_.records(), q, r, [&listed](long i, std::string_view old) {
+                listed.push_back(std::to_string(i) + " " + std::string(old));
+            });
+        }
+        messages_->append(std::move(listed));
+        model_->segmentsChanged(1, model_->segmentCount());
+        search_.searchText.clear();
+        search_.replaceText.clear();
+        setFindItemsVisible(false, false);
+        setFirstVisibleSegment(1);
+        model_->setHighlight(0);
+        search_.lastHit = 1;
+        notifier_.message("Replaced   " + std::to_string(count) + "  " + quoted(s) + "  with  " + quoted(r) +
+                              "  Use the Update Button to Save Changes.",
+                          "Search/Replace Results");
+        return;
+    }
+
+    const long hit = listLoaded_ ? findNext(records, query(), 1) : 0;
+    if (hit > 0) {
+        if (mnuFindNext) mnuFindNext->setVisible(true);
+        if (r.empty() && mnuFindPrevious) mnuFindPrevious->setVisible(true);
+        showHit(hit);
+        return;
+    }
+    setFindItemsVisible(false, false);
+    setFirstVisibleSegment(1);
+    model_->setHighlight(0);
+    search_.lastHit = 1;
+    notifier_.message("Search for  " + quoted(s) + "  not found", "Search Results");
+}
+
+void SegmentDetailPage::mnuFindNext_Click() {
+    if (search_.searchText.empty()) return;
+    const long hit = listLoaded_ ? findNext(window_.records(), query(), search_.lastHit + 1) : 0;
+    if (hit > 0) {
+        showHit(hit);
+        return;
+    }
+    if (!segmentTabShown()) {
+        closeEditor();
+        return;
+    }
+    if (!search_.replaceText.empty())
+        notifier_.message("No more next instances of  " + quoted(search_.searchText) +
+                              "  found.  Use the Update Button to Save Changes.",
+                          "Search/Replace Results");
+    else
+        notifier_.message("No more next instances of  " + quoted(search_.searchText) + "  found.", "Search Results");
+}
+
+void SegmentDetailPage::mnuFindPrevious_Click() {
+    if (search_.searchText.empty()) return;
+    const long hit = listLoaded_ ? findPrevious(window_.records(), query(), search_.lastHit - 1) : 0;
+    if (hit > 0) {
+        showHit(hit);
+        return;
+    }
+    notifier_.message("No more previous instances of  " + quoted(search_.searchText) + "  found.", "Search Results");
+}
+
+}  // namespace velmora::ui

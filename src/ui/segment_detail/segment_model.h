@@ -1,0 +1,91 @@
+#pragma once
+// The models behind the Segment Detail tab: the segment grid over the flat
+// segment list (answers for the rows on screen only, whatever the list's
+// size) and the message list under it.
+#include <QAbstractListModel>
+#include <QAbstractTableModel>
+#include <QFont>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/record_strings.h"
+
+namespace velmora::ui {
+
+namespace segmentcolour {
+inline constexpr uint32_t NumberHeader = 0x00C0C0;  // &H00BBGGRR: dark yellow
+inline constexpr uint32_t TextHeader = 0xC0C000;    // teal
+inline constexpr uint32_t Checked = 0xC0FFC0;       // light green: text cells while syntax is checked
+inline constexpr uint32_t Hit = 0xFFFF80;           // light cyan: the segment a search found
+}  // namespace segmentcolour
+
+// Column 0 the segment's number, column 1 its text. Rows are segments,
+// row r being segment r + 1. Every change to the list goes through here so
+// that the view hears of it.
+class SegmentListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { NumberColumn = 0, TextColumn = 1 };
+    static const char* const kTextCaption;
+
+    explicit SegmentListModel(QObject* parent = nullptr);
+
+    // The list to show; nullptr or an empty list shows no rows.
+    void setRecords(colRecords* records);
+    // The list was replaced or changed as a whole.
+    void reload();
+    colRecords* records() const { return records_; }
+    long segmentCount() const { return rows_; }
+
+    // The grid's font: numbers and headings are drawn in its bold form.
+    void setFont(const QFont& font);
+    // Whether the text cells are coloured (syntax checking on); asked on every paint.
+    void setColouring(std::function<bool()> coloured) { coloured_ = std::move(coloured); }
+    // The segment a search found (0: none).
+    void setHighlight(long segment);
+    long highlight() const { return highlight_; }
+
+    // Changes to the list.
+    void setSegmentText(long segment, std::string text);
+    void insertSegments(long at, std::vector<std::string> texts);
+    void removeSegment(long segment);
+    // Texts of these segments changed in the list itself.
+    void segmentsChanged(long from, long to);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    colRecords* records_ = nullptr;
+    long rows_ = 0;
+    long highlight_ = 0;
+    std::function<bool()> coloured_;
+    QFont bold_;
+};
+
+// The message list: results of the segment commands and the legend of the
+// segment being edited. Lines are bytes as in the file.
+class MessageListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit MessageListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+
+    void clear();
+    void insertFirst(std::string line);
+    void append(std::string line);
+    void append(std::vector<std::string> lines);
+    const std::deque<std::string>& lines() const { return lines_; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    std::deque<std::string> lines_;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,910 @@
+// The Segment Detail tab in the main window: the segment grid, the editor
+// and its keys, the legend, Insert and Delete Segment, upper case, Update
+// and Save, the clipboard ranges, the line export, and find and replace.
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "harness.h"
+#include "tests_registry.h"
+#include "ui/look.h"
+#include "ui/segment_detail/segment_detail.h"
+#include "ui/segment_detail/segment_dialogs.h"
+#include "ui/segment_detail/segment_model.h"
+
+using namespace velmora;
+using namespace velmora::test;
+using velmora::ui::frmVELMORA;
+using velmora::ui::SegmentDetailPage;
+using velmora::ui::SegmentListModel;
+
+namespace {
+const QByteArray kIsa =
+    "ISA*00*          *00*          *ZZ*VELMORASUB     *ZZ*VELMORARCV     *070315*1230*U*00401*000000101*0*T*:~";
+// Twelve segments, no line breaks.
+const QByteArrayList kSegments = {
+    kIsa,
+    "GS*HC*VELMORASUB*VELMORARCV*20070315*1230*101*X*004010X098A1~",
+    "ST*837*0001~",
+    "BHT*0019*00*0123*20070315*1230*CH~",
+    "NM1*41*2*VELMORA CLINIC*****46*12345~",
+    "NM1*IL*1*doe*jane****MI*123A~",
+    "REF*87*004010X098A1~",
+    "ref*EI*nm1 lower~",
+    "N3*100 MAIN ST~",
+    "SE*9*0001~",
+    "GE*1*101~",
+    "IEA*1*000000101~",
+};
+
+QByteArray joined(const QByteArrayList& l, const QByteArray& between = {}) { return l.join(between); }
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+class FakeSaveDialog : public ui::SaveFileDialog {
+public:
+    QString getSaveFileName(QWidget*, const QString& proposed) override {
+        ++calls;
+        lastProposed = proposed;
+        return answer;
+    }
+    QString answer;
+    QString lastProposed;
+    int calls = 0;
+};
+
+// The window with Build Segment Detail on, a file of the given bytes opened
+// and the Segment Detail tab shown.
+struct Detail {
+    explicit Detail(const QByteArray& bytes = joined(kSegments), bool syntax = true) {
+        path = h.dir.filePath(QStringLiteral("claims.837"));
+        write(bytes);
+        h.writeSetting("BuildGrid", QStringLiteral("True"));
+        h.writeSetting("BuildTreeView", QStringLiteral("False"));
+        if (!syntax) h.writeSetting("ValidateSyntax", QStringLiteral("0"));
+        w = &h.start();
+        w->resize(1100, 760);
+        w->openPath(path);
+        w->showDetailTab(frmVELMORA::SegmentDetail);
+        page = qobject_cast<SegmentDetailPage*>(w->segmentDetailPage());
+        page->setSaveFileDialog(&saveDialog);
+        QCoreApplication::processEvents();
+    }
+    void write(const QByteArray& bytes) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+    }
+    std::string seg(long i) const { return std::string(w->records().Data(i)); }
+    long count() const { return w->records().Count(); }
+    QString cell(long segment, int column = SegmentListModel::TextColumn) const {
+        return page->model()->index(int(segment - 1), column).data().toString();
+    }
+    QString lastMessage() const { return h.notes.messages.empty() ? QString() : QString::fromStdString(h.notes.messages.back().text); }
+    QString lastTitle() const { return h.notes.messages.empty() ? QString() : QString::fromStdString(h.notes.messages.back().title); }
+    QAction* act(const char* name) const { return w->action(QLatin1String(name)); }
+
+    Harness h;
+    QString path;
+    frmVELMORA* w = nullptr;
+    SegmentDetailPage* page = nullptr;
+    FakeSaveDialog saveDialog;
+};
+
+// Fills the Search dialog and presses Find.
+ui::DialogRunner searchFor(const QString& text, const QString& replacement = {}, bool matchCase = false,
+                           const QString& segment = {}, bool all = false) {
+    return [=](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(text);
+        d.findChild<QLineEdit*>(QStringLiteral("tbxREPLACE"))->setText(replacement);
+        d.findChild<QCheckBox*>(QStringLiteral("chkMatchCase"))->setChecked(matchCase);
+        auto* inSegment = d.findChild<QCheckBox*>(QStringLiteral("chkSegment"));
+        inSegment->setChecked(!segment.isEmpty());
+        if (!segment.isEmpty()) d.findChild<QComboBox*>(QStringLiteral("cbxSegments"))->setEditText(segment);
+        if (all) d.findChild<QCheckBox*>(QStringLiteral("chkALL"))->click();
+        d.findChild<QPushButton*>(QStringLiteral("tbcSearch"))->click();
+    };
+}
+
+void click(QDialog& d, const char* button) { d.findChild<QPushButton*>(QLatin1String(button))->click(); }
+void type(QDialog& d, const char* box, const QString& text) { d.findChild<QLineEdit*>(QLatin1String(box))->setText(text); }
+
+// A limit on the size of files this process writes, for the span of one test.
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old);
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = old;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    rlimit old{};
+    void (*oldHandler)(int) = nullptr;
+};
+}  // namespace
+
+class SegmentDetailTest : public QObject {
+    Q_OBJECT
+private slots:
+    // --- the grid -----------------------------------------------------------------
+    void gridShowsEverySegmentWithItsNumber() {
+        Detail d;
+        QVERIFY(d.page->isVisible());
+        QCOMPARE(d.page->model()->rowCount(), 12);
+        QCOMPARE(d.cell(1, SegmentListModel::NumberColumn), QStringLiteral("1"));
+        QCOMPARE(d.cell(12, SegmentListModel::NumberColumn), QStringLiteral("12"));
+        QCOMPARE(d.cell(1), QString::fromLatin1(kIsa));
+        QCOMPARE(d.cell(8), QStringLiteral("ref*EI*nm1 lower~"));
+        QAbstractItemModel* m = d.page->model();
+        QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("SegNbr"));
+        QCOMPARE(m->headerData(1, Qt::Horizontal).toString(),
+                 QStringLiteral("X-12 Segment Text Data Streams        -Click on Each Line to Edit Text Data Segment-"));
+        QCOMPARE(m->headerData(0, Qt::Horizontal, Qt::BackgroundRole).value<QBrush>().color(), ui::bgrColor(0xC0C0));
+        QCOMPARE(m->headerData(1, Qt::Horizontal, Qt::BackgroundRole).value<QBrush>().color(), ui::bgrColor(0xC0C000));
+        QVERIFY(m->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+        // Light green text cells while syntax is checked; none once it is off.
+        QCOMPARE(m->index(3, 1).data(Qt::BackgroundRole).value<QBrush>().color(), ui::bgrColor(0xC0FFC0));
+        d.act("mnuVALIDATE_SYNTAX")->trigger();
+        QVERIFY(!m->index(3, 1).data(Qt::BackgroundRole).isValid());
+        QCOMPARE(d.page->firstVisibleSegment(), 1L);
+        // The delimiter boxes show the file's delimiters.
+        QCOMPARE(d.page->fieldSeparatorBox()->text(), QStringLiteral("*"));
+        QCOMPARE(d.page->componentSeparatorBox()->text(), QStringLiteral(":"));
+        QCOMPARE(d.page->terminatorBox()->text(), QStringLiteral("~"));
+        QVERIFY(d.w->findChild<QMenu*>(QStringLiteral("mnuTools"))->isEnabled());
+    }
+
+    void aLargeListScrollsWhole() {
+        // 200,000 segments: the model answers for the rows on screen only.
+        QByteArray bytes = kIsa;
+        const int n = 200000;
+        bytes.reserve(n * 16);
+        for (int i = 2; i <= n; ++i) bytes += "LX*" + QByteArray::number(i) + "~";
+        Detail d(bytes);
+        QCOMPARE(d.page->model()->rowCount(), n);
+        d.page->setFirstVisibleSegment(150000);
+        QCOMPARE(d.page->firstVisibleSegment(), 150000L);
+        QCOMPARE(d.page->grid()->rowAt(1), 149999);
+        d.page->setFirstVisibleSegment(n);  // the last page is a whole page
+        QCOMPARE(d.page->firstVisibleSegment(), n - d.page->pageSize() + 1);
+        d.page->grdSEGMENT_Click(n);
+        QCOMPARE(d.page->editor()->text(), QStringLiteral("LX*200000~"));
+        QVERIFY(d.page->grid()->viewport()->rect().contains(d.page->editor()->geometry()));
+    }
+
+    void emptyListShowsOnlyTheHeader() {
+        Detail d("NOT AN X12 FILE");
+        QCOMPARE(d.page->model()->rowCount(), 0);
+        d.page->grdSEGMENT_Click(1);
+        QVERIFY(!d.page->editorOpen());
+    }
+
+    void rightButtonOpensSegmentTools() {
+        Detail d;
+        QMenu* tools = d.w->findChild<QMenu*>(QStringLiteral("mnuTools"));
+        emit d.page->grid()->customContextMenuRequested(QPoint(20, 20));
+        QVERIFY(tools->isVisible());
+        tools->hide();
+    }
+
+    // --- the editor ------------------------------------------------------------------
+    void clickOpensTheEditorWithItsLegend() {
+        Detail d;
+        QVERIFY(!d.act("mnuINSERT_SEGMENT")->isEnabled());
+        QTableView* grid = d.page->grid();
+        const QRect row5 = grid->visualRect(d.page->model()->index(4, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row5.center());
+        QCOMPARE(d.page->editedSegment(), 5L);
+        QLineEdit* ed = d.page->editor();
+        QVERIFY(ed->isVisible());
+        QCOMPARE(ed->text(), QStringLiteral("NM1*41*2*VELMORA CLINIC*****46*12345~"));
+        QCOMPARE(ed->cursorPosition(), 0);
+        QVERIFY(ed->hasFocus());
+        QCOMPARE(d.page->positionBox()->text(), QStringLiteral("1/37"));
+        QVERIFY(d.page->positionBox()->isVisible());
+        QCOMPARE(d.page->positionBox()->geometry().left(), ed->geometry().right() + 1);
+        const QRect textCell = grid->visualRect(d.page->model()->index(4, 1));
+        QCOMPARE(ed->geometry().top(), textCell.top());
+        QCOMPARE(ed->geometry().left(), textCell.left());
+        const QStringList legend = d.page->messages();
+        QCOMPARE(legend.size(), 13);
+        QCOMPARE(legend.first(), QStringLiteral("Segment: NM1 (Submitter)"));
+        QVERIFY(d.act("mnuINSERT_SEGMENT")->isEnabled() && d.act("mnuDELETE_SEGMENT")->isEnabled());
+        // A row of an unknown ID empties the list.
+        d.page->grdSEGMENT_Click(8);
+        QVERIFY(d.page->messages().isEmpty());
+        // Moving the caret shows in the position box.
+        ed->setCursorPosition(4);
+        QCOMPARE(d.page->positionBox()->text(), QStringLiteral("5/17"));
+    }
+
+    void typingWritesThroughAtOnce() {
+        Detail d;
+        d.page->grdSEGMENT_Click(9);
+        QLineEdit* ed = d.page->editor();
+        ed->setCursorPosition(3);
+        QTest::keyClicks(ed, QStringLiteral("2"));
+        QCOMPARE(d.seg(9), std::string("N3*2100 MAIN ST~"));
+        QCOMPARE(d.cell(9), QStringLiteral("N3*2100 MAIN ST~"));
+        QCOMPARE(d.page->positionBox()->text(), QStringLiteral("5/16"));
+        // Characters outside ASCII go in as Windows-1252 bytes.
+        ed->setText(QStringLiteral("N3*CAF\u00C9~"));
+        QCOMPARE(d.seg(9), std::string("N3*CAF\xC9~"));
+        // Also on the last segment of a short list.
+        d.page->grdSEGMENT_Click(12);
+        d.page->editor()->end(false);
+        QTest::keyClick(d.page->editor(), Qt::Key_Backspace);
+        QCOMPARE(d.seg(12), std::string("IEA*1*000000101"));
+    }
+
+    void segmentsOfAnyLengthAndLineFeedTerminators() {
+        // A segment longer than a line edit takes by default.
+        const QByteArray longText = "NTE*ADD*" + QByteArray(40000, 'A') + "~";
+        Detail d(kIsa + longText + kSegments[11]);
+        d.page->grdSEGMENT_Click(2);
+        QCOMPARE(d.page->editor()->text().size(), longText.size());
+        d.page->editor()->end(false);
+        d.page->editor()->cursorBackward(false);
+        QTest::keyClicks(d.page->editor(), QStringLiteral("B"));
+        QCOMPARE(d.seg(2).size(), size_t(longText.size() + 1));
+        QCOMPARE(d.seg(2).substr(d.seg(2).size() - 3), std::string("AB~"));
+        // The terminator is a line feed: it stays part of the text.
+        QByteArray lf = kIsa;
+        lf.back() = '\n';
+        Detail e(lf + "GS*HC*1\nIEA*1*1\n");
+        QCOMPARE(e.seg(2), std::string("GS*HC*1\n"));
+        e.page->grdSEGMENT_Click(2);
+        QTest::keyClicks(e.page->editor(), QStringLiteral("X"));
+        QCOMPARE(e.seg(2), std::string("XGS*HC*1\n"));
+        QTest::keyClick(e.page->editor(), Qt::Key_Escape);
+        QVERIFY(!e.page->editorOpen());
+        e.page->tbcUPDATE_Click();
+        QCOMPARE(fileBytes(e.path), lf + "XGS*HC*1\nIEA*1*1\n");
+    }
+
+    void editorKeysMoveBetweenRows() {
+        QByteArray bytes = kIsa;
+        for (int i = 2; i <= 300; ++i) bytes += "LX*" + QByteArray::number(i) + "~";
+        Detail d(bytes);
+        const long page = d.page->pageSize();
+        QVERIFY(page > 3 && page < 300);
+        d.page->grdSEGMENT_Click(2);
+        QLineEdit* ed = d.page->editor();
+        QTest::keyClick(ed, Qt::Key_Down);
+        QCOMPARE(d.page->editedSegment(), 3L);
+        QTest::keyClick(d.page->editor(), Qt::Key_Up);
+        QTest::keyClick(d.page->editor(), Qt::Key_Up);
+        QCOMPARE(d.page->editedSegment(), 1L);
+        QTest::keyClick(d.page->editor(), Qt::Key_Up);  // on the first row nothing happens
+        QCOMPARE(d.page->editedSegment(), 1L);
+        QTest::keyClick(d.page->editor(), Qt::Key_PageDown);
+        QCOMPARE(d.page->firstVisibleSegment(), 1 + page);
+        QCOMPARE(d.page->editedSegment(), 2 * page);  // the last row of the new page
+        QTest::keyClick(d.page->editor(), Qt::Key_PageUp);
+        QCOMPARE(d.page->firstVisibleSegment(), 1L);
+        QCOMPARE(d.page->editedSegment(), 1L);
+        QTest::keyClick(d.page->editor(), Qt::Key_End);
+        QCOMPARE(d.page->editedSegment(), 300L);
+        QCOMPARE(d.page->firstVisibleSegment(), 300 - page + 1);
+        QTest::keyClick(d.page->editor(), Qt::Key_Down);  // no segment below: the editor stays
+        QCOMPARE(d.page->editedSegment(), 300L);
+        QTest::keyClick(d.page->editor(), Qt::Key_Home);
+        QCOMPARE(d.page->editedSegment(), 1L);
+        QCOMPARE(d.page->firstVisibleSegment(), 1L);
+        QCOMPARE(d.page->editor()->text(), QString::fromLatin1(kIsa));
+        // Down past the bottom row brings the next row into view.
+        d.page->grdSEGMENT_Click(page);
+        QTest::keyClick(d.page->editor(), Qt::Key_Down);
+        QCOMPARE(d.page->editedSegment(), page + 1);
+        QVERIFY(d.page->grid()->viewport()->rect().contains(d.page->editor()->geometry()));
+    }
+
+    void scrollingAndLeavingTheTabCloseTheEditor() {
+        QByteArray bytes = kIsa;
+        for (int i = 2; i <= 100; ++i) bytes += "LX*" + QByteArray::number(i) + "~";
+        Detail d(bytes);
+        d.page->grdSEGMENT_Click(3);
+        d.page->grid()->verticalScrollBar()->setValue(10);
+        QVERIFY(!d.page->editorOpen());
+        QVERIFY(!d.page->editor()->isVisible() && !d.page->positionBox()->isVisible());
+        QVERIFY(!d.act("mnuINSERT_SEGMENT")->isEnabled());
+        d.page->grdSEGMENT_Click(12);
+        d.w->showDetailTab(frmVELMORA::TreeviewDetail);
+        QVERIFY(!d.page->editorOpen());
+        QVERIFY(!d.w->findChild<QMenu*>(QStringLiteral("mnuTools"))->isEnabled());
+        d.w->showDetailTab(frmVELMORA::SegmentDetail);
+        QVERIFY(!d.page->editor()->isVisible());
+    }
+
+    void insertButtonsPutTheDelimiterAtTheCaret() {
+        Detail d;
+        d.page->grdSEGMENT_Click(9);  // N3*100 MAIN ST~
+        QLineEdit* ed = d.page->editor();
+        ed->setCursorPosition(6);
+        d.page->insertButton(0)->click();
+        QCOMPARE(d.seg(9), std::string("N3*100* MAIN ST~"));
+        QCOMPARE(ed->cursorPosition(), 7);
+        ed->setSelection(8, 3);  // "MAI"
+        d.page->insertButton(1)->click();
+        QCOMPARE(d.seg(9), std::string("N3*100* ~N ST~"));
+        ed->setCursorPosition(0);
+        d.page->insertButton(2)->click();
+        QCOMPARE(d.seg(9), std::string(":N3*100* ~N ST~"));
+        // A changed delimiter box is what goes in.
+        d.page->fieldSeparatorBox()->setText(QStringLiteral("|"));
+        ed->setCursorPosition(1);
+        d.page->insertButton(0)->click();
+        QCOMPARE(d.seg(9), std::string(":|N3*100* ~N ST~"));
+        d.page->closeEditor();
+        d.page->insertButton(0)->click();  // without the editor nothing happens
+        QCOMPARE(d.seg(9), std::string(":|N3*100* ~N ST~"));
+    }
+
+    void upperCaseShowsInTheOpenEditor() {
+        Detail d;
+        d.page->grdSEGMENT_Click(6);
+        d.page->editor()->setCursorPosition(5);
+        QPushButton* ucase = d.page->findChild<QPushButton*>(QStringLiteral("tbcUCASE"));
+        QCOMPARE(ucase->text(), QStringLiteral("Convert to Upper Case"));
+        QCOMPARE(ucase->toolTip(), QStringLiteral("Convert all Lower Case Text in File to Upper Case"));
+        ucase->click();
+        QCOMPARE(d.seg(6), std::string("NM1*IL*1*DOE*JANE****MI*123A~"));
+        QCOMPARE(d.seg(8), std::string("REF*EI*NM1 LOWER~"));
+        QCOMPARE(d.cell(8), QStringLiteral("REF*EI*NM1 LOWER~"));
+        QCOMPARE(d.page->editor()->text(), QStringLiteral("NM1*IL*1*DOE*JANE****MI*123A~"));
+        QCOMPARE(d.page->editor()->cursorPosition(), 5);
+        QVERIFY(d.page->editorOpen());
+        QVERIFY(d.h.notes.messages.empty());
+    }
+
+    void insertAndDeleteSegment() {
+        Detail d;
+        d.page->mnuINSERT_SEGMENT_Click();  // without the editor nothing happens
+        QCOMPARE(d.count(), 12L);
+        d.page->grdSEGMENT_Click(7);
+        d.act("mnuINSERT_SEGMENT")->trigger();
+        QCOMPARE(d.count(), 13L);
+        QCOMPARE(d.seg(7), std::string());
+        QCOMPARE(d.seg(8), std::string("REF*87*004010X098A1~"));
+        QCOMPARE(d.page->model()->rowCount(), 13);
+        QCOMPARE(d.cell(7), QString());
+        QCOMPARE(d.cell(13, 0), QStringLiteral("13"));
+        QVERIFY(!d.page->editorOpen());
+        // The Insert key in the editor does the same, on the first segment too.
+        d.page->grdSEGMENT_Click(1);
+        QTest::keyClick(d.page->editor(), Qt::Key_Insert);
+        QCOMPARE(d.count(), 14L);
+        QCOMPARE(d.seg(1), std::string());
+        QCOMPARE(d.seg(2), kIsa.toStdString());
+        // Delete moves every later segment up.
+        d.page->grdSEGMENT_Click(1);
+        d.act("mnuDELETE_SEGMENT")->trigger();
+        d.page->grdSEGMENT_Click(7);
+        d.page->mnuDELETE_SEGMENT_Click();
+        QCOMPARE(d.count(), 12L);
+        QCOMPARE(d.seg(7), std::string("REF*87*004010X098A1~"));
+        d.page->grdSEGMENT_Click(12);
+        d.page->mnuDELETE_SEGMENT_Click();  // the last one
+        QCOMPARE(d.count(), 11L);
+        QCOMPARE(d.seg(11), std::string("GE*1*101~"));
+        QCOMPARE(d.page->model()->rowCount(), 11);
+    }
+
+    // --- Update and Save ---------------------------------------------------------------
+    void updateWritesTheBytesAndOpensTheFileAgain() {
+        // One segment a line as read; written back without the line breaks.
+        Detail d(joined(kSegments, "\r\n") + "\r\n");
+        d.page->grdSEGMENT_Click(9);
+        d.page->editor()->setText(QStringLiteral("N3*12 \u00C9LM ST~"));
+        d.page->closeEditor();
+        d.page->grdSEGMENT_Click(8);
+        d.page->mnuDELETE_SEGMENT_Click();
+        const int beepsBefore = d.h.notes.beeps;
+        QSignalSpy reopened(d.w, &frmVELMORA::fileDisplayed);
+        d.page->findChild<QPushButton*>(QStringLiteral("tbcUPDATE"))->click();
+        QByteArrayList want = kSegments;
+        want[8] = "N3*12 \xC9LM ST~";
+        want.removeAt(7);
+        QCOMPARE(fileBytes(d.path), joined(want));
+        QCOMPARE(reopened.count(), 1);
+        QCOMPARE(d.count(), 11L);
+        QCOMPARE(d.seg(8), std::string("N3*12 \xC9LM ST~"));
+        QCOMPARE(d.page->messages().value(0), QStringLiteral("File Updated: ") + QDir::toNativeSeparators(d.path));
+        QCOMPARE(d.h.notes.beeps, beepsBefore + 1);
+        // Nothing but the file itself is left in its folder.
+        QCOMPARE(QDir(d.h.dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+                 (QStringList{"claims.837", "settings.ini"}));
+    }
+
+    void updateKeepsThePageShown() {
+        QByteArray bytes = kIsa;
+        for (int i = 2; i <= 400; ++i) bytes += "LX*" + QByteArray::number(i) + "~";
+        Detail d(bytes);
+        d.page->setFirstVisibleSegment(120);
+        d.page->tbcUPDATE_Click();
+        QCOMPARE(fileBytes(d.path), bytes);
+        QCOMPARE(d.page->firstVisibleSegment(), 120L);
+        // A file that became shorter shows its last page.
+        d.page->setFirstVisibleSegment(390);
+        for (int i = 0; i < 100; ++i) {
+            d.page->grdSEGMENT_Click(d.count());
+            d.page->mnuDELETE_SEGMENT_Click();
+        }
+        d.page->setFirstVisibleSegment(300);
+        const long shown = d.page->firstVisibleSegment();
+        d.act("mnuSAVE")->trigger();
+        QCOMPARE(d.count(), 300L);
+        QCOMPARE(d.page->firstVisibleSegment(), shown);
+        QCOMPARE(d.page->firstVisibleSegment(), 300 - d.page->pageSize() + 1);
+    }
+
+    void aFailedSaveLeavesTheOldFileWhole() {
+        Detail d;
+        const QByteArray before = fileBytes(d.path);
+        d.page->grdSEGMENT_Click(9);
+        d.page->editor()->setText(QStringLiteral("N3*A MUCH LONGER ADDRESS LINE THAN BEFORE, SO THE FILE GROWS~"));
+        d.page->closeEditor();
+        QSignalSpy reopened(d.w, &frmVELMORA::fileDisplayed);
+        {
+            FileSizeLimit limit(64);  // the write stops after 64 bytes
+            d.act("mnuSAVE")->trigger();
+            d.page->tbcUPDATE_Click();
+        }
+        QCOMPARE(fileBytes(d.path), before);
+        QCOMPARE(reopened.count(), 0);
+        QCOMPARE(d.page->messages().mid(d.page->messages().size() - 2),
+                 (QStringList{"Could not save file", "Could not save file"}));
+        QCOMPARE(d.seg(9), std::string("N3*A MUCH LONGER ADDRESS LINE THAN BEFORE, SO THE FILE GROWS~"));
+        QCOMPARE(QDir(d.h.dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+                 (QStringList{"claims.837", "settings.ini"}));
+        // A vanished folder.
+        Detail gone;
+        QVERIFY(QDir(gone.h.dir.path()).removeRecursively());
+        gone.page->tbcUPDATE_Click();
+        QCOMPARE(gone.page->messages().last(), QStringLiteral("Could not save file"));
+    }
+
+    void saveWithoutAFileOrTexts() {
+        Harness h;
+        frmVELMORA& w = h.start();
+        auto* page = qobject_cast<SegmentDetailPage*>(w.segmentDetailPage());
+        QVERIFY(page);
+        QVERIFY(w.action(QStringLiteral("mnuSAVE"))->isEnabled());
+        w.action(QStringLiteral("mnuSAVE"))->trigger();
+        QCOMPARE(page->messages(), QStringList{"Could not save file"});
+        page->tbcUCASE_Click();
+        page->mnuCopyAllSegs_Click();
+        page->mnuFIND_Click();
+        QVERIFY(h.notes.messages.empty());
+        // Only empty texts: nothing is written and there is no beep.
+        Detail d;
+        for (long i = 1; i <= 12; ++i) d.w->records().setData(i, std::string());
+        const int beeps = d.h.notes.beeps;
+        d.page->tbcUPDATE_Click();
+        QCOMPARE(fileBytes(d.path), joined(kSegments));
+        QCOMPARE(d.h.notes.beeps, beeps);
+    }
+
+    // --- clipboard ---------------------------------------------------------------------
+    void copyAllAndCopyRange() {
+        Detail d;
+        QClipboard* clip = QGuiApplication::clipboard();
+        d.page->findChild<QPushButton*>(QStringLiteral("tbcCPYDTA"))->click();
+        QCOMPARE(clip->text().toLatin1(), joined(kSegments));
+        QCOMPARE(d.page->messages().value(0), QStringLiteral("Data Stream copied to clipboard."));
+
+        QStringList shown;
+        d.page->setDialogRunner([&](QDialog& dlg) {
+            QCOMPARE(dlg.windowTitle(), QStringLiteral("Copy Segment Range to Clipboard"));
+            shown << dlg.findChild<QLineEdit*>(QStringLiteral("tbxFROM"))->text()
+                  << dlg.findChild<QLineEdit*>(QStringLiteral("tbxTO"))->text();
+            type(dlg, "tbxFROM", QStringLiteral("3"));
+            type(dlg, "tbxTO", QStringLiteral("4"));
+            click(dlg, "tbcCopy");
+        });
+        d.act("mnuCopySegRange")->trigger();
+        QCOMPARE(shown, (QStringList{"1", "12"}));
+        QCOMPARE(clip->text().toLatin1(), kSegments[2] + kSegments[3]);
+        QCOMPARE(d.page->messages().value(0),
+                 QStringLiteral("Data Stream copied to clipboard.  <Segment Range: 3..4>"));
+        // A range past the end stops at the last segment.
+        d.page->setDialogRunner([](QDialog& dlg) {
+            type(dlg, "tbxFROM", QStringLiteral("11"));
+            type(dlg, "tbxTO", QStringLiteral("99"));
+            click(dlg, "tbcCopy");
+        });
+        d.page->mnuCopySegRange_Click();
+        QCOMPARE(clip->text().toLatin1(), kSegments[10] + kSegments[11]);
+        QCOMPARE(d.page->messages().value(0),
+                 QStringLiteral("Data Stream copied to clipboard.  <Segment Range: 11..12>"));
+    }
+
+    void invalidRangesAreRefused_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("letters in From") << "abc" << "3" << "From Value: Must be a value from 1 to 2,147,483,647";
+        QTest::newRow("letters in To") << "1" << "x" << "To Value: Must be a value from 1 to 2,147,483,647";
+        QTest::newRow("too large") << "1" << "2147483648" << "To Value: Must be a value from 1 to 2,147,483,647";
+        QTest::newRow("reversed") << "5" << "3" << "Invalid Range";
+        QTest::newRow("zero") << "0" << "3" << "Invalid Range";
+    }
+    void invalidRangesAreRefused() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, message);
+        Detail d;
+        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+        bool stayedOpen = false;
+        d.page->setDialogRunner([&](QDialog& dlg) {
+            dlg.show();
+            type(dlg, "tbxFROM", from);
+            type(dlg, "tbxTO", to);
+            click(dlg, "tbcCopy");
+            stayedOpen = dlg.isVisible();
+            click(dlg, "tbcCANCEL");
+        });
+        d.page->mnuCopySegRange_Click();
+        QVERIFY(stayedOpen);
+        QCOMPARE(d.lastMessage(), message);
+        QCOMPARE(d.lastTitle(), QStringLiteral("Invalid Range"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+        QVERIFY(d.page->messages().isEmpty());
+    }
+
+    void insertRangeFromTheClipboard() {
+        Detail d;
+        QGuiApplication::clipboard()->setText(QStringLiteral("LX*1~\r\nSV1*HC:99213*125~\r\n"));
+        QString title;
+        d.page->setDialogRunner([&](QDialog& dlg) {
+            title = dlg.windowTitle();
+            QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("tbxINDEX"))->text(), QStringLiteral("1"));
+            type(dlg, "tbxINDEX", QStringLiteral("2"));
+            click(dlg, "tbcOK");
+        });
+        d.act("mnuInsertSegRange")->trigger();
+        QCOMPARE(title, QStringLiteral("Insertion Point"));
+        QCOMPARE(d.count(), 14L);
+        QCOMPARE(d.seg(2), std::string("LX*1~"));
+        QCOMPARE(d.seg(3), std::string("SV1*HC:99213*125~"));
+        QCOMPARE(d.seg(4), kSegments[1].toStdString());
+        QCOMPARE(d.page->model()->rowCount(), 14);
+        QCOMPARE(d.page->messages().value(0), QStringLiteral("Data Stream inserted at Segment #: 2"));
+        // At the last segment: before it; one further: nothing.
+        QGuiApplication::clipboard()->setText(QStringLiteral("A~B"));
+        d.page->setDialogRunner([](QDialog& dlg) {
+            type(dlg, "tbxINDEX", QStringLiteral("14"));
+            click(dlg, "tbcOK");
+        });
+        d.page->mnuInsertSegRange_Click();
+        QCOMPARE(d.count(), 15L);
+        QCOMPARE(d.seg(14), std::string("A~"));
+        QCOMPARE(d.seg(15), std::string("IEA*1*000000101~"));
+        d.page->setDialogRunner([](QDialog& dlg) {
+            type(dlg, "tbxINDEX", QStringLiteral("16"));
+            click(dlg, "tbcOK");
+        });
+        d.page->mnuInsertSegRange_Click();
+        QCOMPARE(d.count(), 15L);
+        // No terminator in the clipboard: nothing, and nothing said.
+        QGuiApplication::clipboard()->setText(QStringLiteral("no segments here"));
+        d.page->setDialogRunner([](QDialog& dlg) { click(dlg, "tbcOK"); });
+        const QStringList before = d.page->messages();
+        d.page->mnuInsertSegRange_Click();
+        QCOMPARE(d.count(), 15L);
+        QCOMPARE(d.page->messages(), before);
+    }
+
+    void insertionPointBelowOneIsRefused() {
+        Detail d;
+        QGuiApplication::clipboard()->setText(QStringLiteral("A~"));
+        bool stayedOpen = false;
+        d.page->setDialogRunner([&](QDialog& dlg) {
+            dlg.show();
+            type(dlg, "tbxINDEX", QStringLiteral("0"));
+            click(dlg, "tbcOK");
+            stayedOpen = dlg.isVisible();
+            click(dlg, "tbcCANCEL");
+        });
+        d.page->mnuInsertSegRange_Click();
+        QVERIFY(stayedOpen);
+        QCOMPARE(d.lastMessage(), QStringLiteral("Invalid Insertion Point Value"));
+        QCOMPARE(d.lastTitle(), QStringLiteral("Invalid Index"));
+        QCOMPARE(d.count(), 12L);
+    }
+
+    // --- export ------------------------------------------------------------------------
+    void exportWritesOneLinePerSegment() {
+        Detail d;
+        d.w->records().setData(4, "NOSEPARATOR~");
+        d.w->records().setData(5, " *1~");
+        const QString out = d.h.dir.filePath(QStringLiteral("lines.txt"));
+        d.saveDialog.answer = out;
+        d.act("mnuEXPORT_TEXT_FILE")->trigger();
+        QCOMPARE(d.saveDialog.lastProposed, d.path + QStringLiteral(".txt"));
+        QByteArrayList want = kSegments;
+        want.removeAt(4);
+        want.removeAt(3);
+        QCOMPARE(fileBytes(out), joined(want, "\r\n") + "\r\n");
+        QVERIFY(d.page->messages().isEmpty());
+        // Cancel writes nothing.
+        d.saveDialog.answer.clear();
+        QFile::remove(out);
+        d.page->mnuEXPORT_TEXT_FILE_Click();
+        QVERIFY(!QFile::exists(out));
+        // A failed write leaves an existing file whole and says so.
+        d.write(joined(kSegments));
+        d.saveDialog.answer = d.path;
+        {
+            FileSizeLimit limit(32);
+            d.page->mnuEXPORT_TEXT_FILE_Click();
+        }
+        QCOMPARE(fileBytes(d.path), joined(kSegments));
+        QCOMPARE(d.page->messages().last(), QStringLiteral("Could not save file"));
+    }
+
+    // --- find and replace --------------------------------------------------------------
+    void findForwardsAndBackwards() {
+        Detail d;
+        d.page->setDialogRunner(searchFor(QStringLiteral("nm1")));
+        d.act("mnuFIND")->trigger();
+        QCOMPARE(d.page->searchState().searchText, std::string("NM1"));
+        QCOMPARE(d.page->searchState().lastHit, 5L);
+        QCOMPARE(d.page->model()->highlight(), 5L);
+        QCOMPARE(d.page->model()->index(4, 1).data(Qt::BackgroundRole).value<QBrush>().color(),
+                 ui::bgrColor(0xFFFF80));
+        QVERIFY(d.act("mnuFindNext")->isVisible() && d.act("mnuFindPrevious")->isVisible());
+        d.act("mnuFindNext")->trigger();
+        QCOMPARE(d.page->searchState().lastHit, 6L);
+        d.page->mnuFindNext_Click();  // the lower-case nm1 in a REF
+        QCOMPARE(d.page->searchState().lastHit, 8L);
+        QCOMPARE(d.page->model()->highlight(), 8L);
+        d.page->mnuFindNext_Click();
+        QCOMPARE(d.page->searchState().lastHit, 8L);
+        QCOMPARE(d.lastMessage(), QStringLiteral("No more next instances of  \"NM1\"  found."));
+        QCOMPARE(d.lastTitle(), QStringLiteral("Search Results"));
+        d.act("mnuFindPrevious")->trigger();
+        QCOMPARE(d.page->searchState().lastHit, 6L);
+        d.page->mnuFindPrevious_Click();
+        d.page->mnuFindPrevious_Click();
+        QCOMPARE(d.page->searchState().lastHit, 5L);
+        QCOMPARE(d.lastMessage(), QStringLiteral("No more previous instances of  \"NM1\"  found."));
+        // Nothing was changed by searching.
+        QCOMPARE(d.seg(8), std::string("ref*EI*nm1 lower~"));
+    }
+
+    void findWithMatchCaseAndTheSegmentFilter() {
+        Detail d;
+        d.page->setDialogRunner(searchFor(QStringLiteral("nm1"), {}, true));
+        d.page->mnuFIND_Click();
+        QCOMPARE(d.page->searchState().lastHit, 8L);
+        // The filter takes the segment ID in any case.
+        d.page->setDialogRunner(searchFor(QStringLiteral("87"), {}, false, QStringLiteral("ReF")));
+        d.page->mnuFIND_Click();
+        QCOMPARE(d.page->searchState().lastHit, 7L);
+        d.page->setDialogRunner(searchFor(QStringLiteral("ei"), {}, false, QStringLiteral("ref")));
+        d.page->mnuFIND_Click();
+        QCOMPARE(d.page->searchState().lastHit, 8L);  // ref*EI*...; the REF before it has no EI
+        d.page->mnuFindNext_Click();
+        QCOMPARE(d.page->searchState().lastHit, 8L);
+        d.page->mnuFindPrevious_Click();
+        QCOMPARE(d.lastMessage(), QStringLiteral("No more previous instances of  \"EI\"  found."));
+        // Not found: back to the top.
+        d.page->setFirstVisibleSegment(5);
+        d.page->setDialogRunner(searchFor(QStringLiteral("ZZZZ")));
+        d.page->mnuFIND_Click();
+        QCOMPARE(d.lastMessage(), QStringLiteral("Search for  \"ZZZZ\"  not found"));
+        QCOMPARE(d.lastTitle(), QStringLiteral("Search Results"));
+        QCOMPARE(d.page->searchState().lastHit, 1L);
+        QVERIFY(!d.act("mnuFindNext")->isVisible() && !d.act("mnuFindPrevious")->isVisible());
+        QCOMPARE(d.page->model()->highlight(), 0L);
+    }
+
+    void theDialogIsPresetFromTheLastSearch() {
+        Detail d;
+        d.page->setDialogRunner(searchFor(QStringLiteral("main"), {}, false, QStringLiteral("N3")));
+        d.page->mnuFIND_Click();
+        QCOMPARE(d.page->searchState().lastHit, 9L);
+        QStringList preset;
+        QStringList ids;
+        d.page->setDialogRunner([&](QDialog& dlg) {
+            auto* f = static_cast<ui::frmSEARCH*>(&dlg);
+            preset << f->SearchText() << QString::number(f->MatchCase()) << (f->FindInSegment() ? "in" : "all")
+                   << f->Segment();
+            auto* combo = dlg.findChild<QComboBox*>(QStringLiteral("cbxSegments"));
+            for (int i = 0; i < combo->count(); ++i) ids << combo->itemText(i);
+            dlg.reject();  // closed without Find
+        });
+        d.page->mnuFIND_Click();
+        QCOMPARE(preset, (QStringList{"MAIN", "0", "in", "N3"}));
+        QCOMPARE(ids, (QStringList{"ISA", "GS", "ST", "BHT", "NM1", "REF", "ref", "N3", "SE", "GE", "IEA"}));
+        QVERIFY(!d.page->searchState().inSegment);
+        QCOMPARE(d.page->searchState().searchText, std::string("MAIN"));
+    }
+
+    void searchDialogBehaviour() {
+        ui::frmSEARCH f;
+        auto* find = f.findChild<QPushButton*>(QStringLiteral("tbcSearch"));
+        auto* all = f.findChild<QCheckBox*>(QStringLiteral("chkALL"));
+        auto* inSegment = f.findChild<QCheckBox*>(QStringLiteral("chkSegment"));
+        auto* combo = f.findChild<QComboBox*>(QStringLiteral("cbxSegments"));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Search"));
+        QCOMPARE(find->text(), QStringLiteral("Find"));
+        QVERIFY(!all->isEnabled() && !combo->isEnabled());
+        inSegment->click();
+        QVERIFY(combo->isEnabled());
+        f.setReplaceText(QStringLiteral("  "));
+        QVERIFY(!all->isEnabled());
+        f.setReplaceText(QStringLiteral("X"));
+        QCOMPARE(find->text(), QStringLiteral("Find/Replace"));
+        QVERIFY(all->isEnabled());
+        all->click();
+        QVERIFY(!inSegment->isChecked() && !inSegment->isEnabled());
+        QVERIFY(f.findChild<QCheckBox*>(QStringLiteral("chkMatchCase"))->isEnabled());
+        f.setReplaceText(QString());
+        QVERIFY(!all->isChecked() && !all->isEnabled() && inSegment->isEnabled());
+        f.fncAddSegment(QStringLiteral("NM1"));
+        f.fncAddSegment(QStringLiteral("NM1"));
+        QCOMPARE(combo->count(), 1);
+        f.setSegment(QString());
+        QVERIFY(!inSegment->isChecked());
+        f.setSegment(QStringLiteral("REF"));
+        QVERIFY(inSegment->isChecked());
+        QCOMPARE(f.Segment(), QStringLiteral("REF"));
+        // F3 is Find, F12 closes without it.
+        bool found = f.Show([](QDialog& d) { QTest::keyClick(&d, Qt::Key_F3); });
+        QVERIFY(found);
+        found = f.Show([](QDialog& d) { QTest::keyClick(&d, Qt::Key_F12); });
+        QVERIFY(!found);
+    }
+
+    void replaceOneHitAtATime() {
+        Detail d;
+        d.page->setDialogRunner(searchFor(QStringLiteral("nm1"), QStringLiteral("XM1"), true));
+        d.page->mnuFIND_Click();
+        QCOMPARE(d.seg(8), std::string("ref*EI*XM1 lower~"));
+        QCOMPARE(d.page->messages(), (QStringList{"Replace  \"nm1\"  with  \"XM1\"", "8 ref*EI*nm1 lower~"}));
+        QVERIFY(d.act("mnuFindNext")->isVisible());
+        QVERIFY(!d.act("mnuFindPrevious")->isVisible());
+        d.page->mnuFindNext_Click();
+        QCOMPARE(d.lastMessage(),
+                 QStringLiteral("No more next instances of  \"nm1\"  found.  Use the Update Button to Save Changes."));
+        QCOMPARE(d.lastTitle(), QStringLiteral("Search/Replace Results"));
+        // Without Match Case every hit is replaced whatever its case.
+        d.page->setDialogRunner(searchFor(QStringLiteral("Main"), QStringLiteral("Elm")));
+        d.page->mnuFIND_Click();
+        QCOMPARE(d.seg(9), std::string("N3*100 Elm ST~"));
+        QCOMPARE(d.page->messages(), (QStringList{"Replace  \"MAIN\"  with  \"Elm\"", "9 N3*100 MAIN ST~"}));
+        d.page->setDialogRunner(searchFor(QStringLiteral("xm1"), QStringLiteral("NM1")));
+        d.page->mnuFIND_Click();
+        QCOMPARE(d.seg(5), std::string("NM1*41*2*VELMORA CLINIC*****46*12345~"));  // NM1 stays NM1: not listed
+        d.page->mnuFindNext_Click();
+        d.page->mnuFindNext_Click();
+        QCOMPARE(d.seg(8), std::string("ref*EI*NM1 lower~"));
+        QCOMPARE(d.page->messages(), (QStringList{"Replace  \"XM1\"  with  \"NM1\"", "8 ref*EI*XM1 lower~"}));
+    }
+
+    void aHitUnderTheOpenEditorClosesIt() {
+        Detail d;
+        d.page->grdSEGMENT_Click(1);  // the top row
+        d.page->setDialogRunner(searchFor(QStringLiteral("ISA"), QStringLiteral("ISX"), true));
+        d.page->mnuFIND_Click();
+        QVERIFY(!d.page->editorOpen());
+        d.page->grdSEGMENT_Click(1);
+        QCOMPARE(d.page->editor()->text().left(3), QStringLiteral("ISX"));
+        d.page->setDialogRunner(searchFor(QStringLiteral("ISX"), QStringLiteral("ISA"), true));
+        d.page->mnuFIND_Click();
+        d.page->grdSEGMENT_Click(1);
+        d.page->mnuFindNext_Click();  // no further hit: the editor stays, the text is the list's
+        QCOMPARE(d.page->editor()->text(), QString::fromLatin1(kIsa));
+    }
+
+    void replaceAllTakesEverySegmentHoldingTheText() {
+        Detail d;
+        d.w->records().setData(3, "XX*1~");
+        d.w->records().setData(4, "AB*XX~");
+        d.w->records().setData(10, "xx*xX~");
+        // Match Case off: every case, also where the text begins the segment.
+        d.page->setDialogRunner(searchFor(QStringLiteral("xx"), QStringLiteral("YY"), false, {}, true));
+        d.page->setFirstVisibleSegment(6);
+        d.act("mnuFIND")->trigger();
+        QCOMPARE(d.seg(3), std::string("YY*1~"));
+        QCOMPARE(d.seg(4), std::string("AB*YY~"));
+        QCOMPARE(d.seg(10), std::string("YY*YY~"));
+        QCOMPARE(d.cell(10), QStringLiteral("YY*YY~"));
+        QCOMPARE(d.page->messages(),
+                 (QStringList{"Replace  \"XX\"  with  \"YY\"", "3 XX*1~", "4 AB*XX~", "10 xx*xX~"}));
+        QCOMPARE(d.lastMessage(),
+                 QStringLiteral("Replaced   3  \"XX\"  with  \"YY\"  Use the Update Button to Save Changes."));
+        QCOMPARE(d.lastTitle(), QStringLiteral("Search/Replace Results"));
+        QCOMPARE(d.page->firstVisibleSegment(), 1L);
+        QCOMPARE(d.page->searchState().lastHit, 1L);
+        QVERIFY(d.page->searchState().searchText.empty() && d.page->searchState().replaceText.empty());
+        QVERIFY(!d.act("mnuFindNext")->isVisible());
+        QString nextOpensWith = QStringLiteral("not shown");
+        d.page->setDialogRunner([&](QDialog& dlg) {
+            nextOpensWith = static_cast<ui::frmSEARCH&>(dlg).SearchText() + static_cast<ui::frmSEARCH&>(dlg).ReplaceText();
+            dlg.reject();
+        });
+        d.page->mnuFIND_Click();
+        QCOMPARE(nextOpensWith, QString());
+        // Match Case on: only the exact text.
+        d.w->records().setData(10, "yy*YY~");
+        d.page->setDialogRunner(searchFor(QStringLiteral("YY"), QStringLiteral("ZZ"), true, {}, true));
+        d.page->mnuFIND_Click();
+        QCOMPARE(d.seg(3), std::string("ZZ*1~"));
+        QCOMPARE(d.seg(10), std::string("yy*ZZ~"));
+        QCOMPARE(d.lastMessage(),
+                 QStringLiteral("Replaced   3  \"YY\"  with  \"ZZ\"  Use the Update Button to Save Changes."));
+        // Replaced texts are saved by Update.
+        d.page->tbcUPDATE_Click();
+        QVERIFY(fileBytes(d.path).contains("AB*ZZ~"));
+    }
+
+    void menuShortcutsReachTheCommands() {
+        Detail d;
+        d.w->activateWindow();
+        QApplication::setActiveWindow(d.w);
+        QVERIFY(QTest::qWaitForWindowActive(d.w));
+        d.page->setDialogRunner(searchFor(QStringLiteral("NM1")));
+        QTest::keyClick(d.page->grid(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(d.page->searchState().lastHit, 5L);
+        QTest::keyClick(d.page->grid(), Qt::Key_F3);
+        QCOMPARE(d.page->searchState().lastHit, 6L);
+        QTest::keyClick(d.page->grid(), Qt::Key_F2);
+        QCOMPARE(d.page->searchState().lastHit, 5L);
+    }
+
+    void findBeforeAnyFileDoesNothing() {
+        Harness h;
+        frmVELMORA& w = h.start();
+        auto* page = qobject_cast<SegmentDetailPage*>(w.segmentDetailPage());
+        bool shown = false;
+        page->setDialogRunner([&](QDialog&) { shown = true; });
+        page->mnuFIND_Click();
+        page->mnuFindNext_Click();
+        page->mnuFindPrevious_Click();
+        QVERIFY(!shown);
+        QVERIFY(h.notes.messages.empty());
+        QVERIFY(!w.action(QStringLiteral("mnuFindNext"))->isVisible());
+    }
+
+    void openingAFileEmptiesTheMessagesAndTheEditor() {
+        Detail d;
+        d.page->grdSEGMENT_Click(5);
+        QVERIFY(!d.page->messages().isEmpty());
+        d.w->openPath(d.path);
+        QVERIFY(d.page->messages().isEmpty());
+        QVERIFY(!d.page->editorOpen());
+        d.act("mnuCLOSE")->trigger();
+        QCOMPARE(d.page->model()->rowCount(), 0);
+        d.page->mnuCopyAllSegs_Click();
+        QVERIFY(d.page->messages().isEmpty());
+    }
+};
+
+VELMORA_REGISTER_TEST(SegmentDetailTest)
+
+#include "segment_detail_test.moc"

@@ -1,0 +1,398 @@
+// The pieces of the Segment Detail tab that need no window: the segment
+// legend table, search and replace over the list, upper case, pasted text,
+// the whole numbers of the range boxes and the line export rule.
+#include <QtTest>
+#include <set>
+
+#include "core/record_strings.h"
+#include "reader/segment_reader.h"
+#include "tests_registry.h"
+#include "ui/segment_detail/segment_clip.h"
+#include "ui/segment_detail/segment_legend.h"
+#include "ui/segment_detail/segment_search.h"
+
+using namespace velmora;
+using namespace velmora::ui;
+
+namespace {
+Delimiters starTilde() {
+    Delimiters d;
+    d.element = '*';
+    d.component = ':';
+    d.terminator = '~';
+    return d;
+}
+
+colRecords listOf(std::initializer_list<const char*> texts) {
+    colRecords r;
+    for (const char* t : texts) r.Add(t);
+    return r;
+}
+
+std::vector<std::string> texts(const colRecords& r) {
+    std::vector<std::string> v;
+    for (std::string_view t : r) v.emplace_back(t);
+    return v;
+}
+
+struct KeyLines {
+    const char* key;
+    const char* heading;  // nullptr: the key shows nothing
+    int labels;
+};
+// Every key of the legend with its heading and the number of its element lines.
+constexpr KeyLines kLegendKeys[] = {
+    {"AAA", "Segment: AAA", 3},
+    {"ACT", "Segment: ACT (Acount Number)", 2},
+    {"ADX", nullptr, 0},
+    {"AK1", "Segment: AK1 (Functional Group Response Header)", 2},
+    {"AK2", "Segment: AK2 (Transaction Set Response Header)", 2},
+    {"AK3", "Segment: AK3 (AK2 Data Segment Note)", 4},
+    {"AK4", "Segment: AK4 (AK2/AK3 Data Segment Note)", 6},
+    {"AK9", "Segment: AK9 (Functional Group Response Trailer)", 9},
+    {"AMT", "Segment: AMT (Amounts)", 2},
+    {"BGN", "Segment: BNG", 7},
+    {"BHT", "Segment: BHT (Beginning of Hierarchical Transaction)", 6},
+    {"BPR", nullptr, 0},
+    {"CAS", "Segment: CAS (Claim Adjustment)", 1},
+    {"CL1", "Segment: CL1 (Claim)", 3},
+    {"CLM", "Segment: CLM (Claim)", 28},
+    {"CN1", "Segment: CN1 (Contract)", 6},
+    {"COB", "Segment: COB (Coordination of Benefits)", 3},
+    {"COMMBNR", "Segment: COMMNBR (Communication Number)", 2},
+    {"CR1", "Segment: CR1 (Contract)", 8},
+    {"CR2", "Segment: CR2 (Contract)", 12},
+    {"CR5", nullptr, 0},
+    {"CR6", "Segment: CR6", 17},
+    {"CR7", "Segment: CR7", 3},
+    {"CRC", "Segment: CRC", 2},
+    {"CUR", "Segment: CUR (Currency)", 2},
+    {"DMG", "Segment: DMG", 3},
+    {"DSB", "Segment: DSB (Disability)", 3},
+    {"DTP", "Segment: DTP (Date/Time)", 3},
+    {"EB", "Segment: EB (Eligibility/Benefit)", 14},
+    {"ENT", nullptr, 0},
+    {"EQ", "Segment: EQ (Eligibility Coding)", 5},
+    {"FRM", "Segment: FRM", 1},
+    {"GE", "Segment: GE (Group Ending)", 2},
+    {"GS", "Segment: GS (Functional Group Header)", 8},
+    {"HC", nullptr, 0},
+    {"HCP", "Segment: HCP ", 15},
+    {"HD", "Segment: HD (Health Coverage Description)", 4},
+    {"HI", "Segment: HI (Health Information Codes)", 1},
+    {"HL", "Segment: HL (Hierarchical Level)", 4},
+    {"HLH", "Segment: HLH (Health)", 3},
+    {"HSD", "Segment: HSD (Health Care Service Delivery)", 8},
+    {"ICM", "Segment: ICM", 5},
+    {"IDC", "Segment: IDC", 4},
+    {"IEA", "Segment: IEA", 2},
+    {"III", "Segment: III", 2},
+    {"INS", "Segment: INS (Insurance)", 13},
+    {"ISA", "Segment: ISA  (Interchange Control Header)", 16},
+    {"K3", "Segment: K3", 1},
+    {"LQ", "Segment: LQ", 2},
+    {"LS", "Segment: LS", 1},
+    {"LUI", "Segment: LUI (Language Use)", 4},
+    {"LX", "Segment: LX", 1},
+    {"MEA", "Segment: MEA (Medicare)", 0},
+    {"MIA", "Segment: MIA (Medicare)", 19},
+    {"MOA", "Segment: MOA (Medicare)", 4},
+    {"MSG", "Segment: MSG", 1},
+    {"N1", "Segment: N1 (Name)", 4},
+    {"N2", "Segment: N2 (Name)", 1},
+    {"N3", "Segment: N3 (Address)", 2},
+    {"N4", "Segment: N4 (Address)", 4},
+    {"NM1", "Segment: NM1 (Name)", 12},
+    {"NTE", "Segment: NTE (Note)", 2},
+    {"OI", "Segment: OI", 3},
+    {"PAT", "Segment: PAT", 5},
+    {"PER", "Segment: PER (Submitter EDI/Billing Provider Contact Information)", 9},
+    {"PLA", "Segment: PLA", 4},
+    {"PRV", "Segment: PRV (Provider)", 3},
+    {"PWK", "Segment: PWK", 5},
+    {"QTY", "Segment: QTY (Quantity)", 3},
+    {"REF", "Segment: REF (Billing Provider/Pay To Provider Secondary Identification)", 4},
+    {"RMR", nullptr, 0},
+    {"SBR", "Segment: SBR (Subscriber Information)", 9},
+    {"SE", "Segment: SE", 2},
+    {"ST", "Segment: ST (Transaction Set Header)", 2},
+    {"STC", "Segment: STC", 3},
+    {"SV1", "Segment: SV1 (837p Service Line)", 32},
+    {"SV2", "Segment: SV2 (837i Service Line)", 17},
+    {"SV3", "Segment: SV3 (Dental)", 0},
+    {"SV4", "Segment: SV4", 1},
+    {"SVC", "Segment: SVC", 5},
+    {"SVD", "Segment: SVD", 8},
+    {"TA1", "Segment: TA1 (Interchange Acknowledgement)", 5},
+    {"TOO", "Segment: TOO (Tooth Information)", 0},
+    {"TRN", "Segment: TRN (Trace)", 2},
+    {"UM", "Segment: UM (Referral Denial/Preauthorization Denial)", 0},
+};
+// The entries whose element lines begin with the element reference.
+const std::set<std::string_view> kReferenced = {"AK1", "AK2", "AK3", "AK4", "AK9", "BHT", "CLM", "GS",
+                                                "ISA", "NM1", "PER", "REF", "SBR", "ST",  "SV1", "SV2"};
+
+QStringList legendOf(std::string_view segment) {
+    QStringList l;
+    for (std::string_view line : segmentLegend(segment, starTilde())) l << QString::fromLatin1(line.data(), line.size());
+    return l;
+}
+}  // namespace
+
+class SegmentLegendTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyKeyHasItsHeadingAndLineCount() {
+        const auto table = legendTable();
+        QCOMPARE(table.size(), std::size(kLegendKeys));
+        size_t lines = 0;
+        for (size_t i = 0; i < table.size(); ++i) {
+            const KeyLines& want = kLegendKeys[i];
+            const LegendEntry& e = table[i];
+            QCOMPARE(QString::fromLatin1(e.key.data(), e.key.size()), QString::fromLatin1(want.key));
+            if (!want.heading) {
+                QVERIFY2(e.lines.empty(), want.key);
+                continue;
+            }
+            QVERIFY2(!e.lines.empty(), want.key);
+            QCOMPARE(QString::fromLatin1(e.lines[0].data(), e.lines[0].size()), QString::fromLatin1(want.heading));
+            QCOMPARE(int(e.lines.size()) - 1, want.labels);
+            if (std::string_view(want.key) != "NM1") lines += e.lines.size();
+            // The make-up of the element lines.
+            const bool referenced = kReferenced.count(want.key) > 0;
+            for (size_t k = 1; k < e.lines.size(); ++k) {
+                const std::string_view line = e.lines[k];
+                QVERIFY2(!line.empty(), want.key);
+                const std::string_view id = e.key;
+                const bool startsWithRef = line.substr(0, id.size()) == id ||
+                                           (line.size() > id.size() && line[0] == '-' && line.substr(1, id.size()) == id);
+                QVERIFY2(startsWithRef == referenced, std::string(line).c_str());
+            }
+        }
+        for (std::string_view code : {"41", "40", "IL", "PR", "QC", "85"}) lines += nm1Legend(code).size();
+        QCOMPARE(lines, size_t(570));
+    }
+
+    void givenEntriesInFull() {
+        QCOMPARE(legendOf("AK4*1:2*66*7*X~"),
+                 (QStringList{"Segment: AK4 (AK2/AK3 Data Segment Note)", "AK401 Position in Segment",
+                              "AK401-1 Element Position in Segment",
+                              "AK401-2 Composite Data Element Position in Composite",
+                              "AK402 Data Element Reference Number", "AK403 Data Element Syntax Error Code",
+                              "AK404 Copy of Bad Data Element"}));
+        QCOMPARE(legendOf("DTP*472*D8*20070301~"),
+                 (QStringList{"Segment: DTP (Date/Time)", "Date/Time Qualifier", "Format Qualifier", "Period"}));
+        const QStringList bgn = legendOf("BGN*00*1~");
+        QCOMPARE(bgn.first(), QStringLiteral("Segment: BNG"));
+        QCOMPARE(bgn.count(QStringLiteral("Original App Transaction Identification")), 2);
+        const QStringList clm = legendOf("CLM*A*1~");
+        QCOMPARE(clm.at(6), QStringLiteral("CLM05-1 Facility Type Code"));
+        QCOMPARE(clm.at(13), QStringLiteral("CLM10 Parent Signature Source Code (situational 837P/not used 837i)"));
+        QCOMPARE(clm.last(), QStringLiteral("CLM20 Delay Reason Code (situational)"));
+        const QStringList isa = legendOf("ISA*00*~");
+        QCOMPARE(isa.at(4), QStringLiteral("ISA04 Security Information = 10 fixed "));
+        QCOMPARE(isa.last(), QStringLiteral("ISA16 Component Element Separater"));
+        QCOMPARE(legendOf("SV2*0450*HC:1~").at(3), QStringLiteral("-SV202-1 Product/Service ID Qualifier"));
+        QCOMPARE(legendOf("SV1*HC:99213~").at(2), QStringLiteral("-SV101-1 Product/Service Identification Qualifier"));
+        QCOMPARE(legendOf("SV1*HC:99213~").at(28), QStringLiteral("SV117 Reference Identification(notused) "));
+        QCOMPARE(legendOf("SBR*P~").at(5), QStringLiteral("SBR05 Insurance Type Code (situational) "));
+        QCOMPARE(legendOf("COMMBNR*TE~").first(), QStringLiteral("Segment: COMMNBR (Communication Number)"));
+    }
+
+    void nm1VariantsByTheCharactersOfNM101_data() {
+        QTest::addColumn<QString>("segment");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("line1");
+        QTest::newRow("41") << "NM1*41*2*X~" << "Segment: NM1 (Submitter)" << "NM101 Entity Idenification Code 41, 40*, IL, PR, QC";
+        QTest::newRow("40") << "NM1*40*2*X~" << "Segment: NM1 (Receiver)" << "NM101 Entity 40";
+        QTest::newRow("IL") << "NM1*IL*1*X~" << "Segment: NM1 (Subscriber/Insured)" << "NM101 Entity Idenification Code IL";
+        QTest::newRow("PR") << "NM1*PR*2*X~" << "Segment: NM1 (Payer)" << "NM101 Entity Idenification Code PR";
+        QTest::newRow("QC") << "NM1*QC*1*X~" << "Segment: NM1 (Patient Name)" << "NM101 Entity Idenification Code QC";
+        QTest::newRow("85") << "NM1*85*2*X~" << "Segment: NM1 (Name)" << "NM101 Entity Idenification Code";
+        QTest::newRow("il lower case") << "NM1*il*1*X~" << "Segment: NM1 (Name)" << "NM101 Entity Idenification Code";
+        QTest::newRow("one character") << "NM1*4*2~" << "Segment: NM1 (Name)" << "NM101 Entity Idenification Code";
+        QTest::newRow("short text") << "NM1*" << "Segment: NM1 (Name)" << "NM101 Entity Idenification Code";
+    }
+    void nm1VariantsByTheCharactersOfNM101() {
+        QFETCH(QString, segment);
+        QFETCH(QString, heading);
+        QFETCH(QString, line1);
+        const QStringList l = legendOf(segment.toStdString());
+        QCOMPARE(l.size(), 13);
+        QCOMPARE(l.at(0), heading);
+        QCOMPARE(l.at(1), line1);
+        QCOMPARE(l.at(12), QStringLiteral("NM112 Name Last or Ogranization Name (not used)"));
+    }
+
+    void idsThatAreNoKeyShowNothing_data() {
+        QTest::addColumn<QString>("segment");
+        QTest::newRow("lower-case nm1") << "nm1*41*2~";
+        QTest::newRow("leading blank") << " NM1*41*2~";
+        QTest::newRow("no separator") << "NM1 41 2~";
+        QTest::newRow("empty") << "";
+        QTest::newRow("BPR") << "BPR*I*100~";
+        QTest::newRow("ADX") << "ADX*10*52~";
+        QTest::newRow("CR5") << "CR5*I~";
+        QTest::newRow("ENT") << "ENT*1~";
+        QTest::newRow("RMR") << "RMR*IK*1~";
+        QTest::newRow("HC") << "HC*1~";
+        QTest::newRow("COMMNBR spelled as headed") << "COMMNBR*TE~";
+        QTest::newRow("unknown") << "ZZZ*1~";
+    }
+    void idsThatAreNoKeyShowNothing() {
+        QFETCH(QString, segment);
+        QVERIFY(legendOf(segment.toStdString()).isEmpty());
+    }
+
+    void headingOnlyKeys() {
+        for (const char* s : {"MEA*OG*HT*1~", "SV3*AD:D0120*1~", "TOO*JP*1~", "UM*HS*I~"}) QCOMPARE(legendOf(s).size(), 1);
+    }
+};
+
+class SegmentSearchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void upperCaseOfWindows1252() {
+        QCOMPARE(upperCase1252("abc*xyz~"), std::string("ABC*XYZ~"));
+        QCOMPARE(upperCase1252("\xe9\xf7\xff\x9a\xdf"), std::string("\xc9\xf7\x9f\x8a\xdf"));
+        QVERIFY(hasLowerCase1252("NM1*il~"));
+        QVERIFY(!hasLowerCase1252("NM1*IL*\xc9~"));
+    }
+
+    void findWithAndWithoutCase() {
+        QCOMPARE(findText("REF*EI*nm1~", "NM1", false), size_t(7));
+        QCOMPARE(findText("REF*EI*nm1~", "NM1", true), std::string_view::npos);
+        QCOMPARE(findText("NM1*NM1~", "NM1", false, 1), size_t(4));
+        QCOMPARE(findText("AB", "ABC", false), std::string_view::npos);
+        QCOMPARE(findText("caf\xe9", "CAF\xc9", false), size_t(0));
+    }
+
+    void replaceEveryOccurrence() {
+        QCOMPARE(replacedText("XX*1*XX~", "XX", "YY", true).value(), std::string("YY*1*YY~"));
+        QCOMPARE(replacedText("xx*1*Xx~", "XX", "YY", false).value(), std::string("YY*1*YY~"));
+        QVERIFY(!replacedText("xx*1~", "XX", "YY", true));
+        QVERIFY(!replacedText("NM1*1~", "NM1", "NM1", true));  // no change is no replacement
+        QCOMPARE(replacedText("AAA", "AA", "B", true).value(), std::string("BA"));
+    }
+
+    void findForwardsAndBackwardsWithTheFilter() {
+        colRecords r = listOf({"ISA*00~", "REF*87*X~", "NM1*41*REF~", "ref*EI*1~", "N3*REF ST~"});
+        SegmentQuery q("ref", false, '*');
+        QCOMPARE(findNext(r, q, 1), 2L);
+        QCOMPARE(findNext(r, q, 3), 3L);
+        QCOMPARE(findPrevious(r, q, 5), 5L);
+        QCOMPARE(findPrevious(r, q, 1), 0L);
+        q.onlyIn("Ref");
+        QCOMPARE(findNext(r, q, 3), 4L);
+        QCOMPARE(findPrevious(r, q, 3), 2L);
+        QCOMPARE(findNext(r, q, 5), 0L);
+        SegmentQuery exact("ref", true, '*');
+        QCOMPARE(findNext(r, exact, 1), 4L);
+        QCOMPARE(findNext(r, SegmentQuery("", true, '*'), 1), 0L);
+    }
+
+    void replaceAllTakesEverySegmentThatHoldsTheText() {
+        colRecords r = listOf({"XX*1~", "AB*XX~", "xx*xX~", "CD*2~"});
+        std::vector<long> changed;
+        QCOMPARE(replaceAll(r, SegmentQuery("XX", true, '*'), "YY", [&](long i, std::string_view) { changed.push_back(i); }),
+                 2L);
+        QCOMPARE(changed, (std::vector<long>{1, 2}));
+        QCOMPARE(texts(r), (std::vector<std::string>{"YY*1~", "AB*YY~", "xx*xX~", "CD*2~"}));
+        changed.clear();
+        QCOMPARE(replaceAll(r, SegmentQuery("yy", false, '*'), "xx", [&](long i, std::string_view) { changed.push_back(i); }),
+                 2L);
+        QCOMPARE(texts(r), (std::vector<std::string>{"xx*1~", "AB*xx~", "xx*xX~", "CD*2~"}));
+        QCOMPARE(replaceAll(r, SegmentQuery("XX", false, '*'), "XX"), 3L);  // case-only changes count
+        QCOMPARE(replaceAll(r, SegmentQuery("XX", false, '*'), "XX"), 0L);  // now nothing changes
+    }
+
+    void upperCaseAllChangesOnlyWhatNeedsIt() {
+        colRecords r = listOf({"ISA*00~", "nm1*il*doe~", "N3*MAIN~"});
+        QCOMPARE(upperCaseAll(r), 1L);
+        QCOMPARE(texts(r), (std::vector<std::string>{"ISA*00~", "NM1*IL*DOE~", "N3*MAIN~"}));
+    }
+
+    void distinctIdsInOrder() {
+        colRecords r = listOf({"ISA*1~", "NM1*1~", "NM1*2~", "N3*1~", "NM1*3~", "NOSEP~", "*X~", "n3*x~"});
+        QCOMPARE(distinctSegmentIds(r, '*'), (std::vector<std::string>{"ISA", "NM1", "N3", "n3"}));
+        QVERIFY(distinctSegmentIds(r, 0).empty());
+    }
+};
+
+class SegmentClipTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pastedTextCut_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArrayList>("pieces");
+        QTest::newRow("two") << QByteArray("A~B~") << QByteArrayList{"A~", "B~"};
+        QTest::newRow("text after the last terminator") << QByteArray("A~B") << QByteArrayList{"A~"};
+        QTest::newRow("lone last terminator") << QByteArray("A~~") << QByteArrayList{"A~"};
+        QTest::newRow("no terminator") << QByteArray("ABC") << QByteArrayList{};
+        QTest::newRow("empty") << QByteArray("") << QByteArrayList{};
+        QTest::newRow("one segment per line") << QByteArray("N3*X~\r\nN4*Y~\r\n") << QByteArrayList{"N3*X~", "N4*Y~"};
+        QTest::newRow("line breaks inside") << QByteArray("N3*A\r\nB~\nN4~") << QByteArrayList{"N3*AB~", "N4~"};
+    }
+    void pastedTextCut() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArrayList, pieces);
+        std::vector<std::string> want;
+        for (const QByteArray& p : pieces) want.push_back(p.toStdString());
+        QCOMPARE(splitPastedText(text.toStdString(), '~'), want);
+    }
+    void lineBreakTerminatorsStay() {
+        QCOMPARE(splitPastedText("A*1\nB*2\nC", '\n'), (std::vector<std::string>{"A*1\n", "B*2\n"}));
+        QCOMPARE(splitPastedText("A*1\r\nB*2\r\n", '\n'), (std::vector<std::string>{"A*1\n", "B*2\n"}));
+    }
+
+    void wholeNumbers_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << "12" << true << 12;
+        QTest::newRow("blanks") << "  7 " << true << 7;
+        QTest::newRow("sign") << "-3" << true << -3;
+        QTest::newRow("half to even down") << "2.5" << true << 2;
+        QTest::newRow("half to even up") << "3.5" << true << 4;
+        QTest::newRow("above half") << "2.51" << true << 3;
+        QTest::newRow("largest") << "2147483647" << true << 2147483647;
+        QTest::newRow("too large") << "2147483648" << false << 0;
+        QTest::newRow("letters") << "abc" << false << 0;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("point only") << "." << false << 0;
+        QTest::newRow("two points") << "1.2.3" << false << 0;
+    }
+    void wholeNumbers() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, value);
+        const std::optional<long> n = parseWholeNumber(text.toStdString());
+        QCOMPARE(n.has_value(), valid);
+        if (valid) QCOMPARE(*n, long(value));
+    }
+
+    void joinCutsAtTheLastSegment() {
+        colRecords r = listOf({"A~", "B~", "C~"});
+        QCOMPARE(joinSegments(r, 2, 3), std::string("B~C~"));
+        QCOMPARE(joinSegments(r, 3, 3), std::string("C~"));
+        QCOMPARE(joinSegments(r, 2, 99), std::string("B~C~"));
+        QCOMPARE(joinSegments(r, 4, 9), std::string());
+        QCOMPARE(joinSegments(r, 3, 2), std::string());
+    }
+
+    void exportedSegments() {
+        const Delimiters d = starTilde();
+        QVERIFY(exportsAsLine("NM1*41~", d));
+        QVERIFY(exportsAsLine(" X*1~", d));
+        QVERIFY(!exportsAsLine(" *1~", d));
+        QVERIFY(!exportsAsLine("NOSEPARATOR~", d));
+        QVERIFY(!exportsAsLine("\r\nN3*1~", d));
+        QVERIFY(!exportsAsLine("", d));
+    }
+};
+
+VELMORA_REGISTER_TEST(SegmentLegendTest)
+VELMORA_REGISTER_TEST(SegmentSearchTest)
+VELMORA_REGISTER_TEST(SegmentClipTest)
+
+#include "segment_ops_test.moc"
