@@ -193,6 +193,9 @@ private:
     QTreeWidgetItem* placeItem(QTreeWidget* tree, const QHash<std::string, QTreeWidgetItem*>& items,
                                const clsRecordNode& node, bool root);
     QString nodeLabel(const clsRecordNode& node, bool loopIdWhenEmpty) const;
+    // Icon, tag, key, colours and label of a tree item that shows node.
+    void decorateItem(QTreeWidgetItem* item, const clsRecordNode& node, const std::string& shownKey, bool rekeyed,
+                      bool loopIdWhenEmpty) const;
     std::function<void(uint64_t, uint64_t)> progressStage(int from, int to);
 
     // Services.

@@ -320,6 +320,22 @@ QTreeWidgetItem* frmVELMORA::placeItem(QTreeWidget* tree, const QHash<std::strin
     return item;
 }
 
+void frmVELMORA::decorateItem(QTreeWidgetItem* item, const clsRecordNode& node, const std::string& shownKey,
+                              bool rekeyed, bool loopIdWhenEmpty) const {
+    QString text = nodeLabel(node, loopIdWhenEmpty);
+    item->setIcon(0, nodeIcon(node.NodeType));
+    item->setData(0, kTagRole, bytes(node.RecordString));
+    item->setData(0, kKeyRole, bytes(shownKey));
+    if (rekeyed) item->setBackground(0, bgrColor(kRekeyedBack));
+    if (node.ErrorSeverity != kSeverityNone) {
+        item->setBackground(0, severityBackground(node.ErrorSeverity));
+        makeVisible(item);
+        if (!node.ErrorDescription.empty())
+            text += QStringLiteral("  <<") + fromCp1252(node.ErrorDescription) + QStringLiteral(">>");
+    }
+    item->setText(0, text);
+}
+
 void frmVELMORA::hldNODES_HeaderNodeAdded(clsRecordNode& node) {
     QTreeWidgetItem* item = placeItem(trvHEADER, headerItems_, node, node.ParentKey.empty());
     std::string key = node.Key;
@@ -331,18 +347,7 @@ void frmVELMORA::hldNODES_HeaderNodeAdded(clsRecordNode& node) {
                                programTitle().toStdString());
     }
     headerItems_.insert(key, item);
-    QString text = nodeLabel(node, true);
-    item->setIcon(0, nodeIcon(node.NodeType));
-    item->setData(0, kTagRole, bytes(node.RecordString));
-    item->setData(0, kKeyRole, bytes(key));
-    if (rekeyed) item->setBackground(0, bgrColor(kRekeyedBack));
-    if (node.ErrorSeverity != kSeverityNone) {
-        item->setBackground(0, severityBackground(node.ErrorSeverity));
-        makeVisible(item);
-        if (!node.ErrorDescription.empty())
-            text += QStringLiteral("  <<") + fromCp1252(node.ErrorDescription) + QStringLiteral(">>");
-    }
-    item->setText(0, text);
+    decorateItem(item, node, key, rekeyed, true);
     if (s_.ExpandAll || node.NodeType == nodetype::Interchange || node.NodeType == nodetype::Group ||
         node.NodeType == nodetype::TransactionSet)
         makeVisible(item);
@@ -443,18 +448,7 @@ void frmVELMORA::prcBUILD_TRANSACTION_TREE(const std::string& rootKey) {
                                    programTitle().toStdString());
         }
         transItems_.insert(shownKey, item);
-        QString text = nodeLabel(node, false);
-        item->setIcon(0, nodeIcon(node.NodeType));
-        item->setData(0, kTagRole, bytes(node.RecordString));
-        item->setData(0, kKeyRole, bytes(shownKey));
-        if (rekeyed) item->setBackground(0, bgrColor(kRekeyedBack));
-        if (node.ErrorSeverity != kSeverityNone) {
-            item->setBackground(0, severityBackground(node.ErrorSeverity));
-            makeVisible(item);
-            if (!node.ErrorDescription.empty())
-                text += QStringLiteral("  <<") + fromCp1252(node.ErrorDescription) + QStringLiteral(">>");
-        }
-        item->setText(0, text);
+        decorateItem(item, node, shownKey, rekeyed, false);
         if (!s_.ExpandAll && node.NodeType >= nodetype::Interchange && node.NodeType <= nodetype::TransactionSet)
             makeVisible(item);
         // A node met a second time is shown but not walked again.
