@@ -8,6 +8,7 @@
 // children); the mechanics live here. A leaf derives from SegmentOf<D>, a
 // loop additionally declares its child slots and a table of ChildRule<D>.
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,10 +41,16 @@ struct OrderItem {
     bool beside = false;     // a trailer described beside its header, not below it
 };
 
-// A detail row under a segment's own node.
+// A detail row under a segment's own node. Its record text is the label, the
+// element separator, the text and the terminator, its description the label,
+// two blanks and the text; a row of another shape gives its record text,
+// record type and loop ID itself.
 struct DetailRow {
     std::string label;
     std::string text;
+    std::optional<std::string> record{};    // the whole record text (without the terminator)
+    std::string recordType{};
+    std::optional<std::string> loopId{};    // the segment's LoopID when not given
 };
 
 class Segment {
@@ -290,6 +297,18 @@ protected:
 struct WithLoopID {
     std::string loopId;
     void operator()(Segment& s) const { s.LoopID = loopId; }
+};
+
+// Sets the loop ID and the six loop keys of a new child.
+struct WithLoopKeys {
+    std::string loopId;
+    std::string tranSetIDCode{}, hierarchLevelCode{}, transmissionTypeCode{}, loopRecord1{}, loopRecord2{},
+        loopRecord3{};
+    void operator()(Segment& s) const {
+        s.LoopID = loopId;
+        s.Segment::prcSET_LOOPKEY(tranSetIDCode, hierarchLevelCode, transmissionTypeCode, loopRecord1, loopRecord2,
+                                  loopRecord3);
+    }
 };
 
 }  // namespace velmora

@@ -46,9 +46,44 @@ constexpr segHL::Branch kBranches[] = {
     {"837P", "23", 'C', "PAT NM1 CLM HL"},
 };
 
+// What a level's name loops add to its loop ID: 2000C becomes 2100C in the
+// eligibility and claim status sets, 2010C in the services review and claims.
+struct NameLoop {
+    const char* set;
+    long add;
+};
+constexpr NameLoop kNameLoops[] = {
+    {"270", 100}, {"271", 100}, {"276", 100}, {"277", 100}, {"278", 10}, {"837", 10},
+};
+
 }  // namespace
 
-segHL::segHL() { registerSlots({&HierarchicalLevels}); }
+// The children a level takes besides its nested levels; which of them a
+// level accepts is its branch's list.
+const ChildRule<segHL> segHL::kChildren[] = {
+    {"NM1", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeMany(hl.IndividualOrgEntities, ctx, rec,
+                     WithLoopKeys{hl.nameLoopID(), hl.lkeyTranSetIDCode, hl.HL03, hl.lkeyTransmissionTypeCode});
+     }},
+    {"PRV", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeOne(hl.SegmentPRV, ctx, rec, WithLoopID{hl.LoopID}); }},
+    {"DMG", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeOne(hl.DemographicInfo, ctx, rec, WithLoopID{hl.LoopID});
+     }},
+};
+
+// The texts are listed as the own HL, the provider, the demographic data,
+// the names and the nested levels. (In the claim status sets the names come
+// before the traces, in the others after them.)
+segHL::segHL() { registerSlots({&SegmentPRV, &DemographicInfo, &IndividualOrgEntities, &HierarchicalLevels}); }
+
+std::string segHL::nameLoopID() const {
+    for (const auto& n : kNameLoops)
+        if (lkeyTranSetIDCode == n.set) return fncAddSubLoopID(LoopID, n.add);
+    return LoopID;
+}
 segHL::~segHL() = default;
 
 std::span<const segHL::Branch> segHL::branches() { return kBranches; }
@@ -99,6 +134,11 @@ bool segHL::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) 
         prcAddSegOrdArrayItem(" HL" + std::to_string(HierarchicalLevels.Count()), &ref);
         return true;
     }
+    for (const auto& r : kChildren)
+        if (id == r.id) {
+            r.take(*this, ctx, rec);
+            return true;
+        }
     // The classes of the other children come with their own areas.
     return false;
 }

@@ -2,6 +2,9 @@
 // A hierarchical level and the loop it opens: the levels 2000A to 2000F of
 // the 270, 271, 276, 277, 278 and the three 837 guides.
 #include "segments/collections.h"
+#include "segments/entity/segDMG.h"
+#include "segments/entity/segNM1.h"
+#include "segments/entity/segPRV.h"
 #include "segments/segment.h"
 
 namespace velmora {
@@ -23,6 +26,9 @@ public:
     };
 
     colHL HierarchicalLevels;
+    colNM1 IndividualOrgEntities;
+    One<segDMG> DemographicInfo;
+    One<segPRV> SegmentPRV;
     int depth = 1;  // 1 for a top level
 
     segHL();
@@ -55,7 +61,11 @@ protected:
 
 private:
     bool takeChild(ParseContext& ctx, std::string& rec, std::string_view id);
+    // The loop ID of the level's names: its own plus 100 or plus 10 by set.
+    std::string nameLoopID() const;
     bool relinking_ = false;
+    static const ChildRule<segHL> kChildren[];
+    friend class SegmentOf<segHL>;
 };
 
 // Offers an HL segment whose HL02 is not empty to a level and its

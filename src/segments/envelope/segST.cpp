@@ -31,7 +31,8 @@ const segST::HeaderLoop* loopOf(std::string_view set) {
 }  // namespace
 
 segST::segST() {
-    registerSlots({&SegmentBHT, &SegmentBGN, &SegmentBPR, &HierarchicalLevels, &SegmentSE});
+    registerSlots({&SegmentBHT, &SegmentBGN, &SegmentBPR, &IndividualOrgEntities, &Names, &HierarchicalLevels,
+                   &SegmentSE});
 }
 segST::~segST() = default;
 
@@ -60,6 +61,8 @@ bool segST::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) 
     if (id == "BPR") { takeOne(SegmentBPR, ctx, rec, WithLoopID{own}); return true; }
     if (id == "SE") { takeOne(SegmentSE, ctx, rec, WithLoopID{summary ? "S_TS" : own}, true); return true; }
     if (id == "HL") { takeLevel(ctx, rec); return true; }
+    if (id == "NM1") { takeHeaderName(ctx, rec); return true; }
+    if (id == "N1") { takeMany(Names, ctx, rec, WithLoopKeys{"1000", ST01}); return true; }
     // The header children of the other areas (names, references, dates, traces,
     // member, entity and remittance loops, acknowledgments) come with their classes.
     return false;
@@ -85,6 +88,20 @@ void segST::takeLevel(ParseContext& ctx, std::string& rec) {
     if (rec != was) return;
     segHL& orphan = newTop();
     if (ctx.settings.ValidateTranSet == 1) orphan.prcAddParentHLNotFoundError();
+}
+
+void segST::takeHeaderName(ParseContext& ctx, std::string& rec) {
+    // The name loop checks its NM1 within its own loop; its place among the
+    // header segments is checked here, and the header NM1 stays the last
+    // segment of the header in the order memory for the segments after it.
+    const bool check = ctx.settings.ValidateSyntax == 1;
+    colHIPAAErrors headerPlace;
+    if (check) checkSegmentOrder(ctx, LoopID, "NM1", "", false, headerPlace);
+    segNM1& nm1 = takeMany(IndividualOrgEntities, ctx, rec, WithLoopKeys{"1000", ST01, "", TransmissionTypeCode});
+    if (!check) return;
+    for (long i = 1; i <= headerPlace.Count(); ++i) nm1.HIPAAErrors.Add(headerPlace.pointerAt(i));
+    colHIPAAErrors again;
+    checkSegmentOrder(ctx, LoopID, "NM1", "", false, again);
 }
 
 std::string segST::caption() const {

@@ -1,6 +1,8 @@
 #pragma once
 // One transaction set, from its ST to its SE: the header loop of its set
 // takes the header segments and the top-level loops.
+#include "segments/entity/segN1.h"
+#include "segments/entity/segNM1.h"
 #include "segments/envelope/headers.h"
 #include "segments/envelope/segHL.h"
 #include "segments/envelope/trailers.h"
@@ -20,6 +22,8 @@ public:
     };
 
     colHL HierarchicalLevels;
+    colNM1 IndividualOrgEntities;  // the 837 header names (1000A, 1000B)
+    colN1 Names;                   // the 820, 834 and 835 header parties (1000A...)
     One<segBHT> SegmentBHT;
     One<segBGN> SegmentBGN;
     One<segBPR> SegmentBPR;
@@ -48,6 +52,7 @@ protected:
 private:
     bool takeChild(ParseContext& ctx, std::string& rec, std::string_view id);
     void takeLevel(ParseContext& ctx, std::string& rec);
+    void takeHeaderName(ParseContext& ctx, std::string& rec);
 };
 
 }  // namespace velmora

@@ -1,0 +1,79 @@
+#include "segments/entity/segN1.h"
+
+#include "reader/codes_segment.h"
+
+namespace velmora {
+
+namespace {
+
+using Branch = segN1::Branch;
+
+constexpr Branch kBranches[] = {
+    {"820", "PE", 'A', "N2 N3 N4"},
+    {"820", "PR", 'B', "N2 N3 N4 PER"},
+    {"834", "P5", 'A', ""},
+    {"834", "IN", 'B', ""},
+    {"834", "BO TV", 'C', "ACT"},
+    {"835", "PR", 'A', "N3 N4 REF PER"},
+    {"835", "PE", 'B', "N3 N4 REF"},
+};
+
+}  // namespace
+
+template <auto Slot>
+void segN1::takeSingle(segN1& n, ParseContext& ctx, std::string& rec) {
+    n.takeOne(n.*Slot, ctx, rec, WithLoopID{n.LoopID});
+}
+
+template <auto Slot>
+void segN1::takeRepeated(segN1& n, ParseContext& ctx, std::string& rec) {
+    n.takeMany(n.*Slot, ctx, rec, WithLoopID{n.LoopID});
+}
+
+// The account identification (ACT) will be read with the loop ID "1100C",
+// whatever the party's own loop ID.
+const segN1::ChildKind segN1::kChildKinds[] = {
+    {"N2", &takeSingle<&segN1::SegmentN2>},
+    {"N3", &takeSingle<&segN1::SegmentN3>},
+    {"N4", &takeSingle<&segN1::SegmentN4>},
+    {"REF", nullptr},
+    {"PER", &takeRepeated<&segN1::Contacts>},
+    {"ACT", nullptr},
+};
+
+segN1::segN1() { registerSlots({&SegmentN2, &SegmentN3, &SegmentN4, &Contacts}); }
+segN1::~segN1() = default;
+
+std::span<const segN1::Branch> segN1::branches() { return kBranches; }
+std::span<const segN1::ChildKind> segN1::childKinds() { return kChildKinds; }
+
+const segN1::Branch* segN1::branch() const {
+    for (const auto& b : kBranches)
+        if (lkeyTranSetIDCode == b.set && idListed(b.codes, N101)) return &b;
+    return nullptr;
+}
+
+void segN1::parseChildren(ParseContext& ctx, std::string& rec) {
+    const Branch* b = branch();
+    if (!b) return;
+    LoopID += b->letter;
+    loopOver(ctx, rec, [&](const std::string& id) {
+        if (!idListed(b->children, id)) return false;
+        for (const auto& k : kChildKinds) {
+            if (id != k.id) continue;
+            if (!k.take) return false;  // a child whose class is not built ends the loop
+            k.take(*this, ctx, rec);
+            return true;
+        }
+        return false;
+    });
+}
+
+std::string segN1::caption() const {
+    std::string c = "N1  " + fncEntityIDCodeDesc(N101);
+    if (!N102.empty()) c += " = " + N102;
+    if (!N104.empty()) c += "   " + fncIDCodeQualifierDesc(N103) + " = " + N104;
+    return c;
+}
+
+}  // namespace velmora

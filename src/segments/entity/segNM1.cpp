@@ -1,0 +1,293 @@
+#include "segments/entity/segNM1.h"
+
+#include "core/sorted_list.h"
+#include "reader/codes_segment.h"
+#include "validation/position_tables.h"
+
+namespace velmora {
+
+namespace {
+
+// The codes NM101 may hold in a benefit related entity loop of the 271.
+#define VELMORA_271_LS_CODES "13 1P 2B 36 73 FA GP IL LR P3 P4 P5 PR PRP SEP TTP VN X3"
+#define VELMORA_837_SERVICE_LOCATION "77 FA LI TL"
+
+using Branch = segNM1::Branch;
+
+// Where a name stands, by set and guide, and what its loop takes. Within a
+// set the rows are tested top to bottom; the first whose level, enclosing
+// segments and code match is the branch. A name no row matches takes nothing.
+constexpr Branch kBranches[] = {
+    // eligibility inquiry
+    {"270", "21", "* * *", "1P 2B 36 80 FA GP P5 PR", '\0', "REF N3 N4 PER PRV", nullptr},
+    {"270", "22", "* * *", "IL", '\0', "REF N3 N4 PRV DMG INS DTP EQ", nullptr},
+    {"270", "23", "* * *", "03", '\0', "REF N3 N4 PRV DMG INS DTP EQ", nullptr},
+    // eligibility response; the level's own names, then the benefit related entities
+    {"271", "20", "* * *", "2B 36 GP P5 PR", '\0', "REF PER AAA", nullptr},
+    {"271", "21", "* * *", "1P 2B 36 80 FA GP P5 PR", '\0', "REF AAA", nullptr},
+    {"271", "22", "- * *", "IL", '\0', "REF N3 N4 PER AAA DMG INS DTP EB", nullptr},
+    {"271", "22", "NM1 EB LS", VELMORA_271_LS_CODES, '\0', "N3 N4 PER PRV", nullptr},
+    {"271", "23", "- * *", "03", '\0', "REF N3 N4 PER AAA DMG INS DTP EB", nullptr},
+    {"271", "23", "NM1 EB LS", VELMORA_271_LS_CODES, '\0', "N3 N4 PER PRV", nullptr},
+    // claim status request and response: only the payer of the source level
+    {"276", "20", "* * *", "PR", '\0', "PER", nullptr},
+    {"277", "20", "* * *", "PR", '\0', "PER", nullptr},
+    // services review: request children, then response children
+    {"278", "20", "* * *", "X3", '\0', "", "PER AAA"},
+    {"278", "21", "* * *", "1P FA", '\0', "REF N3 N4 PER PRV", "REF AAA PRV"},
+    {"278", "22", "* * *", "IL", 'A', "REF DMG", "REF AAA DMG"},
+    {"278", "23", "* * *", "QC", 'A', "REF DMG INS", "REF AAA DMG INS"},
+    {"278", "19", "* * *", "1T FA SJ", '\0', "REF N3 N4 PER PRV", "REF N3 N4 PER AAA PRV"},
+    // enrollment: the member's names under an INS, the providers under an LX
+    {"834", "XX", "INS - *", "74 IL", 'A', "PER N3 N4 DMG ICM AMT HLH LUI", nullptr},
+    {"834", "XX", "INS - *", "70", 'B', "DMG", nullptr},
+    {"834", "XX", "INS - *", "31", 'C', "PER N3 N4", nullptr},
+    {"834", "XX", "INS - *", "ES", 'D', "PER N3 N4", nullptr},
+    {"834", "XX", "INS - *", "M8", 'E', "PER N3 N4", nullptr},
+    {"834", "XX", "INS - *", "S3", 'F', "PER N3 N4", nullptr},
+    {"834", "XX", "INS - *", "E1 EI EXS GD J6 QD", 'G', "PER N3 N4", nullptr},
+    {"834", "XX", "INS HD LX", "3D OD P3 QA QN Y2", '\0', "N4 PER", nullptr},
+    // the names of a claim payment (835) take nothing
+    // institutional claims
+    {"837I", "", "* * *", "41", 'A', "PER", nullptr},
+    {"837I", "", "* * *", "40", 'B', "", nullptr},
+    {"837I", "20", "* * *", "85", 'A', "N3 N4 REF PER", nullptr},
+    {"837I", "20", "* * *", "87", 'B', "N3 N4 REF", nullptr},
+    {"837I", "22", "- * *", "IL", 'A', "N3 N4 DMG REF", nullptr},
+    {"837I", "22", "- * *", "AO", 'B', "REF", nullptr},
+    {"837I", "22", "- * *", "PR", 'C', "N3 N4 REF", nullptr},
+    {"837I", "22", "- * *", "QD", 'D', "N3 N4", nullptr},
+    {"837I", "23", "- * *", "QC", 'A', "N3 N4 DMG REF", nullptr},
+    {"837I", "22 23", "CLM - *", "71", 'A', "PRV REF", nullptr},
+    {"837I", "22 23", "CLM - *", "72", 'B', "REF", nullptr},
+    {"837I", "22 23", "CLM - *", "73", 'C', "REF", nullptr},
+    {"837I", "22 23", "CLM - *", "FA", 'E', "N3 N4 REF", nullptr},
+    {"837I", "22 23", "CLM SBR *", "IL", 'A', "N3 N4 REF", nullptr},
+    {"837I", "22 23", "CLM SBR *", "PR", 'B', "N3 N4 DTP REF", nullptr},
+    {"837I", "22 23", "CLM SBR *", "QC", 'C', "REF", nullptr},
+    {"837I", "22 23", "CLM SBR *", "71", 'D', "REF", nullptr},
+    {"837I", "22 23", "CLM SBR *", "72", 'E', "REF", nullptr},
+    {"837I", "22 23", "CLM SBR *", "73", 'F', "REF", nullptr},
+    {"837I", "22 23", "CLM SBR *", "FA", 'H', "REF", nullptr},
+    {"837I", "22 23", "CLM LX *", "71", 'A', "REF", nullptr},
+    {"837I", "22 23", "CLM LX *", "72", 'B', "REF", nullptr},
+    {"837I", "22 23", "CLM LX *", "73", 'C', "REF", nullptr},
+    // dental claims
+    {"837D", "", "* * *", "41", 'A', "PER", nullptr},
+    {"837D", "", "* * *", "40", 'B', "", nullptr},
+    {"837D", "20", "* * *", "85", 'A', "N2 N3 N4 REF", nullptr},
+    {"837D", "20", "* * *", "87", 'B', "N2 N3 N4 REF", nullptr},
+    {"837D", "22", "- * *", "IL", 'A', "N3 N4 DMG REF", nullptr},
+    {"837D", "22", "- * *", "PR", 'B', "N3 N4 REF", nullptr},
+    {"837D", "22", "- * *", "AO", 'C', "REF", nullptr},
+    {"837D", "23", "- * *", "QC", 'A', "N3 N4 DMG REF", nullptr},
+    {"837D", "22 23", "CLM - *", "DN P3", 'A', "PRV REF", nullptr},
+    {"837D", "22 23", "CLM - *", "82", 'B', "PRV REF", nullptr},
+    {"837D", "22 23", "CLM - *", "FA", 'C', "REF", nullptr},
+    {"837D", "22 23", "CLM - *", "DD", 'D', "PRV REF", nullptr},
+    {"837D", "22 23", "CLM SBR *", "IL", 'A', "N3 N4 REF", nullptr},
+    {"837D", "22 23", "CLM SBR *", "PR", 'B', "PER DTP REF", nullptr},
+    {"837D", "22 23", "CLM SBR *", "QC", 'C', "REF", nullptr},
+    {"837D", "22 23", "CLM SBR *", "DN P3", 'D', "REF", nullptr},
+    {"837D", "22 23", "CLM SBR *", "82", 'E', "REF", nullptr},
+    {"837D", "22 23", "CLM LX *", "82", 'A', "PRV REF", nullptr},
+    {"837D", "22 23", "CLM LX *", "PR", 'B', "REF", nullptr},
+    {"837D", "22 23", "CLM LX *", "DD", 'C', "PRV REF", nullptr},
+    // professional claims, and 837s without a guide
+    {"837P", "", "* * *", "41", 'A', "PER", nullptr},
+    {"837P", "", "* * *", "40", 'B', "", nullptr},
+    {"837P", "20", "* * *", "85", 'A', "N3 N4 REF PER", nullptr},
+    {"837P", "20", "* * *", "87", 'B', "N3 N4 REF", nullptr},
+    {"837P", "22", "- * *", "IL", 'A', "N3 N4 DMG REF", nullptr},
+    {"837P", "22", "- * *", "PR", 'B', "N3 N4 REF", nullptr},
+    {"837P", "22", "- * *", "QD", 'C', "N3 N4", nullptr},
+    {"837P", "22", "- * *", "AO", 'D', "REF", nullptr},
+    {"837P", "23", "- * *", "QC", 'A', "N3 N4 DMG REF", nullptr},
+    {"837P", "22 23", "CLM - *", "DN P3", 'A', "PRV REF", nullptr},
+    {"837P", "22 23", "CLM - *", "82", 'B', "PRV REF", nullptr},
+    {"837P", "22 23", "CLM - *", "QB", 'C', "REF", nullptr},
+    {"837P", "22 23", "CLM - *", VELMORA_837_SERVICE_LOCATION, 'D', "N3 N4 REF", nullptr},
+    {"837P", "22 23", "CLM - *", "DQ", 'E', "REF", nullptr},
+    {"837P", "22 23", "CLM SBR *", "IL", 'A', "N3 N4 REF", nullptr},
+    {"837P", "22 23", "CLM SBR *", "PR", 'B', "PER DTP REF", nullptr},
+    {"837P", "22 23", "CLM SBR *", "QC", 'C', "REF", nullptr},
+    {"837P", "22 23", "CLM SBR *", "DN P3", 'D', "REF", nullptr},
+    {"837P", "22 23", "CLM SBR *", "82", 'E', "REF", nullptr},
+    {"837P", "22 23", "CLM SBR *", "QB", 'F', "REF", nullptr},
+    {"837P", "22 23", "CLM SBR *", VELMORA_837_SERVICE_LOCATION, 'G', "REF", nullptr},
+    {"837P", "22 23", "CLM SBR *", "DQ", 'H', "REF", nullptr},
+    {"837P", "22 23", "CLM LX *", "82", 'A', "PRV REF", nullptr},
+    {"837P", "22 23", "CLM LX *", "QB", 'B', "REF", nullptr},
+    {"837P", "22 23", "CLM LX *", VELMORA_837_SERVICE_LOCATION, 'C', "N3 N4 REF", nullptr},
+    {"837P", "22 23", "CLM LX *", "DQ", 'D', "REF", nullptr},
+    {"837P", "22 23", "CLM LX *", "DK", 'E', "N3 N4 REF PER", nullptr},
+    {"837P", "22 23", "CLM LX *", "DN P3", 'F', "PRV REF", nullptr},
+    {"837P", "22 23", "CLM LX *", "PR", 'G', "REF", nullptr},
+};
+
+#undef VELMORA_271_LS_CODES
+#undef VELMORA_837_SERVICE_LOCATION
+
+// The guides of the 837, by the first ten characters of REF*87's REF02.
+struct Guide {
+    std::string_view prefix;
+    const char* set;
+};
+constexpr Guide kGuides[] = {
+    {"004010X096", "837I"},
+    {"004010X097", "837D"},
+    {"004010X098", "837P"},
+    {"", "837P"},  // an 837 without a guide: only its header names have loops
+};
+
+// A level code against a blank-separated list; an empty list stands for the empty code.
+bool levelMatches(std::string_view list, std::string_view code) {
+    return list.empty() ? code.empty() : idListed(list, code);
+}
+
+// The enclosing segments against a pattern of three tokens.
+bool recordsMatch(std::string_view pattern, const std::string* const records[3], const Delimiters& d) {
+    size_t p = 0;
+    for (int i = 0; i < 3; ++i) {
+        size_t e = pattern.find(' ', p);
+        if (e == std::string_view::npos) e = pattern.size();
+        std::string_view token = pattern.substr(p, e - p);
+        p = e + 1;
+        if (token == "*") continue;
+        if (token == "-") {
+            if (!records[i]->empty()) return false;
+            continue;
+        }
+        if (records[i]->empty() || fncGetSegmentID(*records[i], d) != token) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+template <auto Slot>
+void segNM1::takeSingle(segNM1& n, ParseContext& ctx, std::string& rec) {
+    n.takeOne(n.*Slot, ctx, rec, WithLoopID{n.LoopID});
+}
+
+template <auto Slot>
+void segNM1::takeRepeated(segNM1& n, ParseContext& ctx, std::string& rec) {
+    n.takeMany(n.*Slot, ctx, rec, WithLoopID{n.LoopID});
+}
+
+// In the order in which the record texts are listed when their guide
+// positions tie. The name loop's inquiries and benefits (EQ, EB) will take
+// the loop ID plus 10 and, like the member level detail (INS), the NM1's
+// loop keys with its text as the first loop record.
+const segNM1::ChildKind segNM1::kChildKinds[] = {
+    {"N2", &slotOf<&segNM1::SegmentN2>, &takeSingle<&segNM1::SegmentN2>},
+    {"N3", &slotOf<&segNM1::SegmentN3>, &takeSingle<&segNM1::SegmentN3>},
+    {"N4", &slotOf<&segNM1::SegmentN4>, &takeSingle<&segNM1::SegmentN4>},
+    {"PRV", &slotOf<&segNM1::SegmentPRV>, &takeSingle<&segNM1::SegmentPRV>},
+    {"DMG", &slotOf<&segNM1::DemographicInfo>, &takeSingle<&segNM1::DemographicInfo>},
+    {"INS", nullptr, nullptr},
+    {"ICM", nullptr, nullptr},
+    {"HLH", nullptr, nullptr},
+    {"REF", nullptr, nullptr},
+    {"PER", &slotOf<&segNM1::Contacts>, &takeRepeated<&segNM1::Contacts>},
+    {"AAA", nullptr, nullptr},
+    {"DTP", nullptr, nullptr},
+    {"EQ", nullptr, nullptr},
+    {"EB", nullptr, nullptr},
+    {"AMT", nullptr, nullptr},
+    {"LUI", nullptr, nullptr},
+};
+
+segNM1::segNM1() {
+    registerSlots({&SegmentN2, &SegmentN3, &SegmentN4, &SegmentPRV, &DemographicInfo, &Contacts});
+}
+segNM1::~segNM1() = default;
+
+std::span<const segNM1::Branch> segNM1::branches() { return kBranches; }
+std::span<const segNM1::ChildKind> segNM1::childKinds() { return kChildKinds; }
+
+std::string segNM1::loopSet() const {
+    if (lkeyTranSetIDCode != "837") return lkeyTranSetIDCode;
+    const std::string_view guide = lkeyTransmissionTypeCode;
+    for (const auto& g : kGuides) {
+        if (g.prefix.empty() ? guide.empty() : guide.substr(0, 10) == g.prefix) return g.set;
+    }
+    return {};
+}
+
+const segNM1::Branch* segNM1::branch() const {
+    const std::string set = loopSet();
+    if (set.empty()) return nullptr;
+    const std::string* const records[3] = {&lkeyLoopRecord1, &lkeyLoopRecord2, &lkeyLoopRecord3};
+    for (const auto& b : kBranches) {
+        if (set != b.set || !levelMatches(b.level, lkeyHierarchLevelCode)) continue;
+        if (!recordsMatch(b.records, records, delimiters())) continue;
+        if (idListed(b.codes, NM101)) return &b;
+    }
+    return nullptr;
+}
+
+void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
+    if (!present()) return;
+    const Branch* b = branch();
+    if (!b) return;
+    // the letter names the loop for the children, the node and the listing;
+    // the NM1's own order check has already run without it
+    if (b->letter) LoopID += b->letter;
+    const char* accepts = b->response && lkeyTransmissionTypeCode == "11" ? b->response : b->children;
+    loopOver(ctx, rec, [&](const std::string& id) {
+        if (!idListed(accepts, id)) return false;
+        for (const auto& k : kChildKinds) {
+            if (id != k.id) continue;
+            if (!k.take) return false;  // a child whose class is not built ends the loop
+            k.take(*this, ctx, rec);
+            return true;
+        }
+        return false;
+    });
+}
+
+std::string segNM1::caption() const {
+    std::string c = "NM1  " + fncEntityIDCodeDesc(NM101) + " = " + NM103;
+    if (!NM104.empty()) c += ", " + NM104 + " " + NM105;
+    if (!NM108.empty()) c += ".  " + fncIDCodeQualifierDesc(NM108) + " = " + NM109;
+    return c;
+}
+
+bool segNM1::fncGET_RECORD_STRINGS(colRecordStrings& data) {
+    // Sort keys: the guide position times 32 plus the kind's place, so that
+    // positions tie in the order of the kinds and no kind is lost. A kind the
+    // tables do not place for this loop is listed after the placed ones (an
+    // unplaced NM1 first of all), so every text the loop holds is listed.
+    constexpr long kPlaces = 32;
+    constexpr long kUnplaced = 40000;
+    clsSortedList order;
+    auto keyOf = [&](std::string_view id, long place) {
+        const int16_t pos = findPosNbr(lkeyTranSetIDCode, LoopID, id);
+        if (pos > 0) return pos * kPlaces + place;
+        return place == 0 ? 0 : kUnplaced * kPlaces + place;
+    };
+    order.Add(std::to_string(keyOf(kSegmentID, 0)), "");
+    long place = 1;
+    for (const auto& k : kChildKinds) {
+        if (k.slot) order.Add(std::to_string(keyOf(k.id, place)), k.id);
+        ++place;
+    }
+    bool ok = true;
+    const std::vector<std::string> keys = order.Keys();
+    for (size_t i = 1; i < keys.size(); ++i) {
+        const std::string id = order.Item(keys[i]);
+        if (id.empty()) {
+            if (present()) {
+                std::string none;
+                data.AddWholeObject(RecordStrings.pointerAt(1), none);
+            }
+            continue;
+        }
+        for (const auto& k : kChildKinds)
+            if (id == k.id) ok = k.slot(*this)->gather(data) && ok;
+    }
+    return ok;
+}
+
+}  // namespace velmora

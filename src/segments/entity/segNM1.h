@@ -1,0 +1,99 @@
+#pragma once
+// NM1: the name of a person or organization, and the name loop it opens in
+// every transaction set: the addresses, contacts, references, provider and
+// demographic data and the other segments that follow the name in its loop.
+// Which of them a loop takes, and which letter it adds to its loop ID,
+// follow from the loop keys the parent hands over and from NM101.
+#include <span>
+
+#include "segments/collections.h"
+#include "segments/entity/segDMG.h"
+#include "segments/entity/segN2.h"
+#include "segments/entity/segN3.h"
+#include "segments/entity/segN4.h"
+#include "segments/entity/segPER.h"
+#include "segments/entity/segPRV.h"
+#include "segments/segment.h"
+
+namespace velmora {
+
+class segNM1 : public SegmentOf<segNM1> {
+public:
+    static constexpr const char* kSegmentID = "NM1";
+    std::string NM101, NM102, NM103, NM104, NM105, NM106, NM107, NM108, NM109, NM110;
+    // Read by the validators but never filled: they stay in the segment text only.
+    std::string NM111, NM112;
+    static constexpr Element<segNM1> kElements[] = {
+        {"NM101", &segNM1::NM101, "ID", 2, 3},   // Entity Identifier Code
+        {"NM102", &segNM1::NM102, "ID", 1, 1},   // Entity Type Qualifier
+        {"NM103", &segNM1::NM103, "AN", 1, 35},  // Name Last or Organization Name
+        {"NM104", &segNM1::NM104, "AN", 1, 25},  // Name First
+        {"NM105", &segNM1::NM105, "AN", 1, 25},  // Name Middle
+        {"NM106", &segNM1::NM106, "AN", 1, 10},  // Name Prefix
+        {"NM107", &segNM1::NM107, "AN", 1, 10},  // Name Suffix
+        {"NM108", &segNM1::NM108, "ID", 1, 2},   // Identification Code Qualifier
+        {"NM109", &segNM1::NM109, "ID", 2, 80},  // Identification Code
+        {"NM110", &segNM1::NM110, "ID", 2, 2},   // Entity Relationship Code
+    };
+
+    // The children of the name loop. The request validations, inquiries,
+    // benefits, languages, income, health and member level children join
+    // with their classes.
+    One<segDMG> DemographicInfo;
+    One<segN2> SegmentN2;
+    One<segN3> SegmentN3;
+    One<segN4> SegmentN4;
+    One<segPRV> SegmentPRV;
+    colPER Contacts;
+
+    segNM1();
+    ~segNM1() override;
+
+    // Create, set LoopID, prcSET_LOOPKEY, then this.
+    void prcNM1_LOOP(ParseContext& ctx, std::string& prmRECORD) { parse(ctx, prmRECORD); }
+
+    // The texts of the NM1 and its children in the order of the guide's
+    // positions for its loop.
+    bool fncGET_RECORD_STRINGS(colRecordStrings& prmData) override;
+
+    // A branch of the name loops: where the name stands (set, level code and
+    // enclosing segments) and which codes NM101 may hold; the letter it adds
+    // to the loop ID and the segment IDs it takes, in test order.
+    struct Branch {
+        const char* set;       // "270" ... "835", or "837I", "837D", "837P" by guide
+        const char* level;     // lkeyHierarchLevelCode, blank-separated codes; "" the empty code
+        const char* records;   // segment IDs of lkeyLoopRecord1..3: "-" an empty record, "*" not looked at
+        const char* codes;     // NM101, blank-separated
+        char letter;           // '\0' for none
+        const char* children;  // in a 278: the children of a request
+        const char* response;  // in a 278: the children of a response (BHT02 "11"); else nullptr
+    };
+    static std::span<const Branch> branches();
+    // The set key of the loop keys: ST01, or for an 837 "837I", "837D" or
+    // "837P" by the first ten characters of the guide (an empty guide is
+    // professional); "" for an 837 of any other guide.
+    std::string loopSet() const;
+    // The branch that the loop keys and NM101 select, or nullptr.
+    const Branch* branch() const;
+
+    // The children a name loop can hold, in the order of the record-text listing.
+    struct ChildKind {
+        const char* id;
+        ChildSlot* (*slot)(segNM1&);                          // nullptr while the class is not built
+        void (*take)(segNM1&, ParseContext&, std::string&);   // nullptr: the ID ends the loop
+    };
+    static std::span<const ChildKind> childKinds();
+
+protected:
+    void parseChildren(ParseContext& ctx, std::string& rec) override;
+    std::string caption() const override;
+    int nodeType() const override { return nodetype::Name; }
+
+private:
+    template <auto Slot> static ChildSlot* slotOf(segNM1& n) { return &(n.*Slot); }
+    template <auto Slot> static void takeSingle(segNM1& n, ParseContext& ctx, std::string& rec);
+    template <auto Slot> static void takeRepeated(segNM1& n, ParseContext& ctx, std::string& rec);
+    static const ChildKind kChildKinds[];
+};
+
+}  // namespace velmora
