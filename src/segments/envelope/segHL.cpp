@@ -48,7 +48,11 @@ constexpr segHL::Branch kBranches[] = {
 
 }  // namespace
 
-segHL::segHL() { registerSlots({&HierarchicalLevels}); }
+segHL::segHL() {
+    // the fixed order of the segment texts
+    registerSlots({&SegmentCUR, &AdditionalID, &DateTimes, &HCServiceDelivery, &Paperworks, &Message,
+                   &HierarchicalLevels});
+}
 segHL::~segHL() = default;
 
 std::span<const segHL::Branch> segHL::branches() { return kBranches; }
@@ -85,6 +89,27 @@ void segHL::parseChildren(ParseContext& ctx, std::string& rec) {
     loopOver(ctx, rec, [&](const std::string& id) { return idListed(b->accepts, id) && takeChild(ctx, rec, id); });
 }
 
+// Every child here takes the level's own loop ID (with its letter).
+const ChildRule<segHL> segHL::kChildren[] = {
+    {"CUR", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeOne(hl.SegmentCUR, ctx, rec, WithLoopID{hl.LoopID}); }},
+    {"REF", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeOne(hl.AdditionalID, ctx, rec, WithLoopID{hl.LoopID});
+     }},
+    {"DTP", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeMany(hl.DateTimes, ctx, rec, WithLoopID{hl.LoopID}); }},
+    {"HSD", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeOne(hl.HCServiceDelivery, ctx, rec, WithLoopID{hl.LoopID});
+     }},
+    {"PWK", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeMany(hl.Paperworks, ctx, rec, WithLoopID{hl.LoopID}); }},
+    {"MSG", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeOne(hl.Message, ctx, rec, WithLoopID{hl.LoopID}); }},
+    // The classes of the other children come with their own areas.
+};
+
 bool segHL::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) {
     if (id == "HL") {
         // a child level only when it names this level and this level has children
@@ -99,8 +124,7 @@ bool segHL::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) 
         prcAddSegOrdArrayItem(" HL" + std::to_string(HierarchicalLevels.Count()), &ref);
         return true;
     }
-    // The classes of the other children come with their own areas.
-    return false;
+    return takeByRules(ctx, rec, id, kChildren);
 }
 
 void segHL::prcAddParentHLNotFoundError() {

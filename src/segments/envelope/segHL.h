@@ -2,6 +2,12 @@
 // A hierarchical level and the loop it opens: the levels 2000A to 2000F of
 // the 270, 271, 276, 277, 278 and the three 837 guides.
 #include "segments/collections.h"
+#include "segments/common/segCUR.h"
+#include "segments/common/segDTP.h"
+#include "segments/common/segHSD.h"
+#include "segments/common/segMSG.h"
+#include "segments/common/segPWK.h"
+#include "segments/common/segREF.h"
 #include "segments/segment.h"
 
 namespace velmora {
@@ -23,6 +29,12 @@ public:
     };
 
     colHL HierarchicalLevels;
+    colDTP DateTimes;
+    colPWK Paperworks;
+    One<segREF> AdditionalID;
+    One<segHSD> HCServiceDelivery;
+    One<segMSG> Message;
+    One<segCUR> SegmentCUR;
     int depth = 1;  // 1 for a top level
 
     segHL();
@@ -54,6 +66,9 @@ protected:
     int nodeType() const override { return nodetype::Level; }
 
 private:
+    // How each child other than a nested level is taken; which IDs a level
+    // accepts is its branch's.
+    static const ChildRule<segHL> kChildren[];
     bool takeChild(ParseContext& ctx, std::string& rec, std::string_view id);
     bool relinking_ = false;
 };

@@ -1,6 +1,10 @@
 #pragma once
 // One transaction set, from its ST to its SE: the header loop of its set
 // takes the header segments and the top-level loops.
+#include "segments/common/segCUR.h"
+#include "segments/common/segDTM.h"
+#include "segments/common/segDTP.h"
+#include "segments/common/segREF.h"
 #include "segments/envelope/headers.h"
 #include "segments/envelope/segHL.h"
 #include "segments/envelope/trailers.h"
@@ -20,9 +24,13 @@ public:
     };
 
     colHL HierarchicalLevels;
+    colREF AdditionalIDs;
+    colDTP DateTimes;
+    colDTM DateTimeRefs;
     One<segBHT> SegmentBHT;
     One<segBGN> SegmentBGN;
     One<segBPR> SegmentBPR;
+    One<segCUR> SegmentCUR;
     One<segSE> SegmentSE;
 
     segST();
@@ -46,6 +54,8 @@ protected:
     std::string ownErrorDescription() const override;
 
 private:
+    // How each header child is taken; which IDs a set accepts is its header loop's.
+    static const ChildRule<segST> kChildren[];
     bool takeChild(ParseContext& ctx, std::string& rec, std::string_view id);
     void takeLevel(ParseContext& ctx, std::string& rec);
 };
