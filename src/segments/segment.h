@@ -7,6 +7,8 @@
 // A class holds its data (element properties, element table, caption,
 // children); the mechanics live here. A leaf derives from SegmentOf<D>, a
 // loop additionally declares its child slots and a table of ChildRule<D>.
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -21,6 +23,7 @@
 #include "core/record_strings.h"
 #include "core/text.h"
 #include "reader/parse_context.h"
+#include "segments/components.h"
 
 namespace velmora {
 
@@ -212,6 +215,16 @@ struct Element {
     int max;
 };
 
+// A composite element kept as its component list (such as QTY03), with the
+// checks of its positions 1..rules.size(); positions past the rules are kept
+// and written back but not checked. A class lists them in kComposites.
+template <class D>
+struct Composite {
+    const char* name;
+    ComponentList D::*member;
+    std::span<const ComponentRule> rules;
+};
+
 // A child a loop accepts: its segment ID, the context in which it is
 // accepted (nullptr: always), and how it is taken.
 template <class D>
@@ -234,41 +247,90 @@ class SegmentOf : public Segment {
 public:
     std::string_view SegmentID() const override { return D::kSegmentID; }
 
+    // The number of components of a composite element kept as a list; 0 for
+    // any other element number.
+    long fncCompFieldCount(long prmBaseFldNbr) const {
+        const D& self = static_cast<const D&>(*this);
+        for (const auto& c : composites())
+            if (elementNumberOf(c.name, D::kSegmentID) == prmBaseFldNbr) return (self.*c.member).Count();
+        return 0;
+    }
+
 protected:
     void loadFields(const clsHIPAARecord& record) override {
         D& self = static_cast<D&>(*this);
         for (const auto& e : D::kElements) {
             if (const clsHIPAAField* f = record.Fields.Item(std::string_view(e.name))) self.*e.member = f->Value;
         }
+        for (const auto& c : composites()) (self.*c.member).load(record, elementNumberOf(c.name, D::kSegmentID));
         self.loadComponents(record);
     }
     // Classes with composite elements read their components here.
     void loadComponents(const clsHIPAARecord&) {}
 
-    void checkFields(ParseContext&) override {
+    // The maximum length an element is checked against; a class whose limits
+    // depend on the file (its version) gives its own.
+    static int elementMax(const Element<D>& e, const ParseContext&) { return e.max; }
+
+    // The element checks in element order; a composite's positions are
+    // checked at its own element number.
+    void checkFields(ParseContext& ctx) override {
         D& self = static_cast<D&>(*this);
-        for (const auto& e : D::kElements)
-            if (e.type && *e.type) checkElementInto(HIPAAErrors, self.*e.member, e.name, e.type, e.min, e.max);
+        const auto comps = composites();
+        size_t next = 0;
+        auto compositesBefore = [&](int number) {
+            for (; next < comps.size() && elementNumberOf(comps[next].name, D::kSegmentID) < number; ++next) {
+                const Composite<D>& c = comps[next];
+                const ComponentList& list = self.*c.member;
+                const long n = std::min<long>(list.Count(), static_cast<long>(c.rules.size()));
+                for (long p = 1; p <= n; ++p) {
+                    const ComponentRule& r = c.rules[static_cast<size_t>(p - 1)];
+                    checkElementInto(HIPAAErrors, list.get(p), std::string(c.name) + "-" + std::to_string(p), r.type,
+                                     r.min, r.max);
+                }
+            }
+        };
+        for (const auto& e : D::kElements) {
+            compositesBefore(elementNumberOf(e.name, D::kSegmentID));
+            if (e.type && *e.type)
+                checkElementInto(HIPAAErrors, self.*e.member, e.name, e.type, e.min, D::elementMax(e, ctx));
+        }
+        compositesBefore(INT_MAX);
     }
 
     std::vector<std::pair<int, std::string*>> modelledElements() override {
         D& self = static_cast<D&>(*this);
         std::vector<std::pair<int, std::string*>> out;
         for (const auto& e : D::kElements) out.emplace_back(elementNumberOf(e.name, D::kSegmentID), &(self.*e.member));
+        // a composite is written as its components joined
+        const auto comps = composites();
+        compositeTexts_.assign(comps.size(), std::string());
+        for (size_t i = 0; i < comps.size(); ++i) {
+            compositeTexts_[i] = (self.*comps[i].member).joined(delims_.component);
+            out.emplace_back(elementNumberOf(comps[i].name, D::kSegmentID), &compositeTexts_[i]);
+        }
         return out;
+    }
+
+    static std::span<const Composite<D>> composites() {
+        if constexpr (requires { D::kComposites; }) return D::kComposites;
+        else return {};
     }
 
     // Takes the children its rule table accepts, until a segment no rule takes.
     void takeChildren(ParseContext& ctx, std::string& rec, std::span<const ChildRule<D>> rules) {
+        loopOver(ctx, rec, [&](const std::string& id) { return takeByRules(ctx, rec, id, rules); });
+    }
+    // Takes the current segment by the first rule that accepts its ID here;
+    // false when none does.
+    bool takeByRules(ParseContext& ctx, std::string& rec, std::string_view id, std::span<const ChildRule<D>> rules) {
         D& self = static_cast<D&>(*this);
-        loopOver(ctx, rec, [&](const std::string& id) {
-            for (const auto& r : rules)
-                if (id == r.id && (!r.when || r.when(self))) {
-                    r.take(self, ctx, rec);
-                    return true;
-                }
-            return false;
-        });
+        for (const auto& r : rules)
+            if (id == r.id && (!r.when || r.when(self))) {
+                r.take(self, ctx, rec);
+                return true;
+            }
+        return false;
     }
 
     // Creates a repeating child, lets it parse, adds it and its order item.
@@ -291,6 +353,9 @@ protected:
         prcAddSegOrdArrayItem(fncPadLeft(T::kSegmentID, 3, ' '), &ref, beside);
         return ref;
     }
+
+private:
+    std::vector<std::string> compositeTexts_;  // the joined composites of the last rebuild
 };
 
 // Sets only the loop ID of a new child.

@@ -58,26 +58,18 @@ constexpr NameLoop kNameLoops[] = {
 
 }  // namespace
 
-// The children a level takes besides its nested levels; which of them a
-// level accepts is its branch's list.
-const ChildRule<segHL> segHL::kChildren[] = {
-    {"NM1", nullptr,
-     [](segHL& hl, ParseContext& ctx, std::string& rec) {
-         hl.takeMany(hl.IndividualOrgEntities, ctx, rec,
-                     WithLoopKeys{hl.nameLoopID(), hl.lkeyTranSetIDCode, hl.HL03, hl.lkeyTransmissionTypeCode});
-     }},
-    {"PRV", nullptr,
-     [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeOne(hl.SegmentPRV, ctx, rec, WithLoopID{hl.LoopID}); }},
-    {"DMG", nullptr,
-     [](segHL& hl, ParseContext& ctx, std::string& rec) {
-         hl.takeOne(hl.DemographicInfo, ctx, rec, WithLoopID{hl.LoopID});
-     }},
-};
+segHL::segHL() { registerLevelSlots(); }
 
-// The texts are listed as the own HL, the provider, the demographic data,
-// the names and the nested levels. (In the claim status sets the names come
-// before the traces, in the others after them.)
-segHL::segHL() { registerSlots({&SegmentPRV, &DemographicInfo, &IndividualOrgEntities, &HierarchicalLevels}); }
+void segHL::registerLevelSlots() {
+    // the fixed order of the segment texts; the claim status sets list their
+    // names before their traces, the other sets after their other children
+    if (lkeyTranSetIDCode == "276" || lkeyTranSetIDCode == "277")
+        registerSlots({&SegmentPRV, &SegmentCUR, &DemographicInfo, &IndividualOrgEntities, &AdditionalID, &DateTimes,
+                       &HCServiceDelivery, &Paperworks, &Message, &HierarchicalLevels});
+    else
+        registerSlots({&SegmentPRV, &SegmentCUR, &DemographicInfo, &AdditionalID, &DateTimes, &HCServiceDelivery,
+                       &Paperworks, &Message, &IndividualOrgEntities, &HierarchicalLevels});
+}
 
 std::string segHL::nameLoopID() const {
     for (const auto& n : kNameLoops)
@@ -120,6 +112,39 @@ void segHL::parseChildren(ParseContext& ctx, std::string& rec) {
     loopOver(ctx, rec, [&](const std::string& id) { return idListed(b->accepts, id) && takeChild(ctx, rec, id); });
 }
 
+// The other children take the level's own loop ID (with its letter).
+const ChildRule<segHL> segHL::kChildren[] = {
+    {"CUR", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeOne(hl.SegmentCUR, ctx, rec, WithLoopID{hl.LoopID}); }},
+    {"REF", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeOne(hl.AdditionalID, ctx, rec, WithLoopID{hl.LoopID});
+     }},
+    {"DTP", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeMany(hl.DateTimes, ctx, rec, WithLoopID{hl.LoopID}); }},
+    {"HSD", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeOne(hl.HCServiceDelivery, ctx, rec, WithLoopID{hl.LoopID});
+     }},
+    {"PWK", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeMany(hl.Paperworks, ctx, rec, WithLoopID{hl.LoopID}); }},
+    {"MSG", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeOne(hl.Message, ctx, rec, WithLoopID{hl.LoopID}); }},
+    {"PRV", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeOne(hl.SegmentPRV, ctx, rec, WithLoopID{hl.LoopID}); }},
+    {"DMG", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeOne(hl.DemographicInfo, ctx, rec, WithLoopID{hl.LoopID});
+     }},
+    // The names take the level's loop ID plus 100 or 10 and the level's keys.
+    {"NM1", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeMany(hl.IndividualOrgEntities, ctx, rec,
+                     WithLoopKeys{hl.nameLoopID(), hl.lkeyTranSetIDCode, hl.HL03, hl.lkeyTransmissionTypeCode});
+     }},
+    // The classes of the other children come with their own areas.
+};
+
 bool segHL::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) {
     if (id == "HL") {
         // a child level only when it names this level and this level has children
@@ -134,13 +159,7 @@ bool segHL::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) 
         prcAddSegOrdArrayItem(" HL" + std::to_string(HierarchicalLevels.Count()), &ref);
         return true;
     }
-    for (const auto& r : kChildren)
-        if (id == r.id) {
-            r.take(*this, ctx, rec);
-            return true;
-        }
-    // The classes of the other children come with their own areas.
-    return false;
+    return takeByRules(ctx, rec, id, kChildren);
 }
 
 void segHL::prcAddParentHLNotFoundError() {

@@ -2,6 +2,12 @@
 // A hierarchical level and the loop it opens: the levels 2000A to 2000F of
 // the 270, 271, 276, 277, 278 and the three 837 guides.
 #include "segments/collections.h"
+#include "segments/common/segCUR.h"
+#include "segments/common/segDTP.h"
+#include "segments/common/segHSD.h"
+#include "segments/common/segMSG.h"
+#include "segments/common/segPWK.h"
+#include "segments/common/segREF.h"
 #include "segments/entity/segDMG.h"
 #include "segments/entity/segNM1.h"
 #include "segments/entity/segPRV.h"
@@ -27,7 +33,13 @@ public:
 
     colHL HierarchicalLevels;
     colNM1 IndividualOrgEntities;
+    colDTP DateTimes;
+    colPWK Paperworks;
     One<segDMG> DemographicInfo;
+    One<segREF> AdditionalID;
+    One<segHSD> HCServiceDelivery;
+    One<segMSG> Message;
+    One<segCUR> SegmentCUR;
     One<segPRV> SegmentPRV;
     int depth = 1;  // 1 for a top level
 
@@ -37,6 +49,7 @@ public:
     void prcSET_LOOPKEY(std::string prmTranSetIDCode, std::string prmTransmissionTypeCode) {
         lkeyTranSetIDCode = std::move(prmTranSetIDCode);
         lkeyTransmissionTypeCode = std::move(prmTransmissionTypeCode);
+        registerLevelSlots();
     }
     void prcHL_LOOP(ParseContext& ctx, std::string& prmRECORD, bool prmRELINK);
     void prcAddParentHLNotFoundError();
@@ -60,12 +73,15 @@ protected:
     int nodeType() const override { return nodetype::Level; }
 
 private:
+    // How each child other than a nested level is taken; which IDs a level
+    // accepts is its branch's.
+    static const ChildRule<segHL> kChildren[];
     bool takeChild(ParseContext& ctx, std::string& rec, std::string_view id);
     // The loop ID of the level's names: its own plus 100 or plus 10 by set.
     std::string nameLoopID() const;
+    // The children in the order their texts are listed, which depends on the set.
+    void registerLevelSlots();
     bool relinking_ = false;
-    static const ChildRule<segHL> kChildren[];
-    friend class SegmentOf<segHL>;
 };
 
 // Offers an HL segment whose HL02 is not empty to a level and its

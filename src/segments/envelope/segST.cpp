@@ -31,8 +31,9 @@ const segST::HeaderLoop* loopOf(std::string_view set) {
 }  // namespace
 
 segST::segST() {
-    registerSlots({&SegmentBHT, &SegmentBGN, &SegmentBPR, &IndividualOrgEntities, &Names, &HierarchicalLevels,
-                   &SegmentSE});
+    // the fixed order of the segment texts
+    registerSlots({&SegmentBHT, &SegmentBGN, &SegmentBPR, &SegmentCUR, &AdditionalIDs, &IndividualOrgEntities,
+                   &DateTimes, &DateTimeRefs, &Names, &HierarchicalLevels, &SegmentSE});
 }
 segST::~segST() = default;
 
@@ -49,23 +50,47 @@ void segST::parseChildren(ParseContext& ctx, std::string& rec) {
     loopOver(ctx, rec, [&](const std::string& id) { return idListed(loop->accepts, id) && takeChild(ctx, rec, id); });
 }
 
+const ChildRule<segST> segST::kChildren[] = {
+    {"BHT", nullptr,
+     [](segST& st, ParseContext& ctx, std::string& rec) {
+         segBHT& bht = st.takeOne(st.SegmentBHT, ctx, rec, WithLoopID{st.LoopID});
+         if (st.ST01 == "278") st.TransmissionTypeCode = bht.BHT02;
+     }},
+    {"BGN", nullptr,
+     [](segST& st, ParseContext& ctx, std::string& rec) { st.takeOne(st.SegmentBGN, ctx, rec, WithLoopID{st.LoopID}); }},
+    {"BPR", nullptr,
+     [](segST& st, ParseContext& ctx, std::string& rec) { st.takeOne(st.SegmentBPR, ctx, rec, WithLoopID{st.LoopID}); }},
+    {"CUR", nullptr,
+     [](segST& st, ParseContext& ctx, std::string& rec) { st.takeOne(st.SegmentCUR, ctx, rec, WithLoopID{st.LoopID}); }},
+    {"REF", nullptr,
+     [](segST& st, ParseContext& ctx, std::string& rec) {
+         segREF& ref = st.takeMany(st.AdditionalIDs, ctx, rec, WithLoopID{st.LoopID});
+         // an 837's guide; a later REF*87 holds for the children after it
+         if (st.ST01 == "837" && ref.REF01 == "87") st.TransmissionTypeCode = ref.REF02;
+     }},
+    {"DTP", nullptr,
+     [](segST& st, ParseContext& ctx, std::string& rec) { st.takeMany(st.DateTimes, ctx, rec, WithLoopID{st.LoopID}); }},
+    {"DTM", nullptr,
+     [](segST& st, ParseContext& ctx, std::string& rec) {
+         st.takeMany(st.DateTimeRefs, ctx, rec, WithLoopID{st.LoopID});
+     }},
+    {"NM1", nullptr, [](segST& st, ParseContext& ctx, std::string& rec) { st.takeHeaderName(ctx, rec); }},
+    {"N1", nullptr,
+     [](segST& st, ParseContext& ctx, std::string& rec) {
+         st.takeMany(st.Names, ctx, rec, WithLoopKeys{"1000", st.ST01});
+     }},
+    {"HL", nullptr, [](segST& st, ParseContext& ctx, std::string& rec) { st.takeLevel(ctx, rec); }},
+    {"SE", nullptr,
+     [](segST& st, ParseContext& ctx, std::string& rec) {
+         const bool summary = st.ST01 == "820" || st.ST01 == "835";
+         st.takeOne(st.SegmentSE, ctx, rec, WithLoopID{summary ? "S_TS" : st.LoopID}, true);
+     }},
+    // The header children of the other areas (traces, member, entity and
+    // remittance loops, acknowledgments) come with their classes.
+};
+
 bool segST::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) {
-    const std::string own = LoopID;
-    const bool summary = ST01 == "820" || ST01 == "835";
-    if (id == "BHT") {
-        segBHT& bht = takeOne(SegmentBHT, ctx, rec, WithLoopID{own});
-        if (ST01 == "278") TransmissionTypeCode = bht.BHT02;
-        return true;
-    }
-    if (id == "BGN") { takeOne(SegmentBGN, ctx, rec, WithLoopID{own}); return true; }
-    if (id == "BPR") { takeOne(SegmentBPR, ctx, rec, WithLoopID{own}); return true; }
-    if (id == "SE") { takeOne(SegmentSE, ctx, rec, WithLoopID{summary ? "S_TS" : own}, true); return true; }
-    if (id == "HL") { takeLevel(ctx, rec); return true; }
-    if (id == "NM1") { takeHeaderName(ctx, rec); return true; }
-    if (id == "N1") { takeMany(Names, ctx, rec, WithLoopKeys{"1000", ST01}); return true; }
-    // The header children of the other areas (names, references, dates, traces,
-    // member, entity and remittance loops, acknowledgments) come with their classes.
-    return false;
+    return takeByRules(ctx, rec, id, kChildren);
 }
 
 void segST::takeLevel(ParseContext& ctx, std::string& rec) {

@@ -1,6 +1,10 @@
 #pragma once
 // One transaction set, from its ST to its SE: the header loop of its set
 // takes the header segments and the top-level loops.
+#include "segments/common/segCUR.h"
+#include "segments/common/segDTM.h"
+#include "segments/common/segDTP.h"
+#include "segments/common/segREF.h"
 #include "segments/entity/segN1.h"
 #include "segments/entity/segNM1.h"
 #include "segments/envelope/headers.h"
@@ -22,11 +26,15 @@ public:
     };
 
     colHL HierarchicalLevels;
+    colREF AdditionalIDs;
     colNM1 IndividualOrgEntities;  // the 837 header names (1000A, 1000B)
+    colDTP DateTimes;
+    colDTM DateTimeRefs;
     colN1 Names;                   // the 820, 834 and 835 header parties (1000A...)
     One<segBHT> SegmentBHT;
     One<segBGN> SegmentBGN;
     One<segBPR> SegmentBPR;
+    One<segCUR> SegmentCUR;
     One<segSE> SegmentSE;
 
     segST();
@@ -50,6 +58,8 @@ protected:
     std::string ownErrorDescription() const override;
 
 private:
+    // How each header child is taken; which IDs a set accepts is its header loop's.
+    static const ChildRule<segST> kChildren[];
     bool takeChild(ParseContext& ctx, std::string& rec, std::string_view id);
     void takeLevel(ParseContext& ctx, std::string& rec);
     void takeHeaderName(ParseContext& ctx, std::string& rec);
