@@ -36,12 +36,12 @@ const segN1::ChildKind segN1::kChildKinds[] = {
     {"N2", &takeSingle<&segN1::SegmentN2>},
     {"N3", &takeSingle<&segN1::SegmentN3>},
     {"N4", &takeSingle<&segN1::SegmentN4>},
-    {"REF", nullptr},
+    {"REF", &takeRepeated<&segN1::AdditionalIDs>},
     {"PER", &takeRepeated<&segN1::Contacts>},
     {"ACT", nullptr},
 };
 
-segN1::segN1() { registerSlots({&SegmentN2, &SegmentN3, &SegmentN4, &Contacts}); }
+segN1::segN1() { registerSlots({&SegmentN2, &SegmentN3, &SegmentN4, &AdditionalIDs, &Contacts}); }
 segN1::~segN1() = default;
 
 std::span<const segN1::Branch> segN1::branches() { return kBranches; }

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "segments/collections.h"
+#include "segments/common/segREF.h"
 #include "segments/entity/segN2.h"
 #include "segments/entity/segN3.h"
 #include "segments/entity/segN4.h"
@@ -30,6 +31,7 @@ public:
     One<segN2> SegmentN2;
     One<segN3> SegmentN3;
     One<segN4> SegmentN4;
+    colREF AdditionalIDs;
     colPER Contacts;
 
     segN1();

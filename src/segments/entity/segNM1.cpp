@@ -188,18 +188,19 @@ const segNM1::ChildKind segNM1::kChildKinds[] = {
     {"INS", nullptr, nullptr},
     {"ICM", nullptr, nullptr},
     {"HLH", nullptr, nullptr},
-    {"REF", nullptr, nullptr},
+    {"REF", &slotOf<&segNM1::AdditionalIDs>, &takeRepeated<&segNM1::AdditionalIDs>},
     {"PER", &slotOf<&segNM1::Contacts>, &takeRepeated<&segNM1::Contacts>},
     {"AAA", nullptr, nullptr},
-    {"DTP", nullptr, nullptr},
+    {"DTP", &slotOf<&segNM1::DateTimes>, &takeRepeated<&segNM1::DateTimes>},
     {"EQ", nullptr, nullptr},
     {"EB", nullptr, nullptr},
-    {"AMT", nullptr, nullptr},
+    {"AMT", &slotOf<&segNM1::Amounts>, &takeRepeated<&segNM1::Amounts>},
     {"LUI", nullptr, nullptr},
 };
 
 segNM1::segNM1() {
-    registerSlots({&SegmentN2, &SegmentN3, &SegmentN4, &SegmentPRV, &DemographicInfo, &Contacts});
+    registerSlots({&SegmentN2, &SegmentN3, &SegmentN4, &SegmentPRV, &DemographicInfo, &AdditionalIDs, &Contacts,
+                   &DateTimes, &Amounts});
 }
 segNM1::~segNM1() = default;
 

@@ -7,6 +7,9 @@
 #include <span>
 
 #include "segments/collections.h"
+#include "segments/common/segAMT.h"
+#include "segments/common/segDTP.h"
+#include "segments/common/segREF.h"
 #include "segments/entity/segDMG.h"
 #include "segments/entity/segN2.h"
 #include "segments/entity/segN3.h"
@@ -39,12 +42,15 @@ public:
     // The children of the name loop. The request validations, inquiries,
     // benefits, languages, income, health and member level children join
     // with their classes.
+    colREF AdditionalIDs;
+    colPER Contacts;
+    colDTP DateTimes;
+    colAMT Amounts;
     One<segDMG> DemographicInfo;
     One<segN2> SegmentN2;
     One<segN3> SegmentN3;
     One<segN4> SegmentN4;
     One<segPRV> SegmentPRV;
-    colPER Contacts;
 
     segNM1();
     ~segNM1() override;
