@@ -33,6 +33,7 @@ void Segment::parse(ParseContext& ctx, std::string& rec) {
             clsHIPAARecord record(ctx.delims);
             record.fncParseRecord(rec);
             loadFields(record);
+            elementsRead_ = record.elementCount();
             std::string key = record.RecordType;
             RecordStrings.Add(record.RecordString, record.RecordType, key);
         }
@@ -115,7 +116,9 @@ void Segment::prcSetRecordStrings() {
             if (k >= 1 && static_cast<size_t>(k) <= elems.size()) elems[static_cast<size_t>(k - 1)] = f.Value;
         }
     }
-    const size_t readCount = elems.size();
+    // only the elements read from the file are kept at the end; those of an
+    // earlier rebuild are not
+    const size_t readCount = std::min(elems.size(), static_cast<size_t>(elementsRead_));
     for (auto& [k, p] : modelledElements()) {
         if (k < 1) continue;
         if (elems.size() < static_cast<size_t>(k)) elems.resize(static_cast<size_t>(k));

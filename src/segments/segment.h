@@ -149,6 +149,7 @@ protected:
     std::vector<OrderItem> order_;
     std::vector<ChildSlot*> slots_;
     Delimiters delims_;
+    int elementsRead_ = 0;  // the elements of the segment as read from the file
 
     template <class D> friend class SegmentOf;
 };
