@@ -78,6 +78,14 @@ TEST(SegQTY, ComponentsOfQTY03) {
     EXPECT_EQ(other.seg.QTY01, "P:T");
     EXPECT_EQ(other.seg.QTY02, "2:5");
 
+    // a long run of empty components is counted, not stored
+    const std::string run = "DA" + std::string(200000, ':') + "X";
+    Leaf<segQTY> wide("QTY*PT*2*" + run + "~");
+    EXPECT_EQ(wide.seg.fncCompFieldCount(3), 200001);
+    EXPECT_EQ(wide.seg.fncGET_QTY03_CompFieldValue(200001), "X");
+    EXPECT_TRUE(wide.findings().empty());
+    EXPECT_EQ(rebuilt<segQTY>("QTY*PT*2*" + run + "~", [](segQTY& q) { q.QTY01 = "FL"; }), "QTY*FL*2*" + run + "~");
+
     Leaf<segQTY> none("QTY*PT*2~");
     EXPECT_EQ(none.seg.fncCompFieldCount(3), 0);
     EXPECT_EQ(none.seg.QTY03_1(), "");
