@@ -3,9 +3,10 @@
 // (counted from 1) sits at position n. Storing past the end first adds empty
 // positions, so the list's length is the highest position ever stored;
 // reading outside the list gives an empty text and never grows it.
+#include <algorithm>
+#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/errors.h"
 #include "core/record.h"
@@ -14,18 +15,19 @@ namespace velmora {
 
 class ComponentList {
 public:
-    long Count() const { return static_cast<long>(items_.size()); }
+    long Count() const { return count_; }
 
     std::string get(long n) const {
-        if (n < 1 || n > Count()) return {};
-        return items_[static_cast<size_t>(n - 1)];
+        auto it = items_.find(n);
+        return it == items_.end() ? std::string() : it->second;
     }
 
     // Position 0 (or below) is not a component: it raises and changes nothing.
     void set(long n, std::string value) {
         if (n < 1) throw VelmoraError(err::OutOfRange, "ComponentList", "Subscript out of range");
-        if (n > Count()) items_.resize(static_cast<size_t>(n));
-        items_[static_cast<size_t>(n - 1)] = std::move(value);
+        count_ = std::max(count_, n);
+        if (value.empty()) items_.erase(n);
+        else items_[n] = std::move(value);
     }
 
     // Reads element `element` of a parsed segment: every stored component at
@@ -42,18 +44,22 @@ public:
     // Components 1 up to the last one holding text, joined by the component
     // separator; empty when none holds text.
     std::string joined(char separator) const {
-        size_t last = items_.size();
-        while (last > 0 && items_[last - 1].empty()) --last;
+        if (items_.empty()) return {};
         std::string out;
-        for (size_t i = 0; i < last; ++i) {
-            if (i > 0) out += separator;
-            out += items_[i];
+        long p = 1;
+        for (const auto& [n, value] : items_) {
+            out.append(static_cast<size_t>(n - p), separator);
+            out += value;
+            p = n;
         }
         return out;
     }
 
 private:
-    std::vector<std::string> items_;
+    // Only positions holding text are stored, so a long run of empty
+    // components costs nothing.
+    std::map<long, std::string> items_;
+    long count_ = 0;
 };
 
 // The check of one component position: data type and lengths.

@@ -130,7 +130,8 @@ void Segment::prcSetRecordStrings() {
     elems.resize(last);
     RecordStrings = colRecordStrings();
     bool any = std::any_of(elems.begin(), elems.end(), [](const std::string& s) { return !s.empty(); });
-    if (!any && readCount == 0) return;
+    // a segment left without any element value is no segment
+    if (!any) return;
     std::string text(SegmentID());
     for (auto& e : elems) {
         text += delims_.element;
