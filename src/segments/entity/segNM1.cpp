@@ -9,8 +9,9 @@ namespace velmora {
 namespace {
 
 // The codes NM101 may hold in a benefit related entity loop of the 271.
-#define VELMORA_271_LS_CODES "13 1P 2B 36 73 FA GP IL LR P3 P4 P5 PR PRP SEP TTP VN X3"
-#define VELMORA_837_SERVICE_LOCATION "77 FA LI TL"
+constexpr const char* kBenefitEntityCodes = "13 1P 2B 36 73 FA GP IL LR P3 P4 P5 PR PRP SEP TTP VN X3";
+// Service location, facility, independent lab, testing laboratory (837 professional).
+constexpr const char* kServiceLocationCodes = "77 FA LI TL";
 
 using Branch = segNM1::Branch;
 
@@ -26,9 +27,9 @@ constexpr Branch kBranches[] = {
     {"271", "20", "* * *", "2B 36 GP P5 PR", '\0', "REF PER AAA", nullptr},
     {"271", "21", "* * *", "1P 2B 36 80 FA GP P5 PR", '\0', "REF AAA", nullptr},
     {"271", "22", "- * *", "IL", '\0', "REF N3 N4 PER AAA DMG INS DTP EB", nullptr},
-    {"271", "22", "NM1 EB LS", VELMORA_271_LS_CODES, '\0', "N3 N4 PER PRV", nullptr},
+    {"271", "22", "NM1 EB LS", kBenefitEntityCodes, '\0', "N3 N4 PER PRV", nullptr},
     {"271", "23", "- * *", "03", '\0', "REF N3 N4 PER AAA DMG INS DTP EB", nullptr},
-    {"271", "23", "NM1 EB LS", VELMORA_271_LS_CODES, '\0', "N3 N4 PER PRV", nullptr},
+    {"271", "23", "NM1 EB LS", kBenefitEntityCodes, '\0', "N3 N4 PER PRV", nullptr},
     // claim status request and response: only the payer of the source level
     {"276", "20", "* * *", "PR", '\0', "PER", nullptr},
     {"277", "20", "* * *", "PR", '\0', "PER", nullptr},
@@ -106,7 +107,7 @@ constexpr Branch kBranches[] = {
     {"837P", "22 23", "CLM - *", "DN P3", 'A', "PRV REF", nullptr},
     {"837P", "22 23", "CLM - *", "82", 'B', "PRV REF", nullptr},
     {"837P", "22 23", "CLM - *", "QB", 'C', "REF", nullptr},
-    {"837P", "22 23", "CLM - *", VELMORA_837_SERVICE_LOCATION, 'D', "N3 N4 REF", nullptr},
+    {"837P", "22 23", "CLM - *", kServiceLocationCodes, 'D', "N3 N4 REF", nullptr},
     {"837P", "22 23", "CLM - *", "DQ", 'E', "REF", nullptr},
     {"837P", "22 23", "CLM SBR *", "IL", 'A', "N3 N4 REF", nullptr},
     {"837P", "22 23", "CLM SBR *", "PR", 'B', "PER DTP REF", nullptr},
@@ -114,19 +115,16 @@ constexpr Branch kBranches[] = {
     {"837P", "22 23", "CLM SBR *", "DN P3", 'D', "REF", nullptr},
     {"837P", "22 23", "CLM SBR *", "82", 'E', "REF", nullptr},
     {"837P", "22 23", "CLM SBR *", "QB", 'F', "REF", nullptr},
-    {"837P", "22 23", "CLM SBR *", VELMORA_837_SERVICE_LOCATION, 'G', "REF", nullptr},
+    {"837P", "22 23", "CLM SBR *", kServiceLocationCodes, 'G', "REF", nullptr},
     {"837P", "22 23", "CLM SBR *", "DQ", 'H', "REF", nullptr},
     {"837P", "22 23", "CLM LX *", "82", 'A', "PRV REF", nullptr},
     {"837P", "22 23", "CLM LX *", "QB", 'B', "REF", nullptr},
-    {"837P", "22 23", "CLM LX *", VELMORA_837_SERVICE_LOCATION, 'C', "N3 N4 REF", nullptr},
+    {"837P", "22 23", "CLM LX *", kServiceLocationCodes, 'C', "N3 N4 REF", nullptr},
     {"837P", "22 23", "CLM LX *", "DQ", 'D', "REF", nullptr},
     {"837P", "22 23", "CLM LX *", "DK", 'E', "N3 N4 REF PER", nullptr},
     {"837P", "22 23", "CLM LX *", "DN P3", 'F', "PRV REF", nullptr},
     {"837P", "22 23", "CLM LX *", "PR", 'G', "REF", nullptr},
 };
-
-#undef VELMORA_271_LS_CODES
-#undef VELMORA_837_SERVICE_LOCATION
 
 // The guides of the 837, by the first ten characters of REF*87's REF02.
 struct Guide {

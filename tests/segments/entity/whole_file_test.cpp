@@ -261,3 +261,77 @@ TEST(NamesInFiles, EnrollmentAndPremiumPaymentParties) {
     EXPECT_EQ(payment.Names.Item(2).Contacts.Count(), 1);
     EXPECT_EQ(payment.fncRecordCount(), 8);
 }
+
+TEST(NamesInFiles, LevelsHandTheirNamesLoopIDsAndKeys) {
+    // Names take the level's loop ID plus 100 (eligibility, claim status) or
+    // plus 10 (services review, claims) and the level's code as their key;
+    // PRV and DMG take the level's own loop ID.
+    struct Case {
+        const char* set;
+        const char* guide;  // GS08, and the 837's REF*87
+        std::vector<std::string> level;
+        const char* levelLoop;
+        const char* order;      // the level's order items
+        const char* childLoops; // each child's loop ID, in file order
+    } cases[] = {
+        {"276", "004010X093A1", {"HL*1**22*0", "DMG*D8*19800101*F", "NM1*IL*1*DOE"}, "2000D", "DMG|NM11",
+         "2000D 2100D"},
+        {"277", "004010X093A1", {"HL*1**20*0", "NM1*PR*2*PAYER", "PER*IC*A"}, "2000A", "NM11", "2100A"},
+        {"271", "004010X092A1", {"HL*1**23*0", "NM1*03*1*DOE"}, "2000D", "NM11", "2100D"},
+        {"278", "004010X094A1", {"HL*1**22*0", "NM1*IL*1*DOE", "NM1*IL*1*ROE"}, "2000C", "NM11|NM12",
+         "2010CA 2010CA"},
+        {"837", "004010X096A1", {"HL*1**20*0", "PRV*BI*ZZ*1", "NM1*85*2*CLINIC"}, "2000A", "PRV|NM11", "2000A 2010AA"},
+        {"837", "004010X097A1", {"HL*1**22*0", "NM1*IL*1*DOE", "NM1*PR*2*PAYER"}, "2000B", "NM11|NM12",
+         "2010BA 2010BB"},
+        {"837", "004010X098A1", {"HL*1**23*0", "NM1*QC*1*DOE"}, "2000C", "NM11", "2010CA"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.set) + " " + c.level[0]);
+        std::vector<std::string> body;
+        if (std::string(c.set) == "837") body = {"BHT*0019*00*1*20070315*1230*CH", std::string("REF*87*") + c.guide};
+        else body = {std::string("BHT*0022*") + (std::string(c.set) == "278" ? "11" : "13") + "*1*20070315*1319"};
+        for (auto& s : c.level) body.push_back(s);
+        auto p = parseText(oneSet(c.set, body, "HS", c.guide), 1, 0);
+        ASSERT_TRUE(p->isa->SegmentIEA->present()) << p->dump();
+        segST& st = firstSet(*p);
+        EXPECT_EQ(st.SegmentSE->SE01, std::to_string(st.fncRecordCount()));
+        const segHL& hl = st.HierarchicalLevels.Item(1);
+        EXPECT_EQ(hl.LoopID, c.levelLoop);
+        std::string order, loops;
+        const StringArray items = hl.SegmentOrderArray();
+        for (size_t i = 1; i < items.size(); ++i) order += (i > 1 ? "|" : "") + items[i];
+        for (auto& item : hl.orderItems())
+            if (item.child) loops += (loops.empty() ? "" : " ") + item.child->LoopID;
+        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(loops, c.childLoops);
+        for (auto& nm1 : hl.IndividualOrgEntities) {
+            EXPECT_EQ(nm1.lkeyTranSetIDCode, c.set);
+            EXPECT_EQ(nm1.lkeyHierarchLevelCode, hl.HL03);
+            EXPECT_EQ(nm1.lkeyTransmissionTypeCode, st.TransmissionTypeCode);
+        }
+    }
+}
+
+TEST(NamesInFiles, LevelsListTheirTextsInAFixedOrder) {
+    // A level lists its own HL, its provider, currency and demographic data,
+    // then (outside the claim status sets) its other children, its names and
+    // its nested levels, whatever the file order.
+    auto listing = [](const std::string& set, const std::string& bht02, const std::string& guide,
+                      const std::vector<std::string>& level) {
+        std::vector<std::string> body = {"BHT*0010*" + bht02 + "*1*20070315*1319"};
+        for (auto& s : level) body.push_back(s);
+        auto p = parseText(oneSet(set, body, "HR", guide), 0, 0);
+        colRecordStrings texts;
+        EXPECT_TRUE(firstSet(*p).HierarchicalLevels.Item(1).fncGET_RECORD_STRINGS(texts));
+        std::string all;
+        for (auto& t : texts) all += t.Record;
+        return all;
+    };
+    // a 276 subscriber name takes nothing: the DMG after it is the level's
+    EXPECT_EQ(listing("276", "13", "004010X093A1", {"HL*1**22*0", "NM1*IL*1*DOE", "DMG*D8*19800101*F"}),
+              "HL*1**22*0~DMG*D8*19800101*F~NM1*IL*1*DOE~");
+    // a 278 subscriber name ends at a DTP, which is the level's
+    EXPECT_EQ(listing("278", "13", "004010X094A1", {"HL*1**22*0", "NM1*IL*1*DOE", "DMG*D8*19800101*F",
+                                                    "DTP*472*D8*20070101"}),
+              "HL*1**22*0~DTP*472*D8*20070101~NM1*IL*1*DOE~DMG*D8*19800101*F~");
+}
