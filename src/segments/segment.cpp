@@ -58,7 +58,7 @@ bool Segment::fncCreateNodeInfo(colRecordNodes& nodes, const std::string& parent
     bool result = present();
     std::string childParent = parentKey;
     if (present()) {
-        const bool errs = HIPAAErrors.Count() > 0;
+        const bool errs = showsFindings() && HIPAAErrors.Count() > 0;
         clsRecordNode& own = nodes.Add(ownText(), caption(), parentKey, nodeType(), std::string(SegmentID()),
                                        relationship(), errs ? kSeverityHasErrors : kSeverityNone,
                                        errs ? ownErrorDescription() : std::string(), LoopID);
@@ -68,9 +68,10 @@ bool Segment::fncCreateNodeInfo(colRecordNodes& nodes, const std::string& parent
         std::vector<DetailRow> rows;
         details(rows);
         for (auto& row : rows)
-            nodes.Add(row.record ? *row.record + T : row.label + E + row.text + T, row.label + "  " + row.text, ownKey,
+            nodes.Add(row.record ? *row.record + T : row.label + E + row.text + T,
+                      row.description ? *row.description : row.label + "  " + row.text, ownKey,
                       nodetype::Detail, row.recordType, 4, kSeverityNone, "", row.loopId ? *row.loopId : LoopID);
-        const long n = HIPAAErrors.Count();
+        const long n = showsFindings() ? HIPAAErrors.Count() : 0;
         for (long i = 1; i <= n; ++i) {
             const clsHIPAAError& e = HIPAAErrors.Item(i);
             std::string desc = e.ErrDescription;

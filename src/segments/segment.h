@@ -54,6 +54,7 @@ struct DetailRow {
     std::optional<std::string> record{};    // the whole record text (without the terminator)
     std::string recordType{};
     std::optional<std::string> loopId{};    // the segment's LoopID when not given
+    std::optional<std::string> description{};  // the row's own description, when not label and text
 };
 
 class Segment {
@@ -125,6 +126,9 @@ protected:
     virtual int relationship() const { return 4; }
     virtual void details(std::vector<DetailRow>&) const {}
     virtual std::string ownErrorDescription() const { return "Errors Detected"; }
+    // Whether the node walk shows this segment's findings (its severity and
+    // error rows); classes that only keep them answer false.
+    virtual bool showsFindings() const { return true; }
     // The children in the fixed order of the record-string listing.
     void registerSlots(std::initializer_list<ChildSlot*> slots) { slots_.assign(slots); }
 

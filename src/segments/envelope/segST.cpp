@@ -33,7 +33,7 @@ const segST::HeaderLoop* loopOf(std::string_view set) {
 segST::segST() {
     // the fixed order of the segment texts
     registerSlots({&SegmentBHT, &SegmentBGN, &SegmentBPR, &SegmentCUR, &AdditionalIDs, &IndividualOrgEntities,
-                   &DateTimes, &DateTimeRefs, &Names, &HierarchicalLevels, &SegmentSE});
+                   &DateTimes, &DateTimeRefs, &Names, &HierarchicalLevels, &AckGrpResponse, &SegmentSE});
 }
 segST::~segST() = default;
 
@@ -80,6 +80,10 @@ const ChildRule<segST> segST::kChildren[] = {
          st.takeMany(st.Names, ctx, rec, WithLoopKeys{"1000", st.ST01});
      }},
     {"HL", nullptr, [](segST& st, ParseContext& ctx, std::string& rec) { st.takeLevel(ctx, rec); }},
+    {"AK1", nullptr,
+     [](segST& st, ParseContext& ctx, std::string& rec) {
+         st.takeOne(st.AckGrpResponse, ctx, rec, WithLoopID{st.LoopID});
+     }},
     {"SE", nullptr,
      [](segST& st, ParseContext& ctx, std::string& rec) {
          const bool summary = st.ST01 == "820" || st.ST01 == "835";

@@ -1,6 +1,7 @@
 #pragma once
 // One transaction set, from its ST to its SE: the header loop of its set
 // takes the header segments and the top-level loops.
+#include "segments/ack/segAK1.h"
 #include "segments/common/segCUR.h"
 #include "segments/common/segDTM.h"
 #include "segments/common/segDTP.h"
@@ -36,6 +37,7 @@ public:
     One<segBPR> SegmentBPR;
     One<segCUR> SegmentCUR;
     One<segSE> SegmentSE;
+    One<segAK1> AckGrpResponse;    // the 997 functional group response
 
     segST();
     ~segST() override;
