@@ -36,7 +36,9 @@ TEST(AckLoops, ChildrenOrderCountAndWhatIsHandedBack) {
         EXPECT_EQ(r.seg->AckTranSetResponses.Count(), c.responses);
         EXPECT_EQ(r.seg->fncRecordCount(), c.count);
         EXPECT_EQ(r.left, c.left);
+        // neither a trailer straight after its header nor one before the responses is out of order
         EXPECT_EQ(findingsOf(*r.seg), std::vector<std::string>{});
+        EXPECT_EQ(findingsOf(*r.seg->ResponseTrailer), std::vector<std::string>{});
     }
 }
 
