@@ -33,7 +33,7 @@ const segST::HeaderLoop* loopOf(std::string_view set) {
 segST::segST() {
     // the fixed order of the segment texts
     registerSlots({&SegmentBHT, &SegmentBGN, &SegmentBPR, &SegmentCUR, &AdditionalIDs, &IndividualOrgEntities,
-                   &DateTimes, &DateTimeRefs, &Names, &HierarchicalLevels, &SegmentSE});
+                   &DateTimes, &DateTimeRefs, &Names, &MemberLevelDetails, &HierarchicalLevels, &SegmentSE});
 }
 segST::~segST() = default;
 
@@ -80,6 +80,10 @@ const ChildRule<segST> segST::kChildren[] = {
          st.takeMany(st.Names, ctx, rec, WithLoopKeys{"1000", st.ST01});
      }},
     {"HL", nullptr, [](segST& st, ParseContext& ctx, std::string& rec) { st.takeLevel(ctx, rec); }},
+    {"INS", nullptr,
+     [](segST& st, ParseContext& ctx, std::string& rec) {
+         st.takeMany(st.MemberLevelDetails, ctx, rec, WithLoopKeys{"2000", st.ST01, "XX"});
+     }},
     {"SE", nullptr,
      [](segST& st, ParseContext& ctx, std::string& rec) {
          const bool summary = st.ST01 == "820" || st.ST01 == "835";
