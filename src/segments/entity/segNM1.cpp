@@ -1,8 +1,8 @@
 #include "segments/entity/segNM1.h"
 
 #include "core/sorted_list.h"
-#include "segments/enrollment/segINS.h"
 #include "reader/codes_segment.h"
+#include "segments/enrollment/segINS.h"
 #include "validation/position_tables.h"
 
 namespace velmora {

@@ -104,3 +104,26 @@ TEST(EnrollmentInFiles, MemberLevelAfterAnEligibilityName) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST(EnrollmentInFiles, RepeatedSingleChildrenAreEachKept) {
+    // a second ACT, ICM or HLH does not hide the first: both are shown,
+    // counted and listed, and the property answers the latest
+    auto p = parseText(enrollment({"BGN*00*1*20070315*1200", "N1*BO*BROKER", "ACT*1", "ACT*2", "INS*Y*18*030**A",
+                                   "NM1*IL*1*DOE", "ICM*1*10", "ICM*1*20", "HLH*X", "HLH*S"}),
+                       1, 0);
+    segST& st = firstSet(*p);
+    EXPECT_EQ(st.Names.Item(1).AccountIdentification->ACT01, "2");
+    const segNM1& name = st.MemberLevelDetails.Item(1).IndividualOrgEntities.Item(1);
+    EXPECT_EQ(name.SegmentICM->ICM02, "20");
+    EXPECT_EQ(name.SegmentHLH->HLH01, "S");
+    EXPECT_EQ(st.fncRecordCount(), 12);
+    const std::string d = p->dump();
+    for (const char* text : {"ACT  Account1# = 1\"", "ACT  Account1# = 2\"", "Wage: $10.00", "Wage: $20.00"})
+        EXPECT_NE(d.find(text), std::string::npos) << text << "\n" << d;
+}
+
+}  // namespace
+}  // namespace velmora::test
