@@ -61,7 +61,7 @@ bool Segment::fncCreateNodeInfo(colRecordNodes& nodes, const std::string& parent
         const bool errs = showsFindings() && HIPAAErrors.Count() > 0;
         clsRecordNode& own = nodes.Add(ownText(), caption(), parentKey, nodeType(), std::string(SegmentID()),
                                        relationship(), errs ? kSeverityHasErrors : kSeverityNone,
-                                       errs ? ownErrorDescription() : std::string(), LoopID);
+                                       errs ? ownErrorDescription() : std::string(), nodeLoopID());
         const std::string ownKey = own.Key;
         childParent = ownKey;
         const std::string E(1, delims_.element), T(1, delims_.terminator);
@@ -77,7 +77,7 @@ bool Segment::fncCreateNodeInfo(colRecordNodes& nodes, const std::string& parent
             std::string desc = e.ErrDescription;
             if (delims_.component) std::replace(desc.begin(), desc.end(), delims_.component, '.');
             nodes.Add("_Error " + e.ErrSource + E + desc + T, "<Error> " + e.ErrSource + ": " + e.ErrDescription,
-                      ownKey, nodetype::Error, "", 4, e.ErrSeverity, "", LoopID);
+                      ownKey, nodetype::Error, "", 4, e.ErrSeverity, "", nodeLoopID());
         }
     }
     for (auto& item : order_) {

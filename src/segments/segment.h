@@ -124,6 +124,8 @@ protected:
     virtual std::string caption() const = 0;
     virtual int nodeType() const { return nodetype::Segment; }
     virtual int relationship() const { return 4; }
+    // The loop ID the own node and its error rows carry.
+    virtual std::string nodeLoopID() const { return LoopID; }
     virtual void details(std::vector<DetailRow>&) const {}
     virtual std::string ownErrorDescription() const { return "Errors Detected"; }
     // Whether the node walk shows this segment's findings (its severity and

@@ -30,7 +30,7 @@ void segN1::takeRepeated(segN1& n, ParseContext& ctx, std::string& rec) {
     n.takeMany(n.*Slot, ctx, rec, WithLoopID{n.LoopID});
 }
 
-// The account identification (ACT) will be read with the loop ID "1100C",
+// The account identification (ACT) is read with the loop ID "1100C",
 // whatever the party's own loop ID.
 const segN1::ChildKind segN1::kChildKinds[] = {
     {"N2", &takeSingle<&segN1::SegmentN2>},
@@ -38,10 +38,13 @@ const segN1::ChildKind segN1::kChildKinds[] = {
     {"N4", &takeSingle<&segN1::SegmentN4>},
     {"REF", &takeRepeated<&segN1::AdditionalIDs>},
     {"PER", &takeRepeated<&segN1::Contacts>},
-    {"ACT", nullptr},
+    {"ACT",
+     [](segN1& n, ParseContext& ctx, std::string& rec) {
+         n.takeOne(n.AccountIdentification, ctx, rec, WithLoopID{"1100C"});
+     }},
 };
 
-segN1::segN1() { registerSlots({&SegmentN2, &SegmentN3, &SegmentN4, &AdditionalIDs, &Contacts}); }
+segN1::segN1() { registerSlots({&SegmentN2, &SegmentN3, &SegmentN4, &AdditionalIDs, &Contacts, &AccountIdentification}); }
 segN1::~segN1() = default;
 
 std::span<const segN1::Branch> segN1::branches() { return kBranches; }

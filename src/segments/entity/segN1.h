@@ -7,6 +7,7 @@
 
 #include "segments/collections.h"
 #include "segments/common/segREF.h"
+#include "segments/enrollment/segACT.h"
 #include "segments/entity/segN2.h"
 #include "segments/entity/segN3.h"
 #include "segments/entity/segN4.h"
@@ -26,13 +27,13 @@ public:
         {"N104", &segN1::N104, "AN", 2, 80},  // Identification Code
     };
 
-    // The children of the party's loop. The account identification (ACT)
-    // joins with its class.
+    // The children of the party's loop.
     One<segN2> SegmentN2;
     One<segN3> SegmentN3;
     One<segN4> SegmentN4;
     colREF AdditionalIDs;
     colPER Contacts;
+    One<segACT> AccountIdentification;
 
     segN1();
     ~segN1() override;

@@ -2,6 +2,7 @@
 
 #include "core/sorted_list.h"
 #include "reader/codes_segment.h"
+#include "segments/enrollment/segINS.h"
 #include "validation/position_tables.h"
 
 namespace velmora {
@@ -183,9 +184,9 @@ const segNM1::ChildKind segNM1::kChildKinds[] = {
     {"N4", &slotOf<&segNM1::SegmentN4>, &takeSingle<&segNM1::SegmentN4>},
     {"PRV", &slotOf<&segNM1::SegmentPRV>, &takeSingle<&segNM1::SegmentPRV>},
     {"DMG", &slotOf<&segNM1::DemographicInfo>, &takeSingle<&segNM1::DemographicInfo>},
-    {"INS", nullptr, nullptr},
-    {"ICM", nullptr, nullptr},
-    {"HLH", nullptr, nullptr},
+    {"INS", &slotOf<&segNM1::MemberLevelDetail>, &takeMemberLevel},
+    {"ICM", &slotOf<&segNM1::SegmentICM>, &takeSingle<&segNM1::SegmentICM>},
+    {"HLH", &slotOf<&segNM1::SegmentHLH>, &takeSingle<&segNM1::SegmentHLH>},
     {"REF", &slotOf<&segNM1::AdditionalIDs>, &takeRepeated<&segNM1::AdditionalIDs>},
     {"PER", &slotOf<&segNM1::Contacts>, &takeRepeated<&segNM1::Contacts>},
     {"AAA", nullptr, nullptr},
@@ -193,12 +194,20 @@ const segNM1::ChildKind segNM1::kChildKinds[] = {
     {"EQ", nullptr, nullptr},
     {"EB", nullptr, nullptr},
     {"AMT", &slotOf<&segNM1::Amounts>, &takeRepeated<&segNM1::Amounts>},
-    {"LUI", nullptr, nullptr},
+    {"LUI", &slotOf<&segNM1::Languages>, &takeRepeated<&segNM1::Languages>},
 };
 
 segNM1::segNM1() {
-    registerSlots({&SegmentN2, &SegmentN3, &SegmentN4, &SegmentPRV, &DemographicInfo, &AdditionalIDs, &Contacts,
-                   &DateTimes, &Amounts});
+    registerSlots({&SegmentN2, &SegmentN3, &SegmentN4, &SegmentPRV, &DemographicInfo, &MemberLevelDetail,
+                   &SegmentICM, &SegmentHLH, &AdditionalIDs, &Contacts, &DateTimes, &Amounts, &Languages});
+}
+
+// The member level detail of a subscriber or dependent name sees the
+// name's keys and its NM1 text as its first loop record.
+void segNM1::takeMemberLevel(segNM1& n, ParseContext& ctx, std::string& rec) {
+    n.takeOne(n.MemberLevelDetail, ctx, rec,
+              WithLoopKeys{n.LoopID, n.lkeyTranSetIDCode, n.lkeyHierarchLevelCode, n.lkeyTransmissionTypeCode,
+                           n.ownText()});
 }
 segNM1::~segNM1() = default;
 

@@ -16,6 +16,9 @@
 #include "segments/entity/segN4.h"
 #include "segments/entity/segPER.h"
 #include "segments/entity/segPRV.h"
+#include "segments/enrollment/segHLH.h"
+#include "segments/enrollment/segICM.h"
+#include "segments/enrollment/segLUI.h"
 #include "segments/segment.h"
 
 namespace velmora {
@@ -39,9 +42,8 @@ public:
         {"NM110", &segNM1::NM110, "ID", 2, 2},   // Entity Relationship Code
     };
 
-    // The children of the name loop. The request validations, inquiries,
-    // benefits, languages, income, health and member level children join
-    // with their classes.
+    // The children of the name loop. The request validations, inquiries
+    // and benefits join with their classes.
     colREF AdditionalIDs;
     colPER Contacts;
     colDTP DateTimes;
@@ -51,6 +53,10 @@ public:
     One<segN3> SegmentN3;
     One<segN4> SegmentN4;
     One<segPRV> SegmentPRV;
+    colLUI Languages;
+    One<segICM> SegmentICM;
+    One<segHLH> SegmentHLH;
+    One<segINS> MemberLevelDetail;  // the INS after a 270, 271 or 278 subscriber or dependent name
 
     segNM1();
     ~segNM1() override;
@@ -99,6 +105,7 @@ private:
     template <auto Slot> static ChildSlot* slotOf(segNM1& n) { return &(n.*Slot); }
     template <auto Slot> static void takeSingle(segNM1& n, ParseContext& ctx, std::string& rec);
     template <auto Slot> static void takeRepeated(segNM1& n, ParseContext& ctx, std::string& rec);
+    static void takeMemberLevel(segNM1& n, ParseContext& ctx, std::string& rec);
     static const ChildKind kChildKinds[];
 };
 

@@ -33,7 +33,8 @@ const segST::HeaderLoop* loopOf(std::string_view set) {
 segST::segST() {
     // the fixed order of the segment texts
     registerSlots({&SegmentBHT, &SegmentBGN, &SegmentBPR, &SegmentCUR, &AdditionalIDs, &IndividualOrgEntities,
-                   &DateTimes, &DateTimeRefs, &Names, &HierarchicalLevels, &AckGrpResponse, &SegmentSE});
+                   &DateTimes, &DateTimeRefs, &Names, &MemberLevelDetails, &HierarchicalLevels, &AckGrpResponse,
+                   &SegmentSE});
 }
 segST::~segST() = default;
 
@@ -83,6 +84,10 @@ const ChildRule<segST> segST::kChildren[] = {
     {"AK1", nullptr,
      [](segST& st, ParseContext& ctx, std::string& rec) {
          st.takeOne(st.AckGrpResponse, ctx, rec, WithLoopID{st.LoopID});
+     }},
+    {"INS", nullptr,
+     [](segST& st, ParseContext& ctx, std::string& rec) {
+         st.takeMany(st.MemberLevelDetails, ctx, rec, WithLoopKeys{"2000", st.ST01, "XX"});
      }},
     {"SE", nullptr,
      [](segST& st, ParseContext& ctx, std::string& rec) {

@@ -8,6 +8,7 @@
 #include "segments/common/segREF.h"
 #include "segments/entity/segN1.h"
 #include "segments/entity/segNM1.h"
+#include "segments/enrollment/segINS.h"
 #include "segments/envelope/headers.h"
 #include "segments/envelope/segHL.h"
 #include "segments/envelope/trailers.h"
@@ -32,6 +33,7 @@ public:
     colDTP DateTimes;
     colDTM DateTimeRefs;
     colN1 Names;                   // the 820, 834 and 835 header parties (1000A...)
+    colINS MemberLevelDetails;     // the 834 member loops (2000)
     One<segBHT> SegmentBHT;
     One<segBGN> SegmentBGN;
     One<segBPR> SegmentBPR;

@@ -1,0 +1,39 @@
+#include "segments/enrollment/segCOB.h"
+
+#include "reader/codes_segment.h"
+#include "segments/enrollment/member_context.h"
+
+namespace velmora {
+
+namespace {
+bool inMember(const segCOB& c) { return inEnrollmentMember(c); }
+}  // namespace
+
+// Every child keeps the loop's own loop ID; the insurer's loop adds its letter.
+const ChildRule<segCOB> segCOB::kChildren[] = {
+    {"REF", &inMember,
+     [](segCOB& c, ParseContext& ctx, std::string& rec) {
+         c.takeMany(c.AdditionalIDs, ctx, rec, WithLoopID{c.LoopID});
+     }},
+    {"N1", &inMember,
+     [](segCOB& c, ParseContext& ctx, std::string& rec) {
+         c.takeOne(c.InsuranceCoName, ctx, rec, WithLoopKeys{c.LoopID, c.lkeyTranSetIDCode});
+     }},
+    {"DTP", &inMember,
+     [](segCOB& c, ParseContext& ctx, std::string& rec) { c.takeMany(c.DateTimes, ctx, rec, WithLoopID{c.LoopID}); }},
+};
+
+segCOB::segCOB() { registerSlots({&AdditionalIDs, &InsuranceCoName, &DateTimes}); }
+segCOB::~segCOB() = default;
+
+void segCOB::parseChildren(ParseContext& ctx, std::string& rec) { takeChildren(ctx, rec, kChildren); }
+
+std::string segCOB::caption() const {
+    std::string c = "COB";
+    if (!COB02.empty()) c += "  Policy Nbr = " + COB02;
+    c += "  PayerResponsibility = " + fncPayerRespSeqCodeDesc(COB01);
+    c += "  COB? = " + fncCOBCodeDesc(COB03);
+    return c;
+}
+
+}  // namespace velmora
