@@ -39,9 +39,8 @@ public:
         {"NM110", &segNM1::NM110, "ID", 2, 2},   // Entity Relationship Code
     };
 
-    // The children of the name loop. The request validations, inquiries,
-    // benefits, languages, income, health and member level children join
-    // with their classes.
+    // The children of the name loop. The languages, income, health and
+    // member level children join with their classes.
     colREF AdditionalIDs;
     colPER Contacts;
     colDTP DateTimes;
@@ -51,6 +50,9 @@ public:
     One<segN3> SegmentN3;
     One<segN4> SegmentN4;
     One<segPRV> SegmentPRV;
+    colAAA RequestValidations;
+    colEQ ElgBnfInquiries;     // 270: the inquiries below a subscriber or dependent
+    colEB ElgBnfInfoObjects;   // 271: the benefits below a subscriber or dependent
 
     segNM1();
     ~segNM1() override;
@@ -99,6 +101,7 @@ private:
     template <auto Slot> static ChildSlot* slotOf(segNM1& n) { return &(n.*Slot); }
     template <auto Slot> static void takeSingle(segNM1& n, ParseContext& ctx, std::string& rec);
     template <auto Slot> static void takeRepeated(segNM1& n, ParseContext& ctx, std::string& rec);
+    template <auto Slot> static void takeBelowName(segNM1& n, ParseContext& ctx, std::string& rec);
     static const ChildKind kChildKinds[];
 };
 

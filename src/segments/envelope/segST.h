@@ -10,6 +10,7 @@
 #include "segments/envelope/headers.h"
 #include "segments/envelope/segHL.h"
 #include "segments/envelope/trailers.h"
+#include "segments/inquiry/segTRN.h"
 #include "segments/collections.h"
 
 namespace velmora {
@@ -35,6 +36,7 @@ public:
     One<segBGN> SegmentBGN;
     One<segBPR> SegmentBPR;
     One<segCUR> SegmentCUR;
+    One<segTRN> Trace;             // the 820 and 835 trace
     One<segSE> SegmentSE;
 
     segST();
