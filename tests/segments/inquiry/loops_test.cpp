@@ -334,3 +334,58 @@ TEST(TraceLoop, TraceNumberLengthFollowsTheVersion) {
                                      : std::vector<std::string>{});
     }
 }
+
+// Every ID a context row lists is taken in that context: one segment of
+// each, right after the loop's own, is consumed. The service lines of the
+// tracking loop are listed but end it while they are not read here.
+TEST(LoopContexts, EveryListedIDIsTaken) {
+    auto ids = [](std::string_view list) {
+        std::vector<std::string> out;
+        size_t p = 0;
+        while (p < list.size()) {
+            size_t e = list.find(' ', p);
+            if (e == std::string_view::npos) e = list.size();
+            out.emplace_back(list.substr(p, e - p));
+            p = e + 1;
+        }
+        return out;
+    };
+    auto nameOf = [](const NameContext& c) { return "NM1*" + std::string(c.nm101) + "*1*X~"; };
+    for (const auto& c : segEQ::contexts())
+        for (const auto& id : ids(c.accepts)) {
+            SCOPED_TRACE(std::string(c.set) + "/" + c.level + " EQ " + id);
+            Feed f({"EQ*30", id + "*1"});
+            segEQ eq;
+            start(eq, f, "2110C", c.set, c.level, nameOf(c));
+            EXPECT_EQ(f.rec, "");
+            EXPECT_EQ(eq.fncRecordCount(), 2);
+        }
+    for (const auto& c : segEB::contexts())
+        for (const auto& id : ids(c.accepts)) {
+            SCOPED_TRACE(std::string(c.set) + "/" + c.level + " EB " + id);
+            Feed f({"EB*1", id + "*1"});
+            segEB eb;
+            start(eb, f, "2110C", c.set, c.level, nameOf(c));
+            EXPECT_EQ(f.rec, "");
+            EXPECT_EQ(eb.fncRecordCount(), 2);
+        }
+    for (const auto& c : segLS::contexts())
+        for (const auto& id : ids(c.accepts)) {
+            SCOPED_TRACE(std::string(c.set) + "/" + c.level + " LS " + id);
+            Feed f({"LS*2120", id + "*1"});
+            segLS ls;
+            start(ls, f, "2110C", c.set, c.level, nameOf(c), "EB*1~");
+            EXPECT_EQ(f.rec, "");
+            EXPECT_EQ(ls.fncRecordCount(), 2);
+        }
+    for (const auto& c : segTRN::contexts())
+        for (const auto& level : ids(c.levels))
+            for (const auto& id : ids(c.accepts)) {
+                SCOPED_TRACE(std::string(c.set) + "/" + level + " TRN " + id);
+                Feed f({"TRN*1*1", id + "*1"});
+                segTRN trn;
+                start(trn, f, "2200D", c.set, level, "");
+                EXPECT_EQ(f.rec, id == "SVC" ? "SVC*1~" : "");
+                EXPECT_EQ(trn.fncRecordCount(), id == "SVC" ? 1 : 2);
+            }
+}
