@@ -3,6 +3,9 @@
 #include "core/sorted_list.h"
 #include "reader/codes_segment.h"
 #include "segments/enrollment/segINS.h"
+#include "segments/inquiry/segAAA.h"
+#include "segments/inquiry/segEB.h"
+#include "segments/inquiry/segEQ.h"
 #include "validation/position_tables.h"
 
 namespace velmora {
@@ -174,10 +177,18 @@ void segNM1::takeRepeated(segNM1& n, ParseContext& ctx, std::string& rec) {
     n.takeMany(n.*Slot, ctx, rec, WithLoopID{n.LoopID});
 }
 
+// The inquiries and benefits take the loop ID plus 10 and the NM1's loop
+// keys with its own text as the first loop record.
+template <auto Slot>
+void segNM1::takeBelowName(segNM1& n, ParseContext& ctx, std::string& rec) {
+    n.takeMany(n.*Slot, ctx, rec,
+               WithLoopKeys{fncAddSubLoopID(n.LoopID, 10), n.lkeyTranSetIDCode, n.lkeyHierarchLevelCode,
+                            n.lkeyTransmissionTypeCode, n.ownText()});
+}
+
 // In the order in which the record texts are listed when their guide
-// positions tie. The name loop's inquiries and benefits (EQ, EB) will take
-// the loop ID plus 10 and, like the member level detail (INS), the NM1's
-// loop keys with its text as the first loop record.
+// positions tie. The member level detail (INS) will take the NM1's loop
+// keys with its text as the first loop record, like the inquiries.
 const segNM1::ChildKind segNM1::kChildKinds[] = {
     {"N2", &slotOf<&segNM1::SegmentN2>, &takeSingle<&segNM1::SegmentN2>},
     {"N3", &slotOf<&segNM1::SegmentN3>, &takeSingle<&segNM1::SegmentN3>},
@@ -189,17 +200,18 @@ const segNM1::ChildKind segNM1::kChildKinds[] = {
     {"HLH", &slotOf<&segNM1::SegmentHLH>, &takeSingle<&segNM1::SegmentHLH>},
     {"REF", &slotOf<&segNM1::AdditionalIDs>, &takeRepeated<&segNM1::AdditionalIDs>},
     {"PER", &slotOf<&segNM1::Contacts>, &takeRepeated<&segNM1::Contacts>},
-    {"AAA", nullptr, nullptr},
+    {"AAA", &slotOf<&segNM1::RequestValidations>, &takeRepeated<&segNM1::RequestValidations>},
     {"DTP", &slotOf<&segNM1::DateTimes>, &takeRepeated<&segNM1::DateTimes>},
-    {"EQ", nullptr, nullptr},
-    {"EB", nullptr, nullptr},
+    {"EQ", &slotOf<&segNM1::ElgBnfInquiries>, &takeBelowName<&segNM1::ElgBnfInquiries>},
+    {"EB", &slotOf<&segNM1::ElgBnfInfoObjects>, &takeBelowName<&segNM1::ElgBnfInfoObjects>},
     {"AMT", &slotOf<&segNM1::Amounts>, &takeRepeated<&segNM1::Amounts>},
     {"LUI", &slotOf<&segNM1::Languages>, &takeRepeated<&segNM1::Languages>},
 };
 
 segNM1::segNM1() {
     registerSlots({&SegmentN2, &SegmentN3, &SegmentN4, &SegmentPRV, &DemographicInfo, &MemberLevelDetail,
-                   &SegmentICM, &SegmentHLH, &AdditionalIDs, &Contacts, &DateTimes, &Amounts, &Languages});
+                   &SegmentICM, &SegmentHLH, &AdditionalIDs, &Contacts, &RequestValidations, &DateTimes,
+                   &ElgBnfInquiries, &ElgBnfInfoObjects, &Amounts, &Languages});
 }
 
 // The member level detail of a subscriber or dependent name sees the

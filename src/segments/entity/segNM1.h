@@ -42,8 +42,7 @@ public:
         {"NM110", &segNM1::NM110, "ID", 2, 2},   // Entity Relationship Code
     };
 
-    // The children of the name loop. The request validations, inquiries
-    // and benefits join with their classes.
+    // The children of the name loop.
     colREF AdditionalIDs;
     colPER Contacts;
     colDTP DateTimes;
@@ -57,6 +56,9 @@ public:
     One<segICM> SegmentICM;
     One<segHLH> SegmentHLH;
     One<segINS> MemberLevelDetail;  // the INS after a 270, 271 or 278 subscriber or dependent name
+    colAAA RequestValidations;
+    colEQ ElgBnfInquiries;     // 270: the inquiries below a subscriber or dependent
+    colEB ElgBnfInfoObjects;   // 271: the benefits below a subscriber or dependent
 
     segNM1();
     ~segNM1() override;
@@ -106,6 +108,7 @@ private:
     template <auto Slot> static void takeSingle(segNM1& n, ParseContext& ctx, std::string& rec);
     template <auto Slot> static void takeRepeated(segNM1& n, ParseContext& ctx, std::string& rec);
     static void takeMemberLevel(segNM1& n, ParseContext& ctx, std::string& rec);
+    template <auto Slot> static void takeBelowName(segNM1& n, ParseContext& ctx, std::string& rec);
     static const ChildKind kChildKinds[];
 };
 

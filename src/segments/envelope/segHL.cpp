@@ -64,11 +64,13 @@ void segHL::registerLevelSlots() {
     // the fixed order of the segment texts; the claim status sets list their
     // names before their traces, the other sets after their other children
     if (lkeyTranSetIDCode == "276" || lkeyTranSetIDCode == "277")
-        registerSlots({&SegmentPRV, &SegmentCUR, &DemographicInfo, &IndividualOrgEntities, &AdditionalID, &DateTimes,
+        registerSlots({&SegmentPRV, &SegmentCUR, &DemographicInfo, &IndividualOrgEntities, &Traces,
+                       &RequestValidations, &ServicesReviewInfo, &ServicesReviewOutcome, &AdditionalID, &DateTimes,
                        &HCServiceDelivery, &Paperworks, &Message, &HierarchicalLevels});
     else
-        registerSlots({&SegmentPRV, &SegmentCUR, &DemographicInfo, &AdditionalID, &DateTimes, &HCServiceDelivery,
-                       &Paperworks, &Message, &IndividualOrgEntities, &HierarchicalLevels});
+        registerSlots({&SegmentPRV, &SegmentCUR, &DemographicInfo, &Traces, &RequestValidations, &ServicesReviewInfo,
+                       &ServicesReviewOutcome, &AdditionalID, &DateTimes, &HCServiceDelivery, &Paperworks, &Message,
+                       &IndividualOrgEntities, &HierarchicalLevels});
 }
 
 std::string segHL::nameLoopID() const {
@@ -141,6 +143,28 @@ const ChildRule<segHL> segHL::kChildren[] = {
      [](segHL& hl, ParseContext& ctx, std::string& rec) {
          hl.takeMany(hl.IndividualOrgEntities, ctx, rec,
                      WithLoopKeys{hl.nameLoopID(), hl.lkeyTranSetIDCode, hl.HL03, hl.lkeyTransmissionTypeCode});
+     }},
+    {"AAA", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeMany(hl.RequestValidations, ctx, rec, WithLoopID{hl.LoopID});
+     }},
+    {"UM", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeOne(hl.ServicesReviewInfo, ctx, rec, WithLoopID{hl.LoopID});
+     }},
+    {"HCR", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeOne(hl.ServicesReviewOutcome, ctx, rec, WithLoopID{hl.LoopID});
+     }},
+    // The traces take the level's keys; a claim status trace opens its own
+    // loop, the level's loop ID plus 200.
+    {"TRN", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         const bool tracking = (hl.lkeyTranSetIDCode == "276" || hl.lkeyTranSetIDCode == "277") &&
+                               (hl.HL03 == "22" || hl.HL03 == "23");
+         hl.takeMany(hl.Traces, ctx, rec,
+                     WithLoopKeys{tracking ? fncAddSubLoopID(hl.LoopID, 200) : hl.LoopID, hl.lkeyTranSetIDCode,
+                                  hl.HL03, hl.lkeyTransmissionTypeCode});
      }},
     // The classes of the other children come with their own areas.
 };

@@ -11,6 +11,10 @@
 #include "segments/entity/segDMG.h"
 #include "segments/entity/segNM1.h"
 #include "segments/entity/segPRV.h"
+#include "segments/inquiry/segAAA.h"
+#include "segments/inquiry/segHCR.h"
+#include "segments/inquiry/segTRN.h"
+#include "segments/inquiry/segUM.h"
 #include "segments/segment.h"
 
 namespace velmora {
@@ -35,12 +39,16 @@ public:
     colNM1 IndividualOrgEntities;
     colDTP DateTimes;
     colPWK Paperworks;
+    colTRN Traces;
+    colAAA RequestValidations;
     One<segDMG> DemographicInfo;
     One<segREF> AdditionalID;
     One<segHSD> HCServiceDelivery;
     One<segMSG> Message;
     One<segCUR> SegmentCUR;
     One<segPRV> SegmentPRV;
+    One<segUM> ServicesReviewInfo;       // 278 service level
+    One<segHCR> ServicesReviewOutcome;   // 278 service level
     int depth = 1;  // 1 for a top level
 
     segHL();

@@ -32,7 +32,7 @@ const segST::HeaderLoop* loopOf(std::string_view set) {
 
 segST::segST() {
     // the fixed order of the segment texts
-    registerSlots({&SegmentBHT, &SegmentBGN, &SegmentBPR, &SegmentCUR, &AdditionalIDs, &IndividualOrgEntities,
+    registerSlots({&SegmentBHT, &SegmentBGN, &SegmentBPR, &Trace, &SegmentCUR, &AdditionalIDs, &IndividualOrgEntities,
                    &DateTimes, &DateTimeRefs, &Names, &MemberLevelDetails, &HierarchicalLevels, &AckGrpResponse,
                    &SegmentSE});
 }
@@ -61,6 +61,10 @@ const ChildRule<segST> segST::kChildren[] = {
      [](segST& st, ParseContext& ctx, std::string& rec) { st.takeOne(st.SegmentBGN, ctx, rec, WithLoopID{st.LoopID}); }},
     {"BPR", nullptr,
      [](segST& st, ParseContext& ctx, std::string& rec) { st.takeOne(st.SegmentBPR, ctx, rec, WithLoopID{st.LoopID}); }},
+    {"TRN", nullptr,
+     [](segST& st, ParseContext& ctx, std::string& rec) {
+         st.takeOne(st.Trace, ctx, rec, WithLoopKeys{st.LoopID, st.ST01});
+     }},
     {"CUR", nullptr,
      [](segST& st, ParseContext& ctx, std::string& rec) { st.takeOne(st.SegmentCUR, ctx, rec, WithLoopID{st.LoopID}); }},
     {"REF", nullptr,

@@ -12,6 +12,7 @@
 #include "segments/envelope/headers.h"
 #include "segments/envelope/segHL.h"
 #include "segments/envelope/trailers.h"
+#include "segments/inquiry/segTRN.h"
 #include "segments/collections.h"
 
 namespace velmora {
@@ -38,6 +39,7 @@ public:
     One<segBGN> SegmentBGN;
     One<segBPR> SegmentBPR;
     One<segCUR> SegmentCUR;
+    One<segTRN> Trace;             // the 820 and 835 trace
     One<segSE> SegmentSE;
     One<segAK1> AckGrpResponse;    // the 997 functional group response
 

@@ -1,0 +1,47 @@
+#include "segments/inquiry/segLS.h"
+
+#include "segments/entity/segNM1.h"
+
+namespace velmora {
+
+namespace {
+
+// The related entities of a benefit below the subscriber or dependent name
+// of the 271; the loop's own EB must enclose it (checked in acceptedHere).
+constexpr NameContext kContexts[] = {
+    {"271", "22", "IL", "NM1 LE"},
+    {"271", "23", "03", "NM1 LE"},
+};
+
+}  // namespace
+
+segLS::segLS() { registerSlots({&IndividualOrgEntities, &SegmentLE}); }
+segLS::~segLS() = default;
+
+std::span<const NameContext> segLS::contexts() { return kContexts; }
+
+const ChildRule<segLS> segLS::kChildren[] = {
+    // The names take the loop ID plus 10 and the LS's keys, with its own
+    // text as the third loop record.
+    {"NM1", nullptr,
+     [](segLS& ls, ParseContext& ctx, std::string& rec) {
+         ls.takeMany(ls.IndividualOrgEntities, ctx, rec,
+                     WithLoopKeys{fncAddSubLoopID(ls.LoopID, 10), ls.lkeyTranSetIDCode, ls.lkeyHierarchLevelCode,
+                                  ls.lkeyTransmissionTypeCode, ls.lkeyLoopRecord1, ls.lkeyLoopRecord2, ls.ownText()});
+     }},
+    // The trailer keeps the LS loop's ID and is shown beside the LS.
+    {"LE", nullptr,
+     [](segLS& ls, ParseContext& ctx, std::string& rec) {
+         ls.takeOne(ls.SegmentLE, ctx, rec, WithLoopID{ls.LoopID}, true);
+     }},
+};
+
+void segLS::parseChildren(ParseContext& ctx, std::string& rec) {
+    if (fncGetSegmentID(lkeyLoopRecord2, delimiters()) != "EB") return;
+    const char* accepts = acceptedBelowName(kContexts, *this);
+    loopOver(ctx, rec, [&](const std::string& id) {
+        return idListed(accepts, id) && takeByRules(ctx, rec, id, kChildren);
+    });
+}
+
+}  // namespace velmora
