@@ -10,6 +10,7 @@
 #include "segments/envelope/headers.h"
 #include "segments/envelope/segHL.h"
 #include "segments/envelope/trailers.h"
+#include "segments/payment/segENT.h"
 #include "segments/collections.h"
 
 namespace velmora {
@@ -31,6 +32,7 @@ public:
     colDTP DateTimes;
     colDTM DateTimeRefs;
     colN1 Names;                   // the 820, 834 and 835 header parties (1000A...)
+    colENT Entities;               // the 820 entity loops (2000A, 2000B)
     One<segBHT> SegmentBHT;
     One<segBGN> SegmentBGN;
     One<segBPR> SegmentBPR;
