@@ -146,3 +146,31 @@ TEST(SLN, Rebuild) {
     EXPECT_EQ(rebuilt<segSLN>("SLN*1~", [](segSLN& s) { s.SLN05_2("X"); }), "SLN*1****:X~");
     EXPECT_EQ(rebuilt<segSLN>("SLN*1~", [](segSLN& s) { s.SLN01.clear(); }), "<none>");
 }
+
+TEST(PaymentAmounts, TenThousandthsForExactSums) {
+    const struct {
+        const char* in;
+        std::optional<int64_t> out;
+    } cases[] = {
+        {"12.5", 125000},
+        {"-25", -250000},
+        {"+.0001", 1},
+        {"0.00005", 1},
+        {"0.00004", 0},
+        {"-1.23456", -12346},
+        {"922337203685477.5807", INT64_MAX},
+        {"922337203685477.5808", std::nullopt},
+        {"922337203685477.58065", INT64_MAX},
+        {"922337203685477.58075", std::nullopt},
+        {"-922337203685477.5807", -INT64_MAX},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"1,5", std::nullopt},
+        {"1E5", std::nullopt},
+    };
+    for (auto& c : cases) EXPECT_EQ(amountTenThousandths(c.in), c.out) << c.in;
+    // a tenth summed ten times is exactly one
+    int64_t sum = 0;
+    for (int i = 0; i < 10; ++i) sum += *amountTenThousandths("0.1");
+    EXPECT_EQ(sum, *amountTenThousandths("1"));
+}
