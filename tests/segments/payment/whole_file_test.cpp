@@ -84,12 +84,14 @@ TEST(PremiumPaymentFile, SegmentsOutOfPlaceEndTheLoops) {
 }
 
 TEST(PremiumPaymentFile, ChecksRunWithTheLoopIDs) {
-    // the adjustment before the line item is out of order within 2300A; the
-    // ENT's own check runs under 2000
+    // an adjustment before the line item is no fault: each has its own loop
+    // (2320A, 2310A); the second entity keeps the finding of its own element
     auto p = parseText(premiumPayment({"ENT*1*2L", "RMR*IK*1**5", "ADX*1*50", "IT1*1", "ENT*X*2J"}), 1, 0);
     segST& st = firstSet(*p);
     ASSERT_EQ(st.Entities.Count(), 2);
     EXPECT_EQ(st.Entities.Item(2).HIPAAErrors.Count(), 1);  // ENT01 not numeric
     EXPECT_EQ(st.Entities.Item(2).HIPAAErrors.Item(1).ErrSource, "ENT01");
+    EXPECT_EQ(p->dump().find("Out Of Order"), std::string::npos) << p->dump();
+    EXPECT_EQ(orderOf(st.Entities.Item(1).RemittanceAdvices.Item(1)), "ADX1|IT1");
     EXPECT_EQ(st.SegmentSE->SE01, std::to_string(st.fncRecordCount()));
 }
