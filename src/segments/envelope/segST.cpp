@@ -33,8 +33,8 @@ const segST::HeaderLoop* loopOf(std::string_view set) {
 segST::segST() {
     // the fixed order of the segment texts
     registerSlots({&SegmentBHT, &SegmentBGN, &SegmentBPR, &Trace, &SegmentCUR, &AdditionalIDs, &IndividualOrgEntities,
-                   &DateTimes, &DateTimeRefs, &Names, &MemberLevelDetails, &HierarchicalLevels, &AckGrpResponse,
-                   &SegmentSE});
+                   &DateTimes, &DateTimeRefs, &Names, &Entities, &MemberLevelDetails, &HierarchicalLevels,
+                   &AckGrpResponse, &SegmentSE});
 }
 segST::~segST() = default;
 
@@ -83,6 +83,10 @@ const ChildRule<segST> segST::kChildren[] = {
     {"N1", nullptr,
      [](segST& st, ParseContext& ctx, std::string& rec) {
          st.takeMany(st.Names, ctx, rec, WithLoopKeys{"1000", st.ST01});
+     }},
+    {"ENT", nullptr,
+     [](segST& st, ParseContext& ctx, std::string& rec) {
+         st.takeMany(st.Entities, ctx, rec, WithLoopKeys{"2000", st.ST01});
      }},
     {"HL", nullptr, [](segST& st, ParseContext& ctx, std::string& rec) { st.takeLevel(ctx, rec); }},
     {"AK1", nullptr,

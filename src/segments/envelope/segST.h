@@ -13,6 +13,7 @@
 #include "segments/envelope/segHL.h"
 #include "segments/envelope/trailers.h"
 #include "segments/inquiry/segTRN.h"
+#include "segments/payment/segENT.h"
 #include "segments/collections.h"
 
 namespace velmora {
@@ -35,6 +36,7 @@ public:
     colDTM DateTimeRefs;
     colN1 Names;                   // the 820, 834 and 835 header parties (1000A...)
     colINS MemberLevelDetails;     // the 834 member loops (2000)
+    colENT Entities;               // the 820 entity loops (2000A, 2000B)
     One<segBHT> SegmentBHT;
     One<segBGN> SegmentBGN;
     One<segBPR> SegmentBPR;

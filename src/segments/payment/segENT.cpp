@@ -1,0 +1,63 @@
+#include "segments/payment/segENT.h"
+
+#include "reader/codes_segment.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr segENT::Branch kBranches[] = {
+    {"2L", 'A', "RMR"},      // organization summary remittance
+    {"2J", 'B', "NM1 RMR"},  // individual remittance
+};
+
+}  // namespace
+
+// The name loop gets the entity code in the place of its level code.
+const ChildRule<segENT> segENT::kChildren[] = {
+    {"NM1", nullptr,
+     [](segENT& e, ParseContext& ctx, std::string& rec) {
+         e.takeMany(e.IndividualOrgEntities, ctx, rec,
+                    WithLoopKeys{fncAddSubLoopID(e.LoopID, 100), e.lkeyTranSetIDCode, e.ENT02});
+     }},
+    {"RMR", nullptr,
+     [](segENT& e, ParseContext& ctx, std::string& rec) {
+         const std::string loopId = fncAddSubLoopID(e.LoopID, 300);
+         e.takeMany(e.RemittanceAdvices, ctx, rec, [&](segRMR& rmr) {
+             rmr.LoopID = loopId;
+             rmr.prcSET_LOOPKEY(e.lkeyTranSetIDCode, e.ENT02);
+         });
+     }},
+};
+
+segENT::segENT() {
+    // the fixed order of the segment texts: every name before every remittance detail
+    registerSlots({&IndividualOrgEntities, &RemittanceAdvices});
+}
+segENT::~segENT() = default;
+
+std::span<const segENT::Branch> segENT::branches() { return kBranches; }
+
+const segENT::Branch* segENT::branch() const {
+    if (lkeyTranSetIDCode != "820") return nullptr;
+    for (const auto& b : kBranches)
+        if (ENT02 == b.code) return &b;
+    return nullptr;
+}
+
+void segENT::parseChildren(ParseContext& ctx, std::string& rec) {
+    const Branch* b = branch();
+    if (!b) return;
+    // the ENT's own order check has run under "2000"; its node and its
+    // children carry the loop with its letter
+    LoopID += b->letter;
+    loopOver(ctx, rec, [&](const std::string& id) {
+        return idListed(b->children, id) && takeByRules(ctx, rec, id, kChildren);
+    });
+}
+
+std::string segENT::caption() const {
+    return "ENT  Entity Header (" + ENT01 + " - " + fncEntityIDCodeDesc(ENT02) + ")";
+}
+
+}  // namespace velmora
