@@ -54,6 +54,9 @@ struct DetailRow {
     std::optional<std::string> record{};    // the whole record text (without the terminator)
     std::string recordType{};
     std::optional<std::string> loopId{};    // the segment's LoopID when not given
+    std::optional<std::string> caption{};   // the whole description, in place of label and text
+    bool ownSeverity = false;               // carries the own node's severity and description
+    bool recordAsIs = false;                // `record` already ends as it should (no terminator added)
 };
 
 class Segment {

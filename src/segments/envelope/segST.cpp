@@ -33,7 +33,8 @@ const segST::HeaderLoop* loopOf(std::string_view set) {
 segST::segST() {
     // the fixed order of the segment texts
     registerSlots({&SegmentBHT, &SegmentBGN, &SegmentBPR, &SegmentCUR, &AdditionalIDs, &IndividualOrgEntities,
-                   &DateTimes, &DateTimeRefs, &Names, &HierarchicalLevels, &SegmentSE});
+                   &DateTimes, &DateTimeRefs, &Names, &LXLoops, &HierarchicalLevels, &ProviderLevelAdjusts,
+                   &SegmentSE});
 }
 segST::~segST() = default;
 
@@ -80,6 +81,14 @@ const ChildRule<segST> segST::kChildren[] = {
          st.takeMany(st.Names, ctx, rec, WithLoopKeys{"1000", st.ST01});
      }},
     {"HL", nullptr, [](segST& st, ParseContext& ctx, std::string& rec) { st.takeLevel(ctx, rec); }},
+    {"LX", nullptr,
+     [](segST& st, ParseContext& ctx, std::string& rec) {
+         st.takeMany(st.LXLoops, ctx, rec, WithLoopKeys{"2000", st.ST01});
+     }},
+    {"PLB", nullptr,
+     [](segST& st, ParseContext& ctx, std::string& rec) {
+         st.takeMany(st.ProviderLevelAdjusts, ctx, rec, WithLoopID{"S_TS"});
+     }},
     {"SE", nullptr,
      [](segST& st, ParseContext& ctx, std::string& rec) {
          const bool summary = st.ST01 == "820" || st.ST01 == "835";

@@ -10,6 +10,8 @@
 #include "segments/envelope/headers.h"
 #include "segments/envelope/segHL.h"
 #include "segments/envelope/trailers.h"
+#include "segments/remittance/segLX_835.h"
+#include "segments/remittance/segPLB.h"
 #include "segments/collections.h"
 
 namespace velmora {
@@ -31,6 +33,8 @@ public:
     colDTP DateTimes;
     colDTM DateTimeRefs;
     colN1 Names;                   // the 820, 834 and 835 header parties (1000A...)
+    colLX_835 LXLoops;             // the 835 header number loops (2000)
+    colPLB ProviderLevelAdjusts;   // the 835 provider level adjustments (summary)
     One<segBHT> SegmentBHT;
     One<segBGN> SegmentBGN;
     One<segBPR> SegmentBPR;
