@@ -123,6 +123,45 @@ TEST(RemitLoops, OrderFindingsWithinTheLoops) {
               (std::vector<std::string>{"REF: Segment Out Of Order"}));
 }
 
+TEST(RemitLoops, RemarkCodesTakeNoPlaceInTheOrder) {
+    // an LQ is not checked, so the CAS after it is compared with the SVC and
+    // the DTM after an LQ is not reported
+    auto p = parseText(oneSet("835", {"LX*1", "CLP*A*1*1*1", "SVC*HC:1*1*1", "LQ*HE*N1", "CAS*CO*45*1",
+                                      "SVC*HC:2*1*1", "LQ*HE*N2", "DTM*472*20070101"}));
+    EXPECT_EQ(p->dump().find("Out Of Order"), std::string::npos) << p->dump();
+}
+
+TEST(RemitLoops, RepeatedSingleChildrenAreAllKept) {
+    auto p = parseText(oneSet("835", {"LX*1", "TS3*P1", "TS3*P2", "CLP*A*1*1*1", "MIA*1", "MIA*2"}));
+    segST& st = p->isa->FunctionalGroups.Item(1).TransactionSets.Item(1);
+    segLX_835& lx = st.LXLoops.Item(1);
+    segCLP& clp = lx.ClaimLevelDataObjects.Item(1);
+    EXPECT_EQ(lx.TransactionStats->TS301, "P2");
+    EXPECT_EQ(clp.MedicareInpatAdjud->MIA01, "2");
+    EXPECT_EQ(clp.MedicareInpatAdjud.occurrences(), 2);
+    EXPECT_EQ(lx.fncRecordCount(), 6);
+    EXPECT_EQ(st.fncRecordCount(), 8);  // the SE count of the file
+    // each occurrence is described once
+    auto nodesOf = [&](const std::string& text) {
+        int n = 0;
+        for (long i = 1; i <= p->nodes.Count(); ++i) n += p->nodes.Item(i).RecordString == text;
+        return n;
+    };
+    EXPECT_EQ(nodesOf("TS3*P1~"), 1);
+    EXPECT_EQ(nodesOf("TS3*P2~"), 1);
+    EXPECT_EQ(nodesOf("MIA*1~"), 1);
+    EXPECT_EQ(nodesOf("MIA*2~"), 1);
+}
+
+TEST(RemitLoops, WithoutSyntaxValidation) {
+    auto p = parseText(oneSet("835", {"LX*1234567", "TS2*1", "TS3*P", "CLP*A*1*X*1"}), 0);
+    segST& st = p->isa->FunctionalGroups.Item(1).TransactionSets.Item(1);
+    segLX_835& lx = st.LXLoops.Item(1);
+    EXPECT_EQ(lx.HIPAAErrors.Count(), 0);
+    EXPECT_EQ(lx.TransactionStats->HIPAAErrors.Count(), 0);
+    EXPECT_EQ(lx.ClaimLevelDataObjects.Item(1).HIPAAErrors.Count(), 0);
+}
+
 TEST(RemitLoops, ServiceLineChildrenByContext) {
     struct Case {
         const char* set;
