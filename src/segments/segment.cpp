@@ -68,9 +68,11 @@ bool Segment::fncCreateNodeInfo(colRecordNodes& nodes, const std::string& parent
         std::vector<DetailRow> rows;
         details(rows);
         for (auto& row : rows)
-            nodes.Add(row.record ? *row.record + T : row.label + E + row.text + T,
-                      row.description ? *row.description : row.label + "  " + row.text, ownKey,
-                      nodetype::Detail, row.recordType, 4, kSeverityNone, "", row.loopId ? *row.loopId : LoopID);
+            nodes.Add(row.record ? (row.recordAsIs ? *row.record : *row.record + T) : row.label + E + row.text + T,
+                      row.description ? *row.description : row.label + "  " + row.text, ownKey, nodetype::Detail,
+                      row.recordType, 4, row.ownSeverity && errs ? kSeverityHasErrors : kSeverityNone,
+                      row.ownSeverity && errs ? ownErrorDescription() : std::string(),
+                      row.loopId ? *row.loopId : LoopID);
         const long n = showsFindings() ? HIPAAErrors.Count() : 0;
         for (long i = 1; i <= n; ++i) {
             const clsHIPAAError& e = HIPAAErrors.Item(i);

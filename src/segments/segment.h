@@ -55,6 +55,8 @@ struct DetailRow {
     std::string recordType{};
     std::optional<std::string> loopId{};    // the segment's LoopID when not given
     std::optional<std::string> description{};  // the row's own description, when not label and text
+    bool ownSeverity = false;               // carries the own node's severity and description
+    bool recordAsIs = false;                // `record` already ends as it should (no terminator added)
 };
 
 class Segment {

@@ -33,8 +33,8 @@ const segST::HeaderLoop* loopOf(std::string_view set) {
 segST::segST() {
     // the fixed order of the segment texts
     registerSlots({&SegmentBHT, &SegmentBGN, &SegmentBPR, &Trace, &SegmentCUR, &AdditionalIDs, &IndividualOrgEntities,
-                   &DateTimes, &DateTimeRefs, &Names, &Entities, &MemberLevelDetails, &HierarchicalLevels,
-                   &AckGrpResponse, &SegmentSE});
+                   &DateTimes, &DateTimeRefs, &Names, &Entities, &LXLoops, &MemberLevelDetails, &HierarchicalLevels,
+                   &AckGrpResponse, &ProviderLevelAdjusts, &SegmentSE});
 }
 segST::~segST() = default;
 
@@ -96,6 +96,14 @@ const ChildRule<segST> segST::kChildren[] = {
     {"INS", nullptr,
      [](segST& st, ParseContext& ctx, std::string& rec) {
          st.takeMany(st.MemberLevelDetails, ctx, rec, WithLoopKeys{"2000", st.ST01, "XX"});
+     }},
+    {"LX", nullptr,
+     [](segST& st, ParseContext& ctx, std::string& rec) {
+         st.takeMany(st.LXLoops, ctx, rec, WithLoopKeys{"2000", st.ST01});
+     }},
+    {"PLB", nullptr,
+     [](segST& st, ParseContext& ctx, std::string& rec) {
+         st.takeMany(st.ProviderLevelAdjusts, ctx, rec, WithLoopID{"S_TS"});
      }},
     {"SE", nullptr,
      [](segST& st, ParseContext& ctx, std::string& rec) {

@@ -14,6 +14,8 @@
 #include "segments/envelope/trailers.h"
 #include "segments/inquiry/segTRN.h"
 #include "segments/payment/segENT.h"
+#include "segments/remittance/segLX_835.h"
+#include "segments/remittance/segPLB.h"
 #include "segments/collections.h"
 
 namespace velmora {
@@ -37,6 +39,8 @@ public:
     colN1 Names;                   // the 820, 834 and 835 header parties (1000A...)
     colINS MemberLevelDetails;     // the 834 member loops (2000)
     colENT Entities;               // the 820 entity loops (2000A, 2000B)
+    colLX_835 LXLoops;             // the 835 header number loops (2000)
+    colPLB ProviderLevelAdjusts;   // the 835 provider level adjustments (summary)
     One<segBHT> SegmentBHT;
     One<segBGN> SegmentBGN;
     One<segBPR> SegmentBPR;
