@@ -294,6 +294,7 @@ protected:
                 const long n = std::min<long>(list.Count(), static_cast<long>(c.rules.size()));
                 for (long p = 1; p <= n; ++p) {
                     const ComponentRule& r = c.rules[static_cast<size_t>(p - 1)];
+                    if (!r.type || !*r.type) continue;  // a position without a check
                     checkElementInto(HIPAAErrors, list.get(p), std::string(c.name) + "-" + std::to_string(p), r.type,
                                      r.min, r.max);
                 }

@@ -64,13 +64,15 @@ void segHL::registerLevelSlots() {
     // the fixed order of the segment texts; the claim status sets list their
     // names before their traces, the other sets after their other children
     if (lkeyTranSetIDCode == "276" || lkeyTranSetIDCode == "277")
-        registerSlots({&SegmentPRV, &SegmentCUR, &DemographicInfo, &IndividualOrgEntities, &Traces,
-                       &RequestValidations, &ServicesReviewInfo, &ServicesReviewOutcome, &AdditionalID, &DateTimes,
-                       &HCServiceDelivery, &Paperworks, &Message, &HierarchicalLevels});
+        registerSlots({&SegmentPRV, &SegmentCUR, &SegmentSBR, &SegmentPAT, &DemographicInfo, &IndividualOrgEntities,
+                       &Traces, &RequestValidations, &ServicesReviewInfo, &ServicesReviewOutcome, &AdditionalID,
+                       &DateTimes, &HI_Record, &HCServiceDelivery, &Paperworks, &Message, &Claims,
+                       &HierarchicalLevels});
     else
-        registerSlots({&SegmentPRV, &SegmentCUR, &DemographicInfo, &Traces, &RequestValidations, &ServicesReviewInfo,
-                       &ServicesReviewOutcome, &AdditionalID, &DateTimes, &HCServiceDelivery, &Paperworks, &Message,
-                       &IndividualOrgEntities, &HierarchicalLevels});
+        registerSlots({&SegmentPRV, &SegmentCUR, &SegmentSBR, &SegmentPAT, &DemographicInfo, &Traces,
+                       &RequestValidations, &ServicesReviewInfo, &ServicesReviewOutcome, &AdditionalID, &DateTimes,
+                       &HI_Record, &HCServiceDelivery, &Paperworks, &Message, &IndividualOrgEntities, &Claims,
+                       &HierarchicalLevels});
 }
 
 std::string segHL::nameLoopID() const {
@@ -165,6 +167,18 @@ const ChildRule<segHL> segHL::kChildren[] = {
          hl.takeMany(hl.Traces, ctx, rec,
                      WithLoopKeys{tracking ? fncAddSubLoopID(hl.LoopID, 200) : hl.LoopID, hl.lkeyTranSetIDCode,
                                   hl.HL03, hl.lkeyTransmissionTypeCode});
+     }},
+    {"SBR", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeOne(hl.SegmentSBR, ctx, rec, WithLoopID{hl.LoopID}); }},
+    {"PAT", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeOne(hl.SegmentPAT, ctx, rec, WithLoopID{hl.LoopID}); }},
+    {"HI", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeOne(hl.HI_Record, ctx, rec, WithLoopID{hl.LoopID}); }},
+    // A claim's loop ID carries no level letter; it gets the level's keys.
+    {"CLM", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeMany(hl.Claims, ctx, rec,
+                     WithLoopKeys{"2300", hl.lkeyTranSetIDCode, hl.HL03, hl.lkeyTransmissionTypeCode});
      }},
     // The classes of the other children come with their own areas.
 };

@@ -1,6 +1,10 @@
 #pragma once
 // A hierarchical level and the loop it opens: the levels 2000A to 2000F of
 // the 270, 271, 276, 277, 278 and the three 837 guides.
+#include "segments/claim/segCLM.h"
+#include "segments/claim/segHI.h"
+#include "segments/claim/segPAT.h"
+#include "segments/claim/segSBR.h"
 #include "segments/collections.h"
 #include "segments/common/segCUR.h"
 #include "segments/common/segDTP.h"
@@ -49,6 +53,10 @@ public:
     One<segPRV> SegmentPRV;
     One<segUM> ServicesReviewInfo;       // 278 service level
     One<segHCR> ServicesReviewOutcome;   // 278 service level
+    colCLM Claims;
+    One<segSBR> SegmentSBR;
+    One<segPAT> SegmentPAT;
+    One<segHI> HI_Record;
     int depth = 1;  // 1 for a top level
 
     segHL();

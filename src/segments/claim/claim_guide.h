@@ -1,0 +1,29 @@
+#pragma once
+// The 837 guide of a claim's loop keys, as one letter: 'I' institutional,
+// 'D' dental, 'P' professional; '\0' for another set or guide. Only the
+// first ten characters of the guide count, so a suffix keeps its guide.
+#include <string_view>
+
+#include "segments/segment.h"
+
+namespace velmora {
+
+inline char fncClaimGuide(const Segment& s) {
+    if (s.lkeyTranSetIDCode != "837") return '\0';
+    struct Guide {
+        std::string_view code;
+        char letter;
+    };
+    static constexpr Guide kGuides[] = {{"004010X096", 'I'}, {"004010X097", 'D'}, {"004010X098", 'P'}};
+    const std::string_view guide = std::string_view(s.lkeyTransmissionTypeCode).substr(0, 10);
+    for (const auto& g : kGuides)
+        if (guide == g.code) return g.letter;
+    return '\0';
+}
+
+// Whether the level code of the loop keys is a subscriber or patient level.
+inline bool fncClaimLevel(const Segment& s) {
+    return s.lkeyHierarchLevelCode == "22" || s.lkeyHierarchLevelCode == "23";
+}
+
+}  // namespace velmora

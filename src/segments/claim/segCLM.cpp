@@ -1,0 +1,84 @@
+#include "segments/claim/segCLM.h"
+
+#include <cstring>
+
+#include "reader/codes_codelists.h"
+#include "segments/claim/claim_guide.h"
+
+namespace velmora {
+
+template <auto Slot>
+void segCLM::takeSingle(segCLM& c, ParseContext& ctx, std::string& rec) {
+    c.takeOne(c.*Slot, ctx, rec, WithLoopID{c.LoopID});
+}
+
+template <auto Slot>
+void segCLM::takeRepeated(segCLM& c, ParseContext& ctx, std::string& rec) {
+    c.takeMany(c.*Slot, ctx, rec, WithLoopID{c.LoopID});
+}
+
+template <auto Slot, long Add>
+void segCLM::takeLoop(segCLM& c, ParseContext& ctx, std::string& rec) {
+    c.takeMany(c.*Slot, ctx, rec,
+               WithLoopKeys{fncAddSubLoopID(c.LoopID, Add), c.lkeyTranSetIDCode, c.lkeyHierarchLevelCode,
+                            c.lkeyTransmissionTypeCode, c.ownText(), "", ""});
+}
+
+// Which guides take which segment. A row without a slot names a segment
+// whose class is not built yet; it ends the claim's loop.
+const segCLM::ChildKind segCLM::kChildKinds[] = {
+    {"CN1", "IP", &slotOf<&segCLM::SegmentCN1>, &takeSingle<&segCLM::SegmentCN1>},
+    {"CR1", "P", nullptr, nullptr},
+    {"CR2", "P", nullptr, nullptr},
+    {"HI", "IP", &slotOf<&segCLM::HI_Records>, &takeRepeated<&segCLM::HI_Records>},
+    {"HCP", "IP", nullptr, nullptr},
+    {"CL1", "I", nullptr, nullptr},
+    {"DN1", "D", nullptr, nullptr},
+    {"DTP", "IDP", &slotOf<&segCLM::DateTimes>, &takeRepeated<&segCLM::DateTimes>},
+    {"PWK", "IDP", &slotOf<&segCLM::Paperworks>, &takeRepeated<&segCLM::Paperworks>},
+    {"AMT", "IDP", &slotOf<&segCLM::Amounts>, &takeRepeated<&segCLM::Amounts>},
+    {"REF", "IDP", &slotOf<&segCLM::AdditionalIDs>, &takeRepeated<&segCLM::AdditionalIDs>},
+    {"K3", "IP", nullptr, nullptr},
+    {"CRC", "IP", nullptr, nullptr},
+    {"CR7", "IP", nullptr, nullptr},  // loop 2305: takeLoop<..., 5>
+    {"NM1", "IDP", &slotOf<&segCLM::IndividualOrgEntities>, &takeLoop<&segCLM::IndividualOrgEntities, 10>},
+    {"SBR", "IDP", &slotOf<&segCLM::SubscriberInfoObjects>, &takeLoop<&segCLM::SubscriberInfoObjects, 20>},
+    {"LX", "IDP", nullptr, nullptr},  // loop 2400: takeLoop<..., 100>
+    {"NTE", "IDP", &slotOf<&segCLM::Notes>, &takeRepeated<&segCLM::Notes>},
+    {"CR6", "I", nullptr, nullptr},
+    {"DN2", "D", nullptr, nullptr},
+    {"QTY", "I", &slotOf<&segCLM::Quantities>, &takeRepeated<&segCLM::Quantities>},
+};
+
+segCLM::segCLM() {
+    for (const auto& k : kChildKinds)
+        if (k.slot) slots_.push_back(k.slot(*this));
+}
+segCLM::~segCLM() = default;
+
+std::span<const segCLM::ChildKind> segCLM::childKinds() { return kChildKinds; }
+
+void segCLM::parseChildren(ParseContext& ctx, std::string& rec) {
+    const char guide = fncClaimGuide(*this);
+    if (!guide || !fncClaimLevel(*this)) return;
+    loopOver(ctx, rec, [&](const std::string& id) {
+        for (const auto& k : kChildKinds) {
+            if (id != k.id) continue;
+            if (!k.take || !std::strchr(k.guides, guide)) return false;
+            k.take(*this, ctx, rec);
+            return true;
+        }
+        return false;
+    });
+}
+
+// The account, the charge, the facility (a facility type under qualifier
+// "A", else a place of service) and the frequency.
+std::string segCLM::caption() const {
+    const std::string facility =
+        FacilityCodeQual() == "A" ? fncFacilityTypeCodeDesc(CLM05_1()) : fncPlaceOfServiceCodeDesc(CLM05_1());
+    return "Claim: " + CLM01 + "   Total Charge Amt = $" + CLM02 + "   Facility Type = " + facility + "   (" +
+           fncClaimFrequencyCodeDesc(CLM05_3()) + ")";
+}
+
+}  // namespace velmora

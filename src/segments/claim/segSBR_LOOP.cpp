@@ -1,0 +1,65 @@
+#include "segments/claim/segSBR_LOOP.h"
+
+#include <cstring>
+
+#include "reader/codes_segment.h"
+#include "segments/claim/claim_guide.h"
+
+namespace velmora {
+
+template <auto Slot>
+void segSBR_LOOP::takeSingle(segSBR_LOOP& s, ParseContext& ctx, std::string& rec) {
+    s.takeOne(s.*Slot, ctx, rec, WithLoopID{s.LoopID});
+}
+
+template <auto Slot>
+void segSBR_LOOP::takeRepeated(segSBR_LOOP& s, ParseContext& ctx, std::string& rec) {
+    s.takeMany(s.*Slot, ctx, rec, WithLoopID{s.LoopID});
+}
+
+// The name loops 2330: the loop ID plus 10, the claim's keys and the SBR's
+// own text as the second loop record.
+void segSBR_LOOP::takeName(segSBR_LOOP& s, ParseContext& ctx, std::string& rec) {
+    s.takeMany(s.IndividualOrgEntities, ctx, rec,
+               WithLoopKeys{fncAddSubLoopID(s.LoopID, 10), s.lkeyTranSetIDCode, s.lkeyHierarchLevelCode,
+                            s.lkeyTransmissionTypeCode, s.lkeyLoopRecord1, s.ownText(), ""});
+}
+
+const segSBR_LOOP::ChildKind segSBR_LOOP::kChildKinds[] = {
+    {"OI", "IDP", &slotOf<&segSBR_LOOP::SegmentOI>, &takeSingle<&segSBR_LOOP::SegmentOI>},
+    {"CAS", "IDP", nullptr, nullptr},
+    {"AMT", "IDP", &slotOf<&segSBR_LOOP::Amounts>, &takeRepeated<&segSBR_LOOP::Amounts>},
+    {"DMG", "IDP", &slotOf<&segSBR_LOOP::DemographicInfo>, &takeSingle<&segSBR_LOOP::DemographicInfo>},
+    {"MIA", "I", nullptr, nullptr},
+    {"MOA", "IP", nullptr, nullptr},
+    {"NM1", "IDP", &slotOf<&segSBR_LOOP::IndividualOrgEntities>, &takeName},
+};
+
+segSBR_LOOP::segSBR_LOOP() {
+    for (const auto& k : kChildKinds)
+        if (k.slot) slots_.push_back(k.slot(*this));
+}
+segSBR_LOOP::~segSBR_LOOP() = default;
+
+std::span<const segSBR_LOOP::ChildKind> segSBR_LOOP::childKinds() { return kChildKinds; }
+
+void segSBR_LOOP::parseChildren(ParseContext& ctx, std::string& rec) {
+    // only under a claim of a subscriber or patient level of one of the guides
+    const char guide = fncClaimGuide(*this);
+    if (!guide || !fncClaimLevel(*this)) return;
+    if (lkeyLoopRecord1.empty() || fncGetSegmentID(lkeyLoopRecord1, delimiters()) != "CLM") return;
+    if (!lkeyLoopRecord2.empty() || !lkeyLoopRecord3.empty()) return;
+    loopOver(ctx, rec, [&](const std::string& id) {
+        for (const auto& k : kChildKinds) {
+            if (id != k.id) continue;
+            if (!k.take || !std::strchr(k.guides, guide)) return false;
+            k.take(*this, ctx, rec);
+            return true;
+        }
+        return false;
+    });
+}
+
+std::string segSBR_LOOP::caption() const { return "SBR  Payer Type = " + fncPayerRespSeqCodeDesc(SBR01); }
+
+}  // namespace velmora
