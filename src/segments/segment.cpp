@@ -67,9 +67,13 @@ bool Segment::fncCreateNodeInfo(colRecordNodes& nodes, const std::string& parent
         const std::string E(1, delims_.element), T(1, delims_.terminator);
         std::vector<DetailRow> rows;
         details(rows);
-        for (auto& row : rows)
-            nodes.Add(row.record ? *row.record + T : row.label + E + row.text + T, row.label + "  " + row.text, ownKey,
-                      nodetype::Detail, row.recordType, 4, kSeverityNone, "", row.loopId ? *row.loopId : LoopID);
+        for (auto& row : rows) {
+            std::string record = row.ownRecord ? ownText() : row.record ? *row.record + T : row.label + E + row.text + T;
+            nodes.Add(std::move(record), row.label + "  " + row.text, ownKey, nodetype::Detail, row.recordType, 4,
+                      row.ownSeverity && errs ? kSeverityHasErrors : kSeverityNone,
+                      row.ownSeverity && errs ? ownErrorDescription() : std::string(),
+                      row.loopId ? *row.loopId : LoopID);
+        }
         const long n = HIPAAErrors.Count();
         for (long i = 1; i <= n; ++i) {
             const clsHIPAAError& e = HIPAAErrors.Item(i);

@@ -54,6 +54,8 @@ struct DetailRow {
     std::optional<std::string> record{};    // the whole record text (without the terminator)
     std::string recordType{};
     std::optional<std::string> loopId{};    // the segment's LoopID when not given
+    bool ownRecord = false;                 // the record text is the segment text as read
+    bool ownSeverity = false;               // the severity and error text are the own node's
 };
 
 class Segment {

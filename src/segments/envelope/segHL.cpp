@@ -65,10 +65,12 @@ void segHL::registerLevelSlots() {
     // names before their traces, the other sets after their other children
     if (lkeyTranSetIDCode == "276" || lkeyTranSetIDCode == "277")
         registerSlots({&SegmentPRV, &SegmentCUR, &DemographicInfo, &IndividualOrgEntities, &AdditionalID, &DateTimes,
-                       &HCServiceDelivery, &Paperworks, &Message, &HierarchicalLevels});
+                       &HCServiceDelivery, &ConditionsIndicators, &ClaimCode, &AmbulanceCert, &ChiropracticCert,
+                       &OxygenTherapyCert, &HomeHCCert, &Paperworks, &Message, &HierarchicalLevels});
     else
         registerSlots({&SegmentPRV, &SegmentCUR, &DemographicInfo, &AdditionalID, &DateTimes, &HCServiceDelivery,
-                       &Paperworks, &Message, &IndividualOrgEntities, &HierarchicalLevels});
+                       &ConditionsIndicators, &ClaimCode, &AmbulanceCert, &ChiropracticCert, &OxygenTherapyCert,
+                       &HomeHCCert, &Paperworks, &Message, &IndividualOrgEntities, &HierarchicalLevels});
 }
 
 std::string segHL::nameLoopID() const {
@@ -142,6 +144,27 @@ const ChildRule<segHL> segHL::kChildren[] = {
          hl.takeMany(hl.IndividualOrgEntities, ctx, rec,
                      WithLoopKeys{hl.nameLoopID(), hl.lkeyTranSetIDCode, hl.HL03, hl.lkeyTransmissionTypeCode});
      }},
+    // Conditions and certifications of a services review (level SS).
+    {"CRC", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeMany(hl.ConditionsIndicators, ctx, rec, WithLoopID{hl.LoopID});
+     }},
+    {"CL1", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeOne(hl.ClaimCode, ctx, rec, WithLoopID{hl.LoopID}); }},
+    {"CR1", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeOne(hl.AmbulanceCert, ctx, rec, WithLoopID{hl.LoopID});
+     }},
+    {"CR2", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeOne(hl.ChiropracticCert, ctx, rec, WithLoopID{hl.LoopID});
+     }},
+    {"CR5", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeOne(hl.OxygenTherapyCert, ctx, rec, WithLoopID{hl.LoopID});
+     }},
+    {"CR6", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeOne(hl.HomeHCCert, ctx, rec, WithLoopID{hl.LoopID}); }},
     // The classes of the other children come with their own areas.
 };
 

@@ -1,6 +1,12 @@
 #pragma once
 // A hierarchical level and the loop it opens: the levels 2000A to 2000F of
 // the 270, 271, 276, 277, 278 and the three 837 guides.
+#include "segments/claim/segCL1.h"
+#include "segments/claim/segCR1.h"
+#include "segments/claim/segCR2.h"
+#include "segments/claim/segCR5.h"
+#include "segments/claim/segCR6.h"
+#include "segments/claim/segCRC.h"
 #include "segments/collections.h"
 #include "segments/common/segCUR.h"
 #include "segments/common/segDTP.h"
@@ -41,6 +47,12 @@ public:
     One<segMSG> Message;
     One<segCUR> SegmentCUR;
     One<segPRV> SegmentPRV;
+    colCRC ConditionsIndicators;
+    One<segCL1> ClaimCode;
+    One<segCR1> AmbulanceCert;
+    One<segCR2> ChiropracticCert;
+    One<segCR5> OxygenTherapyCert;
+    One<segCR6> HomeHCCert;
     int depth = 1;  // 1 for a top level
 
     segHL();
