@@ -227,3 +227,20 @@ TEST(CertLeaves, DentalOrderInTheClaim) {
     EXPECT_TRUE(findingsOf(b.HIPAAErrors).empty());
     EXPECT_EQ(findingsOf(c.HIPAAErrors), (std::vector<std::string>{"DN1: Segment Out Of Order"}));
 }
+
+TEST(CertLeaves, ElementsPastTheModelledOnes) {
+    // a CR6 with a twenty-second element: not checked, and kept where it was on a rebuild
+    Leaf<segCR6> leaf(segmentText("CR6", {{1, "4"}, {22, "TOO LONG FOR ANY CHECK"}}) + "~");
+    EXPECT_TRUE(leaf.findings().empty());
+    EXPECT_EQ(leaf.seg.CR601, "4");
+    leaf.seg.CR601 = "5";
+    leaf.seg.prcSetRecordStrings();
+    EXPECT_EQ(leaf.seg.ownText(), segmentText("CR6", {{1, "5"}, {22, "TOO LONG FOR ANY CHECK"}}) + "~");
+    // the text handed on is the one read, unmodelled elements included
+    Leaf<segK3> k3("K3*DATA*AB*UN:1~");
+    colRecordStrings data;
+    EXPECT_TRUE(k3.seg.fncGET_RECORD_STRINGS(data));
+    ASSERT_EQ(data.Count(), 1);
+    EXPECT_EQ(data.Item(1L).Record, "K3*DATA*AB*UN:1~");
+    EXPECT_EQ(data.Item(1L).RecordType, "K3");
+}
