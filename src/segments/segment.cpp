@@ -67,12 +67,15 @@ bool Segment::fncCreateNodeInfo(colRecordNodes& nodes, const std::string& parent
         const std::string E(1, delims_.element), T(1, delims_.terminator);
         std::vector<DetailRow> rows;
         details(rows);
-        for (auto& row : rows)
-            nodes.Add(row.record ? (row.recordAsIs ? *row.record : *row.record + T) : row.label + E + row.text + T,
-                      row.description ? *row.description : row.label + "  " + row.text, ownKey, nodetype::Detail,
-                      row.recordType, 4, row.ownSeverity && errs ? kSeverityHasErrors : kSeverityNone,
+        for (auto& row : rows) {
+            std::string record = row.ownRecord ? ownText()
+                                 : row.record ? (row.recordAsIs ? *row.record : *row.record + T)
+                                              : row.label + E + row.text + T;
+            nodes.Add(std::move(record), row.description ? *row.description : row.label + "  " + row.text, ownKey,
+                      nodetype::Detail, row.recordType, 4, row.ownSeverity && errs ? kSeverityHasErrors : kSeverityNone,
                       row.ownSeverity && errs ? ownErrorDescription() : std::string(),
                       row.loopId ? *row.loopId : LoopID);
+        }
         const long n = showsFindings() ? HIPAAErrors.Count() : 0;
         for (long i = 1; i <= n; ++i) {
             const clsHIPAAError& e = HIPAAErrors.Item(i);

@@ -57,6 +57,7 @@ struct DetailRow {
     std::optional<std::string> description{};  // the row's own description, when not label and text
     bool ownSeverity = false;               // carries the own node's severity and description
     bool recordAsIs = false;                // `record` already ends as it should (no terminator added)
+    bool ownRecord = false;                 // the record text is the segment text as read
 };
 
 class Segment {

@@ -66,13 +66,15 @@ void segHL::registerLevelSlots() {
     if (lkeyTranSetIDCode == "276" || lkeyTranSetIDCode == "277")
         registerSlots({&SegmentPRV, &SegmentCUR, &SegmentSBR, &SegmentPAT, &DemographicInfo, &IndividualOrgEntities,
                        &Traces, &RequestValidations, &ServicesReviewInfo, &ServicesReviewOutcome, &AdditionalID,
-                       &DateTimes, &HI_Record, &HCServiceDelivery, &Paperworks, &Message, &Claims,
+                       &DateTimes, &HI_Record, &HCServiceDelivery, &ConditionsIndicators, &ClaimCode, &AmbulanceCert,
+                       &ChiropracticCert, &OxygenTherapyCert, &HomeHCCert, &Paperworks, &Message, &Claims,
                        &HierarchicalLevels});
     else
         registerSlots({&SegmentPRV, &SegmentCUR, &SegmentSBR, &SegmentPAT, &DemographicInfo, &Traces,
                        &RequestValidations, &ServicesReviewInfo, &ServicesReviewOutcome, &AdditionalID, &DateTimes,
-                       &HI_Record, &HCServiceDelivery, &Paperworks, &Message, &IndividualOrgEntities, &Claims,
-                       &HierarchicalLevels});
+                       &HI_Record, &HCServiceDelivery, &ConditionsIndicators, &ClaimCode, &AmbulanceCert,
+                       &ChiropracticCert, &OxygenTherapyCert, &HomeHCCert, &Paperworks, &Message,
+                       &IndividualOrgEntities, &Claims, &HierarchicalLevels});
 }
 
 std::string segHL::nameLoopID() const {
@@ -180,6 +182,27 @@ const ChildRule<segHL> segHL::kChildren[] = {
          hl.takeMany(hl.Claims, ctx, rec,
                      WithLoopKeys{"2300", hl.lkeyTranSetIDCode, hl.HL03, hl.lkeyTransmissionTypeCode});
      }},
+    // Conditions and certifications of a services review (level SS).
+    {"CRC", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeMany(hl.ConditionsIndicators, ctx, rec, WithLoopID{hl.LoopID});
+     }},
+    {"CL1", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeOne(hl.ClaimCode, ctx, rec, WithLoopID{hl.LoopID}); }},
+    {"CR1", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeOne(hl.AmbulanceCert, ctx, rec, WithLoopID{hl.LoopID});
+     }},
+    {"CR2", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeOne(hl.ChiropracticCert, ctx, rec, WithLoopID{hl.LoopID});
+     }},
+    {"CR5", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) {
+         hl.takeOne(hl.OxygenTherapyCert, ctx, rec, WithLoopID{hl.LoopID});
+     }},
+    {"CR6", nullptr,
+     [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeOne(hl.HomeHCCert, ctx, rec, WithLoopID{hl.LoopID}); }},
     // The classes of the other children come with their own areas.
 };
 

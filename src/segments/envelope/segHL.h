@@ -5,6 +5,12 @@
 #include "segments/claim/segHI.h"
 #include "segments/claim/segPAT.h"
 #include "segments/claim/segSBR.h"
+#include "segments/claim/segCL1.h"
+#include "segments/claim/segCR1.h"
+#include "segments/claim/segCR2.h"
+#include "segments/claim/segCR5.h"
+#include "segments/claim/segCR6.h"
+#include "segments/claim/segCRC.h"
 #include "segments/collections.h"
 #include "segments/common/segCUR.h"
 #include "segments/common/segDTP.h"
@@ -57,6 +63,12 @@ public:
     One<segSBR> SegmentSBR;
     One<segPAT> SegmentPAT;
     One<segHI> HI_Record;
+    colCRC ConditionsIndicators;
+    One<segCL1> ClaimCode;
+    One<segCR1> AmbulanceCert;
+    One<segCR2> ChiropracticCert;
+    One<segCR5> OxygenTherapyCert;
+    One<segCR6> HomeHCCert;
     int depth = 1;  // 1 for a top level
 
     segHL();
