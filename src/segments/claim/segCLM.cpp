@@ -28,25 +28,25 @@ void segCLM::takeLoop(segCLM& c, ParseContext& ctx, std::string& rec) {
 // whose class is not built yet; it ends the claim's loop.
 const segCLM::ChildKind segCLM::kChildKinds[] = {
     {"CN1", "IP", &slotOf<&segCLM::SegmentCN1>, &takeSingle<&segCLM::SegmentCN1>},
-    {"CR1", "P", nullptr, nullptr},
-    {"CR2", "P", nullptr, nullptr},
+    {"CR1", "P", &slotOf<&segCLM::AmbulanceCert>, &takeSingle<&segCLM::AmbulanceCert>},
+    {"CR2", "P", &slotOf<&segCLM::ChiropracticCert>, &takeSingle<&segCLM::ChiropracticCert>},
     {"HI", "IP", &slotOf<&segCLM::HI_Records>, &takeRepeated<&segCLM::HI_Records>},
-    {"HCP", "IP", nullptr, nullptr},
-    {"CL1", "I", nullptr, nullptr},
-    {"DN1", "D", nullptr, nullptr},
+    {"HCP", "IP", &slotOf<&segCLM::PricingInfo>, &takeSingle<&segCLM::PricingInfo>},
+    {"CL1", "I", &slotOf<&segCLM::ClaimCode>, &takeSingle<&segCLM::ClaimCode>},
+    {"DN1", "D", &slotOf<&segCLM::OrthodonticInfo>, &takeSingle<&segCLM::OrthodonticInfo>},
     {"DTP", "IDP", &slotOf<&segCLM::DateTimes>, &takeRepeated<&segCLM::DateTimes>},
     {"PWK", "IDP", &slotOf<&segCLM::Paperworks>, &takeRepeated<&segCLM::Paperworks>},
     {"AMT", "IDP", &slotOf<&segCLM::Amounts>, &takeRepeated<&segCLM::Amounts>},
     {"REF", "IDP", &slotOf<&segCLM::AdditionalIDs>, &takeRepeated<&segCLM::AdditionalIDs>},
-    {"K3", "IP", nullptr, nullptr},
-    {"CRC", "IP", nullptr, nullptr},
-    {"CR7", "IP", nullptr, nullptr},  // loop 2305: takeLoop<..., 5>
+    {"K3", "IP", &slotOf<&segCLM::FileInfoObjects>, &takeRepeated<&segCLM::FileInfoObjects>},
+    {"CRC", "IP", &slotOf<&segCLM::ConditionsIndicators>, &takeRepeated<&segCLM::ConditionsIndicators>},
+    {"CR7", "IP", &slotOf<&segCLM::HomeHCPlanInfoObjects>, &takeLoop<&segCLM::HomeHCPlanInfoObjects, 5>},
     {"NM1", "IDP", &slotOf<&segCLM::IndividualOrgEntities>, &takeLoop<&segCLM::IndividualOrgEntities, 10>},
     {"SBR", "IDP", &slotOf<&segCLM::SubscriberInfoObjects>, &takeLoop<&segCLM::SubscriberInfoObjects, 20>},
     {"LX", "IDP", nullptr, nullptr},  // loop 2400: takeLoop<..., 100>
     {"NTE", "IDP", &slotOf<&segCLM::Notes>, &takeRepeated<&segCLM::Notes>},
-    {"CR6", "I", nullptr, nullptr},
-    {"DN2", "D", nullptr, nullptr},
+    {"CR6", "I", &slotOf<&segCLM::HomeHCCert>, &takeSingle<&segCLM::HomeHCCert>},
+    {"DN2", "D", &slotOf<&segCLM::ToothSummaries>, &takeRepeated<&segCLM::ToothSummaries>},
     {"QTY", "I", &slotOf<&segCLM::Quantities>, &takeRepeated<&segCLM::Quantities>},
 };
 

@@ -5,7 +5,17 @@
 // (2400). Which children a claim takes follows from its guide.
 #include <span>
 
+#include "segments/claim/segCL1.h"
 #include "segments/claim/segCN1.h"
+#include "segments/claim/segCR1.h"
+#include "segments/claim/segCR2.h"
+#include "segments/claim/segCR6.h"
+#include "segments/claim/segCR7.h"
+#include "segments/claim/segCRC.h"
+#include "segments/claim/segDN1.h"
+#include "segments/claim/segDN2.h"
+#include "segments/claim/segHCP.h"
+#include "segments/claim/segK3.h"
 #include "segments/claim/segHI.h"
 #include "segments/claim/segSBR_LOOP.h"
 #include "segments/collections.h"
@@ -63,6 +73,17 @@ public:
     colNTE Notes;
     One<segCN1> SegmentCN1;
     colQTY Quantities;
+    // Certifications, conditions, pricing, dental and file information.
+    One<segCR1> AmbulanceCert;
+    One<segCR2> ChiropracticCert;
+    One<segHCP> PricingInfo;
+    One<segCL1> ClaimCode;
+    One<segDN1> OrthodonticInfo;
+    colK3 FileInfoObjects;
+    colCRC ConditionsIndicators;
+    colCR7 HomeHCPlanInfoObjects;  // loop 2305
+    One<segCR6> HomeHCCert;
+    colDN2 ToothSummaries;
 
     segCLM();
     ~segCLM() override;
