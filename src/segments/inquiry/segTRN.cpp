@@ -16,7 +16,7 @@ constexpr segTRN::Context kContexts[] = {
 
 }  // namespace
 
-segTRN::segTRN() { registerSlots({&Amount, &StatusInfo, &AdditionalIDs, &DateTimes}); }
+segTRN::segTRN() { registerSlots({&Amount, &StatusInfo, &AdditionalIDs, &DateTimes, &ServiceInfoObjects}); }
 segTRN::~segTRN() = default;
 
 std::span<const segTRN::Context> segTRN::contexts() { return kContexts; }
@@ -37,8 +37,14 @@ const ChildRule<segTRN> segTRN::kChildren[] = {
      [](segTRN& t, ParseContext& ctx, std::string& rec) { t.takeOne(t.Amount, ctx, rec, WithLoopID{t.LoopID}); }},
     {"STC", nullptr,
      [](segTRN& t, ParseContext& ctx, std::string& rec) { t.takeOne(t.StatusInfo, ctx, rec, WithLoopID{t.LoopID}); }},
-    // The service lines (loop ID plus 10 in the 276, plus 20 in the 277,
-    // with the TRN's text as the first loop record) join with their class.
+    // The service lines: loop ID plus 10 in the 276, plus 20 in the 277,
+    // with the TRN's text as the first loop record.
+    {"SVC", nullptr,
+     [](segTRN& t, ParseContext& ctx, std::string& rec) {
+         t.takeMany(t.ServiceInfoObjects, ctx, rec,
+                    WithLoopKeys{fncAddSubLoopID(t.LoopID, t.lkeyTranSetIDCode == "276" ? 10 : 20), t.lkeyTranSetIDCode,
+                                 t.lkeyHierarchLevelCode, t.lkeyTransmissionTypeCode, t.ownText()});
+     }},
 };
 
 void segTRN::parseChildren(ParseContext& ctx, std::string& rec) {

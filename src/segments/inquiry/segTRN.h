@@ -5,6 +5,7 @@
 // every other set it stands alone.
 #include <span>
 
+#include "segments/remittance/segSVC.h"
 #include "segments/collections.h"
 #include "segments/common/segAMT.h"
 #include "segments/common/segDTP.h"
@@ -32,6 +33,7 @@ public:
     colREF AdditionalIDs;
     colDTP DateTimes;
     One<segAMT> Amount;
+    colSVC ServiceInfoObjects;  // 276, 277: the service lines
     One<segSTC> StatusInfo;
 
     segTRN();

@@ -14,8 +14,7 @@ constexpr segSVC::Context kContexts[] = {
 
 }  // namespace
 
-// Every child takes the line's own loop ID and no loop keys. An ID the
-// context accepts without a rule here (STC) ends the loop.
+// Every child takes the line's own loop ID and no loop keys.
 const ChildRule<segSVC> segSVC::kChildren[] = {
     {"DTM", nullptr, [](segSVC& s, ParseContext& ctx, std::string& rec) { s.takeMany(s.DateTimeRefs, ctx, rec, WithLoopID{s.LoopID}); }},
     {"CAS", nullptr, [](segSVC& s, ParseContext& ctx, std::string& rec) { s.takeMany(s.ClaimsAdjustments, ctx, rec, WithLoopID{s.LoopID}); }},
@@ -25,12 +24,14 @@ const ChildRule<segSVC> segSVC::kChildren[] = {
     {"LQ", nullptr, [](segSVC& s, ParseContext& ctx, std::string& rec) { s.takeMany(s.IndustryCodes, ctx, rec, WithLoopID{s.LoopID}); }},
     {"DTP", nullptr,
      [](segSVC& s, ParseContext& ctx, std::string& rec) { s.takeOne(s.DateTime, ctx, rec, WithLoopID{s.LoopID}); }},
+    {"STC", nullptr,
+     [](segSVC& s, ParseContext& ctx, std::string& rec) { s.takeOne(s.StatusInfo, ctx, rec, WithLoopID{s.LoopID}); }},
 };
 
 segSVC::segSVC() {
     // the fixed order of the segment texts
-    registerSlots({&DateTimeRefs, &ClaimsAdjustments, &AdditionalIDs, &DateTime, &Amounts, &Quantities,
-                   &IndustryCodes});
+    registerSlots({&DateTimeRefs, &ClaimsAdjustments, &AdditionalIDs, &DateTime, &StatusInfo, &Amounts,
+                   &Quantities, &IndustryCodes});
 }
 segSVC::~segSVC() = default;
 

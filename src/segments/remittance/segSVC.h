@@ -7,6 +7,7 @@
 // kept as their component lists.
 #include <span>
 
+#include "segments/inquiry/segSTC.h"
 #include "segments/collections.h"
 #include "segments/common/segAMT.h"
 #include "segments/common/segDTM.h"
@@ -53,8 +54,8 @@ public:
     colREF AdditionalIDs;
     // 276, 277
     One<segDTP> DateTime;
-    // The 277 status (STC) joins with its class: a One<segSTC> StatusInfo, a
-    // row in the 277 rule table and a slot after DateTime.
+    // 277
+    One<segSTC> StatusInfo;
 
     segSVC();
     ~segSVC() override;

@@ -290,15 +290,19 @@ TEST(TraceLoop, ClaimStatusRequestTakesItsChildren) {
             "SVC*HC:99213*100"});
     segTRN trn;
     start(trn, f, "2200D", "276", "22", "");
-    EXPECT_EQ(f.rec, "SVC*HC:99213*100~");  // the service lines end the loop while they are not read here
-    EXPECT_EQ(trn.SegmentOrderArray(), (StringArray{"", "REF1", "REF2", "AMT", "DTP1"}));
+    EXPECT_EQ(f.rec, "");
+    EXPECT_EQ(trn.SegmentOrderArray(), (StringArray{"", "REF1", "REF2", "AMT", "DTP1", "SVC1"}));
+    ASSERT_EQ(trn.ServiceInfoObjects.Count(), 1);
+    EXPECT_EQ(trn.ServiceInfoObjects.Item(1).LoopID, "2210D");
+    EXPECT_EQ(trn.ServiceInfoObjects.Item(1).lkeyLoopRecord1, "TRN*1*12345*1234567890~");
     EXPECT_EQ(trn.Amount->LoopID, "2200D");
     EXPECT_EQ(trn.AdditionalIDs.Count(), 2);
-    EXPECT_EQ(listed(trn), "TRN*1*12345*1234567890~AMT*T3*100~REF*1K*A~REF*BLT*111~DTP*232*RD8*20070101-20070131~");
-    EXPECT_EQ(trn.fncRecordCount(), 5);
+    EXPECT_EQ(listed(trn),
+              "TRN*1*12345*1234567890~AMT*T3*100~REF*1K*A~REF*BLT*111~DTP*232*RD8*20070101-20070131~SVC*HC:99213*100~");
+    EXPECT_EQ(trn.fncRecordCount(), 6);
     Described d = describe(trn);
     EXPECT_EQ(d.node(1).Description, "TRN  Current Transaction Trace Nbrs  12345");
-    EXPECT_EQ(d.nodes.Count(), 5);
+    EXPECT_EQ(d.nodes.Count(), 6);
 }
 
 TEST(TraceLoop, ClaimStatusResponseAndOtherSets) {
@@ -385,7 +389,7 @@ TEST(LoopContexts, EveryListedIDIsTaken) {
                 Feed f({"TRN*1*1", id + "*1"});
                 segTRN trn;
                 start(trn, f, "2200D", c.set, level, "");
-                EXPECT_EQ(f.rec, id == "SVC" ? "SVC*1~" : "");
-                EXPECT_EQ(trn.fncRecordCount(), id == "SVC" ? 1 : 2);
+                EXPECT_EQ(f.rec, "");
+                EXPECT_EQ(trn.fncRecordCount(), 2);
             }
 }
