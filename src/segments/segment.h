@@ -150,6 +150,19 @@ protected:
         }
     }
 
+    // Takes the child of the kind whose ID matches (a table of {id, ..., take});
+    // false when none matches or its class is not built yet, which ends the loop.
+    template <class Self, class Kinds>
+    static bool takeByKind(Self& self, ParseContext& ctx, std::string& rec, std::string_view id, const Kinds& kinds) {
+        for (const auto& k : kinds) {
+            if (id != k.id) continue;
+            if (!k.take) return false;
+            k.take(self, ctx, rec);
+            return true;
+        }
+        return false;
+    }
+
     // Adds a finding to this segment.
     void addFinding(int prmLEVEL, int prmTYPE, int prmSEVERITY, std::string source, std::string text) {
         HIPAAErrors.Add(makeFinding(prmLEVEL, prmTYPE, prmSEVERITY, std::move(source), std::move(text)));

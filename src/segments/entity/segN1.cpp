@@ -61,14 +61,7 @@ void segN1::parseChildren(ParseContext& ctx, std::string& rec) {
     if (!b) return;
     LoopID += b->letter;
     loopOver(ctx, rec, [&](const std::string& id) {
-        if (!idListed(b->children, id)) return false;
-        for (const auto& k : kChildKinds) {
-            if (id != k.id) continue;
-            if (!k.take) return false;  // a child whose class is not built ends the loop
-            k.take(*this, ctx, rec);
-            return true;
-        }
-        return false;
+        return idListed(b->children, id) && takeByKind(*this, ctx, rec, id, kChildKinds);
     });
 }
 

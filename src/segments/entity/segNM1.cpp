@@ -256,14 +256,7 @@ void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
     if (b->letter) LoopID += b->letter;
     const char* accepts = b->response && lkeyTransmissionTypeCode == "11" ? b->response : b->children;
     loopOver(ctx, rec, [&](const std::string& id) {
-        if (!idListed(accepts, id)) return false;
-        for (const auto& k : kChildKinds) {
-            if (id != k.id) continue;
-            if (!k.take) return false;  // a child whose class is not built ends the loop
-            k.take(*this, ctx, rec);
-            return true;
-        }
-        return false;
+        return idListed(accepts, id) && takeByKind(*this, ctx, rec, id, kChildKinds);
     });
 }
 
