@@ -7,6 +7,7 @@
 
 #include "segments/claim/segCN1.h"
 #include "segments/claim/segHI.h"
+#include "segments/claim/segLX_837.h"
 #include "segments/claim/segSBR_LOOP.h"
 #include "segments/collections.h"
 #include "segments/common/segAMT.h"
@@ -63,6 +64,7 @@ public:
     colNTE Notes;
     One<segCN1> SegmentCN1;
     colQTY Quantities;
+    colLX_837 ServiceLineNbrs;
 
     segCLM();
     ~segCLM() override;
