@@ -32,6 +32,8 @@ void segLX_837::takeName(segLX_837& lx, ParseContext& ctx, std::string& rec) {
 // Which guides take which segment. The intake does not judge order or
 // repetition; the children's own position checks do.
 const segLX_837::ChildKind segLX_837::kChildKinds[] = {
+    {"SV1", "P", &takeSingle<&segLX_837::ProfessionalService>},
+    {"SV2", "I", &takeSingle<&segLX_837::InstitutionalService>},
     {"PWK", "IP", &takeRepeated<&segLX_837::Paperworks>},
     {"CR1", "P", &takeSingle<&segLX_837::AmbulanceCert>},
     {"CR2", "P", &takeRepeated<&segLX_837::ChiropracticCerts>},
@@ -40,11 +42,13 @@ const segLX_837::ChildKind segLX_837::kChildKinds[] = {
     {"CRC", "P", &takeRepeated<&segLX_837::ConditionsIndicators>},
     {"DTP", "IDP", &takeRepeated<&segLX_837::DateTimes>},
     {"QTY", "D", &takeRepeated<&segLX_837::AnesthesiaModifyingUnits>},
+    {"MEA", "P", &takeRepeated<&segLX_837::TestResults>},
     {"CN1", "P", &takeSingle<&segLX_837::SegmentCN1>},
     {"REF", "DP", &takeRepeated<&segLX_837::AdditionalIDs>},
     {"AMT", "IDP", &takeRepeated<&segLX_837::Amounts>},
     {"K3", "P", &takeRepeated<&segLX_837::FileInfoObjects>},
     {"NTE", "DP", &takeRepeated<&segLX_837::Notes>},
+    {"PS1", "P", &takeSingle<&segLX_837::SegmentPS1>},
     {"HSD", "P", &takeSingle<&segLX_837::HCServiceDelivery>},
     {"HCP", "IP", &takeSingle<&segLX_837::PricingInfo>},
     {"NM1", "IDP", &takeName},
@@ -52,9 +56,9 @@ const segLX_837::ChildKind segLX_837::kChildKinds[] = {
 
 // The record-text listing order.
 segLX_837::segLX_837() {
-    registerSlots({&SegmentCN1, &Paperworks, &AmbulanceCert, &ChiropracticCerts, &DurableMedEquipCert,
-                   &OxygenTherapyCert, &ConditionsIndicators, &DateTimes, &AnesthesiaModifyingUnits, &AdditionalIDs,
-                   &Amounts, &FileInfoObjects, &HCServiceDelivery, &PricingInfo, &IndividualOrgEntities, &Notes});
+    registerSlots({&ProfessionalService, &InstitutionalService, &SegmentCN1, &Paperworks, &AmbulanceCert, &ChiropracticCerts, &DurableMedEquipCert,
+                   &OxygenTherapyCert, &ConditionsIndicators, &DateTimes, &AnesthesiaModifyingUnits, &TestResults, &AdditionalIDs,
+                   &Amounts, &FileInfoObjects, &SegmentPS1, &HCServiceDelivery, &PricingInfo, &IndividualOrgEntities, &Notes});
 }
 segLX_837::~segLX_837() = default;
 

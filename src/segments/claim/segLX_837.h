@@ -14,6 +14,10 @@
 #include "segments/claim/segCRC.h"
 #include "segments/claim/segHCP.h"
 #include "segments/claim/segK3.h"
+#include "segments/claim/segMEA.h"
+#include "segments/claim/segPS1.h"
+#include "segments/claim/segSV1.h"
+#include "segments/claim/segSV2.h"
 #include "segments/collections.h"
 #include "segments/common/segAMT.h"
 #include "segments/common/segDTP.h"
@@ -36,6 +40,10 @@ public:
     };
 
     One<segCR1> AmbulanceCert;
+    One<segSV1> ProfessionalService;
+    One<segSV2> InstitutionalService;
+    colMEA TestResults;
+    One<segPS1> SegmentPS1;
     colCR2 ChiropracticCerts;
     colDTP DateTimes;
     colCRC ConditionsIndicators;
