@@ -52,13 +52,14 @@ const segLX_837::ChildKind segLX_837::kChildKinds[] = {
     {"HSD", "P", &takeSingle<&segLX_837::HCServiceDelivery>},
     {"HCP", "IP", &takeSingle<&segLX_837::PricingInfo>},
     {"NM1", "IDP", &takeName},
+    {"SVD", "IDP", &takeSubLoop<&segLX_837::SrvLineAdjudications, 30>},
 };
 
 // The record-text listing order.
 segLX_837::segLX_837() {
     registerSlots({&ProfessionalService, &InstitutionalService, &SegmentCN1, &Paperworks, &AmbulanceCert, &ChiropracticCerts, &DurableMedEquipCert,
                    &OxygenTherapyCert, &ConditionsIndicators, &DateTimes, &AnesthesiaModifyingUnits, &TestResults, &AdditionalIDs,
-                   &Amounts, &FileInfoObjects, &SegmentPS1, &HCServiceDelivery, &PricingInfo, &IndividualOrgEntities, &Notes});
+                   &Amounts, &FileInfoObjects, &SegmentPS1, &HCServiceDelivery, &PricingInfo, &IndividualOrgEntities, &SrvLineAdjudications, &Notes});
 }
 segLX_837::~segLX_837() = default;
 

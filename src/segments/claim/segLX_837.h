@@ -18,6 +18,7 @@
 #include "segments/claim/segPS1.h"
 #include "segments/claim/segSV1.h"
 #include "segments/claim/segSV2.h"
+#include "segments/claim/segSVD.h"
 #include "segments/collections.h"
 #include "segments/common/segAMT.h"
 #include "segments/common/segDTP.h"
@@ -44,6 +45,7 @@ public:
     One<segSV2> InstitutionalService;
     colMEA TestResults;
     One<segPS1> SegmentPS1;
+    colSVD SrvLineAdjudications;
     colCR2 ChiropracticCerts;
     colDTP DateTimes;
     colCRC ConditionsIndicators;
