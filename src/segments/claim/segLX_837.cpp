@@ -33,6 +33,7 @@ void segLX_837::takeName(segLX_837& lx, ParseContext& ctx, std::string& rec) {
 // repetition; the children's own position checks do.
 const segLX_837::ChildKind segLX_837::kChildKinds[] = {
     {"SV1", "P", &takeSingle<&segLX_837::ProfessionalService>},
+    {"SV5", "P", &takeSingle<&segLX_837::DMEService>},
     {"SV2", "I", &takeSingle<&segLX_837::InstitutionalService>},
     {"PWK", "IP", &takeRepeated<&segLX_837::Paperworks>},
     {"CR1", "P", &takeSingle<&segLX_837::AmbulanceCert>},
@@ -57,7 +58,7 @@ const segLX_837::ChildKind segLX_837::kChildKinds[] = {
 
 // The record-text listing order.
 segLX_837::segLX_837() {
-    registerSlots({&ProfessionalService, &InstitutionalService, &SegmentCN1, &Paperworks, &AmbulanceCert, &ChiropracticCerts, &DurableMedEquipCert,
+    registerSlots({&ProfessionalService, &InstitutionalService, &DMEService, &SegmentCN1, &Paperworks, &AmbulanceCert, &ChiropracticCerts, &DurableMedEquipCert,
                    &OxygenTherapyCert, &ConditionsIndicators, &DateTimes, &AnesthesiaModifyingUnits, &TestResults, &AdditionalIDs,
                    &Amounts, &FileInfoObjects, &SegmentPS1, &HCServiceDelivery, &PricingInfo, &IndividualOrgEntities, &SrvLineAdjudications, &Notes});
 }

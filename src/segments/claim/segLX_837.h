@@ -18,6 +18,7 @@
 #include "segments/claim/segPS1.h"
 #include "segments/claim/segSV1.h"
 #include "segments/claim/segSV2.h"
+#include "segments/claim/segSV5.h"
 #include "segments/claim/segSVD.h"
 #include "segments/collections.h"
 #include "segments/common/segAMT.h"
@@ -45,6 +46,7 @@ public:
     One<segSV2> InstitutionalService;
     colMEA TestResults;
     One<segPS1> SegmentPS1;
+    One<segSV5> DMEService;
     colSVD SrvLineAdjudications;
     colCR2 ChiropracticCerts;
     colDTP DateTimes;

@@ -217,3 +217,11 @@ TEST(ServiceLine, LinesOfAClaimInAFile) {
     EXPECT_TRUE(st.fncGET_RECORD_STRINGS(texts));
     EXPECT_EQ(texts.Count(), static_cast<long>(body.size()) + 2);
 }
+
+TEST(ServiceLine, EquipmentServiceOnProfessionalLines) {
+    Line l({"LX*1", "SV1*HC:E0601*10", "SV5*HC:E0601*DA*30", "SE*1*1"});
+    EXPECT_EQ(l.order(), "SV1|SV5");
+    EXPECT_EQ(l.lx.DMEService->SV503, "30");
+    Line ins({"LX*1", "SV5*HC:E0601*DA*30", "SE*1*1"}, kIns);
+    EXPECT_EQ(ins.feed.currentID(), "SV5");
+}

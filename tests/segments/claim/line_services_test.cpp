@@ -4,6 +4,7 @@
 #include "segments/claim/segPS1.h"
 #include "segments/claim/segSV1.h"
 #include "segments/claim/segSV2.h"
+#include "segments/claim/segSV5.h"
 #include "segments/common/leaf.h"
 
 using namespace velmora;
@@ -112,4 +113,29 @@ TEST(LineServices, TestResultsAndPurchasedService) {
     segPS1 empty;
     EXPECT_EQ(empty.RecordStrings.Count(), 0);
     EXPECT_EQ(empty.fncRecordCount(), 0);
+}
+
+TEST(LineServices, EquipmentCaptionsChecksAndNoLoopID) {
+    const struct {
+        std::string text, caption;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {"SV5*HC:E0601*UN", "SV5 DME Service  ", {}},
+        {"SV5*HC:E0601*DA*30*50**4", "SV5 DME Service  Length Needed (Days) = 30  Rental Price = 50  Billing Cycle = 4",
+         {}},
+        {"SV5*HC:E0601*DA***900", "SV5 DME Service  Purchase Price = 900  ", {}},
+        {"SV5*HCX:E0601:AB:C*DAY", "SV5 DME Service  ",
+         {"SV501-1: Maximum Element Length Exceeded", "SV502: Maximum Element Length Exceeded"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Leaf<segSV5> sv(c.text + "~");
+        EXPECT_EQ(sv.caption(), c.caption);
+        EXPECT_EQ(sv.findings(), c.findings);
+        for (long i = 2; i <= sv.nodes.Count(); ++i) EXPECT_EQ(sv.nodes.Item(i).LoopID, "");
+        EXPECT_EQ(sv.nodes.Count(), 2 + static_cast<long>(c.findings.size()));
+    }
+    Leaf<segSV5> mods("SV5*HC:E0601:RR:NU*DA~");
+    EXPECT_EQ(mods.seg.SV501_3() + mods.seg.SV501_4(), "RRNU");
+    EXPECT_EQ(mods.seg.fncCompFieldCount(1), 4);
 }
