@@ -34,6 +34,7 @@ void segLX_837::takeName(segLX_837& lx, ParseContext& ctx, std::string& rec) {
 const segLX_837::ChildKind segLX_837::kChildKinds[] = {
     {"SV1", "P", &takeSingle<&segLX_837::ProfessionalService>},
     {"SV5", "P", &takeSingle<&segLX_837::DMEService>},
+    {"SV3", "D", &takeSingle<&segLX_837::DentalService>},
     {"SV2", "I", &takeSingle<&segLX_837::InstitutionalService>},
     {"PWK", "IP", &takeRepeated<&segLX_837::Paperworks>},
     {"CR1", "P", &takeSingle<&segLX_837::AmbulanceCert>},
@@ -58,7 +59,7 @@ const segLX_837::ChildKind segLX_837::kChildKinds[] = {
 
 // The record-text listing order.
 segLX_837::segLX_837() {
-    registerSlots({&ProfessionalService, &InstitutionalService, &DMEService, &SegmentCN1, &Paperworks, &AmbulanceCert, &ChiropracticCerts, &DurableMedEquipCert,
+    registerSlots({&ProfessionalService, &InstitutionalService, &DentalService, &DMEService, &SegmentCN1, &Paperworks, &AmbulanceCert, &ChiropracticCerts, &DurableMedEquipCert,
                    &OxygenTherapyCert, &ConditionsIndicators, &DateTimes, &AnesthesiaModifyingUnits, &TestResults, &AdditionalIDs,
                    &Amounts, &FileInfoObjects, &SegmentPS1, &HCServiceDelivery, &PricingInfo, &IndividualOrgEntities, &SrvLineAdjudications, &Notes});
 }

@@ -18,6 +18,7 @@
 #include "segments/claim/segPS1.h"
 #include "segments/claim/segSV1.h"
 #include "segments/claim/segSV2.h"
+#include "segments/claim/segSV3.h"
 #include "segments/claim/segSV5.h"
 #include "segments/claim/segSVD.h"
 #include "segments/collections.h"
@@ -47,6 +48,7 @@ public:
     colMEA TestResults;
     One<segPS1> SegmentPS1;
     One<segSV5> DMEService;
+    One<segSV3> DentalService;
     colSVD SrvLineAdjudications;
     colCR2 ChiropracticCerts;
     colDTP DateTimes;

@@ -225,3 +225,12 @@ TEST(ServiceLine, EquipmentServiceOnProfessionalLines) {
     Line ins({"LX*1", "SV5*HC:E0601*DA*30", "SE*1*1"}, kIns);
     EXPECT_EQ(ins.feed.currentID(), "SV5");
 }
+
+TEST(ServiceLine, DentalServiceOnDentalLines) {
+    Line l({"LX*1", "SV3*AD:D2150*100", "DTP*472*D8*20070101", "SE*1*1"}, kDen);
+    EXPECT_EQ(l.order(), "SV3|DTP1");
+    EXPECT_EQ(l.lx.DentalService->SV302, "100");
+    EXPECT_EQ(l.lx.fncRecordCount(), 3);
+    Line pro({"LX*1", "SV3*AD:D2150*100", "SE*1*1"});
+    EXPECT_EQ(pro.feed.currentID(), "SV3");
+}

@@ -4,6 +4,7 @@
 #include "segments/claim/segPS1.h"
 #include "segments/claim/segSV1.h"
 #include "segments/claim/segSV2.h"
+#include "segments/claim/segSV3.h"
 #include "segments/claim/segSV5.h"
 #include "segments/common/leaf.h"
 
@@ -138,4 +139,25 @@ TEST(LineServices, EquipmentCaptionsChecksAndNoLoopID) {
     Leaf<segSV5> mods("SV5*HC:E0601:RR:NU*DA~");
     EXPECT_EQ(mods.seg.SV501_3() + mods.seg.SV501_4(), "RRNU");
     EXPECT_EQ(mods.seg.fncCompFieldCount(1), 4);
+}
+
+TEST(LineServices, DentalCaptionsChecksAndLists) {
+    runCases<segSV3>({
+        {"SV3*AD:D2150*100*11*1:2*I*1", "SV3  Charge Amount = $100", {}},
+        {"SV3*AD:D2150", "SV3  Charge Amount = $", {}},
+        {"SV3*ADA:D2150:X*100*111*1::ABCD", "SV3  Charge Amount = $100",
+         {"SV301-1: Maximum Element Length Exceeded", "SV301-3: Minimum Element Length Not Met",
+          "SV303: Maximum Element Length Exceeded", "SV304-3: Maximum Element Length Exceeded"}},
+    });
+    Leaf<segSV3> gap("SV3*AD:D2150*100**1::3~");
+    EXPECT_EQ(gap.seg.fncCompFieldCount(4), 3);
+    EXPECT_EQ(gap.seg.SV304_2(), "");
+    EXPECT_EQ(gap.seg.fncCompFieldCount(1), 2);
+    EXPECT_EQ(gap.seg.fncCompFieldCount(2), 0);
+    EXPECT_EQ(rebuilt<segSV3>("SV3*AD:D2150~",
+                              [](segSV3& s) {
+                                  s.prcSET_SV304_CompFieldValue(2, "");
+                                  s.SV305 = "I";
+                              }),
+              "SV3*AD:D2150****I~");
 }
