@@ -35,6 +35,7 @@ const segLX_837::ChildKind segLX_837::kChildKinds[] = {
     {"SV1", "P", &takeSingle<&segLX_837::ProfessionalService>},
     {"SV5", "P", &takeSingle<&segLX_837::DMEService>},
     {"SV3", "D", &takeSingle<&segLX_837::DentalService>},
+    {"TOO", "D", &takeRepeated<&segLX_837::ToothIdentifications>},
     {"SV2", "I", &takeSingle<&segLX_837::InstitutionalService>},
     {"PWK", "IP", &takeRepeated<&segLX_837::Paperworks>},
     {"CR1", "P", &takeSingle<&segLX_837::AmbulanceCert>},
@@ -61,7 +62,7 @@ const segLX_837::ChildKind segLX_837::kChildKinds[] = {
 segLX_837::segLX_837() {
     registerSlots({&ProfessionalService, &InstitutionalService, &DentalService, &DMEService, &SegmentCN1, &Paperworks, &AmbulanceCert, &ChiropracticCerts, &DurableMedEquipCert,
                    &OxygenTherapyCert, &ConditionsIndicators, &DateTimes, &AnesthesiaModifyingUnits, &TestResults, &AdditionalIDs,
-                   &Amounts, &FileInfoObjects, &SegmentPS1, &HCServiceDelivery, &PricingInfo, &IndividualOrgEntities, &SrvLineAdjudications, &Notes});
+                   &Amounts, &FileInfoObjects, &SegmentPS1, &HCServiceDelivery, &PricingInfo, &IndividualOrgEntities, &SrvLineAdjudications, &ToothIdentifications, &Notes});
 }
 segLX_837::~segLX_837() = default;
 

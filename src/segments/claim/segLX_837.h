@@ -21,6 +21,7 @@
 #include "segments/claim/segSV3.h"
 #include "segments/claim/segSV5.h"
 #include "segments/claim/segSVD.h"
+#include "segments/claim/segTOO.h"
 #include "segments/collections.h"
 #include "segments/common/segAMT.h"
 #include "segments/common/segDTP.h"
@@ -49,6 +50,7 @@ public:
     One<segPS1> SegmentPS1;
     One<segSV5> DMEService;
     One<segSV3> DentalService;
+    colTOO ToothIdentifications;
     colSVD SrvLineAdjudications;
     colCR2 ChiropracticCerts;
     colDTP DateTimes;

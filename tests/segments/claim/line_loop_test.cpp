@@ -234,3 +234,13 @@ TEST(ServiceLine, DentalServiceOnDentalLines) {
     Line pro({"LX*1", "SV3*AD:D2150*100", "SE*1*1"});
     EXPECT_EQ(pro.feed.currentID(), "SV3");
 }
+
+TEST(ServiceLine, TeethOnDentalLines) {
+    Line l({"LX*1", "SV3*AD:D2150*100", "TOO*JP*14*M", "TOO*JP*15", "SE*1*1"}, kDen);
+    EXPECT_EQ(l.order(), "SV3|TOO1|TOO2");
+    ASSERT_EQ(l.lx.ToothIdentifications.Count(), 2);
+    EXPECT_EQ(l.lx.ToothIdentifications.Item(2).TOO02, "15");
+    colRecordStrings texts;
+    EXPECT_TRUE(l.lx.fncGET_RECORD_STRINGS(texts));
+    EXPECT_EQ(texts.Count(), 4);
+}

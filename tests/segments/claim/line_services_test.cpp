@@ -6,6 +6,7 @@
 #include "segments/claim/segSV2.h"
 #include "segments/claim/segSV3.h"
 #include "segments/claim/segSV5.h"
+#include "segments/claim/segTOO.h"
 #include "segments/common/leaf.h"
 
 using namespace velmora;
@@ -160,4 +161,33 @@ TEST(LineServices, DentalCaptionsChecksAndLists) {
                                   s.SV305 = "I";
                               }),
               "SV3*AD:D2150****I~");
+}
+
+TEST(LineServices, ToothCaptionSurfacesAndChecks) {
+    Leaf<segTOO> t("TOO*JP*14*M::O~");
+    EXPECT_EQ(t.seg.fncCompFieldCount(3), 3);
+    t.describe();
+    // own node, then one surface row per entry, the empty one included
+    ASSERT_EQ(t.nodes.Count(), 5);
+    EXPECT_EQ(t.nodes.Item(2L).Description, "TOO  Tooth Nbr = 14");
+    EXPECT_EQ(t.nodes.Item(3L).Description, "_TOO  Tooth Surface = Mesial");
+    EXPECT_EQ(t.nodes.Item(3L).RecordString, "_TOO*M~");
+    EXPECT_EQ(t.nodes.Item(4L).RecordString, "_TOO*~");
+    EXPECT_EQ(t.nodes.Item(5L).RecordType, "_TOO");
+    EXPECT_EQ(t.nodes.Item(5L).NodeType, nodetype::Detail);
+    EXPECT_EQ(t.findings(), std::vector<std::string>{});
+
+    Leaf<segTOO> bad("TOO*JPXX**MOD:Z~");
+    EXPECT_EQ(bad.findings(), (std::vector<std::string>{"TOO01: Maximum Element Length Exceeded",
+                                                        "TOO03-1: Maximum Element Length Exceeded"}));
+    bad.describe();
+    ASSERT_EQ(bad.nodes.Count(), 6);
+    EXPECT_EQ(bad.nodes.Item(2L).Description, "TOO  ");
+    EXPECT_EQ(bad.nodes.Item(3L).Description, "_TOO  Tooth Surface = ???MOD???");
+    EXPECT_EQ(bad.nodes.Item(5L).NodeType, nodetype::Error);
+
+    Leaf<segTOO> none("TOO*JP*14~");
+    EXPECT_EQ(none.seg.fncCompFieldCount(3), 0);
+    EXPECT_EQ(none.caption(), "TOO  Tooth Nbr = 14");
+    EXPECT_EQ(none.nodes.Count(), 2);
 }
