@@ -56,13 +56,14 @@ const segLX_837::ChildKind segLX_837::kChildKinds[] = {
     {"HCP", "IP", &takeSingle<&segLX_837::PricingInfo>},
     {"NM1", "IDP", &takeName},
     {"SVD", "IDP", &takeSubLoop<&segLX_837::SrvLineAdjudications, 30>},
+    {"LQ", "P", &takeSubLoop<&segLX_837::FormIDCodes, 40>},
 };
 
 // The record-text listing order.
 segLX_837::segLX_837() {
     registerSlots({&ProfessionalService, &InstitutionalService, &DentalService, &DMEService, &SegmentCN1, &Paperworks, &AmbulanceCert, &ChiropracticCerts, &DurableMedEquipCert,
                    &OxygenTherapyCert, &ConditionsIndicators, &DateTimes, &AnesthesiaModifyingUnits, &TestResults, &AdditionalIDs,
-                   &Amounts, &FileInfoObjects, &SegmentPS1, &HCServiceDelivery, &PricingInfo, &IndividualOrgEntities, &SrvLineAdjudications, &ToothIdentifications, &Notes});
+                   &Amounts, &FileInfoObjects, &SegmentPS1, &HCServiceDelivery, &PricingInfo, &IndividualOrgEntities, &SrvLineAdjudications, &FormIDCodes, &ToothIdentifications, &Notes});
 }
 segLX_837::~segLX_837() = default;
 

@@ -14,6 +14,7 @@
 #include "segments/claim/segCRC.h"
 #include "segments/claim/segHCP.h"
 #include "segments/claim/segK3.h"
+#include "segments/claim/segLQ_837.h"
 #include "segments/claim/segMEA.h"
 #include "segments/claim/segPS1.h"
 #include "segments/claim/segSV1.h"
@@ -51,6 +52,7 @@ public:
     One<segSV5> DMEService;
     One<segSV3> DentalService;
     colTOO ToothIdentifications;
+    colLQ_837 FormIDCodes;
     colSVD SrvLineAdjudications;
     colCR2 ChiropracticCerts;
     colDTP DateTimes;
