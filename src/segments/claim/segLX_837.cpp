@@ -54,6 +54,7 @@ const segLX_837::ChildKind segLX_837::kChildKinds[] = {
     {"PS1", "P", &takeSingle<&segLX_837::SegmentPS1>},
     {"HSD", "P", &takeSingle<&segLX_837::HCServiceDelivery>},
     {"HCP", "IP", &takeSingle<&segLX_837::PricingInfo>},
+    {"LIN", "IP", &takeSubLoop<&segLX_837::DrugIdentifications, 10>},
     {"NM1", "IDP", &takeName},
     {"SVD", "IDP", &takeSubLoop<&segLX_837::SrvLineAdjudications, 30>},
     {"LQ", "P", &takeSubLoop<&segLX_837::FormIDCodes, 40>},
@@ -63,7 +64,7 @@ const segLX_837::ChildKind segLX_837::kChildKinds[] = {
 segLX_837::segLX_837() {
     registerSlots({&ProfessionalService, &InstitutionalService, &DentalService, &DMEService, &SegmentCN1, &Paperworks, &AmbulanceCert, &ChiropracticCerts, &DurableMedEquipCert,
                    &OxygenTherapyCert, &ConditionsIndicators, &DateTimes, &AnesthesiaModifyingUnits, &TestResults, &AdditionalIDs,
-                   &Amounts, &FileInfoObjects, &SegmentPS1, &HCServiceDelivery, &PricingInfo, &IndividualOrgEntities, &SrvLineAdjudications, &FormIDCodes, &ToothIdentifications, &Notes});
+                   &Amounts, &FileInfoObjects, &SegmentPS1, &HCServiceDelivery, &PricingInfo, &DrugIdentifications, &IndividualOrgEntities, &SrvLineAdjudications, &FormIDCodes, &ToothIdentifications, &Notes});
 }
 segLX_837::~segLX_837() = default;
 

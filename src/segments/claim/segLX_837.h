@@ -14,6 +14,7 @@
 #include "segments/claim/segCRC.h"
 #include "segments/claim/segHCP.h"
 #include "segments/claim/segK3.h"
+#include "segments/claim/segLIN.h"
 #include "segments/claim/segLQ_837.h"
 #include "segments/claim/segMEA.h"
 #include "segments/claim/segPS1.h"
@@ -53,6 +54,7 @@ public:
     One<segSV3> DentalService;
     colTOO ToothIdentifications;
     colLQ_837 FormIDCodes;
+    colLIN DrugIdentifications;
     colSVD SrvLineAdjudications;
     colCR2 ChiropracticCerts;
     colDTP DateTimes;
