@@ -62,9 +62,11 @@ const segLX_837::ChildKind segLX_837::kChildKinds[] = {
 
 // The record-text listing order.
 segLX_837::segLX_837() {
-    registerSlots({&ProfessionalService, &InstitutionalService, &DentalService, &DMEService, &SegmentCN1, &Paperworks, &AmbulanceCert, &ChiropracticCerts, &DurableMedEquipCert,
-                   &OxygenTherapyCert, &ConditionsIndicators, &DateTimes, &AnesthesiaModifyingUnits, &TestResults, &AdditionalIDs,
-                   &Amounts, &FileInfoObjects, &SegmentPS1, &HCServiceDelivery, &PricingInfo, &DrugIdentifications, &IndividualOrgEntities, &SrvLineAdjudications, &FormIDCodes, &ToothIdentifications, &Notes});
+    registerSlots({&ProfessionalService, &InstitutionalService, &DentalService, &DMEService, &SegmentCN1,
+                   &Paperworks, &AmbulanceCert, &ChiropracticCerts, &DurableMedEquipCert, &OxygenTherapyCert,
+                   &ConditionsIndicators, &DateTimes, &AnesthesiaModifyingUnits, &TestResults, &AdditionalIDs,
+                   &Amounts, &FileInfoObjects, &SegmentPS1, &HCServiceDelivery, &PricingInfo, &DrugIdentifications,
+                   &IndividualOrgEntities, &SrvLineAdjudications, &FormIDCodes, &ToothIdentifications, &Notes});
 }
 segLX_837::~segLX_837() = default;
 
