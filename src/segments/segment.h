@@ -246,6 +246,7 @@ struct Composite {
     const char* name;
     ComponentList D::*member;
     std::span<const ComponentRule> rules;
+    bool repeatLast = false;  // every further position is checked by the last rule
 };
 
 // A child a loop accepts: its segment ID, the context in which it is
@@ -305,9 +306,10 @@ protected:
             for (; next < comps.size() && elementNumberOf(comps[next].name, D::kSegmentID) < number; ++next) {
                 const Composite<D>& c = comps[next];
                 const ComponentList& list = self.*c.member;
-                const long n = std::min<long>(list.Count(), static_cast<long>(c.rules.size()));
+                const long size = static_cast<long>(c.rules.size());
+                const long n = c.repeatLast ? list.Count() : std::min<long>(list.Count(), size);
                 for (long p = 1; p <= n; ++p) {
-                    const ComponentRule& r = c.rules[static_cast<size_t>(p - 1)];
+                    const ComponentRule& r = c.rules[static_cast<size_t>(std::min(p, size) - 1)];
                     if (!r.type || !*r.type) continue;  // a position without a check
                     checkElementInto(HIPAAErrors, list.get(p), std::string(c.name) + "-" + std::to_string(p), r.type,
                                      r.min, r.max);

@@ -43,7 +43,7 @@ const segCLM::ChildKind segCLM::kChildKinds[] = {
     {"CR7", "IP", &slotOf<&segCLM::HomeHCPlanInfoObjects>, &takeLoop<&segCLM::HomeHCPlanInfoObjects, 5>},
     {"NM1", "IDP", &slotOf<&segCLM::IndividualOrgEntities>, &takeLoop<&segCLM::IndividualOrgEntities, 10>},
     {"SBR", "IDP", &slotOf<&segCLM::SubscriberInfoObjects>, &takeLoop<&segCLM::SubscriberInfoObjects, 20>},
-    {"LX", "IDP", nullptr, nullptr},  // loop 2400: takeLoop<..., 100>
+    {"LX", "IDP", &slotOf<&segCLM::ServiceLineNbrs>, &takeLoop<&segCLM::ServiceLineNbrs, 100>},
     {"NTE", "IDP", &slotOf<&segCLM::Notes>, &takeRepeated<&segCLM::Notes>},
     {"CR6", "I", &slotOf<&segCLM::HomeHCCert>, &takeSingle<&segCLM::HomeHCCert>},
     {"DN2", "D", &slotOf<&segCLM::ToothSummaries>, &takeRepeated<&segCLM::ToothSummaries>},

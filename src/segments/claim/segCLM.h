@@ -17,6 +17,7 @@
 #include "segments/claim/segHCP.h"
 #include "segments/claim/segK3.h"
 #include "segments/claim/segHI.h"
+#include "segments/claim/segLX_837.h"
 #include "segments/claim/segSBR_LOOP.h"
 #include "segments/collections.h"
 #include "segments/common/segAMT.h"
@@ -84,6 +85,7 @@ public:
     colCR7 HomeHCPlanInfoObjects;  // loop 2305
     One<segCR6> HomeHCCert;
     colDN2 ToothSummaries;
+    colLX_837 ServiceLineNbrs;
 
     segCLM();
     ~segCLM() override;

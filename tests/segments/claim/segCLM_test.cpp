@@ -176,7 +176,7 @@ TEST(ClaimLoop, GuidesTakeTheirOwnLists) {
         {kDen, {"DTP*472*D8*1", "HI*BK:1"}, "DTP1", "HI"},
         {kDen, {"CN1*02"}, "", "CN1"},
         {kDen, {"PWK*OZ*BM", "AMT*F5*1", "REF*G1*1", "NTE*ADD*X"}, "PWK1|AMT1|REF1|NTE1", "SE"},
-        {kPro, {"AMT*F5*1", "LX*1"}, "AMT1", "LX"},
+        {kPro, {"AMT*F5*1", "LX*1"}, "AMT1| LX1", "SE"},
         {kPro, {"DTP*431*D8*1", "CL1*1"}, "DTP1", "CL1"},
         {"004010X09", {"DTP*431*D8*1"}, "", "DTP"},
         {"005010X222", {"DTP*431*D8*1"}, "", "DTP"},

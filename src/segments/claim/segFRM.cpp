@@ -1,0 +1,18 @@
+#include "segments/claim/segFRM.h"
+
+#include "core/text.h"
+#include "reader/codes_segment.h"
+
+namespace velmora {
+
+// The question, then each answer given, in element order, in angle brackets.
+std::string segFRM::caption() const {
+    std::string c = "FRM  Question: " + FRM01 + "   Response = ";
+    if (!FRM02.empty()) c += "<" + fncYesNoCodeDesc(FRM02) + ">";
+    if (!FRM03.empty()) c += "<" + FRM03 + ">";
+    if (!FRM04.empty()) c += "<" + fncFormatDate(leadingNumber(FRM04)) + ">";
+    if (!FRM05.empty()) c += "<" + FRM05 + "%>";
+    return c;
+}
+
+}  // namespace velmora

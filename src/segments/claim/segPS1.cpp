@@ -1,0 +1,1 @@
+#include "segments/claim/segPS1.h"

@@ -1,0 +1,1 @@
+#include "segments/claim/segSV3.h"
