@@ -13,7 +13,7 @@ namespace velmora::ui {
 namespace {
 enum class Shape { Box, Round, Circle, Dot };
 
-struct IconSpec {
+struct IconLook {
     int nodeType;
     const char* glyph;  // one or two characters
     QRgb fill;
@@ -21,7 +21,7 @@ struct IconSpec {
 };
 
 // In node-type order.
-constexpr std::array<IconSpec, kNodeIconCount> kIcons{{
+constexpr std::array<IconLook, kNodeIconCount> kIcons{{
     {1, "I", qRgb(0x1F, 0x3A, 0x93), Shape::Box},      // interchange
     {2, "G", qRgb(0x1B, 0x7A, 0x3A), Shape::Box},      // functional group
     {3, "T", qRgb(0x7B, 0x2C, 0x9E), Shape::Box},      // transaction set
@@ -48,29 +48,29 @@ constexpr std::array<IconSpec, kNodeIconCount> kIcons{{
     {24, "U", qRgb(0x8A, 0x2E, 0x6E), Shape::Round},   // UM
 }};
 
-QPixmap paint(const IconSpec& spec, int size) {
+QPixmap paint(const IconLook& look, int size) {
     QPixmap pm(size, size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = size / 16.0;
-    const QColor fill = QColor::fromRgb(spec.fill);
+    const QColor fill = QColor::fromRgb(look.fill);
     const QRectF box(0.5 * s, 0.5 * s, 15 * s, 15 * s);
     p.setPen(QPen(fill.darker(140), s));
     p.setBrush(fill);
-    switch (spec.shape) {
+    switch (look.shape) {
         case Shape::Box: p.drawRoundedRect(box, 2.5 * s, 2.5 * s); break;
         case Shape::Round: p.drawRoundedRect(box.adjusted(1 * s, 1 * s, -1 * s, -1 * s), 5 * s, 5 * s); break;
         case Shape::Circle: p.drawEllipse(box); break;
         case Shape::Dot: p.drawEllipse(QRectF(5 * s, 5 * s, 6 * s, 6 * s)); break;
     }
-    if (*spec.glyph) {
+    if (*look.glyph) {
         QFont f(QStringLiteral("DejaVu Sans"));
         f.setPixelSize(static_cast<int>(11 * s));
         f.setBold(true);
         p.setFont(f);
         p.setPen(Qt::white);
-        p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, QString::fromLatin1(spec.glyph));
+        p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, QString::fromLatin1(look.glyph));
     }
     return pm;
 }
@@ -79,11 +79,11 @@ QPixmap paint(const IconSpec& spec, int size) {
 const QIcon& nodeIcon(int nodeType) {
     static const std::array<QIcon, kNodeIconCount> icons = [] {
         std::array<QIcon, kNodeIconCount> a;
-        for (const auto& spec : kIcons) {
+        for (const auto& look : kIcons) {
             QIcon icon;
-            icon.addPixmap(paint(spec, 16));
-            icon.addPixmap(paint(spec, 32));
-            a[static_cast<size_t>(spec.nodeType - 1)] = icon;
+            icon.addPixmap(paint(look, 16));
+            icon.addPixmap(paint(look, 32));
+            a[static_cast<size_t>(look.nodeType - 1)] = icon;
         }
         return a;
     }();
