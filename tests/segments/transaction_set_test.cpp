@@ -7,17 +7,11 @@ using namespace velmora::test;
 
 namespace {
 
-// One group holding one transaction set of the given body (ST and SE added).
-std::string oneSet(const std::string& st01, std::vector<std::string> body, const std::string& gs01 = "HS",
-                   const std::string& gs08 = "004010X092A1") {
-    std::vector<std::string> segs = {"GS*" + gs01 + "*SENDER*RECEIVER*20070315*1230*1*X*" + gs08, "ST*" + st01 + "*0001"};
-    for (auto& b : body) segs.push_back(b);
-    segs.push_back("SE*" + std::to_string(body.size() + 2) + "*0001");
-    segs.push_back("GE*1*1");
-    return interchange(segs);
+// A set in a health care eligibility group.
+std::string oneSet(const std::string& st01, const std::vector<std::string>& body) {
+    return velmora::test::oneSet(st01, body, "HS", "004010X092A1");
 }
 
-segST& firstSet(Parsed& p) { return p.isa->FunctionalGroups.Item(1).TransactionSets.Item(1); }
 
 // HL01/HL02/HL03/HL04 of a level and its nested levels, depth first.
 void shape(const segHL& l, std::string& out, int depth = 0) {

@@ -33,6 +33,17 @@ inline std::string interchange(const std::vector<std::string>& body, bool withIe
     return s;
 }
 
+// One group holding one transaction set of the given body (ST and SE added, SE01 counted).
+inline std::string oneSet(const std::string& st01, const std::vector<std::string>& body, const std::string& gs01,
+                          const std::string& gs08) {
+    std::vector<std::string> segs = {"GS*" + gs01 + "*SENDER*RECEIVER*20070315*1230*1*X*" + gs08,
+                                     "ST*" + st01 + "*0001"};
+    segs.insert(segs.end(), body.begin(), body.end());
+    segs.push_back("SE*" + std::to_string(body.size() + 2) + "*0001");
+    segs.push_back("GE*1*1");
+    return interchange(segs);
+}
+
 inline std::unique_ptr<Parsed> parseText(const std::string& text, int validateSyntax = 1, int validateTranSet = 1) {
     auto p = std::make_unique<Parsed>();
     p->ctx = std::make_unique<ParseContext>(p->notifier);
@@ -42,5 +53,8 @@ inline std::unique_ptr<Parsed> parseText(const std::string& text, int validateSy
     p->described = p->isa->fncCreateNodeInfo(p->nodes, "");
     return p;
 }
+
+// The first transaction set of the first group.
+inline segST& firstSet(Parsed& p) { return p.isa->FunctionalGroups.Item(1).TransactionSets.Item(1); }
 
 }  // namespace velmora::test

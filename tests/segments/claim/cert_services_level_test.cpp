@@ -11,15 +11,11 @@ using namespace velmora::test;
 namespace {
 
 std::string oneSet(const std::vector<std::string>& body) {
-    std::vector<std::string> segs = {"GS*HI*SENDER*RECEIVER*20070315*1230*1*X*004010X094A1", "ST*278*0001",
-                                     "BHT*0078*13*1*20070315*1319"};
-    segs.insert(segs.end(), body.begin(), body.end());
-    segs.push_back("SE*" + std::to_string(body.size() + 3) + "*0001");
-    segs.push_back("GE*1*1");
-    return interchange(segs);
+    std::vector<std::string> withBht = {"BHT*0078*13*1*20070315*1319"};
+    withBht.insert(withBht.end(), body.begin(), body.end());
+    return velmora::test::oneSet("278", withBht, "HI", "004010X094A1");
 }
 
-segST& firstSet(Parsed& p) { return p.isa->FunctionalGroups.Item(1).TransactionSets.Item(1); }
 
 }  // namespace
 

@@ -12,14 +12,9 @@ namespace {
 
 // One group holding one transaction set of the given body; SE01 counts it.
 std::string oneSet(const std::string& st01, const std::vector<std::string>& body) {
-    std::vector<std::string> segs = {"GS*HC*SENDER*RECEIVER*20070315*1230*1*X*004010X098A1", "ST*" + st01 + "*0001"};
-    segs.insert(segs.end(), body.begin(), body.end());
-    segs.push_back("SE*" + std::to_string(body.size() + 2) + "*0001");
-    segs.push_back("GE*1*1");
-    return interchange(segs);
+    return velmora::test::oneSet(st01, body, "HC", "004010X098A1");
 }
 
-segST& firstSet(Parsed& p) { return p.isa->FunctionalGroups.Item(1).TransactionSets.Item(1); }
 
 // The segment texts of a set in the order its listing gives them.
 std::vector<std::string> textsOf(segST& st) {

@@ -16,7 +16,6 @@ std::string enrollment(const std::vector<std::string>& body) {
     return interchange(segs);
 }
 
-segST& firstSet(Parsed& p) { return p.isa->FunctionalGroups.Item(1).TransactionSets.Item(1); }
 
 const std::vector<std::string> kBody = {
     "BGN*00*1*20070315*1200",

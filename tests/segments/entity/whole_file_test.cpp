@@ -11,17 +11,7 @@ using namespace velmora::test;
 
 namespace {
 
-// One group holding one transaction set of the given body (ST and SE added, SE01 counted).
-std::string oneSet(const std::string& st01, const std::vector<std::string>& body, const std::string& gs01,
-                   const std::string& gs08) {
-    std::vector<std::string> segs = {"GS*" + gs01 + "*SENDER*RECEIVER*20070315*1230*1*X*" + gs08, "ST*" + st01 + "*0001"};
-    for (auto& b : body) segs.push_back(b);
-    segs.push_back("SE*" + std::to_string(body.size() + 2) + "*0001");
-    segs.push_back("GE*1*1");
-    return interchange(segs);
-}
 
-segST& firstSet(Parsed& p) { return p.isa->FunctionalGroups.Item(1).TransactionSets.Item(1); }
 
 // The dump lines of the first transaction set, from its ST to its SE, with
 // the node keys counted from the ST.

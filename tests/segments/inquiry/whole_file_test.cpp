@@ -13,16 +13,7 @@ using namespace velmora::test;
 
 namespace {
 
-std::string oneSet(const std::string& st01, const std::vector<std::string>& body, const std::string& gs01,
-                   const std::string& gs08) {
-    std::vector<std::string> segs = {"GS*" + gs01 + "*SENDER*RECEIVER*20070315*1230*1*X*" + gs08, "ST*" + st01 + "*0001"};
-    for (auto& b : body) segs.push_back(b);
-    segs.push_back("SE*" + std::to_string(body.size() + 2) + "*0001");
-    segs.push_back("GE*1*1");
-    return interchange(segs);
-}
 
-segST& firstSet(Parsed& p) { return p.isa->FunctionalGroups.Item(1).TransactionSets.Item(1); }
 
 // Every segment of the set is listed once, in some order, and counted.
 void expectWhole(segST& st, size_t bodySize) {

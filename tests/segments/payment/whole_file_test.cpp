@@ -19,7 +19,6 @@ std::string premiumPayment(const std::vector<std::string>& body) {
     return interchange(segs);
 }
 
-segST& firstSet(Parsed& p) { return p.isa->FunctionalGroups.Item(1).TransactionSets.Item(1); }
 
 // The outline of the nodes from the first ENT on, up to the SE.
 std::string entityOutline(const Parsed& p) {

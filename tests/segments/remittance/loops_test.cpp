@@ -14,11 +14,7 @@ using namespace velmora::test;
 namespace {
 
 std::string oneSet(const std::string& st01, const std::vector<std::string>& body) {
-    std::vector<std::string> segs = {"GS*HP*SENDER*RECEIVER*20070315*1230*1*X*004010X091A1", "ST*" + st01 + "*0001"};
-    for (auto& b : body) segs.push_back(b);
-    segs.push_back("SE*" + std::to_string(body.size() + 2) + "*0001");
-    segs.push_back("GE*1*1");
-    return interchange(segs);
+    return velmora::test::oneSet(st01, body, "HP", "004010X091A1");
 }
 
 const std::vector<std::string> k835 = {
