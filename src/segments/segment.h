@@ -152,15 +152,27 @@ protected:
 
     // Takes the child of the kind whose ID matches (a table of {id, ..., take});
     // false when none matches or its class is not built yet, which ends the loop.
-    template <class Self, class Kinds>
-    static bool takeByKind(Self& self, ParseContext& ctx, std::string& rec, std::string_view id, const Kinds& kinds) {
+    // A kind that `admits` refuses ends the loop too.
+    template <class Self, class Kinds, class Admits>
+    static bool takeByKind(Self& self, ParseContext& ctx, std::string& rec, std::string_view id, const Kinds& kinds,
+                           Admits&& admits) {
         for (const auto& k : kinds) {
             if (id != k.id) continue;
-            if (!k.take) return false;
+            if (!k.take || !admits(k)) return false;
             k.take(self, ctx, rec);
             return true;
         }
         return false;
+    }
+    template <class Self, class Kinds>
+    static bool takeByKind(Self& self, ParseContext& ctx, std::string& rec, std::string_view id, const Kinds& kinds) {
+        return takeByKind(self, ctx, rec, id, kinds, [](const auto&) { return true; });
+    }
+    // Registers the slots of a kind table, in its order (kinds without a class have none).
+    template <class Self, class Kinds>
+    void registerKindSlots(Self& self, const Kinds& kinds) {
+        for (const auto& k : kinds)
+            if (k.slot) slots_.push_back(k.slot(self));
     }
 
     // Adds a finding to this segment.

@@ -2,6 +2,7 @@
 // The 837 guide of a claim's loop keys, as one letter: 'I' institutional,
 // 'D' dental, 'P' professional; '\0' for another set or guide. Only the
 // first ten characters of the guide count, so a suffix keeps its guide.
+#include <cstring>
 #include <string_view>
 
 #include "segments/segment.h"
@@ -24,6 +25,12 @@ inline char fncClaimGuide(const Segment& s) {
 // Whether the level code of the loop keys is a subscriber or patient level.
 inline bool fncClaimLevel(const Segment& s) {
     return s.lkeyHierarchLevelCode == "22" || s.lkeyHierarchLevelCode == "23";
+}
+
+// A test for kind tables whose rows name their guides ("IDP"): whether a row
+// is taken in the given guide.
+inline auto inGuide(char guide) {
+    return [guide](const auto& kind) { return std::strchr(kind.guides, guide) != nullptr; };
 }
 
 }  // namespace velmora

@@ -1,7 +1,5 @@
 #include "segments/claim/segCLM.h"
 
-#include <cstring>
-
 #include "reader/codes_codelists.h"
 #include "segments/claim/claim_guide.h"
 
@@ -51,8 +49,7 @@ const segCLM::ChildKind segCLM::kChildKinds[] = {
 };
 
 segCLM::segCLM() {
-    for (const auto& k : kChildKinds)
-        if (k.slot) slots_.push_back(k.slot(*this));
+    registerKindSlots(*this, kChildKinds);
 }
 segCLM::~segCLM() = default;
 
@@ -62,13 +59,7 @@ void segCLM::parseChildren(ParseContext& ctx, std::string& rec) {
     const char guide = fncClaimGuide(*this);
     if (!guide || !fncClaimLevel(*this)) return;
     loopOver(ctx, rec, [&](const std::string& id) {
-        for (const auto& k : kChildKinds) {
-            if (id != k.id) continue;
-            if (!k.take || !std::strchr(k.guides, guide)) return false;
-            k.take(*this, ctx, rec);
-            return true;
-        }
-        return false;
+        return takeByKind(*this, ctx, rec, id, kChildKinds, inGuide(guide));
     });
 }
 

@@ -1,7 +1,5 @@
 #include "segments/claim/segLX_837.h"
 
-#include <cstring>
-
 #include "segments/claim/claim_guide.h"
 #include "validation/position_check.h"
 
@@ -84,13 +82,7 @@ void segLX_837::parseChildren(ParseContext& ctx, std::string& rec) {
         !lkeyLoopRecord2.empty() || !lkeyLoopRecord3.empty())
         return;
     loopOver(ctx, rec, [&](const std::string& id) {
-        for (const auto& k : kChildKinds) {
-            if (id != k.id) continue;
-            if (!std::strchr(k.guides, guide)) return false;
-            k.take(*this, ctx, rec);
-            return true;
-        }
-        return false;
+        return takeByKind(*this, ctx, rec, id, kChildKinds, inGuide(guide));
     });
 }
 

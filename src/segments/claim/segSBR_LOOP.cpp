@@ -1,7 +1,5 @@
 #include "segments/claim/segSBR_LOOP.h"
 
-#include <cstring>
-
 #include "reader/codes_segment.h"
 #include "segments/claim/claim_guide.h"
 
@@ -36,8 +34,7 @@ const segSBR_LOOP::ChildKind segSBR_LOOP::kChildKinds[] = {
 };
 
 segSBR_LOOP::segSBR_LOOP() {
-    for (const auto& k : kChildKinds)
-        if (k.slot) slots_.push_back(k.slot(*this));
+    registerKindSlots(*this, kChildKinds);
 }
 segSBR_LOOP::~segSBR_LOOP() = default;
 
@@ -50,13 +47,7 @@ void segSBR_LOOP::parseChildren(ParseContext& ctx, std::string& rec) {
     if (lkeyLoopRecord1.empty() || fncGetSegmentID(lkeyLoopRecord1, delimiters()) != "CLM") return;
     if (!lkeyLoopRecord2.empty() || !lkeyLoopRecord3.empty()) return;
     loopOver(ctx, rec, [&](const std::string& id) {
-        for (const auto& k : kChildKinds) {
-            if (id != k.id) continue;
-            if (!k.take || !std::strchr(k.guides, guide)) return false;
-            k.take(*this, ctx, rec);
-            return true;
-        }
-        return false;
+        return takeByKind(*this, ctx, rec, id, kChildKinds, inGuide(guide));
     });
 }
 
