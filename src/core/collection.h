@@ -52,11 +52,16 @@ public:
         if (!p) throw VelmoraError(err::InvalidArgument, "Collection", "Invalid procedure call or argument");
         return *p;
     }
-    // The item under a key, or nullptr.
+    // The item under a key, or nullptr. A few keys are searched in place; a
+    // hash index is built once a collection holds many.
     T* find(std::string_view key) const {
-        if (keys_.empty()) return nullptr;
-        auto it = keys_.find(foldKey(key));
-        return it == keys_.end() ? nullptr : it->second;
+        if (!index_.empty()) {
+            auto it = index_.find(foldKey(key));
+            return it == index_.end() ? nullptr : it->second;
+        }
+        for (size_t i = 0; i < itemKeys_.size(); ++i)
+            if (sameKey(itemKeys_[i], key)) return items_[i].get();
+        return nullptr;
     }
     bool hasKey(std::string_view key) const { return find(key) != nullptr; }
 
@@ -65,16 +70,17 @@ public:
     T& Add(Ptr item, std::string_view sKey = {}) {
         T* raw = item.get();
         if (!sKey.empty()) {
-            auto folded = foldKey(sKey);
-            if (keys_.count(folded))
+            if (find(sKey))
                 throw VelmoraError(err::DuplicateKey, "Collection", "This key is already associated with an element of this collection");
-            keys_.emplace(std::move(folded), raw);
             itemKeys_.resize(items_.size());
             itemKeys_.emplace_back(sKey);
+            ++keyed_;
+            if (!index_.empty()) index_.emplace(foldKey(sKey), raw);
         } else if (!itemKeys_.empty()) {
             itemKeys_.emplace_back();
         }
         items_.push_back(std::move(item));
+        if (index_.empty() && keyed_ > kIndexFrom) buildIndex();
         return *raw;
     }
 
@@ -83,7 +89,10 @@ public:
             throw VelmoraError(err::OutOfRange, "Collection", "Subscript out of range");
         size_t i = static_cast<size_t>(position - 1);
         if (i < itemKeys_.size()) {
-            if (!itemKeys_[i].empty()) keys_.erase(foldKey(itemKeys_[i]));
+            if (!itemKeys_[i].empty()) {
+                --keyed_;
+                if (!index_.empty()) index_.erase(foldKey(itemKeys_[i]));
+            }
             itemKeys_.erase(itemKeys_.begin() + static_cast<long>(i));
         }
         items_.erase(items_.begin() + static_cast<long>(i));
@@ -94,7 +103,7 @@ public:
         for (size_t i = 0; i < items_.size(); ++i)
             if (items_[i].get() == p) { Remove(static_cast<long>(i + 1)); return; }
     }
-    void Clear() { items_.clear(); keys_.clear(); itemKeys_.clear(); }
+    void Clear() { items_.clear(); index_.clear(); itemKeys_.clear(); keyed_ = 0; }
 
     // The pointer at a 1-based position (shared ownership collections hand it on).
     const Ptr& pointerAt(long position) const {
@@ -117,9 +126,23 @@ public:
     iterator end() const { return {items_.end()}; }
 
 private:
+    static constexpr size_t kIndexFrom = 16;
+    static bool sameKey(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+                return false;
+        return true;
+    }
+    void buildIndex() {
+        for (size_t i = 0; i < itemKeys_.size(); ++i)
+            if (!itemKeys_[i].empty()) index_.emplace(foldKey(itemKeys_[i]), items_[i].get());
+    }
+
     std::vector<Ptr> items_;
-    std::unordered_map<std::string, T*> keys_;
     std::vector<std::string> itemKeys_;  // the key of each position, kept only once a key was used
+    size_t keyed_ = 0;                   // how many items carry a key
+    std::unordered_map<std::string, T*> index_;  // built once more than kIndexFrom items carry a key
 };
 
 }  // namespace velmora

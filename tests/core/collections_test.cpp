@@ -147,3 +147,17 @@ TEST(SortedList, TopRemoveAndEmpty) {
     sb.Reset();
     EXPECT_EQ(sb.Length(), 0);
 }
+
+TEST(Collection, ManyKeysStayFoundAfterTheIndexIsBuilt) {
+    Collection<Item> c;
+    for (int i = 1; i <= 40; ++i) c.Add(std::make_unique<Item>(Item{i}), "Key" + std::to_string(i));
+    EXPECT_EQ(c.Item("KEY7").v, 7);
+    EXPECT_EQ(c.Item("key40").v, 40);
+    EXPECT_EQ(errorOf([&] { c.Add(std::make_unique<Item>(), "kEy12"); }), err::DuplicateKey);
+    c.Remove("Key3");
+    EXPECT_EQ(c.find("Key3"), nullptr);
+    EXPECT_EQ(c.Item(3L).v, 4);
+    c.Add(std::make_unique<Item>(Item{99}), "Key3");
+    EXPECT_EQ(c.Item("key3").v, 99);
+    EXPECT_EQ(c.Count(), 40);
+}
