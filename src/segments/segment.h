@@ -144,9 +144,10 @@ protected:
         while (!rec.empty()) {
             std::string id = ctx.segmentId(rec);
             const uint64_t before = ctx.reader.bytesRead();
-            const std::string was = rec;
             if (!take(id)) return;
-            if (ctx.reader.bytesRead() == before && rec == was) return;
+            // A child that took its segment has read on; at the end of the
+            // file the current segment is empty and the loop ends above.
+            if (ctx.reader.bytesRead() == before) return;
         }
     }
 
