@@ -48,7 +48,11 @@ void segST::checkPosition(ParseContext& ctx) {
 void segST::parseChildren(ParseContext& ctx, std::string& rec) {
     const HeaderLoop* loop = loopOf(ST01);
     if (!loop) return;
+    // the set is open until its SE; a segment no loop of it takes is kept
+    // where it stands (see loopOver)
+    ctx.insideTransactionSet = true;
     loopOver(ctx, rec, [&](const std::string& id) { return idListed(loop->accepts, id) && takeChild(ctx, rec, id); });
+    ctx.insideTransactionSet = false;
 }
 
 const ChildRule<segST> segST::kChildren[] = {
@@ -109,6 +113,7 @@ const ChildRule<segST> segST::kChildren[] = {
      [](segST& st, ParseContext& ctx, std::string& rec) {
          const bool summary = st.ST01 == "820" || st.ST01 == "835";
          st.takeOne(st.SegmentSE, ctx, rec, WithLoopID{summary ? "S_TS" : st.LoopID}, true);
+         ctx.insideTransactionSet = false;
      }},
     // The header children of the other areas (traces, member, entity and
     // remittance loops, acknowledgments) come with their classes.
