@@ -55,7 +55,7 @@ public:
     // The children a party's loop can hold, in the order of the record-text listing.
     struct ChildKind {
         const char* id;
-        void (*take)(segN1&, ParseContext&, std::string&);  // nullptr: the ID ends the loop
+        void (*take)(segN1&, ParseContext&, std::string&);
     };
     static std::span<const ChildKind> childKinds();
 

@@ -9,7 +9,7 @@ namespace velmora {
 namespace {
 
 // The children a level takes, by set and level code, in the order of the
-// guides. IDs whose class is not built are passed over by takeChild.
+// guides.
 constexpr segHL::Branch kBranches[] = {
     {"270", "20", 'A', "NM1 HL"},
     {"270", "21", 'B', "NM1 HL"},
@@ -203,7 +203,6 @@ const ChildRule<segHL> segHL::kChildren[] = {
      }},
     {"CR6", nullptr,
      [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeOne(hl.HomeHCCert, ctx, rec, WithLoopID{hl.LoopID}); }},
-    // The classes of the other children come with their own areas.
 };
 
 bool segHL::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) {

@@ -7,8 +7,7 @@ namespace velmora {
 
 namespace {
 
-// The segments each set's header loop takes. IDs whose class is not built
-// are passed over by takeChild and end the loop like any other segment.
+// The segments each set's header loop takes.
 constexpr segST::HeaderLoop kHeaderLoops[] = {
     {"270", "BHT HL SE"},
     {"271", "BHT HL SE"},
@@ -115,8 +114,6 @@ const ChildRule<segST> segST::kChildren[] = {
          st.takeOne(st.SegmentSE, ctx, rec, WithLoopID{summary ? "S_TS" : st.LoopID}, true);
          ctx.insideTransactionSet = false;
      }},
-    // The header children of the other areas (traces, member, entity and
-    // remittance loops, acknowledgments) come with their classes.
 };
 
 bool segST::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) {
