@@ -4,6 +4,8 @@
 
 // The transaction validators, as they are built:
 // #include "validators/270_271/vld270.h" and so on.
+#include "validators/276_277/vld276.h"
+#include "validators/276_277/vld277.h"
 
 namespace velmora {
 
@@ -12,8 +14,8 @@ namespace {
 constexpr ValidatorEntry kValidators[] = {
     {"270", By::Nothing, "", "vld270", nullptr},
     {"271", By::Nothing, "", "vld271", nullptr},
-    {"276", By::Nothing, "", "vld276", nullptr},
-    {"277", By::Nothing, "", "vld277", nullptr},
+    {"276", By::Nothing, "", "vld276", &makeValidator<vld276>},
+    {"277", By::Nothing, "", "vld277", &makeValidator<vld277>},
     {"278", By::BHT02, "13", "vld278REQ", nullptr},
     {"278", By::BHT02, "11", "vld278RSP", nullptr},
     {"820", By::Nothing, "", "vld820", nullptr},

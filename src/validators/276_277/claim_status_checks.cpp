@@ -1,0 +1,63 @@
+#include "validators/276_277/claim_status_checks.h"
+
+#include "reader/codes_segment.h"
+#include "validation/element_checks.h"
+#include "validation/shared_checks.h"
+
+namespace velmora::claim_status {
+
+void notUsed(Checks& c, Segment& on, std::string_view source, std::string_view value) {
+    if (!value.empty()) c.raise(on, kNotUsedGrade, source, kFieldNotUsed);
+}
+
+void repeatLimit(Checks& c, Segment& on, std::string_view source, long count, long limit, std::string_view label) {
+    if (count > limit)
+        c.raise(on, {level::Loop, etype::Syntax, severity::High}, source,
+                std::string(kRepeatCountExceeded) + ": " + std::string(label));
+}
+
+void checkLevel(Checks& c, segHL& hl, const LevelRule& rule) {
+    constexpr Grade kMissing{level::Element, etype::Syntax, severity::Critical};
+    constexpr Grade kWrong{level::Element, etype::CodeList, severity::Critical};
+    if (hl.HL01.empty()) c.raise(hl, kMissing, "HL01", kRequiredFieldMissing);
+    if (hl.HL03.empty()) c.raise(hl, kMissing, "HL03", kRequiredFieldMissing);
+    else if (hl.HL03 != rule.code) c.raise(hl, kWrong, "HL03", kHLLinkNotFound);
+    if (hl.HL03 != rule.code) return;
+    if (rule.hl02Used) {
+        if (hl.HL02.empty()) c.raise(hl, kMissing, "HL02", kRequiredFieldMissing);
+    } else {
+        notUsed(c, hl, "HL02", hl.HL02);
+    }
+    if (hl.HL04 == "1" && isOneOf("1", rule.hl04) && hl.HierarchicalLevels.Count() == 0)
+        c.raise(hl, kMissing, "HL04", kChildLevelsNotFound);
+    if (hl.HL04.empty()) {
+        if (rule.hl04Required) c.raise(hl, kMissing, "HL04", kRequiredFieldMissing);
+    } else if (!isOneOf(hl.HL04, rule.hl04)) {
+        c.raise(hl, kWrong, "HL04", kInvalidValue);
+    }
+}
+
+void nineCharID(Checks& c, Segment& on, std::string_view qualifier, std::string_view number, int missingSeverity) {
+    if (number.empty())
+        c.raise(on, {level::Element, etype::Syntax, missingSeverity}, "NM109", kRequiredFieldMissing);
+    else if (!fncIsNineCharID(number))
+        c.raise(on, {level::Element, etype::Syntax, severity::Warning}, "NM109",
+                fncIDCodeQualifierDesc(qualifier) + std::string(kAppearsInvalid));
+}
+
+bool isWholeNumber(std::string_view text, long n) {
+    if (text.empty()) return false;
+    long long value = 0;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9') return false;
+        if (value <= n) value = value * 10 + (ch - '0');  // stops growing once above n
+    }
+    return value == n;
+}
+
+bool fncIsValidRD8(std::string_view range) {
+    if (range.size() < 9 || range[8] != '-') return false;
+    return fncIsValidD8(range.substr(0, 8)) && fncIsValidD8(range.substr(9));
+}
+
+}  // namespace velmora::claim_status

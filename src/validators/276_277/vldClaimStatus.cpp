@@ -1,0 +1,445 @@
+#include "validators/276_277/vldClaimStatus.h"
+
+#include "validation/element_checks.h"
+#include "validation/shared_checks.h"
+#include "validators/276_277/claim_status_checks.h"
+
+namespace velmora {
+
+using namespace claim_status;
+
+namespace {
+
+using sv = std::string_view;
+
+constexpr Grade kRequired{level::Element, etype::Syntax, severity::High};
+constexpr Grade kRequiredMedium{level::Element, etype::Syntax, severity::Medium};
+constexpr Grade kInvalid{level::Element, etype::CodeList, severity::High};
+constexpr Grade kNameMissing{level::Segment, etype::Syntax, severity::Critical};
+constexpr Grade kSegmentMissing{level::Segment, etype::Syntax, severity::High};
+constexpr Grade kRepeat{level::Loop, etype::Syntax, severity::High};
+
+const LevelRule kInfoSourceLevel{"20", false, {"1"}, true};
+const LevelRule kReceiverLevel{"21", true, {"1"}, true};
+const LevelRule kProviderLevel{"19", true, {"1"}, true};
+const LevelRule kSubscriberLevel{"22", true, {"1", "0"}, true};
+const LevelRule kDependentLevel{"23", true, {"0"}, false};
+
+constexpr sv kProcedureQualifiers[] = {"AD", "CI", "HC", "ID", "IV", "N1", "N2", "N3", "N4", "ND", "NH", "NU", "RB"};
+
+// Counts of a level's names of the wanted kinds, and the two findings on
+// the level after its name walk.
+void nameFindings(Checks& c, segHL& hl, long count, sv missingText, sv label) {
+    if (count == 0) c.raise(hl, kNameMissing, "NM1", missingText);
+    repeatLimit(c, hl, "NM1", count, 1, label);
+}
+
+// NM101 of a name: empty or not one of its codes ends the name's checks.
+bool entityCodeFits(Checks& c, segNM1& nm1, std::initializer_list<sv> codes) {
+    c.on(nm1).oneOf("NM101", nm1.NM101, codes, severity::High);
+    return isOneOf(nm1.NM101, codes);
+}
+
+// NM104 of a person's name, checked by the request only.
+void firstNameOfPerson(Checks& c, segNM1& nm1, bool request) {
+    if (request && nm1.NM102 == "1" && nm1.NM104.empty()) c.raise(nm1, kRequiredMedium, "NM104", kRequiredFieldMissing);
+}
+
+// The NM108/NM109 rows of the payer, receiver and provider names: "FI"
+// asks for a nine-character number; the other accepted qualifiers any;
+// then NM109 is required whatever NM108 holds.
+void identifierRows(Checks& c, segNM1& nm1, std::initializer_list<sv> qualifiers, int fiMissingSeverity) {
+    if (nm1.NM108 == "FI") nineCharID(c, nm1, nm1.NM108, nm1.NM109, fiMissingSeverity);
+    c.on(nm1).oneOf("NM108", nm1.NM108, qualifiers, severity::High);
+    if (nm1.NM109.empty()) c.raise(nm1, kRequiredMedium, "NM109", kRequiredFieldMissing);
+    notUsed(c, nm1, "NM110", nm1.NM110);
+}
+
+}  // namespace
+
+// --- the header -----------------------------------------------------------------------
+
+bool vldClaimStatus::fncValidate() {
+    Answers answers;
+    answers += fncValidateHeader();
+    answers += fncValidateInfoSource();
+    return answers.ok();
+}
+
+bool vldClaimStatus::fncValidateHeader() {
+    segST& st = TransactionSet();
+    Checks c(*this, st);
+    c.on(st).oneOf("ST01", st.ST01, {rules_.st01}, severity::Critical);
+    if (st.ST02.empty()) c.raise(kRequiredMedium, "ST02", kRequiredFieldMissing);
+
+    segSE& se = *st.SegmentSE;
+    if (se.present()) {
+        const long count = st.fncRecordCount();
+        if (!fncCountEquals(se.SE01, count))
+            c.raise(se, {level::Element, etype::Relationship, severity::Critical}, "SE01",
+                    std::string(kIncorrectSegmentCount) + std::to_string(count));
+        if (se.SE02 != st.ST02)
+            c.raiseOnBoth(st, se, {level::Element, etype::Relationship, severity::Critical}, "SE02",
+                          kControlNumbersDontMatch);
+    } else {
+        c.raise({level::Loop, etype::Unknown, severity::Critical}, st.LoopID, kErrorInTranSet);
+    }
+
+    // An absent BHT has no row of its own: its findings stand under the ST.
+    segBHT& bht = *st.SegmentBHT;
+    Segment& on = holderOf(bht, st);
+    if (!bht.present()) c.raise(on, {level::Segment, etype::Syntax, severity::Critical}, "BHT", kRequiredSegmentMissing);
+    c.on(on).oneOf("BHT01", bht.BHT01, {"0010"}, severity::High);
+    c.on(on).oneOf("BHT02", bht.BHT02, {rules_.bht02}, severity::High);
+    if (rules_.request) notUsed(c, on, "BHT03", bht.BHT03);
+    else c.on(on).required("BHT03", bht.BHT03, severity::High);
+    c.on(on).required("BHT04", bht.BHT04, severity::High);
+    notUsed(c, on, "BHT05", bht.BHT05);
+    if (rules_.request) {
+        notUsed(c, on, "BHT06", bht.BHT06);
+    } else if (bht.BHT06.empty()) {
+        c.raise(on, kRequiredMedium, "BHT06", kRequiredFieldMissing);
+    } else if (bht.BHT06 != "DG") {
+        c.raise(on, {level::Element, etype::Syntax, severity::Medium}, "BHT06", kInvalidValue);
+    }
+
+    if (st.HierarchicalLevels.Count() == 0)
+        c.raise({level::Loop, etype::Syntax, severity::Critical}, "HL", kMissingInfoSourceLevel);
+    return c.ok();
+}
+
+// --- the levels -------------------------------------------------------------------------
+
+segHL& vldClaimStatus::infoSourceLevel() { return TransactionSet().HierarchicalLevels.Item(infoSourceIdx_); }
+segHL& vldClaimStatus::receiverLevel() { return infoSourceLevel().HierarchicalLevels.Item(receiverIdx_); }
+segHL& vldClaimStatus::providerLevel() { return receiverLevel().HierarchicalLevels.Item(providerIdx_); }
+segHL& vldClaimStatus::subscriberLevel() { return providerLevel().HierarchicalLevels.Item(subscriberIdx_); }
+
+bool vldClaimStatus::fncValidateInfoSource() {
+    colHL& levels = TransactionSet().HierarchicalLevels;
+    Checks c(*this, TransactionSet());
+    const long count = levels.Count();
+    for (infoSourceIdx_ = 1; infoSourceIdx_ <= count; ++infoSourceIdx_) {
+        segHL& hl = levels.Item(infoSourceIdx_);
+        checkLevel(c, hl, kInfoSourceLevel);
+        long payers = 0;
+        for (auto& nm1 : hl.IndividualOrgEntities) {
+            c.include(fncValidateNM1_InfoSource(nm1));
+            if (nm1.NM101 == "PR") ++payers;
+        }
+        nameFindings(c, hl, payers, "Required Segment Missing: Payer", "Payer Name");
+        c.include(fncValidateInfoReceiver());
+    }
+    return c.ok();
+}
+
+bool vldClaimStatus::fncValidateNM1_InfoSource(segNM1& nm1) {
+    Checks c(*this, nm1);
+    if (!entityCodeFits(c, nm1, {"PR"})) return c.ok();
+    c.on(nm1).oneOf("NM102", nm1.NM102, {"2"}, severity::High);
+    c.on(nm1).required("NM103", nm1.NM103, severity::Medium);
+    notUsed(c, nm1, "NM104", nm1.NM104);
+    notUsed(c, nm1, "NM105", nm1.NM105);
+    notUsed(c, nm1, "NM106", nm1.NM106);
+    notUsed(c, nm1, "NM107", nm1.NM107);
+    identifierRows(c, nm1, {"FI", "21", "AD", "NI", "PI", "PP", "XV"}, severity::Medium);
+    checkPayerContacts(c, nm1);
+    return c.ok();
+}
+
+void vldClaimStatus::checkPayerContacts(Checks& c, segNM1& nm1) {
+    static constexpr sv kPair1[] = {"ED", "EM", "TE"};
+    static constexpr sv kPair2[] = {"EX"};
+    static constexpr sv kPair3[] = {"EX", "FX"};
+    static constexpr std::span<const sv> kPairs[] = {kPair1, kPair2, kPair3};
+    static constexpr sv kQualifierNames[] = {"PER03", "PER05", "PER07"};
+    static constexpr sv kNumberNames[] = {"PER04", "PER06", "PER08"};
+
+    const long count = nm1.Contacts.Count();
+    if (count == 0) return;
+    if (count > 1) c.raise(nm1, kRepeat, "PER", kRepeatCountExceeded);
+    for (auto& per : nm1.Contacts) {
+        c.on(per).oneOf("PER01", per.PER01, {"IC"}, severity::High);
+        if (per.fncCommNbrCount() == 0) {
+            c.raise(per, kRequired, "PER03", kRequiredFieldMissing);
+            c.raise(per, kRequired, "PER04", kRequiredFieldMissing);
+            continue;
+        }
+        // Every pair up to the last one written is tested, those after an
+        // empty pair included.
+        int last = 0;
+        for (int k = 1; k <= 3; ++k)
+            if (!per.PER_CommNbr(k, 1).empty() || !per.PER_CommNbr(k, 2).empty()) last = k;
+        for (int k = 1; k <= last; ++k) {
+            const size_t i = static_cast<size_t>(k - 1);
+            c.on(per).oneOf(kQualifierNames[i], per.PER_CommNbr(k, 1), kPairs[i], severity::High);
+            if (per.PER_CommNbr(k, 2).empty()) c.raise(per, kRequiredMedium, kNumberNames[i], kRequiredFieldMissing);
+        }
+    }
+}
+
+bool vldClaimStatus::fncValidateInfoReceiver() {
+    segHL& parent = infoSourceLevel();
+    Checks c(*this, parent);
+    const long count = parent.HierarchicalLevels.Count();
+    for (receiverIdx_ = 1; receiverIdx_ <= count; ++receiverIdx_) {
+        segHL& hl = parent.HierarchicalLevels.Item(receiverIdx_);
+        checkLevel(c, hl, kReceiverLevel);
+        long receivers = 0;
+        for (auto& nm1 : hl.IndividualOrgEntities) {
+            c.include(fncValidateNM1_InfoReceiver(nm1));
+            if (nm1.NM101 == "41") ++receivers;
+        }
+        nameFindings(c, hl, receivers, "Required Segment Missing: Info Receiver", "Info Receiver Name");
+        c.include(fncValidateProvider());
+    }
+    return c.ok();
+}
+
+bool vldClaimStatus::fncValidateNM1_InfoReceiver(segNM1& nm1) {
+    Checks c(*this, nm1);
+    if (!entityCodeFits(c, nm1, {"41"})) return c.ok();
+    c.on(nm1).oneOf("NM102", nm1.NM102, {"1", "2"}, severity::High);
+    c.on(nm1).required("NM103", nm1.NM103, severity::Medium);
+    firstNameOfPerson(c, nm1, rules_.request);
+    notUsed(c, nm1, "NM106", nm1.NM106);
+    identifierRows(c, nm1, {"FI", "46", "XX"}, severity::Medium);
+    return c.ok();
+}
+
+bool vldClaimStatus::fncValidateProvider() {
+    segHL& parent = receiverLevel();
+    Checks c(*this, parent);
+    const long count = parent.HierarchicalLevels.Count();
+    for (providerIdx_ = 1; providerIdx_ <= count; ++providerIdx_) {
+        segHL& hl = parent.HierarchicalLevels.Item(providerIdx_);
+        checkLevel(c, hl, kProviderLevel);
+        long providers = 0;
+        for (auto& nm1 : hl.IndividualOrgEntities) {
+            c.include(fncValidateNM1_Provider(nm1));
+            if (nm1.NM101 == "1P") ++providers;
+        }
+        nameFindings(c, hl, providers, "Required Segment Missing: Service Provider", "Service Provider Name");
+        c.include(fncValidateSubscriber());
+    }
+    return c.ok();
+}
+
+bool vldClaimStatus::fncValidateNM1_Provider(segNM1& nm1) {
+    Checks c(*this, nm1);
+    if (!entityCodeFits(c, nm1, {"1P"})) return c.ok();
+    c.on(nm1).oneOf("NM102", nm1.NM102, {"1", "2"}, severity::High);
+    c.on(nm1).required("NM103", nm1.NM103, severity::Medium);
+    firstNameOfPerson(c, nm1, rules_.request);
+    identifierRows(c, nm1, {"FI", "SV", "XX"}, rules_.providerFIMissingSeverity);
+    return c.ok();
+}
+
+bool vldClaimStatus::fncValidateSubscriber() {
+    segHL& parent = providerLevel();
+    Checks c(*this, parent);
+    const long count = parent.HierarchicalLevels.Count();
+    // The claim kind follows the first name of a level; a level without a
+    // name keeps the kind of the level before it.
+    bool patient = false;
+    std::string kind;
+    for (subscriberIdx_ = 1; subscriberIdx_ <= count; ++subscriberIdx_) {
+        segHL& hl = parent.HierarchicalLevels.Item(subscriberIdx_);
+        if (hl.IndividualOrgEntities.Count() > 0) {
+            patient = hl.IndividualOrgEntities.Item(1).NM101 == "QC";
+            kind = patient ? "S" : "D";
+        }
+        checkLevel(c, hl, kSubscriberLevel);
+
+        segDMG& dmg = *hl.DemographicInfo;
+        if (!dmg.present()) {
+            if (patient) c.raise(hl, kSegmentMissing, "DMG", kRequiredSegmentMissing);
+        } else {
+            if (rules_.request && isWholeNumber(hl.HL04, 1))
+                c.raise(hl, {level::Segment, etype::Syntax, severity::Warning}, "DMG", kNotUsedUnlessPatient);
+            checkDemographics(c, dmg);
+        }
+
+        long subscribers = 0;
+        for (auto& nm1 : hl.IndividualOrgEntities) {
+            c.include(fncValidateNM1_Subscriber(nm1));
+            if (nm1.NM101 == "IL" || nm1.NM101 == "QC") ++subscribers;
+        }
+        nameFindings(c, hl, subscribers, "Required Segment Missing: Subscriber", "Subscriber Name");
+        for (auto& trn : hl.Traces) c.include(fncValidateClaimStatus(trn, kind));
+        c.include(fncValidateDependent());
+    }
+    return c.ok();
+}
+
+void vldClaimStatus::checkDemographics(Checks& c, segDMG& dmg) {
+    if (dmg.DMG01 == "D8") {
+        if (dmg.DMG02.empty()) c.raise(dmg, kRequired, "DMG02", kRequiredFieldMissing);
+        else if (!fncIsValidD8(dmg.DMG02)) c.raise(dmg, kInvalid, "DMG02", kInvalidDate);
+    }
+    if (dmg.DMG01.empty()) {
+        if (!dmg.DMG02.empty()) c.raise(dmg, kRequired, "DMG01", kRequiredFieldMissing);
+    } else if (dmg.DMG01 != "D8") {
+        c.raise(dmg, kInvalid, "DMG01", kInvalidValue);
+    }
+    c.on(dmg).oneOf("DMG03", dmg.DMG03, {"F", "M", "U"}, severity::High);
+    notUsed(c, dmg, "DMG04", dmg.MaritalStatus());
+    notUsed(c, dmg, "DMG05", dmg.RaceCode());
+    notUsed(c, dmg, "DMG06", dmg.CitizenStatus());
+}
+
+bool vldClaimStatus::fncValidateNM1_Subscriber(segNM1& nm1) {
+    Checks c(*this, nm1);
+    if (!entityCodeFits(c, nm1, {"IL", "QC"})) return c.ok();
+    c.on(nm1).oneOf("NM102", nm1.NM102, {"1", "2"}, severity::High);
+    c.on(nm1).required("NM103", nm1.NM103, severity::Medium);
+    firstNameOfPerson(c, nm1, rules_.request);
+    notUsed(c, nm1, "NM106", nm1.NM106);
+    if (nm1.NM108 == "24") {
+        nineCharID(c, nm1, nm1.NM108, nm1.NM109, severity::Medium);
+    } else if (nm1.NM108 == "MI" || nm1.NM108 == "ZZ") {
+        if (nm1.NM109.empty()) c.raise(nm1, kRequiredMedium, "NM109", kRequiredFieldMissing);
+    } else if (nm1.NM108.empty()) {
+        if (nm1.NM102 == "1") c.raise(nm1, kRequired, "NM108", kRequiredFieldMissing);
+        else if (!nm1.NM109.empty()) c.raise(nm1, kRequiredMedium, "NM108", kRequiredFieldMissing);
+    } else {
+        c.raise(nm1, kInvalid, "NM108", kInvalidValue);
+    }
+    notUsed(c, nm1, "NM110", nm1.NM110);
+    return c.ok();
+}
+
+bool vldClaimStatus::fncValidateDependent() {
+    segHL& parent = subscriberLevel();
+    Checks c(*this, parent);
+    const long count = parent.HierarchicalLevels.Count();
+    for (dependentIdx_ = 1; dependentIdx_ <= count; ++dependentIdx_) {
+        segHL& hl = parent.HierarchicalLevels.Item(dependentIdx_);
+        checkLevel(c, hl, kDependentLevel);
+        segDMG& dmg = *hl.DemographicInfo;
+        if (!dmg.present()) c.raise(hl, kSegmentMissing, "DMG", kRequiredSegmentMissing);
+        else checkDemographics(c, dmg);
+
+        long patients = 0;
+        for (auto& nm1 : hl.IndividualOrgEntities) {
+            c.include(fncValidateNM1_Dependent(nm1));
+            if (nm1.NM101 == "QC") ++patients;
+        }
+        nameFindings(c, hl, patients, "Required Segment Missing: Patient", "Patient Name");
+        for (auto& trn : hl.Traces) c.include(fncValidateClaimStatus(trn, "D"));
+    }
+    return c.ok();
+}
+
+bool vldClaimStatus::fncValidateNM1_Dependent(segNM1& nm1) {
+    Checks c(*this, nm1);
+    if (!entityCodeFits(c, nm1, {"QC"})) return c.ok();
+    c.on(nm1).oneOf("NM102", nm1.NM102, {"1"}, severity::High);
+    c.on(nm1).required("NM103", nm1.NM103, severity::Medium);
+    if (nm1.NM108 == "MI" || nm1.NM108 == "ZZ") {
+        if (nm1.NM109.empty()) c.raise(nm1, kRequiredMedium, "NM109", kRequiredFieldMissing);
+    } else if (nm1.NM108.empty()) {
+        if (!nm1.NM109.empty()) c.raise(nm1, kRequiredMedium, "NM108", kRequiredFieldMissing);
+    } else {
+        c.raise(nm1, kInvalid, "NM108", kInvalidValue);
+    }
+    notUsed(c, nm1, "NM110", nm1.NM110);
+    return c.ok();
+}
+
+// --- the traces ---------------------------------------------------------------------------
+
+void vldClaimStatus::checkTraceNumber(Checks& c, segTRN& trn) {
+    c.on(trn).oneOf("TRN01", trn.TRN01, {rules_.trn01}, severity::High);
+    c.on(trn).required("TRN02", trn.TRN02, severity::High);
+    notUsed(c, trn, "TRN03", trn.TRN03);
+    notUsed(c, trn, "TRN04", trn.TRN04);
+}
+
+void vldClaimStatus::checkTraceReferences(Checks& c, segTRN& trn) {
+    const auto accepted = rules_.traceReferences;
+    long counts[8] = {};
+    for (auto& ref : trn.AdditionalIDs) {
+        if (ref.REF01.empty()) c.raise(ref, kRequired, "REF01", kRequiredFieldMissing);
+        bool known = false;
+        for (size_t i = 0; i < accepted.size(); ++i)
+            if (ref.REF01 == accepted[i].code) {
+                ++counts[i];
+                known = true;
+            }
+        if (!known && !ref.REF01.empty()) c.raise(ref, kInvalid, "REF01", kInvalidValue);
+        c.on(ref).required("REF02", ref.REF02, severity::High);
+        notUsed(c, ref, "REF03", ref.REF03);
+    }
+    for (size_t i = 0; i < accepted.size(); ++i) repeatLimit(c, trn, "REF", counts[i], 1, accepted[i].label);
+    const long total = trn.AdditionalIDs.Count();
+    if (total > 3) c.raise(trn, kRepeat, "REF", std::string(kTotalRefRepeat) + std::to_string(total));
+}
+
+bool vldClaimStatus::checkTraceDates(Checks& c, segTRN& trn, bool compareWithCreation) {
+    long periods = 0;
+    for (auto& dtp : trn.DateTimes) {
+        checkPeriod(c, dtp, "232", compareWithCreation);
+        if (dtp.DTP01 == "232") ++periods;
+    }
+    repeatLimit(c, trn, "DTP", periods, 1, "Claim Service Date");
+    return periods > 0;
+}
+
+void vldClaimStatus::checkPeriod(Checks& c, segDTP& dtp, std::string_view qualifier, bool compareWithCreation) {
+    c.on(dtp).oneOf("DTP01", dtp.DTP01, {qualifier}, severity::High);
+    if (dtp.DTP01 != qualifier) return;
+    if (dtp.DTP02 == "RD8") {
+        if (dtp.DTP03.empty()) {
+            c.raise(dtp, kRequired, "DTP03", kRequiredFieldMissing);
+        } else if (!fncIsValidRD8(dtp.DTP03)) {
+            c.raise(dtp, kInvalid, "DTP03", kInvalidDateRange);
+        } else if (compareWithCreation) {
+            // Compared only with a real creation date; both are CCYYMMDD, so
+            // the texts order as the dates do.
+            const std::string& created = TransactionSet().SegmentBHT->BHT04;
+            if (fncIsValidD8(created) && dtp.DTP03.substr(0, 8) > created)
+                c.raise(dtp, {level::Element, etype::Syntax, severity::Warning}, "DTP03", kStartAfterCreation);
+        }
+    }
+    c.on(dtp).oneOf("DTP02", dtp.DTP02, {"RD8"}, severity::High);
+}
+
+void vldClaimStatus::checkServiceElements(Checks& c, segSVC& svc, bool paymentRequired) {
+    const std::string qualifier = svc.SVC01_1();
+    const std::string code = svc.SVC01_2();
+    c.on(svc).oneOf("SVC01-1", qualifier, kProcedureQualifiers, severity::High);
+    if (isOneOf(qualifier, kProcedureQualifiers))
+        if (auto finding = fncProcedureCodeLengthError(qualifier, code)) {
+            finding->ErrSource = "SVC01-2";
+            c.raise(svc, finding);
+        }
+    c.on(svc).required("SVC01-2", code, severity::High);
+    notUsed(c, svc, "SVC01-7", svc.SVC01_7());
+    c.on(svc).required("SVC02", svc.SVC02, severity::High);
+    if (paymentRequired) c.on(svc).required("SVC03", svc.SVC03, severity::Medium);
+    else notUsed(c, svc, "SVC03", svc.SVC03);
+    notUsed(c, svc, "SVC05", svc.SVC05);
+    // SVC06 is a composite: any component of it is a use.
+    if (svc.fncCompFieldCount(6) > 0) c.raise(svc, kNotUsedGrade, "SVC06", kFieldNotUsed);
+}
+
+void vldClaimStatus::checkServiceReferencesAndDate(Checks& c, segSVC& svc, const std::string& kind) {
+    long lineItems = 0;
+    for (auto& ref : svc.AdditionalIDs) {
+        c.on(ref).oneOf("REF01", ref.REF01, {"FJ"}, severity::High);
+        if (ref.REF01 == "FJ") ++lineItems;
+        c.on(ref).required("REF02", ref.REF02, severity::High);
+        notUsed(c, ref, "REF03", ref.REF03);
+    }
+    repeatLimit(c, svc, "REF", lineItems, 1, "Sercive Line Item ID");
+
+    segDTP& dtp = *svc.DateTime;
+    if (!dtp.present()) {
+        if (kind == "S") c.raise(svc, kSegmentMissing, "DTP", kRequiredSegmentMissing);
+    } else {
+        checkPeriod(c, dtp, "472", false);
+    }
+}
+
+}  // namespace velmora
