@@ -90,9 +90,9 @@ Run runValidator(const std::string& text) {
 
 // One mutation of a fixture and the findings it gives, in order.
 struct Case {
-    const char* name;
-    const char* from;
-    const char* to;
+    std::string name;
+    std::string from;
+    std::string to;
     std::vector<Found> expected;
 };
 

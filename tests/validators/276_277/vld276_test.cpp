@@ -121,5 +121,210 @@ TEST(Vld276, SetWithoutLevels) {
     EXPECT_FALSE(r.answer);
 }
 
+TEST(Vld276, InformationSourceLevel) {
+    test::expectCases<vld276>(request(), std::vector<Case>{
+        {"HL02 used", HL1, "HL*1*9*20*1",
+         {{kNotUsed, "HL02", "0/2/2", "HL*1*9*20*1"}}},
+        {"payer NM102", PAYER, "NM1*PR*1*ABC INSURANCE*****PI*12345",
+         {{kInvalid, "NM102", "0/0/1", "NM1*PR*1*ABC INSURANCE*****PI*12345"}}},
+        {"payer person's names", PAYER, "NM1*PR*2*ABC*A*B*C*D*PI*12345",
+         {{kNotUsed, "NM104", "0/2/2", "NM1*PR*2*ABC*A*B*C*D*PI*12345"},
+          {kNotUsed, "NM105", "0/2/2", "NM1*PR*2*ABC*A*B*C*D*PI*12345"},
+          {kNotUsed, "NM106", "0/2/2", "NM1*PR*2*ABC*A*B*C*D*PI*12345"},
+          {kNotUsed, "NM107", "0/2/2", "NM1*PR*2*ABC*A*B*C*D*PI*12345"}}},
+        {"payer NM103", PAYER, "NM1*PR*2******PI*12345",
+         {{kRequired, "NM103", "0/2/2", "NM1*PR*2******PI*12345"}}},
+        {"payer FI short", PAYER, "NM1*PR*2*ABC INSURANCE*****FI*12345",
+         {{"Federal Taxpayer's ID Nbr appears to be invalid", "NM109", "0/2/3",
+           "NM1*PR*2*ABC INSURANCE*****FI*12345"}}},
+        {"payer FI nine with dash", PAYER, "NM1*PR*2*ABC INSURANCE*****FI*12-3456789", {}},
+        {"payer FI empty: two findings", PAYER, "NM1*PR*2*ABC INSURANCE*****FI",
+         {{kRequired, "NM109", "0/2/2", "NM1*PR*2*ABC INSURANCE*****FI"},
+          {kRequired, "NM109", "0/2/2", "NM1*PR*2*ABC INSURANCE*****FI"}}},
+        {"payer NM108 XX", PAYER, "NM1*PR*2*ABC INSURANCE*****XX*12345",
+         {{kInvalid, "NM108", "0/0/1", "NM1*PR*2*ABC INSURANCE*****XX*12345"}}},
+        {"payer no identifier", PAYER, "NM1*PR*2*ABC INSURANCE",
+         {{kRequired, "NM108", "0/2/1", "NM1*PR*2*ABC INSURANCE"},
+          {kRequired, "NM109", "0/2/2", "NM1*PR*2*ABC INSURANCE"}}},
+        {"payer NM110", PAYER, "NM1*PR*2*ABC INSURANCE*****PI*12345*01",
+         {{kNotUsed, "NM110", "0/2/2", "NM1*PR*2*ABC INSURANCE*****PI*12345*01"}}},
+        {"second payer", PER, std::string(PER) + "~\nNM1*PR*2*OTHER*****PI*2",
+         {{"Segment Repeat Count Exceeded: Payer Name", "NM1", "1/2/1", HL1}}},
+        {"two contacts", PER, std::string(PER) + "~\nPER*IC*DESK*TE*1",
+         {{"Segment Repeat Count Exceeded", "PER", "1/2/1", PAYER}}},
+        {"PER01 and pair 1", PER, "PER*XX*CLAIMS DESK*FX*8005551212",
+         {{kInvalid, "PER01", "0/0/1", "PER*XX*CLAIMS DESK*FX*8005551212"},
+          {kInvalid, "PER03", "0/0/1", "PER*XX*CLAIMS DESK*FX*8005551212"}}},
+        {"no number", PER, "PER*IC*CLAIMS DESK",
+         {{kRequired, "PER03", "0/2/1", "PER*IC*CLAIMS DESK"}, {kRequired, "PER04", "0/2/1", "PER*IC*CLAIMS DESK"}}},
+        {"number without qualifier", PER, "PER*IC*CLAIMS DESK**8005551212",
+         {{kRequired, "PER03", "0/2/1", "PER*IC*CLAIMS DESK**8005551212"}}},
+        {"qualifier without number", PER, "PER*IC*CLAIMS DESK*TE",
+         {{kRequired, "PER04", "0/2/2", "PER*IC*CLAIMS DESK*TE"}}},
+        // Every pair up to the last one written is tested, a pair after an
+        // empty one included.
+        {"pair after an empty pair", PER, "PER*IC*CLAIMS DESK***TE*1",
+         {{kRequired, "PER03", "0/2/1", "PER*IC*CLAIMS DESK***TE*1"},
+          {kRequired, "PER04", "0/2/2", "PER*IC*CLAIMS DESK***TE*1"},
+          {kInvalid, "PER05", "0/0/1", "PER*IC*CLAIMS DESK***TE*1"}}},
+        {"pair 3", PER, "PER*IC*CLAIMS DESK*TE*1*EX*2*EM*3",
+         {{kInvalid, "PER07", "0/0/1", "PER*IC*CLAIMS DESK*TE*1*EX*2*EM*3"}}},
+        {"pair 3 fax", PER, "PER*IC*CLAIMS DESK*EM*A@B*EX*2*FX*3", {}},
+    });
+}
+
+TEST(Vld276, WrongEntityCodeStopsThatNameOnly) {
+    // A level whose only name is of another kind: one finding on the name,
+    // however wrong the rest of it and its contact are, and the level misses
+    // its name. (The parse does not take such a name, so the model is changed.)
+    struct Row {
+        const char* level;    // the level's HL text
+        const char* code;     // NM101 put in its first name
+        const char* missing;  // the level's finding
+    } rows[] = {
+        {HL1, "PE", "Required Segment Missing: Payer"},
+        {"HL*2*1*21*1", "1P", "Required Segment Missing: Info Receiver"},
+        {"HL*3*2*19*1", "IL", "Required Segment Missing: Service Provider"},
+        {HL4, "PR", "Required Segment Missing: Subscriber"},
+        {HL6, "IL", "Required Segment Missing: Patient"},
+        {HL6, "", "Required Segment Missing: Patient"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.level);
+        auto parsed = test::parseText(request(), 1, 0);
+        segST& st = test::firstSet(*parsed);
+        segHL* level = nullptr;
+        std::vector<segHL*> todo;
+        for (auto& hl : st.HierarchicalLevels) todo.push_back(&hl);
+        while (!todo.empty()) {
+            segHL* hl = todo.back();
+            todo.pop_back();
+            if (hl->ownText() == std::string(row.level) + "~") level = hl;
+            for (auto& child : hl->HierarchicalLevels) todo.push_back(&child);
+        }
+        ASSERT_NE(level, nullptr);
+        segNM1& name = level->IndividualOrgEntities.Item(1);
+        name.NM101 = row.code;
+        name.NM102 = "9";
+        name.NM103.clear();
+        name.NM110 = "01";
+        for (auto& per : name.Contacts) per.PER01 = "XX";
+        vld276 v;
+        std::vector<std::string> texts;
+        v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) {
+            texts.push_back(e->ErrSource + ": " + e->ErrDescription);
+        };
+        v.TransactionSet(st);
+        EXPECT_FALSE(v.fncValidate());
+        const std::string first = *row.code ? "NM101: Invalid Value" : "NM101: Required Field Missing";
+        std::vector<std::string> expected{first, std::string("NM1: ") + row.missing};
+        EXPECT_EQ(texts, expected);
+    }
+}
+
+TEST(Vld276, ReceiverAndProviderLevels) {
+    test::expectCases<vld276>(request(), std::vector<Case>{
+        {"receiver person", RECEIVER, "NM1*41*1*SMITH",
+         {{kRequired, "NM104", "0/2/2", "NM1*41*1*SMITH"},
+          {kRequired, "NM108", "0/2/1", "NM1*41*1*SMITH"},
+          {kRequired, "NM109", "0/2/2", "NM1*41*1*SMITH"}}},
+        {"receiver NM102 and NM106", RECEIVER, "NM1*41*3*XYZ***DR**46*X67E",
+         {{kInvalid, "NM102", "0/0/1", "NM1*41*3*XYZ***DR**46*X67E"},
+          {kNotUsed, "NM106", "0/2/2", "NM1*41*3*XYZ***DR**46*X67E"}}},
+        {"receiver FI", RECEIVER, "NM1*41*2*XYZ*****FI*123",
+         {{"Federal Taxpayer's ID Nbr appears to be invalid", "NM109", "0/2/3", "NM1*41*2*XYZ*****FI*123"}}},
+        {"receiver NM108", RECEIVER, "NM1*41*2*XYZ*****PI*1",
+         {{kInvalid, "NM108", "0/0/1", "NM1*41*2*XYZ*****PI*1"}}},
+        {"second receiver name", RECEIVER, std::string(RECEIVER) + "~\nNM1*41*2*OTHER*****XX*1",
+         {{"Segment Repeat Count Exceeded: Info Receiver Name", "NM1", "1/2/1", "HL*2*1*21*1"}}},
+        {"provider FI empty", PROVIDER, "NM1*1P*2*HOME HOSPITAL*****FI",
+         {{kRequired, "NM109", "0/2/1", "NM1*1P*2*HOME HOSPITAL*****FI"},
+          {kRequired, "NM109", "0/2/2", "NM1*1P*2*HOME HOSPITAL*****FI"}}},
+        {"provider person, prefix not tested", PROVIDER, "NM1*1P*1*WELBY*MARCUS**DR**SV*1", {}},
+        {"provider person without first name", PROVIDER, "NM1*1P*1*WELBY*****SV*1",
+         {{kRequired, "NM104", "0/2/2", "NM1*1P*1*WELBY*****SV*1"}}},
+        {"provider NM108 46", PROVIDER, "NM1*1P*2*HOME HOSPITAL*****46*1",
+         {{kInvalid, "NM108", "0/0/1", "NM1*1P*2*HOME HOSPITAL*****46*1"}}},
+        {"provider NM110", PROVIDER, "NM1*1P*2*HOME HOSPITAL*****XX*1666666661*01",
+         {{kNotUsed, "NM110", "0/2/2", "NM1*1P*2*HOME HOSPITAL*****XX*1666666661*01"}}},
+        {"second provider name", PROVIDER, std::string(PROVIDER) + "~\nNM1*1P*2*OTHER*****XX*1",
+         {{"Segment Repeat Count Exceeded: Service Provider Name", "NM1", "1/2/1", "HL*3*2*19*1"}}},
+    });
+}
+
+TEST(Vld276, SubscriberLevel) {
+    test::expectCases<vld276>(request(), std::vector<Case>{
+        {"HL04 1 without children, DMG kept", HL4, "HL*4*3*22*1",
+         {{"Child HL Levels Not Found", "HL04", "0/2/0", "HL*4*3*22*1"},
+          {"Not used when subscriber is not the patient", "DMG", "2/2/3", "HL*4*3*22*1"}}},
+        {"HL04 empty", HL4, "HL*4*3*22", {{kRequired, "HL04", "0/2/0", "HL*4*3*22"}}},
+        {"HL04 2", HL4, "HL*4*3*22*2", {{kInvalid, "HL04", "0/0/0", "HL*4*3*22*2"}}},
+        {"HL04 not a number", HL4, "HL*4*3*22*X", {{kInvalid, "HL04", "0/0/0", "HL*4*3*22*X"}}},
+        {"no DMG of the patient", DMG, "",
+         {{"Required Segment Missing", "DMG", "2/2/1", HL4}}},
+        {"DMG02 no date", DMG, "DMG*D8*19300230*M", {{"Invalid Date", "DMG02", "0/0/1", "DMG*D8*19300230*M"}}},
+        {"DMG02 six digits", DMG, "DMG*D8*301210*M", {{"Invalid Date", "DMG02", "0/0/1", "DMG*D8*301210*M"}}},
+        {"DMG02 twenty digits", DMG, "DMG*D8*12345678901234567890*M",
+         {{"Invalid Date", "DMG02", "0/0/1", "DMG*D8*12345678901234567890*M"}}},
+        {"DMG02 empty", DMG, "DMG*D8**M", {{kRequired, "DMG02", "0/2/1", "DMG*D8**M"}}},
+        {"DMG01 empty", DMG, "DMG**19301210*M", {{kRequired, "DMG01", "0/2/1", "DMG**19301210*M"}}},
+        {"DMG01 RD8", DMG, "DMG*RD8*19301210*M", {{kInvalid, "DMG01", "0/0/1", "DMG*RD8*19301210*M"}}},
+        {"DMG03", DMG, "DMG*D8*19301210*X", {{kInvalid, "DMG03", "0/0/1", "DMG*D8*19301210*X"}}},
+        {"DMG03 empty", DMG, "DMG*D8*19301210", {{kRequired, "DMG03", "0/2/1", "DMG*D8*19301210"}}},
+        {"DMG04 to DMG06", DMG, "DMG*D8*19301210*M*M*7*1",
+         {{kNotUsed, "DMG04", "0/2/2", "DMG*D8*19301210*M*M*7*1"},
+          {kNotUsed, "DMG05", "0/2/2", "DMG*D8*19301210*M*M*7*1"},
+          {kNotUsed, "DMG06", "0/2/2", "DMG*D8*19301210*M*M*7*1"}}},
+        // The subscriber is not the patient: the DMG may go, and the trace
+        // needs neither its amount nor the service date of its line.
+        {"subscriber not the patient", SUBSCRIBER, "NM1*IL*1*SMITH*FRED****MI*123456789A", {}},
+        {"subscriber person", SUBSCRIBER, "NM1*QC*1*SMITH",
+         {{kRequired, "NM104", "0/2/2", "NM1*QC*1*SMITH"}, {kRequired, "NM108", "0/2/1", "NM1*QC*1*SMITH"}}},
+        {"subscriber organization", SUBSCRIBER, "NM1*QC*2*SMITH CO", {}},
+        {"subscriber organization with an ID", SUBSCRIBER, "NM1*QC*2*SMITH CO******1",
+         {{kRequired, "NM108", "0/2/2", "NM1*QC*2*SMITH CO******1"}}},
+        {"employer ID", SUBSCRIBER, "NM1*QC*1*SMITH*FRED****24*12345",
+         {{"Employer's ID Nbr appears to be invalid", "NM109", "0/2/3", "NM1*QC*1*SMITH*FRED****24*12345"}}},
+        {"employer ID nine", SUBSCRIBER, "NM1*QC*1*SMITH*FRED****24*12-3456789", {}},
+        {"member ID missing", SUBSCRIBER, "NM1*QC*1*SMITH*FRED****MI",
+         {{kRequired, "NM109", "0/2/2", "NM1*QC*1*SMITH*FRED****MI"}}},
+        {"subscriber codes", SUBSCRIBER, "NM1*QC*3*SMITH*FRED*X*DR**34*1*01",
+         {{kInvalid, "NM102", "0/0/1", "NM1*QC*3*SMITH*FRED*X*DR**34*1*01"},
+          {kNotUsed, "NM106", "0/2/2", "NM1*QC*3*SMITH*FRED*X*DR**34*1*01"},
+          {kInvalid, "NM108", "0/0/1", "NM1*QC*3*SMITH*FRED*X*DR**34*1*01"},
+          {kNotUsed, "NM110", "0/2/2", "NM1*QC*3*SMITH*FRED*X*DR**34*1*01"}}},
+        {"second subscriber name", SUBSCRIBER2, std::string(SUBSCRIBER2) + "~\nNM1*QC*1*JONES*MARY****MI*1",
+         {{"Segment Repeat Count Exceeded: Subscriber Name", "NM1", "1/2/1", HL5}}},
+        // A subscriber level without a name keeps the claim kind of the one
+        // before it: the subscriber is still taken for the patient.
+        {"nameless subscriber", SUBSCRIBER2, "",
+         {{"Required Segment Missing", "DMG", "2/2/1", HL5},
+          {"Required Segment Missing: Subscriber", "NM1", "2/2/0", HL5}}},
+    });
+}
+
+TEST(Vld276, DependentLevel) {
+    test::expectCases<vld276>(request(), std::vector<Case>{
+        {"HL01", HL6, "HL**5*23", {{kRequired, "HL01", "0/2/0", "HL**5*23"}}},
+        {"HL04 0", HL6, "HL*6*5*23*0", {}},
+        {"HL04 1", HL6, "HL*6*5*23*1", {{kInvalid, "HL04", "0/0/0", "HL*6*5*23*1"}}},
+        {"no DMG", DEP_DMG, "", {{"Required Segment Missing", "DMG", "2/2/1", HL6}}},
+        {"DMG02", DEP_DMG, "DMG*D8*19850229*F", {{"Invalid Date", "DMG02", "0/0/1", "DMG*D8*19850229*F"}}},
+        {"leap day", DEP_DMG, "DMG*D8*20000229*F", {}},
+        {"NM102", DEPENDENT, "NM1*QC*2*JONES", {{kInvalid, "NM102", "0/0/1", "NM1*QC*2*JONES"}}},
+        {"NM108", DEPENDENT, "NM1*QC*1*JONES*ANN****34*1", {{kInvalid, "NM108", "0/0/1", "NM1*QC*1*JONES*ANN****34*1"}}},
+        {"NM109 without NM108", DEPENDENT, "NM1*QC*1*JONES*ANN*****1",
+         {{kRequired, "NM108", "0/2/2", "NM1*QC*1*JONES*ANN*****1"}}},
+        {"NM108 without NM109", DEPENDENT, "NM1*QC*1*JONES*ANN****ZZ",
+         {{kRequired, "NM109", "0/2/2", "NM1*QC*1*JONES*ANN****ZZ"}}},
+        {"NM103 and NM110", DEPENDENT, "NM1*QC*1********01",
+         {{kRequired, "NM103", "0/2/2", "NM1*QC*1********01"}, {kNotUsed, "NM110", "0/2/2", "NM1*QC*1********01"}}},
+        {"NM101 empty", DEPENDENT, "NM1**3",
+         {{kRequired, "NM101", "0/2/1", "NM1**3"}, {"Required Segment Missing: Patient", "NM1", "2/2/0", HL6}}},
+        {"second patient", DEPENDENT, std::string(DEPENDENT) + "~\nNM1*QC*1*JONES*BOB",
+         {{"Segment Repeat Count Exceeded: Patient Name", "NM1", "1/2/1", HL6}}},
+    });
+}
+
 }  // namespace
 }  // namespace velmora
