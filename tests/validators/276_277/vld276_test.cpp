@@ -326,5 +326,134 @@ TEST(Vld276, DependentLevel) {
     });
 }
 
+TEST(Vld276, ClaimStatusTrace) {
+    const std::string four = std::string(REF_EA) + "~\nREF*LU*G1~\nREF*XX*Z";
+    test::expectCases<vld276>(request(), std::vector<Case>{
+        {"TRN01", TRN, "TRN*2*ABCXYZ1*1234567890",
+         {{kInvalid, "TRN01", "0/0/1", "TRN*2*ABCXYZ1*1234567890"},
+          {kNotUsed, "TRN03", "0/2/2", "TRN*2*ABCXYZ1*1234567890"}}},
+        {"TRN02 and TRN04", TRN, "TRN*1***X", {{kRequired, "TRN02", "0/2/1", "TRN*1***X"}, {kNotUsed, "TRN04", "0/2/2", "TRN*1***X"}}},
+        {"REF01", REF_BLT, "REF*XX*111", {{kInvalid, "REF01", "0/0/1", "REF*XX*111"}}},
+        {"REF02 and REF03", REF_BLT, "REF*BLT**DESC",
+         {{kRequired, "REF02", "0/2/1", "REF*BLT**DESC"}, {kNotUsed, "REF03", "0/2/2", "REF*BLT**DESC"}}},
+        {"REF01 empty", REF_BLT, "REF**111", {{kRequired, "REF01", "0/2/1", "REF**111"}}},
+        {"two bill types", REF_BLT, std::string(REF_BLT) + "~\nREF*BLT*112",
+         {{"Segment Repeat Count Exceeded: Institutional Bill Type Identification", "REF", "1/2/1", TRN}}},
+        {"three payer claim numbers among four", REF_BLT, "REF*1K*1~\nREF*1K*2~\nREF*1K*3",
+         {{"Segment Repeat Count Exceeded: Payer Claim Identification Number", "REF", "1/2/1", TRN},
+          {"Total Segment Repeat Count (3) Exceeded for this Loop: Count = 4", "REF", "1/2/1", TRN}}},
+        {"two record numbers", REF_BLT, "REF*EA*1",
+         {{"Segment Repeat Count Exceeded: Medical Record Identification", "REF", "1/2/1", TRN}}},
+        {"two group numbers", REF_BLT, "REF*LU*1~\nREF*LU*2",
+         {{"Segment Repeat Count Exceeded: Group Number", "REF", "1/2/1", TRN}}},
+        {"four references", REF_EA, four,
+         {{kInvalid, "REF01", "0/0/1", "REF*XX*Z"},
+          {"Total Segment Repeat Count (3) Exceeded for this Loop: Count = 4", "REF", "1/2/1", TRN}}},
+        {"AMT01", AMT, "AMT*T4*8513.88", {{kInvalid, "AMT01", "0/0/1", "AMT*T4*8513.88"}}},
+        {"AMT02", AMT, "AMT*T3", {{kRequired, "AMT02", "0/2/1", "AMT*T3"}}},
+        {"no AMT of the patient's claim", AMT, "", {{"Required Segment Missing", "AMT", "2/2/1", TRN}}},
+        {"start after the creation date", PERIOD, "DTP*232*RD8*20070317-20070320",
+         {{"Start Date occurs after Transaction Creation Date", "DTP03", "0/2/3", "DTP*232*RD8*20070317-20070320"}}},
+        {"start on the creation date, end before the start", PERIOD, "DTP*232*RD8*20070315-20070301", {}},
+        {"one date of a range", PERIOD, "DTP*232*RD8*20070301",
+         {{"Invalid Date Range", "DTP03", "0/0/1", "DTP*232*RD8*20070301"}}},
+        {"no date of a range", PERIOD, "DTP*232*RD8*20070301-20070231",
+         {{"Invalid Date Range", "DTP03", "0/0/1", "DTP*232*RD8*20070301-20070231"}}},
+        {"range of twenty digits", PERIOD, "DTP*232*RD8*12345678901234567890-20070301",
+         {{"Invalid Date Range", "DTP03", "0/0/1", "DTP*232*RD8*12345678901234567890-20070301"}}},
+        {"DTP03 empty", PERIOD, "DTP*232*RD8", {{kRequired, "DTP03", "0/2/1", "DTP*232*RD8"}}},
+        {"D8", PERIOD, "DTP*232*D8*20070301", {{kInvalid, "DTP02", "0/0/1", "DTP*232*D8*20070301"}}},
+        {"DTP02 empty", PERIOD, "DTP*232**20070301-20070305",
+         {{kRequired, "DTP02", "0/2/1", "DTP*232**20070301-20070305"}}},
+        {"DTP01 472", PERIOD, "DTP*472*D8*2007", {{kInvalid, "DTP01", "0/0/1", "DTP*472*D8*2007"}}},
+        {"DTP01 empty", PERIOD, "DTP**RD8*20070301-20070305",
+         {{kRequired, "DTP01", "0/2/1", "DTP**RD8*20070301-20070305"}}},
+        {"two service periods", PERIOD, std::string(PERIOD) + "~\n" + PERIOD,
+         {{"Segment Repeat Count Exceeded: Claim Service Date", "DTP", "1/2/1", TRN}}},
+    });
+}
+
+TEST(Vld276, ServiceLines) {
+    test::expectCases<vld276>(request(), std::vector<Case>{
+        {"code length", SVC, "SVC*HC:9920*150*****1",
+         {{"Code length not valid for CPT and/or HCPCS code.", "SVC01-2", "0/3/0", "SVC*HC:9920*150*****1"}}},
+        {"code missing", SVC, "SVC*HC*150", {{kRequired, "SVC01-2", "0/2/1", "SVC*HC*150"}}},
+        {"qualifier ZZ", SVC, "SVC*ZZ:9920*150", {{kInvalid, "SVC01-1", "0/0/1", "SVC*ZZ:9920*150"}}},
+        {"qualifier empty", SVC, "SVC*:99203*150", {{kRequired, "SVC01-1", "0/2/1", "SVC*:99203*150"}}},
+        {"NDC code of any length", SVC, "SVC*N4:12345678901*150", {}},
+        {"description", SVC, "SVC*HC:99203:::::OFFICE VISIT*150",
+         {{kNotUsed, "SVC01-7", "0/2/2", "SVC*HC:99203:::::OFFICE VISIT*150"}}},
+        {"SVC02", SVC, "SVC*HC:99203", {{kRequired, "SVC02", "0/2/1", "SVC*HC:99203"}}},
+        {"SVC03 SVC05 SVC06", SVC, "SVC*HC:99203*150*100**2*HC:99204",
+         {{kNotUsed, "SVC03", "0/2/2", "SVC*HC:99203*150*100**2*HC:99204"},
+          {kNotUsed, "SVC05", "0/2/2", "SVC*HC:99203*150*100**2*HC:99204"},
+          {kNotUsed, "SVC06", "0/2/2", "SVC*HC:99203*150*100**2*HC:99204"}}},
+        {"plain SVC06", SVC, "SVC*HC:99203*150****99204", {{kNotUsed, "SVC06", "0/2/2", "SVC*HC:99203*150****99204"}}},
+        {"line REF", REF_FJ, "REF*1K*11*X",
+         {{kInvalid, "REF01", "0/0/1", "REF*1K*11*X"}, {kNotUsed, "REF03", "0/2/2", "REF*1K*11*X"}}},
+        {"line REF02", REF_FJ, "REF*FJ", {{kRequired, "REF02", "0/2/1", "REF*FJ"}}},
+        {"two line item IDs", REF_FJ, std::string(REF_FJ) + "~\nREF*FJ*12",
+         {{"Segment Repeat Count Exceeded: Sercive Line Item ID", "REF", "1/2/1", SVC}}},
+        {"no line date of the patient's claim", SVC_DATE, "", {{"Required Segment Missing", "DTP", "2/2/1", SVC}}},
+        {"line date qualifier", SVC_DATE, "DTP*232*RD8*20070301-20070301",
+         {{kInvalid, "DTP01", "0/0/1", "DTP*232*RD8*20070301-20070301"}}},
+        {"line date range", SVC_DATE, "DTP*472*RD8*20070301-2007030",
+         {{"Invalid Date Range", "DTP03", "0/0/1", "DTP*472*RD8*20070301-2007030"}}},
+        {"line date after the creation date", SVC_DATE, "DTP*472*RD8*20070401-20070401", {}},
+        {"line date D8", SVC_DATE, "DTP*472*D8*20070301", {{kInvalid, "DTP02", "0/0/1", "DTP*472*D8*20070301"}}},
+    });
+}
+
+TEST(Vld276, DependentTraceIsNoPatientClaimOfTheSubscriber) {
+    // A dependent's trace has the claim kind "D": no AMT and no line date needed.
+    const std::string line = std::string(PERIOD2) + "~\nSVC*HC:99203*150";
+    auto r = test::runValidator<vld276>(test::mutated(request(), PERIOD2, line));
+    EXPECT_TRUE(r.found.empty()) << ::testing::PrintToString(r.found);
+}
+
+// The service period of one trace does not stand for another's: a trace
+// without its own period and without service lines misses its lines,
+// whatever the traces before it held.
+TEST(Vld276, ServiceLineRequirementIsKeptPerTrace) {
+    test::expectCases<vld276>(request(), std::vector<Case>{
+        {"second trace without period", PERIOD2, "",
+         {{"Required Loop Missing: Service Line Information", "SVC", "1/2/1", TRN2}}},
+        {"first trace without period, with a line", PERIOD, "", {}},
+    });
+    // Both traces without period: the first has a line, the second none.
+    const std::string text = test::mutated(test::mutated(request(), PERIOD, ""), PERIOD2, "");
+    auto r = test::runValidator<vld276>(text);
+    EXPECT_EQ(r.found, (std::vector<Found>{{"Required Loop Missing: Service Line Information", "SVC", "1/2/1", TRN2}}));
+}
+
+// The start of the service period is compared with a real creation date
+// only, and by the full date.
+TEST(Vld276, StartDateComparedWithTheFullCreationDate) {
+    struct Row {
+        const char* bht04;
+        const char* period;
+        bool warning;
+    } rows[] = {
+        {"20291231", "20300101-20300102", true},   // a later century-year is later
+        {"20300101", "20291231-20300102", false},
+        {"20070315", "20070316-20070316", true},
+        {"20070315", "20070315-20070316", false},
+        {"", "20070316-20070316", false},          // no creation date: nothing to compare
+        {"ABCDEFGH", "20070316-20070316", false},
+        {"20070230", "20070316-20070316", false},
+        {"123456789012345678901234567890", "20070316-20070316", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.bht04) + " " + row.period);
+        const std::string bht = std::string("BHT*0010*13**") + row.bht04;
+        const std::string dtp = std::string("DTP*232*RD8*") + row.period;
+        auto r = test::runValidator<vld276>(test::mutated(test::mutated(request(), BHT, bht), PERIOD, dtp));
+        std::vector<Found> expected;
+        if (!*row.bht04) expected.push_back({kRequired, "BHT04", "0/2/1", bht});
+        if (row.warning) expected.push_back({"Start Date occurs after Transaction Creation Date", "DTP03", "0/2/3", dtp});
+        EXPECT_EQ(r.found, expected);
+    }
+}
+
 }  // namespace
 }  // namespace velmora
