@@ -106,4 +106,30 @@ void expectCases(const std::string& fixtureText, const std::vector<Case>& cases)
     }
 }
 
+// The level of the set whose HL text is given (without terminator).
+inline segHL* findLevel(segST& st, const std::string& text) {
+    std::vector<segHL*> todo;
+    for (auto& hl : st.HierarchicalLevels) todo.push_back(&hl);
+    while (!todo.empty()) {
+        segHL* hl = todo.back();
+        todo.pop_back();
+        if (hl->ownText() == text + "~") return hl;
+        for (auto& child : hl->HierarchicalLevels) todo.push_back(&child);
+    }
+    return nullptr;
+}
+
+// Runs validator V over a set already parsed (and changed by the test);
+// each finding as "source: text".
+template <class V>
+std::vector<std::string> findingsOf(segST& st, bool* answer = nullptr) {
+    V v;
+    std::vector<std::string> texts;
+    v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) { texts.push_back(e->ErrSource + ": " + e->ErrDescription); };
+    v.TransactionSet(st);
+    const bool ok = v.fncValidate();
+    if (answer) *answer = ok;
+    return texts;
+}
+
 }  // namespace velmora::test

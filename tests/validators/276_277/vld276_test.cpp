@@ -95,23 +95,59 @@ TEST(Vld276, SegmentCountReadsItsLeadingNumberAndNeverThrows) {
 }
 
 TEST(Vld276, TransactionSetElements) {
-    auto r = test::runValidator<vld276>(request());
-    segST& st = test::firstSet(*r.parsed);
+    auto parsed = test::parseText(request(), 1, 0);
+    segST& st = test::firstSet(*parsed);
     st.ST01.clear();
     st.ST02.clear();
-    vld276 v;
-    std::vector<std::string> texts;
-    v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) { texts.push_back(e->ErrSource + ": " + e->ErrDescription); };
-    v.TransactionSet(st);
-    EXPECT_FALSE(v.fncValidate());
-    EXPECT_EQ(texts, (std::vector<std::string>{"ST01: Required Field Missing", "ST02: Required Field Missing",
-                                                "SE02: Control Numbers Don't Match",
-                                                "SE02: Control Numbers Don't Match"}));
+    bool answer = true;
+    EXPECT_EQ(test::findingsOf<vld276>(st, &answer),
+              (std::vector<std::string>{"ST01: Required Field Missing", "ST02: Required Field Missing",
+                                        "SE02: Control Numbers Don't Match", "SE02: Control Numbers Don't Match"}));
+    EXPECT_FALSE(answer);
     st.ST01 = "277";
     st.ST02 = "0001";
-    texts.clear();
-    EXPECT_FALSE(v.fncValidate());
-    EXPECT_EQ(texts, (std::vector<std::string>{"ST01: Invalid Value"}));
+    EXPECT_EQ(test::findingsOf<vld276>(st), (std::vector<std::string>{"ST01: Invalid Value"}));
+}
+
+// The HL rows of each kind of level, on levels that keep their children.
+// (A changed HL04 or HL03 in the file would place the levels otherwise.)
+TEST(Vld276, LevelRows) {
+    struct Row {
+        const char* level;
+        const char* element;  // "HL02", "HL03" or "HL04"
+        const char* value;
+        std::vector<std::string> expected;
+    } rows[] = {
+        {HL1, "HL03", "", {"HL03: Required Field Missing"}},
+        {HL1, "HL03", "21", {"HL03: Invalid Value: HL Link Not Found"}},
+        {HL1, "HL04", "", {"HL04: Required Field Missing"}},
+        {HL1, "HL04", "0", {"HL04: Invalid Value"}},
+        {"HL*2*1*21*1", "HL02", "", {"HL02: Required Field Missing"}},
+        {"HL*2*1*21*1", "HL04", "0", {"HL04: Invalid Value"}},
+        {"HL*2*1*21*1", "HL03", "19", {"HL03: Invalid Value: HL Link Not Found"}},
+        {"HL*3*2*19*1", "HL04", "", {"HL04: Required Field Missing"}},
+        {"HL*3*2*19*1", "HL04", "0", {"HL04: Invalid Value"}},
+        {"HL*3*2*19*1", "HL02", "", {"HL02: Required Field Missing"}},
+        {HL5, "HL02", "", {"HL02: Required Field Missing"}},
+        {HL5, "HL04", "0", {}},
+        {HL6, "HL02", "", {"HL02: Required Field Missing"}},
+        {HL6, "HL04", "", {}},
+        // With the wrong code HL02 and HL04 are not looked at.
+        {HL6, "HL03", "22", {"HL03: Invalid Value: HL Link Not Found"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.level) + " " + row.element + "=" + row.value);
+        auto parsed = test::parseText(request(), 1, 0);
+        segST& st = test::firstSet(*parsed);
+        segHL* hl = test::findLevel(st, row.level);
+        ASSERT_NE(hl, nullptr);
+        std::string& element = std::string(row.element) == "HL02" ? hl->HL02
+                               : std::string(row.element) == "HL03" ? hl->HL03
+                                                                    : hl->HL04;
+        element = row.value;
+        if (std::string(row.element) == "HL03") hl->HL02 = hl->HL04 = "X";
+        EXPECT_EQ(test::findingsOf<vld276>(st), row.expected);
+    }
 }
 
 TEST(Vld276, SetWithoutLevels) {
@@ -193,15 +229,7 @@ TEST(Vld276, WrongEntityCodeStopsThatNameOnly) {
         SCOPED_TRACE(row.level);
         auto parsed = test::parseText(request(), 1, 0);
         segST& st = test::firstSet(*parsed);
-        segHL* level = nullptr;
-        std::vector<segHL*> todo;
-        for (auto& hl : st.HierarchicalLevels) todo.push_back(&hl);
-        while (!todo.empty()) {
-            segHL* hl = todo.back();
-            todo.pop_back();
-            if (hl->ownText() == std::string(row.level) + "~") level = hl;
-            for (auto& child : hl->HierarchicalLevels) todo.push_back(&child);
-        }
+        segHL* level = test::findLevel(st, row.level);
         ASSERT_NE(level, nullptr);
         segNM1& name = level->IndividualOrgEntities.Item(1);
         name.NM101 = row.code;
@@ -209,13 +237,9 @@ TEST(Vld276, WrongEntityCodeStopsThatNameOnly) {
         name.NM103.clear();
         name.NM110 = "01";
         for (auto& per : name.Contacts) per.PER01 = "XX";
-        vld276 v;
-        std::vector<std::string> texts;
-        v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) {
-            texts.push_back(e->ErrSource + ": " + e->ErrDescription);
-        };
-        v.TransactionSet(st);
-        EXPECT_FALSE(v.fncValidate());
+        bool answer = true;
+        const auto texts = test::findingsOf<vld276>(st, &answer);
+        EXPECT_FALSE(answer);
         const std::string first = *row.code ? "NM101: Invalid Value" : "NM101: Required Field Missing";
         std::vector<std::string> expected{first, std::string("NM1: ") + row.missing};
         EXPECT_EQ(texts, expected);
