@@ -1,7 +1,6 @@
 #include "validators/276_277/claim_status_checks.h"
 
 #include "reader/codes_segment.h"
-#include "validation/element_checks.h"
 #include "validation/shared_checks.h"
 
 namespace velmora::claim_status {
@@ -43,21 +42,6 @@ void nineCharID(Checks& c, Segment& on, std::string_view qualifier, std::string_
     else if (!fncIsNineCharID(number))
         c.raise(on, {level::Element, etype::Syntax, severity::Warning}, "NM109",
                 fncIDCodeQualifierDesc(qualifier) + std::string(kAppearsInvalid));
-}
-
-bool isWholeNumber(std::string_view text, long n) {
-    if (text.empty()) return false;
-    long long value = 0;
-    for (char ch : text) {
-        if (ch < '0' || ch > '9') return false;
-        if (value <= n) value = value * 10 + (ch - '0');  // stops growing once above n
-    }
-    return value == n;
-}
-
-bool fncIsValidRD8(std::string_view range) {
-    if (range.size() < 9 || range[8] != '-') return false;
-    return fncIsValidD8(range.substr(0, 8)) && fncIsValidD8(range.substr(9));
 }
 
 }  // namespace velmora::claim_status

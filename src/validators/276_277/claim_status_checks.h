@@ -20,11 +20,6 @@ inline constexpr std::string_view kInvalidDateRange = "Invalid Date Range";
 inline constexpr std::string_view kInvalidDateValue = "Invalid Date Value";
 inline constexpr std::string_view kAppearsInvalid = " appears to be invalid";
 
-// The segment a finding about seg goes to: seg itself when the file holds
-// it, else the nearest present segment that should have held it, so that
-// the finding is shown.
-inline Segment& holderOf(Segment& seg, Segment& nearest) { return seg.present() ? seg : nearest; }
-
 inline constexpr Grade kNotUsedGrade{level::Element, etype::Syntax, severity::Medium};
 
 // A value that should be empty: "Field Not Used" (Element, Syntax, Medium).
@@ -54,13 +49,5 @@ void checkLevel(Checks& c, segHL& hl, const LevelRule& rule);
 // its "-" are removed is a warning with the qualifier's name; an empty one
 // is "Required Field Missing" of the given severity.
 void nineCharID(Checks& c, Segment& on, std::string_view qualifier, std::string_view number, int missingSeverity);
-
-// A whole number of digits only (leading zeros allowed) equal to n; false
-// for an empty text, a sign, blanks or anything else. Never raises.
-bool isWholeNumber(std::string_view text, long n);
-
-// A CCYYMMDD-CCYYMMDD range: each end a real D8 date. The start is the
-// first eight characters, the end everything after the ninth.
-bool fncIsValidRD8(std::string_view range);
 
 }  // namespace velmora::claim_status

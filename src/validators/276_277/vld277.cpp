@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "validation/element_checks.h"
 #include "validators/276_277/claim_status_checks.h"
+#include "validators/missing.h"
+#include "validators/readers.h"
 
 namespace velmora {
 
@@ -45,7 +46,7 @@ constexpr Grade kInvalid{level::Element, etype::CodeList, severity::High};
 
 // An STC date: empty or a real CCYYMMDD date.
 void statusDate(Checks& c, Segment& on, sv source, const std::string& value) {
-    if (!value.empty() && !fncIsValidD8(value)) c.raise(on, kInvalid, source, kInvalidDateValue);
+    if (!value.empty() && !fncIsD8(value)) c.raise(on, kInvalid, source, kInvalidDateValue);
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ bool vld277::fncValidateClaimStatus(segTRN& trn, const std::string& kind) {
 
     // A trace without STC has no row of its own: its findings stand under the TRN.
     segSTC& stc = *trn.StatusInfo;
-    Segment& on = holderOf(stc, trn);
+    Segment& on = fncShownOn(stc, {&trn});
     checkStatusComposites(c, stc, trn);
     checkStatusDate(c, stc, on);
     if (stc.STC04.empty()) c.raise(on, kStatusMissing, "STC04", kRequiredFieldMissing);
@@ -111,7 +112,7 @@ bool vld277::fncValidateServiceLine(segSVC& svc, const std::string& kind) {
     checkServiceElements(c, svc, true);
     segSTC& stc = *svc.StatusInfo;
     checkStatusComposites(c, stc, svc);
-    checkStatusDate(c, stc, holderOf(stc, svc));
+    checkStatusDate(c, stc, fncShownOn(stc, {&svc}));
     checkServiceReferencesAndDate(c, svc, kind);
     return c.ok();
 }

@@ -3,6 +3,8 @@
 #include "validation/element_checks.h"
 #include "validation/shared_checks.h"
 #include "validators/276_277/claim_status_checks.h"
+#include "validators/missing.h"
+#include "validators/readers.h"
 
 namespace velmora {
 
@@ -87,7 +89,7 @@ bool vldClaimStatus::fncValidateHeader() {
 
     // An absent BHT has no row of its own: its findings stand under the ST.
     segBHT& bht = *st.SegmentBHT;
-    Segment& on = holderOf(bht, st);
+    Segment& on = fncShownOn(bht, {&st});
     if (!bht.present()) c.raise(on, {level::Segment, etype::Syntax, severity::Critical}, "BHT", kRequiredSegmentMissing);
     c.on(on).oneOf("BHT01", bht.BHT01, {"0010"}, severity::High);
     c.on(on).oneOf("BHT02", bht.BHT02, {rules_.bht02}, severity::High);
@@ -255,7 +257,7 @@ bool vldClaimStatus::fncValidateSubscriber() {
         if (!dmg.present()) {
             if (patient) c.raise(hl, kSegmentMissing, "DMG", kRequiredSegmentMissing);
         } else {
-            if (rules_.request && isWholeNumber(hl.HL04, 1))
+            if (rules_.request && fncReadsAs(hl.HL04, 1))
                 c.raise(hl, {level::Segment, etype::Syntax, severity::Warning}, "DMG", kNotUsedUnlessPatient);
             checkDemographics(c, dmg);
         }
@@ -275,7 +277,7 @@ bool vldClaimStatus::fncValidateSubscriber() {
 void vldClaimStatus::checkDemographics(Checks& c, segDMG& dmg) {
     if (dmg.DMG01 == "D8") {
         if (dmg.DMG02.empty()) c.raise(dmg, kRequired, "DMG02", kRequiredFieldMissing);
-        else if (!fncIsValidD8(dmg.DMG02)) c.raise(dmg, kInvalid, "DMG02", kInvalidDate);
+        else if (!fncIsD8(dmg.DMG02)) c.raise(dmg, kInvalid, "DMG02", kInvalidDate);
     }
     if (dmg.DMG01.empty()) {
         if (!dmg.DMG02.empty()) c.raise(dmg, kRequired, "DMG01", kRequiredFieldMissing);
@@ -392,13 +394,13 @@ void vldClaimStatus::checkPeriod(Checks& c, segDTP& dtp, std::string_view qualif
     if (dtp.DTP02 == "RD8") {
         if (dtp.DTP03.empty()) {
             c.raise(dtp, kRequired, "DTP03", kRequiredFieldMissing);
-        } else if (!fncIsValidRD8(dtp.DTP03)) {
+        } else if (!fncIsRD8(dtp.DTP03)) {
             c.raise(dtp, kInvalid, "DTP03", kInvalidDateRange);
         } else if (compareWithCreation) {
-            // Compared only with a real creation date; both are CCYYMMDD, so
-            // the texts order as the dates do.
-            const std::string& created = TransactionSet().SegmentBHT->BHT04;
-            if (fncIsValidD8(created) && dtp.DTP03.substr(0, 8) > created)
+            // Compared only with a real creation date, date by date.
+            const auto created = fncD8Value(TransactionSet().SegmentBHT->BHT04);
+            const auto start = fncD8Value(fncRD8Halves(dtp.DTP03).from);
+            if (created && start && *start > *created)
                 c.raise(dtp, {level::Element, etype::Syntax, severity::Warning}, "DTP03", kStartAfterCreation);
         }
     }
