@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "segments/envelope/segISA.h"
 #include "support/fixtures.h"
 #include "support/parse.h"
+#include "validators/road.h"
 
 namespace velmora::test {
 
@@ -130,6 +133,21 @@ std::vector<std::string> findingsOf(segST& st, bool* answer = nullptr) {
     const bool ok = v.fncValidate();
     if (answer) *answer = ok;
     return texts;
+}
+
+// The error rows of the file's node store when it is opened as the window
+// opens it (parsed, validated, described).
+inline std::vector<std::string> roadErrorRows(const std::string& text) {
+    const std::string path = ::testing::TempDir() + "velmora_claim_status.x12";
+    std::ofstream(path, std::ios::binary) << text;
+    ParseContext ctx;
+    colRecordNodes nodes;
+    parseValidateDescribe(ctx, path, nodes);
+    std::remove(path.c_str());
+    std::vector<std::string> rows;
+    for (const auto& n : nodes)
+        if (n->NodeType == nodetype::Error) rows.push_back(n->Description);
+    return rows;
 }
 
 }  // namespace velmora::test
