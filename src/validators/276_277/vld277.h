@@ -2,16 +2,9 @@
 // The claim status response (277): the shared levels and names, and the
 // response's claim status traces (TRN, STC, REF, DTP*232) with their
 // service lines (SVC, STC, REF*FJ, DTP*472).
-#include <span>
-#include <string_view>
-
 #include "validators/276_277/vldClaimStatus.h"
 
 namespace velmora {
-
-// The entity identifier codes a status composite may name (component 3),
-// in ascending order.
-std::span<const std::string_view> statusEntityCodes();
 
 class vld277 : public vldClaimStatus {
 public:
