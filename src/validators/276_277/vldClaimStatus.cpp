@@ -1,5 +1,7 @@
 #include "validators/276_277/vldClaimStatus.h"
 
+#include <algorithm>
+
 #include "validation/element_checks.h"
 #include "validation/shared_checks.h"
 #include "validators/276_277/claim_status_checks.h"
@@ -360,20 +362,21 @@ void vldClaimStatus::checkTraceNumber(Checks& c, segTRN& trn) {
 
 void vldClaimStatus::checkTraceReferences(Checks& c, segTRN& trn) {
     const auto accepted = rules_.traceReferences;
-    long counts[8] = {};
+    auto known = [&](const std::string& code) {
+        return std::any_of(accepted.begin(), accepted.end(), [&](const TraceReference& a) { return a.code == code; });
+    };
     for (auto& ref : trn.AdditionalIDs) {
         if (ref.REF01.empty()) c.raise(ref, kRequired, "REF01", kRequiredFieldMissing);
-        bool known = false;
-        for (size_t i = 0; i < accepted.size(); ++i)
-            if (ref.REF01 == accepted[i].code) {
-                ++counts[i];
-                known = true;
-            }
-        if (!known && !ref.REF01.empty()) c.raise(ref, kInvalid, "REF01", kInvalidValue);
+        else if (!known(ref.REF01)) c.raise(ref, kInvalid, "REF01", kInvalidValue);
         c.on(ref).required("REF02", ref.REF02, severity::High);
         notUsed(c, ref, "REF03", ref.REF03);
     }
-    for (size_t i = 0; i < accepted.size(); ++i) repeatLimit(c, trn, "REF", counts[i], 1, accepted[i].label);
+    for (const auto& a : accepted) {
+        long count = 0;
+        for (const auto& ref : trn.AdditionalIDs)
+            if (ref.REF01 == a.code) ++count;
+        repeatLimit(c, trn, "REF", count, 1, a.label);
+    }
     const long total = trn.AdditionalIDs.Count();
     if (total > 3) c.raise(trn, kRepeat, "REF", std::string(kTotalRefRepeat) + std::to_string(total));
 }
