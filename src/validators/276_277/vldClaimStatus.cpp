@@ -31,17 +31,22 @@ const LevelRule kDependentLevel{"23", true, {"0"}, false};
 
 constexpr sv kProcedureQualifiers[] = {"AD", "CI", "HC", "ID", "IV", "N1", "N2", "N3", "N4", "ND", "NH", "NU", "RB"};
 
-// Counts of a level's names of the wanted kinds, and the two findings on
-// the level after its name walk.
-void nameFindings(Checks& c, segHL& hl, long count, sv missingText, sv label) {
-    if (count == 0) c.raise(hl, kNameMissing, "NM1", missingText);
-    repeatLimit(c, hl, "NM1", count, 1, label);
+// NM101, NM102 and NM103 of a name. An NM101 that is empty or not one of
+// its codes ends the name's checks: answers false.
+bool nameStart(Checks& c, segNM1& nm1, std::initializer_list<sv> codes, std::initializer_list<sv> types) {
+    c.on(nm1).oneOf("NM101", nm1.NM101, codes, severity::High);
+    if (!isOneOf(nm1.NM101, codes)) return false;
+    c.on(nm1).oneOf("NM102", nm1.NM102, types, severity::High);
+    c.on(nm1).required("NM103", nm1.NM103, severity::Medium);
+    return true;
 }
 
-// NM101 of a name: empty or not one of its codes ends the name's checks.
-bool entityCodeFits(Checks& c, segNM1& nm1, std::initializer_list<sv> codes) {
-    c.on(nm1).oneOf("NM101", nm1.NM101, codes, severity::High);
-    return isOneOf(nm1.NM101, codes);
+// Runs body on every child level of levels, in file order, with index
+// pointing at it while it runs.
+template <class Body>
+void walkLevels(colHL& levels, long& index, Body&& body) {
+    const long count = levels.Count();
+    for (index = 1; index <= count; ++index) body(levels.Item(index));
 }
 
 // NM104 of a person's name, checked by the request only.
@@ -112,6 +117,18 @@ bool vldClaimStatus::fncValidateHeader() {
     return c.ok();
 }
 
+void vldClaimStatus::walkNames(Checks& c, segHL& hl, bool (vldClaimStatus::*check)(segNM1&),
+                               std::initializer_list<std::string_view> codes, std::string_view missing,
+                               std::string_view label) {
+    long count = 0;
+    for (auto& nm1 : hl.IndividualOrgEntities) {
+        c.include((this->*check)(nm1));
+        if (isOneOf(nm1.NM101, codes)) ++count;
+    }
+    if (count == 0) c.raise(hl, kNameMissing, "NM1", missing);
+    repeatLimit(c, hl, "NM1", count, 1, label);
+}
+
 // --- the levels -------------------------------------------------------------------------
 
 segHL& vldClaimStatus::infoSourceLevel() { return TransactionSet().HierarchicalLevels.Item(infoSourceIdx_); }
@@ -120,28 +137,19 @@ segHL& vldClaimStatus::providerLevel() { return receiverLevel().HierarchicalLeve
 segHL& vldClaimStatus::subscriberLevel() { return providerLevel().HierarchicalLevels.Item(subscriberIdx_); }
 
 bool vldClaimStatus::fncValidateInfoSource() {
-    colHL& levels = TransactionSet().HierarchicalLevels;
     Checks c(*this, TransactionSet());
-    const long count = levels.Count();
-    for (infoSourceIdx_ = 1; infoSourceIdx_ <= count; ++infoSourceIdx_) {
-        segHL& hl = levels.Item(infoSourceIdx_);
+    walkLevels(TransactionSet().HierarchicalLevels, infoSourceIdx_, [&](segHL& hl) {
         checkLevel(c, hl, kInfoSourceLevel);
-        long payers = 0;
-        for (auto& nm1 : hl.IndividualOrgEntities) {
-            c.include(fncValidateNM1_InfoSource(nm1));
-            if (nm1.NM101 == "PR") ++payers;
-        }
-        nameFindings(c, hl, payers, "Required Segment Missing: Payer", "Payer Name");
+        walkNames(c, hl, &vldClaimStatus::fncValidateNM1_InfoSource, {"PR"}, "Required Segment Missing: Payer",
+                  "Payer Name");
         c.include(fncValidateInfoReceiver());
-    }
+    });
     return c.ok();
 }
 
 bool vldClaimStatus::fncValidateNM1_InfoSource(segNM1& nm1) {
     Checks c(*this, nm1);
-    if (!entityCodeFits(c, nm1, {"PR"})) return c.ok();
-    c.on(nm1).oneOf("NM102", nm1.NM102, {"2"}, severity::High);
-    c.on(nm1).required("NM103", nm1.NM103, severity::Medium);
+    if (!nameStart(c, nm1, {"PR"}, {"2"})) return c.ok();
     notUsed(c, nm1, "NM104", nm1.NM104);
     notUsed(c, nm1, "NM105", nm1.NM105);
     notUsed(c, nm1, "NM106", nm1.NM106);
@@ -185,26 +193,18 @@ void vldClaimStatus::checkPayerContacts(Checks& c, segNM1& nm1) {
 bool vldClaimStatus::fncValidateInfoReceiver() {
     segHL& parent = infoSourceLevel();
     Checks c(*this, parent);
-    const long count = parent.HierarchicalLevels.Count();
-    for (receiverIdx_ = 1; receiverIdx_ <= count; ++receiverIdx_) {
-        segHL& hl = parent.HierarchicalLevels.Item(receiverIdx_);
+    walkLevels(parent.HierarchicalLevels, receiverIdx_, [&](segHL& hl) {
         checkLevel(c, hl, kReceiverLevel);
-        long receivers = 0;
-        for (auto& nm1 : hl.IndividualOrgEntities) {
-            c.include(fncValidateNM1_InfoReceiver(nm1));
-            if (nm1.NM101 == "41") ++receivers;
-        }
-        nameFindings(c, hl, receivers, "Required Segment Missing: Info Receiver", "Info Receiver Name");
+        walkNames(c, hl, &vldClaimStatus::fncValidateNM1_InfoReceiver, {"41"}, "Required Segment Missing: Info Receiver",
+                  "Info Receiver Name");
         c.include(fncValidateProvider());
-    }
+    });
     return c.ok();
 }
 
 bool vldClaimStatus::fncValidateNM1_InfoReceiver(segNM1& nm1) {
     Checks c(*this, nm1);
-    if (!entityCodeFits(c, nm1, {"41"})) return c.ok();
-    c.on(nm1).oneOf("NM102", nm1.NM102, {"1", "2"}, severity::High);
-    c.on(nm1).required("NM103", nm1.NM103, severity::Medium);
+    if (!nameStart(c, nm1, {"41"}, {"1", "2"})) return c.ok();
     firstNameOfPerson(c, nm1, rules_.request);
     notUsed(c, nm1, "NM106", nm1.NM106);
     identifierRows(c, nm1, {"FI", "46", "XX"}, severity::Medium);
@@ -214,26 +214,18 @@ bool vldClaimStatus::fncValidateNM1_InfoReceiver(segNM1& nm1) {
 bool vldClaimStatus::fncValidateProvider() {
     segHL& parent = receiverLevel();
     Checks c(*this, parent);
-    const long count = parent.HierarchicalLevels.Count();
-    for (providerIdx_ = 1; providerIdx_ <= count; ++providerIdx_) {
-        segHL& hl = parent.HierarchicalLevels.Item(providerIdx_);
+    walkLevels(parent.HierarchicalLevels, providerIdx_, [&](segHL& hl) {
         checkLevel(c, hl, kProviderLevel);
-        long providers = 0;
-        for (auto& nm1 : hl.IndividualOrgEntities) {
-            c.include(fncValidateNM1_Provider(nm1));
-            if (nm1.NM101 == "1P") ++providers;
-        }
-        nameFindings(c, hl, providers, "Required Segment Missing: Service Provider", "Service Provider Name");
+        walkNames(c, hl, &vldClaimStatus::fncValidateNM1_Provider, {"1P"}, "Required Segment Missing: Service Provider",
+                  "Service Provider Name");
         c.include(fncValidateSubscriber());
-    }
+    });
     return c.ok();
 }
 
 bool vldClaimStatus::fncValidateNM1_Provider(segNM1& nm1) {
     Checks c(*this, nm1);
-    if (!entityCodeFits(c, nm1, {"1P"})) return c.ok();
-    c.on(nm1).oneOf("NM102", nm1.NM102, {"1", "2"}, severity::High);
-    c.on(nm1).required("NM103", nm1.NM103, severity::Medium);
+    if (!nameStart(c, nm1, {"1P"}, {"1", "2"})) return c.ok();
     firstNameOfPerson(c, nm1, rules_.request);
     identifierRows(c, nm1, {"FI", "SV", "XX"}, rules_.providerFIMissingSeverity);
     return c.ok();
@@ -242,13 +234,11 @@ bool vldClaimStatus::fncValidateNM1_Provider(segNM1& nm1) {
 bool vldClaimStatus::fncValidateSubscriber() {
     segHL& parent = providerLevel();
     Checks c(*this, parent);
-    const long count = parent.HierarchicalLevels.Count();
     // The claim kind follows the first name of a level; a level without a
     // name keeps the kind of the level before it.
     bool patient = false;
     std::string kind;
-    for (subscriberIdx_ = 1; subscriberIdx_ <= count; ++subscriberIdx_) {
-        segHL& hl = parent.HierarchicalLevels.Item(subscriberIdx_);
+    walkLevels(parent.HierarchicalLevels, subscriberIdx_, [&](segHL& hl) {
         if (hl.IndividualOrgEntities.Count() > 0) {
             patient = hl.IndividualOrgEntities.Item(1).NM101 == "QC";
             kind = patient ? "S" : "D";
@@ -264,15 +254,11 @@ bool vldClaimStatus::fncValidateSubscriber() {
             checkDemographics(c, dmg);
         }
 
-        long subscribers = 0;
-        for (auto& nm1 : hl.IndividualOrgEntities) {
-            c.include(fncValidateNM1_Subscriber(nm1));
-            if (nm1.NM101 == "IL" || nm1.NM101 == "QC") ++subscribers;
-        }
-        nameFindings(c, hl, subscribers, "Required Segment Missing: Subscriber", "Subscriber Name");
+        walkNames(c, hl, &vldClaimStatus::fncValidateNM1_Subscriber, {"IL", "QC"}, "Required Segment Missing: Subscriber",
+                  "Subscriber Name");
         for (auto& trn : hl.Traces) c.include(fncValidateClaimStatus(trn, kind));
         c.include(fncValidateDependent());
-    }
+    });
     return c.ok();
 }
 
@@ -294,9 +280,7 @@ void vldClaimStatus::checkDemographics(Checks& c, segDMG& dmg) {
 
 bool vldClaimStatus::fncValidateNM1_Subscriber(segNM1& nm1) {
     Checks c(*this, nm1);
-    if (!entityCodeFits(c, nm1, {"IL", "QC"})) return c.ok();
-    c.on(nm1).oneOf("NM102", nm1.NM102, {"1", "2"}, severity::High);
-    c.on(nm1).required("NM103", nm1.NM103, severity::Medium);
+    if (!nameStart(c, nm1, {"IL", "QC"}, {"1", "2"})) return c.ok();
     firstNameOfPerson(c, nm1, rules_.request);
     notUsed(c, nm1, "NM106", nm1.NM106);
     if (nm1.NM108 == "24") {
@@ -316,30 +300,22 @@ bool vldClaimStatus::fncValidateNM1_Subscriber(segNM1& nm1) {
 bool vldClaimStatus::fncValidateDependent() {
     segHL& parent = subscriberLevel();
     Checks c(*this, parent);
-    const long count = parent.HierarchicalLevels.Count();
-    for (dependentIdx_ = 1; dependentIdx_ <= count; ++dependentIdx_) {
-        segHL& hl = parent.HierarchicalLevels.Item(dependentIdx_);
+    walkLevels(parent.HierarchicalLevels, dependentIdx_, [&](segHL& hl) {
         checkLevel(c, hl, kDependentLevel);
         segDMG& dmg = *hl.DemographicInfo;
         if (!dmg.present()) c.raise(hl, kSegmentMissing, "DMG", kRequiredSegmentMissing);
         else checkDemographics(c, dmg);
 
-        long patients = 0;
-        for (auto& nm1 : hl.IndividualOrgEntities) {
-            c.include(fncValidateNM1_Dependent(nm1));
-            if (nm1.NM101 == "QC") ++patients;
-        }
-        nameFindings(c, hl, patients, "Required Segment Missing: Patient", "Patient Name");
+        walkNames(c, hl, &vldClaimStatus::fncValidateNM1_Dependent, {"QC"}, "Required Segment Missing: Patient",
+                  "Patient Name");
         for (auto& trn : hl.Traces) c.include(fncValidateClaimStatus(trn, "D"));
-    }
+    });
     return c.ok();
 }
 
 bool vldClaimStatus::fncValidateNM1_Dependent(segNM1& nm1) {
     Checks c(*this, nm1);
-    if (!entityCodeFits(c, nm1, {"QC"})) return c.ok();
-    c.on(nm1).oneOf("NM102", nm1.NM102, {"1"}, severity::High);
-    c.on(nm1).required("NM103", nm1.NM103, severity::Medium);
+    if (!nameStart(c, nm1, {"QC"}, {"1"})) return c.ok();
     if (nm1.NM108 == "MI" || nm1.NM108 == "ZZ") {
         if (nm1.NM109.empty()) c.raise(nm1, kRequiredMedium, "NM109", kRequiredFieldMissing);
     } else if (nm1.NM108.empty()) {

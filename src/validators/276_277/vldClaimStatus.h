@@ -5,6 +5,7 @@
 // the parts of a claim status trace and its service lines that both check
 // alike. The request and the response differ by the rules below and by
 // their own trace and service line checks.
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -80,6 +81,11 @@ private:
     bool fncValidateNM1_Subscriber(segNM1& nm1);
     bool fncValidateDependent();
     bool fncValidateNM1_Dependent(segNM1& nm1);
+
+    // Checks every name of a level with check, then raises the level's
+    // finding when none has one of the codes, or when more than one has.
+    void walkNames(Checks& c, segHL& hl, bool (vldClaimStatus::*check)(segNM1&),
+                   std::initializer_list<std::string_view> codes, std::string_view missing, std::string_view label);
 
     // The levels below the current ones: the information source level at
     // its index, the receiver level below it, and so on.
