@@ -1,18 +1,10 @@
 #include "validators/276_277/claim_status_checks.h"
 
-#include "reader/codes_segment.h"
-#include "validation/shared_checks.h"
 
 namespace velmora::claim_status {
 
 void notUsed(Checks& c, Segment& on, std::string_view source, std::string_view value) {
     if (!value.empty()) c.raise(on, kNotUsedGrade, source, kFieldNotUsed);
-}
-
-void repeatLimit(Checks& c, Segment& on, std::string_view source, long count, long limit, std::string_view label) {
-    if (count > limit)
-        c.raise(on, {level::Loop, etype::Syntax, severity::High}, source,
-                std::string(kRepeatCountExceeded) + ": " + std::string(label));
 }
 
 void checkLevel(Checks& c, segHL& hl, const LevelRule& rule) {
@@ -39,9 +31,8 @@ void checkLevel(Checks& c, segHL& hl, const LevelRule& rule) {
 void nineCharID(Checks& c, Segment& on, std::string_view qualifier, std::string_view number, int missingSeverity) {
     if (number.empty())
         c.raise(on, {level::Element, etype::Syntax, missingSeverity}, "NM109", kRequiredFieldMissing);
-    else if (!fncIsNineCharID(number))
-        c.raise(on, {level::Element, etype::Syntax, severity::Warning}, "NM109",
-                fncIDCodeQualifierDesc(qualifier) + std::string(kAppearsInvalid));
+    else
+        fncCheckNineCharID(c, on, qualifier, number, std::span<const std::string_view>(&qualifier, 1));
 }
 
 }  // namespace velmora::claim_status

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "validation/element_checks.h"
-#include "validation/shared_checks.h"
 #include "validators/276_277/claim_status_checks.h"
 #include "validators/missing.h"
 #include "validators/readers.h"
@@ -21,7 +19,6 @@ constexpr Grade kRequiredMedium{level::Element, etype::Syntax, severity::Medium}
 constexpr Grade kInvalid{level::Element, etype::CodeList, severity::High};
 constexpr Grade kNameMissing{level::Segment, etype::Syntax, severity::Critical};
 constexpr Grade kSegmentMissing{level::Segment, etype::Syntax, severity::High};
-constexpr Grade kRepeat{level::Loop, etype::Syntax, severity::High};
 
 const LevelRule kInfoSourceLevel{"20", false, {"1"}, true};
 const LevelRule kReceiverLevel{"21", true, {"1"}, true};
@@ -126,7 +123,7 @@ void vldClaimStatus::walkNames(Checks& c, segHL& hl, bool (vldClaimStatus::*chec
         if (isOneOf(nm1.NM101, codes)) ++count;
     }
     if (count == 0) c.raise(hl, kNameMissing, "NM1", missing);
-    repeatLimit(c, hl, "NM1", count, 1, label);
+    fncCheckRepeat(c, hl, "NM1", count, {1, label});
 }
 
 // --- the levels -------------------------------------------------------------------------
@@ -169,7 +166,7 @@ void vldClaimStatus::checkPayerContacts(Checks& c, segNM1& nm1) {
 
     const long count = nm1.Contacts.Count();
     if (count == 0) return;
-    if (count > 1) c.raise(nm1, kRepeat, "PER", kRepeatCountExceeded);
+    fncCheckRepeat(c, nm1, "PER", count, {1});
     for (auto& per : nm1.Contacts) {
         c.on(per).oneOf("PER01", per.PER01, {"IC"}, severity::High);
         if (per.fncCommNbrCount() == 0) {
@@ -177,15 +174,15 @@ void vldClaimStatus::checkPayerContacts(Checks& c, segNM1& nm1) {
             c.raise(per, kRequired, "PER04", kRequiredFieldMissing);
             continue;
         }
-        // Every pair up to the last one written is tested, those after an
-        // empty pair included.
-        int last = 0;
-        for (int k = 1; k <= 3; ++k)
-            if (!per.PER_CommNbr(k, 1).empty() || !per.PER_CommNbr(k, 2).empty()) last = k;
-        for (int k = 1; k <= last; ++k) {
+        // Pair 1 is tested whenever a pair is written; pairs 2 and 3 when
+        // they are written, also after an empty pair.
+        for (int k = 1; k <= 3; ++k) {
+            const std::string qualifier = per.PER_CommNbr(k, 1);
+            const std::string number = per.PER_CommNbr(k, 2);
+            if (k > 1 && qualifier.empty() && number.empty()) continue;
             const size_t i = static_cast<size_t>(k - 1);
-            c.on(per).oneOf(kQualifierNames[i], per.PER_CommNbr(k, 1), kPairs[i], severity::High);
-            if (per.PER_CommNbr(k, 2).empty()) c.raise(per, kRequiredMedium, kNumberNames[i], kRequiredFieldMissing);
+            c.on(per).oneOf(kQualifierNames[i], qualifier, kPairs[i], severity::High);
+            if (number.empty()) c.raise(per, kRequiredMedium, kNumberNames[i], kRequiredFieldMissing);
         }
     }
 }
@@ -263,15 +260,7 @@ bool vldClaimStatus::fncValidateSubscriber() {
 }
 
 void vldClaimStatus::checkDemographics(Checks& c, segDMG& dmg) {
-    if (dmg.DMG01 == "D8") {
-        if (dmg.DMG02.empty()) c.raise(dmg, kRequired, "DMG02", kRequiredFieldMissing);
-        else if (!fncIsD8(dmg.DMG02)) c.raise(dmg, kInvalid, "DMG02", kInvalidDate);
-    }
-    if (dmg.DMG01.empty()) {
-        if (!dmg.DMG02.empty()) c.raise(dmg, kRequired, "DMG01", kRequiredFieldMissing);
-    } else if (dmg.DMG01 != "D8") {
-        c.raise(dmg, kInvalid, "DMG01", kInvalidValue);
-    }
+    fncCheckDMGDate(c, dmg, dmg);
     c.on(dmg).oneOf("DMG03", dmg.DMG03, {"F", "M", "U"}, severity::High);
     notUsed(c, dmg, "DMG04", dmg.MaritalStatus());
     notUsed(c, dmg, "DMG05", dmg.RaceCode());
@@ -351,10 +340,9 @@ void vldClaimStatus::checkTraceReferences(Checks& c, segTRN& trn) {
         long count = 0;
         for (const auto& ref : trn.AdditionalIDs)
             if (ref.REF01 == a.code) ++count;
-        repeatLimit(c, trn, "REF", count, 1, a.label);
+        fncCheckRepeat(c, trn, "REF", count, {1, a.label});
     }
-    const long total = trn.AdditionalIDs.Count();
-    if (total > 3) c.raise(trn, kRepeat, "REF", std::string(kTotalRefRepeat) + std::to_string(total));
+    fncCheckRepeat(c, trn, "REF", trn.AdditionalIDs.Count(), {.maximum = 3, .loopTotal = true});
 }
 
 bool vldClaimStatus::checkTraceDates(Checks& c, segTRN& trn, bool compareWithCreation) {
@@ -363,7 +351,7 @@ bool vldClaimStatus::checkTraceDates(Checks& c, segTRN& trn, bool compareWithCre
         checkPeriod(c, dtp, "232", compareWithCreation);
         if (dtp.DTP01 == "232") ++periods;
     }
-    repeatLimit(c, trn, "DTP", periods, 1, "Claim Service Date");
+    fncCheckRepeat(c, trn, "DTP", periods, {1, "Claim Service Date"});
     return periods > 0;
 }
 
@@ -390,11 +378,7 @@ void vldClaimStatus::checkServiceElements(Checks& c, segSVC& svc, bool paymentRe
     const std::string qualifier = svc.SVC01_1();
     const std::string code = svc.SVC01_2();
     c.on(svc).oneOf("SVC01-1", qualifier, kProcedureQualifiers, severity::High);
-    if (isOneOf(qualifier, kProcedureQualifiers))
-        if (auto finding = fncProcedureCodeLengthError(qualifier, code)) {
-            finding->ErrSource = "SVC01-2";
-            c.raise(svc, finding);
-        }
+    if (isOneOf(qualifier, kProcedureQualifiers)) fncCheckProcedureCode(c, svc, "SVC01-2", qualifier, code);
     c.on(svc).required("SVC01-2", code, severity::High);
     notUsed(c, svc, "SVC01-7", svc.SVC01_7());
     c.on(svc).required("SVC02", svc.SVC02, severity::High);
@@ -413,7 +397,7 @@ void vldClaimStatus::checkServiceReferencesAndDate(Checks& c, segSVC& svc, const
         c.on(ref).required("REF02", ref.REF02, severity::High);
         notUsed(c, ref, "REF03", ref.REF03);
     }
-    repeatLimit(c, svc, "REF", lineItems, 1, "Sercive Line Item ID");
+    fncCheckRepeat(c, svc, "REF", lineItems, {1, "Sercive Line Item ID"});
 
     segDTP& dtp = *svc.DateTime;
     if (!dtp.present()) {

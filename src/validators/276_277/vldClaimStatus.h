@@ -21,7 +21,6 @@ inline constexpr std::string_view kMissingInfoSourceLevel =
     "Required Segment Missing: Information Source Hierarchical Level";
 inline constexpr std::string_view kStartAfterCreation = "Start Date occurs after Transaction Creation Date";
 inline constexpr std::string_view kServiceLineLoopMissing = "Required Loop Missing: Service Line Information";
-inline constexpr std::string_view kTotalRefRepeat = "Total Segment Repeat Count (3) Exceeded for this Loop: Count = ";
 inline constexpr std::string_view kNotUsedUnlessPatient = "Not used when subscriber is not the patient";
 
 // A reference qualifier a trace accepts, with its repeat label (one each).

@@ -197,8 +197,8 @@ TEST(Vld276, InformationSourceLevel) {
          {{kRequired, "PER03", "0/2/1", "PER*IC*CLAIMS DESK**8005551212"}}},
         {"qualifier without number", PER, "PER*IC*CLAIMS DESK*TE",
          {{kRequired, "PER04", "0/2/2", "PER*IC*CLAIMS DESK*TE"}}},
-        // Every pair up to the last one written is tested, a pair after an
-        // empty one included.
+        // Pair 1 is tested whenever a pair is written; a later pair when it
+        // is written, also after an empty pair.
         {"pair after an empty pair", PER, "PER*IC*CLAIMS DESK***TE*1",
          {{kRequired, "PER03", "0/2/1", "PER*IC*CLAIMS DESK***TE*1"},
           {kRequired, "PER04", "0/2/2", "PER*IC*CLAIMS DESK***TE*1"},
@@ -206,6 +206,9 @@ TEST(Vld276, InformationSourceLevel) {
         {"pair 3", PER, "PER*IC*CLAIMS DESK*TE*1*EX*2*EM*3",
          {{kInvalid, "PER07", "0/0/1", "PER*IC*CLAIMS DESK*TE*1*EX*2*EM*3"}}},
         {"pair 3 fax", PER, "PER*IC*CLAIMS DESK*EM*A@B*EX*2*FX*3", {}},
+        {"empty pair 2 between", PER, "PER*IC*CLAIMS DESK*TE*1***FX*3", {}},
+        {"pair 2 fax", PER, "PER*IC*CLAIMS DESK*TE*1*FX*2",
+         {{kInvalid, "PER05", "0/0/1", "PER*IC*CLAIMS DESK*TE*1*FX*2"}}},
     });
 }
 
