@@ -388,6 +388,8 @@ TEST(Vld276, ClaimStatusTrace) {
          {{"Invalid Date Range", "DTP03", "0/0/1", "DTP*232*RD8*20070301-20070231"}}},
         {"range of twenty digits", PERIOD, "DTP*232*RD8*12345678901234567890-20070301",
          {{"Invalid Date Range", "DTP03", "0/0/1", "DTP*232*RD8*12345678901234567890-20070301"}}},
+        {"range not joined by a dash", PERIOD, "DTP*232*RD8*20070301/20070305",
+         {{"Invalid Date Range", "DTP03", "0/0/1", "DTP*232*RD8*20070301/20070305"}}},
         {"DTP03 empty", PERIOD, "DTP*232*RD8", {{kRequired, "DTP03", "0/2/1", "DTP*232*RD8"}}},
         {"D8", PERIOD, "DTP*232*D8*20070301", {{kInvalid, "DTP02", "0/0/1", "DTP*232*D8*20070301"}}},
         {"DTP02 empty", PERIOD, "DTP*232**20070301-20070305",
