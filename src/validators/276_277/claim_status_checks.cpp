@@ -1,6 +1,5 @@
 #include "validators/276_277/claim_status_checks.h"
 
-
 namespace velmora::claim_status {
 
 void notUsed(Checks& c, Segment& on, std::string_view source, std::string_view value) {

@@ -1,9 +1,8 @@
 #pragma once
 // Checks the claim status validators share that are general enough for the
-// other validators too: the rows of a hierarchical level, the identifier
-// rows of a name, a finding about an absent segment, and the date readers
-// of a service period.
-#include <initializer_list>
+// other validators too: the rows of a hierarchical level whose HL04 may be
+// left empty, the identifier rows of a name, and the unused elements.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,7 +11,6 @@
 #include "validators/validator.h"
 
 namespace velmora::claim_status {
-
 
 inline constexpr Grade kNotUsedGrade{level::Element, etype::Syntax, severity::Medium};
 
@@ -23,16 +21,16 @@ void notUsed(Checks& c, Segment& on, std::string_view source, std::string_view v
 struct LevelRule {
     std::string_view code;                        // HL03
     bool hl02Used;                                // a parent ID is required (else "Field Not Used")
-    std::initializer_list<std::string_view> hl04; // accepted child codes
+    std::span<const std::string_view> hl04;       // accepted child codes
     bool hl04Required;                            // an empty HL04 is "Required Field Missing"
 };
 
-// The HL rows of a level, as the shared HL check gives them, for levels
-// whose HL04 may also be left empty: HL01 required; HL03 required and the level's own
-// code ("Invalid Value: HL Link Not Found" otherwise); with the right code,
-// HL02, then "Child HL Levels Not Found" for an HL04 "1" without children
-// (when "1" is accepted), HL04 required, HL04 on its list. All Critical but
-// the unused HL02 (Medium).
+// The HL rows of a level, as the shared HL check gives them, also for a
+// level whose HL04 may be left empty: HL01 required; HL03 required and the
+// level's own code ("Invalid Value: HL Link Not Found" otherwise); with the
+// right code, HL02, then "Child HL Levels Not Found" for an HL04 "1"
+// without children (when "1" is accepted), HL04 required (when so), HL04 on
+// its list. All Critical but the unused HL02 (Medium).
 void checkLevel(Checks& c, segHL& hl, const LevelRule& rule);
 
 // The identifier rows of a name whose qualifier calls for a nine-character

@@ -20,11 +20,11 @@ constexpr Grade kInvalid{level::Element, etype::CodeList, severity::High};
 constexpr Grade kNameMissing{level::Segment, etype::Syntax, severity::Critical};
 constexpr Grade kSegmentMissing{level::Segment, etype::Syntax, severity::High};
 
-const LevelRule kInfoSourceLevel{"20", false, {"1"}, true};
-const LevelRule kReceiverLevel{"21", true, {"1"}, true};
-const LevelRule kProviderLevel{"19", true, {"1"}, true};
-const LevelRule kSubscriberLevel{"22", true, {"1", "0"}, true};
-const LevelRule kDependentLevel{"23", true, {"0"}, false};
+constexpr LevelRule kInfoSourceLevel{"20", false, kHL04One, true};
+constexpr LevelRule kReceiverLevel{"21", true, kHL04One, true};
+constexpr LevelRule kProviderLevel{"19", true, kHL04One, true};
+constexpr LevelRule kSubscriberLevel{"22", true, kHL04ZeroOrOne, true};
+constexpr LevelRule kDependentLevel{"23", true, kHL04Zero, false};
 
 constexpr sv kProcedureQualifiers[] = {"AD", "CI", "HC", "ID", "IV", "N1", "N2", "N3", "N4", "ND", "NH", "NU", "RB"};
 
