@@ -94,7 +94,8 @@ bool vldClaimStatus::fncValidateHeader() {
     // An absent BHT has no row of its own: its findings stand under the ST.
     segBHT& bht = *st.SegmentBHT;
     Segment& on = fncShownOn(bht, {&st});
-    if (!bht.present()) c.raise(on, {level::Segment, etype::Syntax, severity::Critical}, "BHT", kRequiredSegmentMissing);
+    if (!bht.present())
+        fncRaiseMissing(c, bht, {&st}, {level::Segment, etype::Syntax, severity::Critical}, "BHT", kRequiredSegmentMissing);
     c.on(on).oneOf("BHT01", bht.BHT01, {"0010"}, severity::High);
     c.on(on).oneOf("BHT02", bht.BHT02, {rules_.bht02}, severity::High);
     if (rules_.request) notUsed(c, on, "BHT03", bht.BHT03);
@@ -192,8 +193,8 @@ bool vldClaimStatus::fncValidateInfoReceiver() {
     Checks c(*this, parent);
     walkLevels(parent.HierarchicalLevels, receiverIdx_, [&](segHL& hl) {
         checkLevel(c, hl, kReceiverLevel);
-        walkNames(c, hl, &vldClaimStatus::fncValidateNM1_InfoReceiver, {"41"}, "Required Segment Missing: Info Receiver",
-                  "Info Receiver Name");
+        walkNames(c, hl, &vldClaimStatus::fncValidateNM1_InfoReceiver, {"41"},
+                  "Required Segment Missing: Info Receiver", "Info Receiver Name");
         c.include(fncValidateProvider());
     });
     return c.ok();
@@ -251,8 +252,8 @@ bool vldClaimStatus::fncValidateSubscriber() {
             checkDemographics(c, dmg);
         }
 
-        walkNames(c, hl, &vldClaimStatus::fncValidateNM1_Subscriber, {"IL", "QC"}, "Required Segment Missing: Subscriber",
-                  "Subscriber Name");
+        walkNames(c, hl, &vldClaimStatus::fncValidateNM1_Subscriber, {"IL", "QC"},
+                  "Required Segment Missing: Subscriber", "Subscriber Name");
         for (auto& trn : hl.Traces) c.include(fncValidateClaimStatus(trn, kind));
         c.include(fncValidateDependent());
     });
