@@ -17,8 +17,8 @@ using sv = std::string_view;
 constexpr Grade kRequired{level::Element, etype::Syntax, severity::High};
 constexpr Grade kRequiredMedium{level::Element, etype::Syntax, severity::Medium};
 constexpr Grade kInvalid{level::Element, etype::CodeList, severity::High};
-constexpr Grade kNameMissing{level::Segment, etype::Syntax, severity::Critical};
-constexpr Grade kSegmentMissing{level::Segment, etype::Syntax, severity::High};
+constexpr Grade kSegmentMissingCritical{level::Segment, etype::Syntax, severity::Critical};
+constexpr Grade kSegmentMissingHigh{level::Segment, etype::Syntax, severity::High};
 
 constexpr LevelRule kInfoSourceLevel{"20", false, kHL04One, true};
 constexpr LevelRule kReceiverLevel{"21", true, kHL04One, true};
@@ -95,7 +95,7 @@ bool vldClaimStatus::fncValidateHeader() {
     segBHT& bht = *st.SegmentBHT;
     Segment& on = fncShownOn(bht, {&st});
     if (!bht.present())
-        fncRaiseMissing(c, bht, {&st}, {level::Segment, etype::Syntax, severity::Critical}, "BHT", kRequiredSegmentMissing);
+        fncRaiseMissing(c, bht, {&st}, kSegmentMissingCritical, "BHT", kRequiredSegmentMissing);
     c.on(on).oneOf("BHT01", bht.BHT01, {"0010"}, severity::High);
     c.on(on).oneOf("BHT02", bht.BHT02, {rules_.bht02}, severity::High);
     if (rules_.request) notUsed(c, on, "BHT03", bht.BHT03);
@@ -123,7 +123,7 @@ void vldClaimStatus::walkNames(Checks& c, segHL& hl, bool (vldClaimStatus::*chec
         c.include((this->*check)(nm1));
         if (isOneOf(nm1.NM101, codes)) ++count;
     }
-    if (count == 0) c.raise(hl, kNameMissing, "NM1", missing);
+    if (count == 0) c.raise(hl, kSegmentMissingCritical, "NM1", missing);
     fncCheckRepeat(c, hl, "NM1", count, {1, label});
 }
 
@@ -245,7 +245,7 @@ bool vldClaimStatus::fncValidateSubscriber() {
 
         segDMG& dmg = *hl.DemographicInfo;
         if (!dmg.present()) {
-            if (patient) c.raise(hl, kSegmentMissing, "DMG", kRequiredSegmentMissing);
+            if (patient) c.raise(hl, kSegmentMissingHigh, "DMG", kRequiredSegmentMissing);
         } else {
             if (rules_.request && fncReadsAs(hl.HL04, 1))
                 c.raise(hl, {level::Segment, etype::Syntax, severity::Warning}, "DMG", kNotUsedUnlessPatient);
@@ -293,7 +293,7 @@ bool vldClaimStatus::fncValidateDependent() {
     walkLevels(parent.HierarchicalLevels, dependentIdx_, [&](segHL& hl) {
         checkLevel(c, hl, kDependentLevel);
         segDMG& dmg = *hl.DemographicInfo;
-        if (!dmg.present()) c.raise(hl, kSegmentMissing, "DMG", kRequiredSegmentMissing);
+        if (!dmg.present()) c.raise(hl, kSegmentMissingHigh, "DMG", kRequiredSegmentMissing);
         else checkDemographics(c, dmg);
 
         walkNames(c, hl, &vldClaimStatus::fncValidateNM1_Dependent, {"QC"}, "Required Segment Missing: Patient",
@@ -402,7 +402,7 @@ void vldClaimStatus::checkServiceReferencesAndDate(Checks& c, segSVC& svc, const
 
     segDTP& dtp = *svc.DateTime;
     if (!dtp.present()) {
-        if (kind == "S") c.raise(svc, kSegmentMissing, "DTP", kRequiredSegmentMissing);
+        if (kind == "S") c.raise(svc, kSegmentMissingHigh, "DTP", kRequiredSegmentMissing);
     } else {
         checkPeriod(c, dtp, "472", false);
     }
