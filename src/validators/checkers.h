@@ -174,9 +174,13 @@ struct HLRules {
     bool childNeeded = true;  // HL04 "1" without a child level: "Child HL Levels Not Found"
     std::string_view wrongHL03Text = kHLLinkNotFound;
     Grade wrongHL03{0, 0, 0};
+    Grade required{0, 2, 0};     // "Required Field Missing" of HL01 to HL04
+    Grade hl04Invalid{0, 0, 0};  // HL04 off its list
+    bool onlyWithRightHL03 = true;  // HL02 and HL04 rows only when HL03 is levelCode
+    bool hl03First = true;          // HL01, HL03, HL02, HL04; else HL01, HL02, HL03, HL04
 };
-// HL01; HL03 (empty, or not levelCode: the wrong-HL03 text); with the right
-// HL03, HL02 and HL04. All on the HL.
+// HL01; HL03 (empty, or not levelCode: the wrong-HL03 text); HL02 and HL04
+// (with the right HL03 only, unless told). All on the HL.
 void fncCheckHL(Checks& c, segHL& hl, const HLRules& r);
 
 // --- procedure codes ------------------------------------------------------------------------

@@ -288,6 +288,9 @@ TEST(Checkers, HLRows) {
     const HLRules top{.levelCode = "20", .topLevel = true};
     const HLRules subscriber{.levelCode = "22", .hl04Codes = kHL04ZeroOrOne};
     const HLRules wrongText{.levelCode = "23", .hl04Codes = kHL04Zero, .wrongHL03Text = kInvalidValue};
+    const HLRules inquiry{.levelCode = "20", .topLevel = true, .childNeeded = false, .wrongHL03Text = kInvalidValue,
+                          .wrongHL03 = {0, 0, 1}, .required = {0, 2, 1}, .hl04Invalid = {0, 0, 1},
+                          .onlyWithRightHL03 = false, .hl03First = false};
     struct Case {
         std::string hl01, hl02, hl03, hl04;
         bool child;
@@ -303,6 +306,12 @@ TEST(Checkers, HLRows) {
         {"2", "1", "22", "2", false, subscriber, {"HL04|Invalid Value|0/0/0"}},
         {"2", "1", "22", "0", false, subscriber, {}},
         {"3", "2", "22", "0", false, wrongText, {"HL03|Invalid Value|0/0/0"}},
+        // every row whatever HL03, in element order, with the grades of an eligibility inquiry
+        {"", "5", "21", "2", false, inquiry,
+         {"HL01|Required Field Missing|0/2/1", "HL02|Field Not Used|0/2/2", "HL03|Invalid Value|0/0/1",
+          "HL04|Invalid Value|0/0/1"}},
+        {"1", "", "", "", false, inquiry,
+         {"HL03|Required Field Missing|0/2/1", "HL04|Required Field Missing|0/2/1"}},
     };
     for (const auto& c : cases) {
         segHL hl;
