@@ -31,6 +31,32 @@ void fncCheckCode(Checks& c, Segment& on, std::string_view source, std::string_v
     }
 }
 
+void fncCheckCode(Checks& c, Segment& on, std::string_view source, std::string_view value, CodeSet allowed,
+                  const CodeRule& rule) {
+    fncCheckCode(c, on, source, value, fncCodes(allowed), rule);
+}
+
+void fncCheckCode(Checks& c, Segment& on, std::string_view source, std::string_view value,
+                  std::initializer_list<std::string_view> allowed, const CodeRule& rule) {
+    fncCheckCode(c, on, source, value, std::span<const std::string_view>(allowed.begin(), allowed.size()), rule);
+}
+
+void fncCheckRequired(Checks& c, Segment& on, std::string_view source, std::string_view value, Grade g) {
+    if (value.empty()) c.raise(on, g, source, kRequiredFieldMissing);
+}
+
+void fncCheckNotUsed(Checks& c, Segment& on, std::string_view source, std::string_view value, Grade g) {
+    if (!value.empty()) c.raise(on, g, source, kFieldNotUsed);
+}
+
+void fncCheckD8(Checks& c, Segment& on, std::string_view source, std::string_view value, const DateRule& rule) {
+    if (value.empty()) {
+        if (rule.required) c.raise(on, rule.missing, source, kRequiredFieldMissing);
+    } else if (!fncIsD8(value)) {
+        c.raise(on, rule.invalid, source, rule.invalidText);
+    }
+}
+
 std::string fncRepeatText(const RepeatLimit& limit, long count) {
     if (limit.loopTotal)
         return "Total Segment Repeat Count (" + std::to_string(limit.maximum) +

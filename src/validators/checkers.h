@@ -14,6 +14,7 @@
 //     fncCheckDTP(c, dtp, {.badD8 = {"DTP03", "Invalid Date Value", {0, 2, 1}}});
 //     fncCheckRepeat(c, hl, "NM1", hl.IndividualOrgEntities.Count(), {1, "Subscriber Name"});
 //     fncCheckHL(c, hl, {.levelCode = "22", .hl04Codes = kHL04ZeroOrOne});
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,6 +61,28 @@ struct CodeRule {
 // Empty: "Required Field Missing" when required; off the list: "Invalid Value".
 void fncCheckCode(Checks& c, Segment& on, std::string_view source, std::string_view value,
                   std::span<const std::string_view> allowed, const CodeRule& rule = {});
+
+// The same against a shared code set (code_sets.h), or a list written in place.
+void fncCheckCode(Checks& c, Segment& on, std::string_view source, std::string_view value, CodeSet allowed,
+                  const CodeRule& rule = {});
+void fncCheckCode(Checks& c, Segment& on, std::string_view source, std::string_view value,
+                  std::initializer_list<std::string_view> allowed, const CodeRule& rule = {});
+// Empty gives "Required Field Missing".
+void fncCheckRequired(Checks& c, Segment& on, std::string_view source, std::string_view value,
+                      Grade g = {0, 2, 1});
+// A value present gives "Field Not Used".
+void fncCheckNotUsed(Checks& c, Segment& on, std::string_view source, std::string_view value, Grade g = {0, 2, 2});
+
+// --- one date element --------------------------------------------------------------------
+// A value that is not a D8 date (CCYYMMDD, a real calendar date) gives
+// invalidText at grade invalid; an empty value passes unless required.
+struct DateRule {
+    std::string_view invalidText = "Invalid Date";
+    Grade invalid{0, 0, 1};
+    bool required = false;
+    Grade missing{0, 2, 1};
+};
+void fncCheckD8(Checks& c, Segment& on, std::string_view source, std::string_view value, const DateRule& rule = {});
 
 // --- repeat counts ----------------------------------------------------------------------
 struct RepeatLimit {

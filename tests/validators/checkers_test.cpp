@@ -44,6 +44,32 @@ std::unique_ptr<segPER> makePER(const std::vector<std::string>& pairs) {
 constexpr std::string_view kFirst[] = {"ED", "EM", "FX", "TE"};
 constexpr std::string_view kLater[] = {"ED", "EM", "EX", "FX", "TE"};
 
+TEST(Checkers, SingleElements) {
+    segDTP on;
+    vldProbe v;
+    Checks c(v, on);
+    fncCheckRequired(c, on, "DTP01", "472");
+    fncCheckNotUsed(c, on, "DTP04", "");
+    fncCheckCode(c, on, "EQ01", "30", CodeSet::ServiceType);
+    fncCheckD8(c, on, "DTP03", "");  // optional date
+    fncCheckD8(c, on, "DTP03", "20240229");
+    EXPECT_TRUE(c.ok());
+    fncCheckRequired(c, on, "DTP01", "");
+    fncCheckRequired(c, on, "DTP02", "", {0, 2, 0});
+    fncCheckNotUsed(c, on, "DTP04", "X");
+    fncCheckNotUsed(c, on, "DTP05", "X", {0, 2, 1});
+    fncCheckCode(c, on, "EQ01", "29", CodeSet::ServiceType);
+    fncCheckCode(c, on, "EQ01", "", CodeSet::ServiceType, {false});
+    fncCheckCode(c, on, "DTP02", "D8", {"D8", "RD8"});
+    fncCheckD8(c, on, "DTP03", "20230229");
+    fncCheckD8(c, on, "DTP03", "2024", {kInvalidDateValue, {0, 2, 1}});
+    fncCheckD8(c, on, "DMG02", "", {.required = true});
+    EXPECT_EQ(v.seen, (Seen{"DTP01|Required Field Missing|0/2/1", "DTP02|Required Field Missing|0/2/0",
+                            "DTP04|Field Not Used|0/2/2", "DTP05|Field Not Used|0/2/1", "EQ01|Invalid Value|0/0/1",
+                            "DTP03|Invalid Date|0/0/1", "DTP03|Invalid Date Value|0/2/1",
+                            "DMG02|Required Field Missing|0/2/1"}));
+}
+
 TEST(Checkers, PERPairs) {
     const PERRules plain{.firstQualifiers = kFirst, .laterQualifiers = kLater};
     PERRules phone = plain;
