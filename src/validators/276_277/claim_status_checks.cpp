@@ -2,10 +2,6 @@
 
 namespace velmora::claim_status {
 
-void notUsed(Checks& c, Segment& on, std::string_view source, std::string_view value) {
-    if (!value.empty()) c.raise(on, kNotUsedGrade, source, kFieldNotUsed);
-}
-
 void checkLevel(Checks& c, segHL& hl, const LevelRule& rule) {
     constexpr Grade kMissing{level::Element, etype::Syntax, severity::Critical};
     constexpr Grade kWrong{level::Element, etype::CodeList, severity::Critical};
@@ -16,7 +12,7 @@ void checkLevel(Checks& c, segHL& hl, const LevelRule& rule) {
     if (rule.hl02Used) {
         if (hl.HL02.empty()) c.raise(hl, kMissing, "HL02", kRequiredFieldMissing);
     } else {
-        notUsed(c, hl, "HL02", hl.HL02);
+        fncCheckNotUsed(c, hl, "HL02", hl.HL02);
     }
     if (hl.HL04 == "1" && isOneOf("1", rule.hl04) && hl.HierarchicalLevels.Count() == 0)
         c.raise(hl, kMissing, "HL04", kChildLevelsNotFound);

@@ -1,7 +1,7 @@
 #pragma once
 // Checks the claim status validators share that are general enough for the
 // other validators too: the rows of a hierarchical level whose HL04 may be
-// left empty, the identifier rows of a name, and the unused elements.
+// left empty, and the identifier rows of a name.
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,11 +11,6 @@
 #include "validators/validator.h"
 
 namespace velmora::claim_status {
-
-inline constexpr Grade kNotUsedGrade{level::Element, etype::Syntax, severity::Medium};
-
-// A value that should be empty: "Field Not Used" (Element, Syntax, Medium).
-void notUsed(Checks& c, Segment& on, std::string_view source, std::string_view value);
 
 // What a hierarchical level of one kind expects of its HL.
 struct LevelRule {

@@ -58,7 +58,7 @@ void identifierRows(Checks& c, segNM1& nm1, std::initializer_list<sv> qualifiers
     if (nm1.NM108 == "FI") nineCharID(c, nm1, nm1.NM108, nm1.NM109, fiMissingSeverity);
     c.on(nm1).oneOf("NM108", nm1.NM108, qualifiers, severity::High);
     if (nm1.NM109.empty()) c.raise(nm1, kRequiredMedium, "NM109", kRequiredFieldMissing);
-    notUsed(c, nm1, "NM110", nm1.NM110);
+    fncCheckNotUsed(c, nm1, "NM110", nm1.NM110);
 }
 
 }  // namespace
@@ -98,12 +98,12 @@ bool vldClaimStatus::fncValidateHeader() {
         fncRaiseMissing(c, bht, {&st}, kSegmentMissingCritical, "BHT", kRequiredSegmentMissing);
     c.on(on).oneOf("BHT01", bht.BHT01, {"0010"}, severity::High);
     c.on(on).oneOf("BHT02", bht.BHT02, {rules_.bht02}, severity::High);
-    if (rules_.request) notUsed(c, on, "BHT03", bht.BHT03);
+    if (rules_.request) fncCheckNotUsed(c, on, "BHT03", bht.BHT03);
     else c.on(on).required("BHT03", bht.BHT03, severity::High);
     c.on(on).required("BHT04", bht.BHT04, severity::High);
-    notUsed(c, on, "BHT05", bht.BHT05);
+    fncCheckNotUsed(c, on, "BHT05", bht.BHT05);
     if (rules_.request) {
-        notUsed(c, on, "BHT06", bht.BHT06);
+        fncCheckNotUsed(c, on, "BHT06", bht.BHT06);
     } else if (bht.BHT06.empty()) {
         c.raise(on, kRequiredMedium, "BHT06", kRequiredFieldMissing);
     } else if (bht.BHT06 != "DG") {
@@ -148,10 +148,10 @@ bool vldClaimStatus::fncValidateInfoSource() {
 bool vldClaimStatus::fncValidateNM1_InfoSource(segNM1& nm1) {
     Checks c(*this, nm1);
     if (!nameStart(c, nm1, {"PR"}, {"2"})) return c.ok();
-    notUsed(c, nm1, "NM104", nm1.NM104);
-    notUsed(c, nm1, "NM105", nm1.NM105);
-    notUsed(c, nm1, "NM106", nm1.NM106);
-    notUsed(c, nm1, "NM107", nm1.NM107);
+    fncCheckNotUsed(c, nm1, "NM104", nm1.NM104);
+    fncCheckNotUsed(c, nm1, "NM105", nm1.NM105);
+    fncCheckNotUsed(c, nm1, "NM106", nm1.NM106);
+    fncCheckNotUsed(c, nm1, "NM107", nm1.NM107);
     identifierRows(c, nm1, {"FI", "21", "AD", "NI", "PI", "PP", "XV"}, severity::Medium);
     checkPayerContacts(c, nm1);
     return c.ok();
@@ -204,7 +204,7 @@ bool vldClaimStatus::fncValidateNM1_InfoReceiver(segNM1& nm1) {
     Checks c(*this, nm1);
     if (!nameStart(c, nm1, {"41"}, {"1", "2"})) return c.ok();
     firstNameOfPerson(c, nm1, rules_.request);
-    notUsed(c, nm1, "NM106", nm1.NM106);
+    fncCheckNotUsed(c, nm1, "NM106", nm1.NM106);
     identifierRows(c, nm1, {"FI", "46", "XX"}, severity::Medium);
     return c.ok();
 }
@@ -263,16 +263,16 @@ bool vldClaimStatus::fncValidateSubscriber() {
 void vldClaimStatus::checkDemographics(Checks& c, segDMG& dmg) {
     fncCheckDMGDate(c, dmg, dmg);
     c.on(dmg).oneOf("DMG03", dmg.DMG03, {"F", "M", "U"}, severity::High);
-    notUsed(c, dmg, "DMG04", dmg.MaritalStatus());
-    notUsed(c, dmg, "DMG05", dmg.RaceCode());
-    notUsed(c, dmg, "DMG06", dmg.CitizenStatus());
+    fncCheckNotUsed(c, dmg, "DMG04", dmg.MaritalStatus());
+    fncCheckNotUsed(c, dmg, "DMG05", dmg.RaceCode());
+    fncCheckNotUsed(c, dmg, "DMG06", dmg.CitizenStatus());
 }
 
 bool vldClaimStatus::fncValidateNM1_Subscriber(segNM1& nm1) {
     Checks c(*this, nm1);
     if (!nameStart(c, nm1, {"IL", "QC"}, {"1", "2"})) return c.ok();
     firstNameOfPerson(c, nm1, rules_.request);
-    notUsed(c, nm1, "NM106", nm1.NM106);
+    fncCheckNotUsed(c, nm1, "NM106", nm1.NM106);
     if (nm1.NM108 == "24") {
         nineCharID(c, nm1, nm1.NM108, nm1.NM109, severity::Medium);
     } else if (nm1.NM108 == "MI" || nm1.NM108 == "ZZ") {
@@ -283,7 +283,7 @@ bool vldClaimStatus::fncValidateNM1_Subscriber(segNM1& nm1) {
     } else {
         c.raise(nm1, kInvalid, "NM108", kInvalidValue);
     }
-    notUsed(c, nm1, "NM110", nm1.NM110);
+    fncCheckNotUsed(c, nm1, "NM110", nm1.NM110);
     return c.ok();
 }
 
@@ -313,7 +313,7 @@ bool vldClaimStatus::fncValidateNM1_Dependent(segNM1& nm1) {
     } else {
         c.raise(nm1, kInvalid, "NM108", kInvalidValue);
     }
-    notUsed(c, nm1, "NM110", nm1.NM110);
+    fncCheckNotUsed(c, nm1, "NM110", nm1.NM110);
     return c.ok();
 }
 
@@ -322,8 +322,8 @@ bool vldClaimStatus::fncValidateNM1_Dependent(segNM1& nm1) {
 void vldClaimStatus::checkTraceNumber(Checks& c, segTRN& trn) {
     c.on(trn).oneOf("TRN01", trn.TRN01, {rules_.trn01}, severity::High);
     c.on(trn).required("TRN02", trn.TRN02, severity::High);
-    notUsed(c, trn, "TRN03", trn.TRN03);
-    notUsed(c, trn, "TRN04", trn.TRN04);
+    fncCheckNotUsed(c, trn, "TRN03", trn.TRN03);
+    fncCheckNotUsed(c, trn, "TRN04", trn.TRN04);
 }
 
 void vldClaimStatus::checkTraceReferences(Checks& c, segTRN& trn) {
@@ -335,7 +335,7 @@ void vldClaimStatus::checkTraceReferences(Checks& c, segTRN& trn) {
         if (ref.REF01.empty()) c.raise(ref, kRequired, "REF01", kRequiredFieldMissing);
         else if (!known(ref.REF01)) c.raise(ref, kInvalid, "REF01", kInvalidValue);
         c.on(ref).required("REF02", ref.REF02, severity::High);
-        notUsed(c, ref, "REF03", ref.REF03);
+        fncCheckNotUsed(c, ref, "REF03", ref.REF03);
     }
     for (const auto& a : accepted) {
         long count = 0;
@@ -381,13 +381,13 @@ void vldClaimStatus::checkServiceElements(Checks& c, segSVC& svc, bool paymentRe
     c.on(svc).oneOf("SVC01-1", qualifier, kProcedureQualifiers, severity::High);
     if (isOneOf(qualifier, kProcedureQualifiers)) fncCheckProcedureCode(c, svc, "SVC01-2", qualifier, code);
     c.on(svc).required("SVC01-2", code, severity::High);
-    notUsed(c, svc, "SVC01-7", svc.SVC01_7());
+    fncCheckNotUsed(c, svc, "SVC01-7", svc.SVC01_7());
     c.on(svc).required("SVC02", svc.SVC02, severity::High);
     if (paymentRequired) c.on(svc).required("SVC03", svc.SVC03, severity::Medium);
-    else notUsed(c, svc, "SVC03", svc.SVC03);
-    notUsed(c, svc, "SVC05", svc.SVC05);
+    else fncCheckNotUsed(c, svc, "SVC03", svc.SVC03);
+    fncCheckNotUsed(c, svc, "SVC05", svc.SVC05);
     // SVC06 is a composite: any component of it is a use.
-    if (svc.fncCompFieldCount(6) > 0) c.raise(svc, kNotUsedGrade, "SVC06", kFieldNotUsed);
+    if (svc.fncCompFieldCount(6) > 0) c.raise(svc, {level::Element, etype::Syntax, severity::Medium}, "SVC06", kFieldNotUsed);
 }
 
 void vldClaimStatus::checkServiceReferencesAndDate(Checks& c, segSVC& svc, const std::string& kind) {
@@ -396,7 +396,7 @@ void vldClaimStatus::checkServiceReferencesAndDate(Checks& c, segSVC& svc, const
         c.on(ref).oneOf("REF01", ref.REF01, {"FJ"}, severity::High);
         if (ref.REF01 == "FJ") ++lineItems;
         c.on(ref).required("REF02", ref.REF02, severity::High);
-        notUsed(c, ref, "REF03", ref.REF03);
+        fncCheckNotUsed(c, ref, "REF03", ref.REF03);
     }
     fncCheckRepeat(c, svc, "REF", lineItems, {1, "Sercive Line Item ID"});
 
