@@ -14,8 +14,8 @@ namespace {
 
 using sv = std::string_view;
 
-constexpr Grade kRequired{level::Element, etype::Syntax, severity::High};
-constexpr Grade kRequiredMedium{level::Element, etype::Syntax, severity::Medium};
+constexpr Grade kSyntaxHigh{level::Element, etype::Syntax, severity::High};
+constexpr Grade kSyntaxMedium{level::Element, etype::Syntax, severity::Medium};
 constexpr Grade kInvalid{level::Element, etype::CodeList, severity::High};
 constexpr Grade kSegmentMissingCritical{level::Segment, etype::Syntax, severity::Critical};
 constexpr Grade kSegmentMissingHigh{level::Segment, etype::Syntax, severity::High};
@@ -48,7 +48,7 @@ void walkLevels(colHL& levels, long& index, Body&& body) {
 
 // NM104 of a person's name, checked by the request only.
 void firstNameOfPerson(Checks& c, segNM1& nm1, bool request) {
-    if (request && nm1.NM102 == "1" && nm1.NM104.empty()) c.raise(nm1, kRequiredMedium, "NM104", kRequiredFieldMissing);
+    if (request && nm1.NM102 == "1" && nm1.NM104.empty()) c.raise(nm1, kSyntaxMedium, "NM104", kRequiredFieldMissing);
 }
 
 // The NM108/NM109 rows of the payer, receiver and provider names: "FI"
@@ -57,7 +57,7 @@ void firstNameOfPerson(Checks& c, segNM1& nm1, bool request) {
 void identifierRows(Checks& c, segNM1& nm1, std::initializer_list<sv> qualifiers, int fiMissingSeverity) {
     if (nm1.NM108 == "FI") nineCharID(c, nm1, nm1.NM108, nm1.NM109, fiMissingSeverity);
     c.on(nm1).oneOf("NM108", nm1.NM108, qualifiers, severity::High);
-    if (nm1.NM109.empty()) c.raise(nm1, kRequiredMedium, "NM109", kRequiredFieldMissing);
+    if (nm1.NM109.empty()) c.raise(nm1, kSyntaxMedium, "NM109", kRequiredFieldMissing);
     fncCheckNotUsed(c, nm1, "NM110", nm1.NM110);
 }
 
@@ -76,7 +76,7 @@ bool vldClaimStatus::fncValidateHeader() {
     segST& st = TransactionSet();
     Checks c(*this, st);
     c.on(st).oneOf("ST01", st.ST01, {rules_.st01}, severity::Critical);
-    if (st.ST02.empty()) c.raise(kRequiredMedium, "ST02", kRequiredFieldMissing);
+    if (st.ST02.empty()) c.raise(kSyntaxMedium, "ST02", kRequiredFieldMissing);
 
     segSE& se = *st.SegmentSE;
     if (se.present()) {
@@ -105,7 +105,7 @@ bool vldClaimStatus::fncValidateHeader() {
     if (rules_.request) {
         fncCheckNotUsed(c, on, "BHT06", bht.BHT06);
     } else if (bht.BHT06.empty()) {
-        c.raise(on, kRequiredMedium, "BHT06", kRequiredFieldMissing);
+        c.raise(on, kSyntaxMedium, "BHT06", kRequiredFieldMissing);
     } else if (bht.BHT06 != "DG") {
         c.raise(on, {level::Element, etype::Syntax, severity::Medium}, "BHT06", kInvalidValue);
     }
@@ -171,8 +171,8 @@ void vldClaimStatus::checkPayerContacts(Checks& c, segNM1& nm1) {
     for (auto& per : nm1.Contacts) {
         c.on(per).oneOf("PER01", per.PER01, {"IC"}, severity::High);
         if (per.fncCommNbrCount() == 0) {
-            c.raise(per, kRequired, "PER03", kRequiredFieldMissing);
-            c.raise(per, kRequired, "PER04", kRequiredFieldMissing);
+            c.raise(per, kSyntaxHigh, "PER03", kRequiredFieldMissing);
+            c.raise(per, kSyntaxHigh, "PER04", kRequiredFieldMissing);
             continue;
         }
         // Pair 1 is tested whenever a pair is written; pairs 2 and 3 when
@@ -183,7 +183,7 @@ void vldClaimStatus::checkPayerContacts(Checks& c, segNM1& nm1) {
             if (k > 1 && qualifier.empty() && number.empty()) continue;
             const size_t i = static_cast<size_t>(k - 1);
             c.on(per).oneOf(kQualifierNames[i], qualifier, kPairs[i], severity::High);
-            if (number.empty()) c.raise(per, kRequiredMedium, kNumberNames[i], kRequiredFieldMissing);
+            if (number.empty()) c.raise(per, kSyntaxMedium, kNumberNames[i], kRequiredFieldMissing);
         }
     }
 }
@@ -276,10 +276,10 @@ bool vldClaimStatus::fncValidateNM1_Subscriber(segNM1& nm1) {
     if (nm1.NM108 == "24") {
         nineCharID(c, nm1, nm1.NM108, nm1.NM109, severity::Medium);
     } else if (nm1.NM108 == "MI" || nm1.NM108 == "ZZ") {
-        if (nm1.NM109.empty()) c.raise(nm1, kRequiredMedium, "NM109", kRequiredFieldMissing);
+        if (nm1.NM109.empty()) c.raise(nm1, kSyntaxMedium, "NM109", kRequiredFieldMissing);
     } else if (nm1.NM108.empty()) {
-        if (nm1.NM102 == "1") c.raise(nm1, kRequired, "NM108", kRequiredFieldMissing);
-        else if (!nm1.NM109.empty()) c.raise(nm1, kRequiredMedium, "NM108", kRequiredFieldMissing);
+        if (nm1.NM102 == "1") c.raise(nm1, kSyntaxHigh, "NM108", kRequiredFieldMissing);
+        else if (!nm1.NM109.empty()) c.raise(nm1, kSyntaxMedium, "NM108", kRequiredFieldMissing);
     } else {
         c.raise(nm1, kInvalid, "NM108", kInvalidValue);
     }
@@ -307,9 +307,9 @@ bool vldClaimStatus::fncValidateNM1_Dependent(segNM1& nm1) {
     Checks c(*this, nm1);
     if (!nameStart(c, nm1, {"QC"}, {"1"})) return c.ok();
     if (nm1.NM108 == "MI" || nm1.NM108 == "ZZ") {
-        if (nm1.NM109.empty()) c.raise(nm1, kRequiredMedium, "NM109", kRequiredFieldMissing);
+        if (nm1.NM109.empty()) c.raise(nm1, kSyntaxMedium, "NM109", kRequiredFieldMissing);
     } else if (nm1.NM108.empty()) {
-        if (!nm1.NM109.empty()) c.raise(nm1, kRequiredMedium, "NM108", kRequiredFieldMissing);
+        if (!nm1.NM109.empty()) c.raise(nm1, kSyntaxMedium, "NM108", kRequiredFieldMissing);
     } else {
         c.raise(nm1, kInvalid, "NM108", kInvalidValue);
     }
@@ -332,7 +332,7 @@ void vldClaimStatus::checkTraceReferences(Checks& c, segTRN& trn) {
         return std::any_of(accepted.begin(), accepted.end(), [&](const TraceReference& a) { return a.code == code; });
     };
     for (auto& ref : trn.AdditionalIDs) {
-        if (ref.REF01.empty()) c.raise(ref, kRequired, "REF01", kRequiredFieldMissing);
+        if (ref.REF01.empty()) c.raise(ref, kSyntaxHigh, "REF01", kRequiredFieldMissing);
         else if (!known(ref.REF01)) c.raise(ref, kInvalid, "REF01", kInvalidValue);
         c.on(ref).required("REF02", ref.REF02, severity::High);
         fncCheckNotUsed(c, ref, "REF03", ref.REF03);
@@ -361,7 +361,7 @@ void vldClaimStatus::checkPeriod(Checks& c, segDTP& dtp, std::string_view qualif
     if (dtp.DTP01 != qualifier) return;
     if (dtp.DTP02 == "RD8") {
         if (dtp.DTP03.empty()) {
-            c.raise(dtp, kRequired, "DTP03", kRequiredFieldMissing);
+            c.raise(dtp, kSyntaxHigh, "DTP03", kRequiredFieldMissing);
         } else if (!fncIsRD8(dtp.DTP03)) {
             c.raise(dtp, kInvalid, "DTP03", kInvalidDateRange);
         } else if (compareWithCreation) {
@@ -387,7 +387,7 @@ void vldClaimStatus::checkServiceElements(Checks& c, segSVC& svc, bool paymentRe
     else fncCheckNotUsed(c, svc, "SVC03", svc.SVC03);
     fncCheckNotUsed(c, svc, "SVC05", svc.SVC05);
     // SVC06 is a composite: any component of it is a use.
-    if (svc.fncCompFieldCount(6) > 0) c.raise(svc, {level::Element, etype::Syntax, severity::Medium}, "SVC06", kFieldNotUsed);
+    if (svc.fncCompFieldCount(6) > 0) c.raise(svc, kSyntaxMedium, "SVC06", kFieldNotUsed);
 }
 
 void vldClaimStatus::checkServiceReferencesAndDate(Checks& c, segSVC& svc, const std::string& kind) {
