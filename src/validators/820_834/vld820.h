@@ -7,7 +7,7 @@
 // remittance details, coverage periods and adjustments).
 #include <string_view>
 
-#include "validation/validator.h"
+#include "validators/validator.h"
 
 namespace velmora {
 
