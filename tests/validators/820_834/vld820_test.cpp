@@ -5,7 +5,9 @@
 // individual with a coverage period and an adjustment).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "segments/envelope/segISA.h"
 #include "support/fixtures.h"
 #include "validators/820_834/vld820.h"
+#include "validators/vldVALIDATOR.h"
 
 namespace velmora {
 namespace {
@@ -382,6 +385,174 @@ TEST(PremiumPaymentValidator, EachFindingFromOneChange) {
         Validated r = validate(changed(c.changes));
         expectFindings(r, c.expected, c.name);
     }
+}
+
+TEST(PremiumPaymentValidator, RepeatedDateKindsAfterTheirSegments) {
+    Validated r = validate(changed({{"DTM*",
+                                     "DTM*009****RD8*20070315-20070315~\nDTM*582****RD8*20070301-20070331~\n"
+                                     "DTM*009****RD8*20070316-20070316~\nDTM*035****RD8*20070320-20070320~\n"
+                                     "DTM*582****D8*20070301~\nDTM*582****RD8*20070301-20070331"}}));
+    expectFindings(r,
+                   {{kInvalid, "DTM05", "DTM@H_TS", 0, 2, 1},
+                    {"Segment Repeat Count Exceeded: Process Date", "DTM", "ST@H_TS", 1, 2, 1},
+                    {"Segment Repeat Count Exceeded: Coverage Period", "DTM", "ST@H_TS", 1, 2, 1}},
+                   "two process dates, one delivery date, three coverage periods");
+}
+
+TEST(PremiumPaymentValidator, NoPartiesAtAll) {
+    Validated r = validate(changed({{"N1*PE*", ""},
+                                    {"N2*", ""},
+                                    {"N3*", ""},
+                                    {"N4*", ""},
+                                    {"N1*PR*", ""},
+                                    {"N3*", ""},
+                                    {"N4*", ""},
+                                    {"PER*", ""}}));
+    expectFindings(r,
+                   {{"Required Loop Missing: Premium Receiver's Name", "N1", "ST@H_TS", 1, 2, 1},
+                    {"Required Loop Missing: Premium Payer's Name", "N1", "ST@H_TS", 1, 2, 1}},
+                   "no N1");
+}
+
+TEST(PremiumPaymentValidator, PartyAndEntityCodesAreReportedOnTheSet) {
+    // ST01, N101 and ENT02 as the parse would not have taken them: set on
+    // the parsed objects. A party or entity of no known kind is not looked
+    // into further (its RMR would give RMR01 otherwise).
+    Validated r = parse(changed({{"RMR*IK*INVOICE2", "RMR*ZZ*INVOICE2**520"}}));
+    r.st().ST01 = "";
+    r.st().Names.Item(1).N101 = "XX";
+    r.st().Names.Item(2).N101 = "";
+    r.st().Entities.Item(1).ENT02 = "";
+    r.st().Entities.Item(2).ENT02 = "2X";
+    validate(r);
+    expectFindings(r,
+                   {{kRequired, "ST01", "ST@H_TS", 0, 2, 0},
+                    {kInvalid, "N101", "ST@H_TS", 0, 2, 1},
+                    {kRequired, "N101", "ST@H_TS", 0, 2, 1},
+                    {kRequired, "ENT02", "ST@H_TS", 0, 2, 1},
+                    {kInvalid, "ENT02", "ST@H_TS", 0, 2, 1}},
+                   "codes set on the objects");
+
+    Validated other = parse(kClean);
+    other.st().ST01 = "821";
+    validate(other);
+    expectFindings(other, {{kInvalid, "ST01", "ST@H_TS", 0, 0, 0}}, "ST01 of another set");
+}
+
+TEST(PremiumPaymentValidator, OneOrganizationSummaryAndAnyNumberOfIndividuals) {
+    Validated r = validate(changed({{"ENT*2*",
+                                     "ENT*3*2L*FI*987654321~\nENT*4*2L*FI*987654321~\nENT*5*2J*EI*654321~\n"
+                                     "ENT*2*2J*EI*123456"}}));
+    EXPECT_EQ(r.st().Entities.Count(), 5);
+    expectFindings(r,
+                   {{"Segment Repeat Count Exceeded: Organization Summary Remittance", "ENT", "ST@H_TS", 1, 2, 1},
+                    {"Segment Repeat Count Exceeded: Organization Summary Remittance", "ENT", "ST@H_TS", 1, 2, 1}},
+                   "three ENT*2L, two ENT*2J");
+}
+
+TEST(PremiumPaymentValidator, PaymentFlagFollowsTheHandlingCode) {
+    struct Row {
+        const char* bpr01;
+        bool moves;
+    };
+    const Row rows[] = {{"C", true},  {"D", true},  {"U", true}, {"X", true},
+                        {"I", false}, {"P", false}, {"Z", false}, {"", false}};
+    for (const Row& row : rows) {
+        const std::string bpr = std::string("BPR*") + row.bpr01 + "*1500*C*CHK************20070320";
+        Validated r = validate(changed({{"BPR*", bpr.c_str()}, {"N1*PR*", "N1*PR"}}));
+        EXPECT_EQ(r.paymentFlag, row.moves) << row.bpr01;
+        std::vector<Expected> expected;
+        if (!*row.bpr01) expected.push_back({kRequired, "BPR01", "BPR@H_TS", 0, 2, 1});
+        if (std::string(row.bpr01) == "Z") expected.push_back({kInvalid, "BPR01", "BPR@H_TS", 0, 2, 1});
+        if (row.moves)
+            for (const char* source : {"N102", "N103", "N104"})
+                expected.push_back({kRequired, source, "N1@1000B", 0, 2, 1});
+        expectFindings(r, expected, std::string("BPR01 ") + row.bpr01);
+    }
+}
+
+// The payment date is read as a calendar date from its digits: nothing it
+// holds stops the checks after it (here the individual's adjustment code).
+TEST(PremiumPaymentValidator, PaymentDateNeverStopsTheChecks) {
+    struct Row {
+        const char* bpr16;
+        bool valid;
+    };
+    const Row rows[] = {
+        {"20070320", true},      {"20040229", true},     {"20000229", true},  {"20050229", false},
+        {"19000229", false},     {"20070230", false},    {"20071301", false}, {"20070100", false},
+        {"", false},             {"990101", false},      {"2007032A", false}, {"2007-03-20", false},
+        {"00000000", false},     {"2147483648", false},  {"99999999999999999999", false},
+        {"20070301-20070331", false}, {" 20070320", false},
+    };
+    const std::string head = std::string(kBPR).substr(0, std::string(kBPR).rfind('*') + 1);
+    for (const Row& row : rows) {
+        const std::string bpr = head + row.bpr16;
+        Validated r = validate(changed({{"BPR*", bpr.c_str()}, {"ADX*20", "ADX*20*ZZ"}}));
+        std::vector<Expected> expected;
+        if (!row.valid) expected.push_back({"Invalid Date Value", "BPR16", "BPR@H_TS", 0, 2, 1});
+        expected.push_back({kInvalid, "ADX02", "ADX@2320B", 0, 2, 1});
+        expectFindings(r, expected, std::string("BPR16 \"") + row.bpr16 + "\"");
+    }
+}
+
+// Line item findings fail the set like any other: the driver answers false
+// and the findings show in the dump under their segments.
+TEST(PremiumPaymentValidator, LineItemFindingsFailTheSet) {
+    Validated r = parse(changed({{"SLN*", "SLN*1**O*10"}}));
+    vldVALIDATOR driver;
+    EXPECT_FALSE(driver.fncValidateTranSet(r.st()));
+    segSLN& sln = r.st().Entities.Item(1).RemittanceAdvices.Item(1).BaselineItemData->SublineItemDetails.Item(1);
+    ASSERT_EQ(sln.HIPAAErrors.Count(), 1);
+    EXPECT_EQ(sln.HIPAAErrors.Item(1).ErrSource, "SLN05-1");
+
+    Validated clean = parse(kClean);
+    EXPECT_TRUE(driver.fncValidateTranSet(clean.st()));
+}
+
+TEST(PremiumPaymentValidator, FindingsShowInTheDump) {
+    const fs::path file = fs::temp_directory_path() / "vld820_one_fault.x12";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << changed({{"SLN*", "SLN*1**O*10"}});
+    }
+    const std::string cmd = std::string(VELMORA_DUMP) + " " + file.string() + " > " + file.string() + ".out";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string dump = readBytes(file.string() + ".out");
+    EXPECT_NE(dump.find("<Error> SLN05-1: Required Field Missing"), std::string::npos) << dump;
+    fs::remove(file);
+    fs::remove(file.string() + ".out");
+}
+
+// The public 820 samples run through and get no finding: they are correct
+// to the guide.
+TEST(PremiumPaymentValidator, PublicSamples) {
+    const fs::path root = fs::path(VELMORA_FIXTURES) / ".." / ".." / ".." / "shared" / "samples";
+    if (!fs::is_directory(root)) GTEST_SKIP() << "no public samples beside the project (" << root << ")";
+    int sets = 0;
+    for (auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string text = readBytes(entry.path().string());
+        if (text.find("ST*820*") == std::string::npos) continue;
+        SCOPED_TRACE(entry.path().string());
+        Validated r = parse(text);
+        for (long g = 1; g <= r.isa->FunctionalGroups.Count(); ++g) {
+            segGS& gs = r.isa->FunctionalGroups.Item(g);
+            for (long i = 1; i <= gs.TransactionSets.Count(); ++i) {
+                segST& st = gs.TransactionSets.Item(i);
+                if (st.ST01 != "820") continue;
+                vld820 v;
+                v.TransactionSet(st);
+                std::string found;
+                v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) {
+                    found += " " + e->ErrSource + ": " + e->ErrDescription;
+                };
+                EXPECT_TRUE(v.fncValidate()) << found;
+                ++sets;
+            }
+        }
+    }
+    EXPECT_GT(sets, 0);
 }
 
 }  // namespace
