@@ -6,6 +6,7 @@
 #include <string>
 
 #include "segments/envelope/segST.h"
+#include "validators/readers.h"
 
 namespace velmora {
 
@@ -79,7 +80,7 @@ void oneOfWhenGiven(Checks& c, Segment& on, sv source, sv value, Codes allowed, 
 }
 // A code that is optional unless the condition asks for it: outside the
 // list "Invalid Value"; empty "Required Field Missing" only when asked.
-void oneOfWhen(Checks& c, Segment& on, sv source, sv value, Codes allowed, bool asked) {
+void oneOfRequiredWhen(Checks& c, Segment& on, sv source, sv value, Codes allowed, bool asked) {
     if (value.empty()) {
         if (asked) c.raise(on, kElement, source, kRequiredFieldMissing);
     } else if (!isOneOf(value, allowed)) {
@@ -100,23 +101,6 @@ Segment& shownOn(Segment& segment, Segment& holder) { return segment.present() ?
 void checkPeriod(Checks& c, Segment& on, const segDTM& dtm) {
     oneOf(c, on, "DTM05", dtm.DTM05, kPeriodFormat);
     required(c, on, "DTM06", dtm.DTM06);
-}
-
-// A date written CCYYMMDD that is a real calendar day.
-bool isD8Date(sv text) {
-    if (text.size() != 8) return false;
-    int v[8];
-    for (size_t i = 0; i < 8; ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
-        v[i] = text[i] - '0';
-    }
-    const int year = v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3];
-    const int month = v[4] * 10 + v[5];
-    const int day = v[6] * 10 + v[7];
-    if (month < 1 || month > 12 || day < 1) return false;
-    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
 // The elements a remittance detail shares in both entity loops; the lists differ.
@@ -193,10 +177,10 @@ void vld820::fncValidateFinancialInformation(Checks& c) {
     const bool ach = bpr.BPR04 == "ACH";
 
     // the sending bank and account
-    oneOfWhen(c, on, "BPR05", bpr.BPR05, kPaymentFormats, ach);
-    oneOfWhen(c, on, "BPR06", bpr.BPR06, kDfiQualifiers, ach);
+    oneOfRequiredWhen(c, on, "BPR05", bpr.BPR05, kPaymentFormats, ach);
+    oneOfRequiredWhen(c, on, "BPR06", bpr.BPR06, kDfiQualifiers, ach);
     requiredWhen(c, on, "BPR07", bpr.BPR07, !bpr.BPR06.empty() || ach);
-    oneOfWhen(c, on, "BPR08", bpr.BPR08, kSenderAccountQualifiers, ach);
+    oneOfRequiredWhen(c, on, "BPR08", bpr.BPR08, kSenderAccountQualifiers, ach);
     requiredWhen(c, on, "BPR09", bpr.BPR09, !bpr.BPR08.empty() || ach);
 
     // the originating company, as the trace gives it
@@ -205,13 +189,13 @@ void vld820::fncValidateFinancialInformation(Checks& c) {
     if (!bpr.BPR11.empty() && bpr.BPR11 != trn.TRN04) c.raise(on, kElement, "BPR11", kInvalidValue);
 
     // the receiving bank and account
-    oneOfWhen(c, on, "BPR12", bpr.BPR12, kDfiQualifiers, ach || !bpr.BPR13.empty());
+    oneOfRequiredWhen(c, on, "BPR12", bpr.BPR12, kDfiQualifiers, ach || !bpr.BPR13.empty());
     requiredWhen(c, on, "BPR13", bpr.BPR13, !bpr.BPR12.empty() || ach);
-    oneOfWhen(c, on, "BPR14", bpr.BPR14, kReceiverAccountQualifiers, ach);
+    oneOfRequiredWhen(c, on, "BPR14", bpr.BPR14, kReceiverAccountQualifiers, ach);
     requiredWhen(c, on, "BPR15", bpr.BPR15, !bpr.BPR14.empty() || ach);
 
     // the issue or effective date; an empty one is no date either
-    if (!isD8Date(bpr.BPR16)) c.raise(on, kElement, "BPR16", kInvalidDateValue);
+    if (!fncIsD8(bpr.BPR16)) c.raise(on, kElement, "BPR16", kInvalidDateValue);
 }
 
 // The trace of the payment, which the header needs.
