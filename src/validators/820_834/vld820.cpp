@@ -6,6 +6,7 @@
 #include <string>
 
 #include "segments/envelope/segST.h"
+#include "validators/checkers.h"
 #include "validators/readers.h"
 
 namespace velmora {
@@ -62,32 +63,19 @@ constexpr DateKind kDateKinds[] = {{"009", "Process Date"}, {"035", "Delivery Da
 
 // --- the shapes of this set's element checks ------------------------------------------
 
+// A coded element: required, or only checked when given, or required when
+// a condition asks for it. Both findings are Syntax of high severity.
+constexpr CodeRule kCode{true, kElement, kElement};
+constexpr CodeRule kCodeWhenGiven{false, kElement, kElement};
+constexpr CodeRule codeRequiredWhen(bool asked) { return {asked, kElement, kElement}; }
+// The two codes of an individual's name are code-list findings.
+constexpr CodeRule kNameCode{true, kElement, {0, 0, 1}};
+constexpr CodeRule kNameCodeWhenGiven{false, kElement, {0, 0, 1}};
+
 // Empty: "Required Field Missing".
 void required(Checks& c, Segment& on, sv source, sv value, Grade g = kElement) {
     if (value.empty()) c.raise(on, g, source, kRequiredFieldMissing);
 }
-// Empty: "Required Field Missing"; outside the list: "Invalid Value".
-void oneOf(Checks& c, Segment& on, sv source, sv value, Codes allowed, Grade invalid = kElement,
-           Grade missing = kElement) {
-    if (value.empty())
-        c.raise(on, missing, source, kRequiredFieldMissing);
-    else if (!isOneOf(value, allowed))
-        c.raise(on, invalid, source, kInvalidValue);
-}
-// Only a value given and outside the list: "Invalid Value".
-void oneOfWhenGiven(Checks& c, Segment& on, sv source, sv value, Codes allowed, Grade invalid = kElement) {
-    if (!value.empty() && !isOneOf(value, allowed)) c.raise(on, invalid, source, kInvalidValue);
-}
-// A code that is optional unless the condition asks for it: outside the
-// list "Invalid Value"; empty "Required Field Missing" only when asked.
-void oneOfRequiredWhen(Checks& c, Segment& on, sv source, sv value, Codes allowed, bool asked) {
-    if (value.empty()) {
-        if (asked) c.raise(on, kElement, source, kRequiredFieldMissing);
-    } else if (!isOneOf(value, allowed)) {
-        c.raise(on, kElement, source, kInvalidValue);
-    }
-}
-
 // Empty, when the condition asks for a value: "Required Field Missing".
 void requiredWhen(Checks& c, Segment& on, sv source, sv value, bool asked) {
     if (asked) required(c, on, source, value);
@@ -99,15 +87,15 @@ Segment& shownOn(Segment& segment, Segment& holder) { return segment.present() ?
 
 // A period given as a range: DTM05 "RD8" and the range in DTM06.
 void checkPeriod(Checks& c, Segment& on, const segDTM& dtm) {
-    oneOf(c, on, "DTM05", dtm.DTM05, kPeriodFormat);
+    fncCheckCode(c, on, "DTM05", dtm.DTM05, kPeriodFormat, kCode);
     required(c, on, "DTM06", dtm.DTM06);
 }
 
 // The elements a remittance detail shares in both entity loops; the lists differ.
 void checkRemittanceDetail(Checks& c, segRMR& rmr, Codes references, Codes paymentActions) {
-    oneOf(c, rmr, "RMR01", rmr.RMR01, references);
+    fncCheckCode(c, rmr, "RMR01", rmr.RMR01, references, kCode);
     required(c, rmr, "RMR02", rmr.RMR02);
-    oneOfWhenGiven(c, rmr, "RMR03", rmr.RMR03, paymentActions);
+    fncCheckCode(c, rmr, "RMR03", rmr.RMR03, paymentActions, kCodeWhenGiven);
     required(c, rmr, "RMR04", rmr.RMR04);
 }
 
@@ -117,7 +105,7 @@ void checkAdjustments(Checks& c, segRMR& rmr, Codes reasons) {
     for (long i = 1; i <= count; ++i) {
         segADX& adx = rmr.Adjustments.Item(i);
         required(c, adx, "ADX01", adx.ADX01);
-        oneOf(c, adx, "ADX02", adx.ADX02, reasons);
+        fncCheckCode(c, adx, "ADX02", adx.ADX02, reasons, kCode);
     }
 }
 
@@ -145,7 +133,7 @@ bool vld820::fncVALIDATE_HEADER() {
 // ST and SE: the set's code and control number, the segment count, the trailer.
 void vld820::fncValidateTransactionSet(Checks& c) {
     segST& st = TransactionSet();
-    oneOf(c, st, "ST01", st.ST01, kTransactionSet, {0, 0, 0}, {0, 2, 0});
+    fncCheckCode(c, st, "ST01", st.ST01, kTransactionSet, {true, {0, 2, 0}, {0, 0, 0}});
     required(c, st, "ST02", st.ST02, {0, 2, 2});
     segSE& se = *st.SegmentSE;
     if (se.present()) {
@@ -170,17 +158,17 @@ void vld820::fncValidateFinancialInformation(Checks& c) {
 
     if (isOneOf(bpr.BPR01, kMoneyMoves)) mPaymentFlag = true;
     else if (isOneOf(bpr.BPR01, kNoMoney)) mPaymentFlag = false;
-    oneOf(c, on, "BPR01", bpr.BPR01, kHandlingCodes);
+    fncCheckCode(c, on, "BPR01", bpr.BPR01, kHandlingCodes, kCode);
     required(c, on, "BPR02", bpr.BPR02);
-    oneOf(c, on, "BPR03", bpr.BPR03, kCreditDebit);
-    oneOf(c, on, "BPR04", bpr.BPR04, kPaymentMethods);
+    fncCheckCode(c, on, "BPR03", bpr.BPR03, kCreditDebit, kCode);
+    fncCheckCode(c, on, "BPR04", bpr.BPR04, kPaymentMethods, kCode);
     const bool ach = bpr.BPR04 == "ACH";
 
     // the sending bank and account
-    oneOfRequiredWhen(c, on, "BPR05", bpr.BPR05, kPaymentFormats, ach);
-    oneOfRequiredWhen(c, on, "BPR06", bpr.BPR06, kDfiQualifiers, ach);
+    fncCheckCode(c, on, "BPR05", bpr.BPR05, kPaymentFormats, codeRequiredWhen(ach));
+    fncCheckCode(c, on, "BPR06", bpr.BPR06, kDfiQualifiers, codeRequiredWhen(ach));
     requiredWhen(c, on, "BPR07", bpr.BPR07, !bpr.BPR06.empty() || ach);
-    oneOfRequiredWhen(c, on, "BPR08", bpr.BPR08, kSenderAccountQualifiers, ach);
+    fncCheckCode(c, on, "BPR08", bpr.BPR08, kSenderAccountQualifiers, codeRequiredWhen(ach));
     requiredWhen(c, on, "BPR09", bpr.BPR09, !bpr.BPR08.empty() || ach);
 
     // the originating company, as the trace gives it
@@ -189,9 +177,9 @@ void vld820::fncValidateFinancialInformation(Checks& c) {
     if (!bpr.BPR11.empty() && bpr.BPR11 != trn.TRN04) c.raise(on, kElement, "BPR11", kInvalidValue);
 
     // the receiving bank and account
-    oneOfRequiredWhen(c, on, "BPR12", bpr.BPR12, kDfiQualifiers, ach || !bpr.BPR13.empty());
+    fncCheckCode(c, on, "BPR12", bpr.BPR12, kDfiQualifiers, codeRequiredWhen(ach || !bpr.BPR13.empty()));
     requiredWhen(c, on, "BPR13", bpr.BPR13, !bpr.BPR12.empty() || ach);
-    oneOfRequiredWhen(c, on, "BPR14", bpr.BPR14, kReceiverAccountQualifiers, ach);
+    fncCheckCode(c, on, "BPR14", bpr.BPR14, kReceiverAccountQualifiers, codeRequiredWhen(ach));
     requiredWhen(c, on, "BPR15", bpr.BPR15, !bpr.BPR14.empty() || ach);
 
     // the issue or effective date; an empty one is no date either
@@ -204,7 +192,7 @@ void vld820::fncValidateTrace(Checks& c) {
     segTRN& trn = *st.Trace;
     Segment& on = shownOn(trn, st);
     if (!trn.present()) c.raise(on, {2, 2, 0}, "TRN", kRequiredSegmentMissing);
-    oneOf(c, on, "TRN01", trn.TRN01, kTraceTypes);
+    fncCheckCode(c, on, "TRN01", trn.TRN01, kTraceTypes, kCode);
     required(c, on, "TRN02", trn.TRN02);
 }
 
@@ -212,8 +200,8 @@ void vld820::fncValidateTrace(Checks& c) {
 void vld820::fncValidateCurrency(Checks& c) {
     segCUR& cur = *TransactionSet().SegmentCUR;
     if (!cur.present()) return;
-    oneOf(c, cur, "CUR01", cur.CUR01, kCurrencyEntities);
-    oneOf(c, cur, "CUR02", cur.CUR02, kCurrencies);
+    fncCheckCode(c, cur, "CUR01", cur.CUR01, kCurrencyEntities, kCode);
+    fncCheckCode(c, cur, "CUR02", cur.CUR02, kCurrencies, kCode);
 }
 
 // The header references, as many as given.
@@ -222,7 +210,7 @@ void vld820::fncValidateReferences(Checks& c) {
     const long count = refs.Count();
     for (long i = 1; i <= count; ++i) {
         segREF& ref = refs.Item(i);
-        oneOf(c, ref, "REF01", ref.REF01, kReferenceQualifiers);
+        fncCheckCode(c, ref, "REF01", ref.REF01, kReferenceQualifiers, kCode);
         required(c, ref, "REF02", ref.REF02);
     }
 }
@@ -244,9 +232,7 @@ void vld820::fncValidateDateReferences(Checks& c) {
         if (!known) c.raise(dtm, kElement, "DTM01", dtm.DTM01.empty() ? kRequiredFieldMissing : kInvalidValue);
         checkPeriod(c, dtm, dtm);
     }
-    for (size_t k = 0; k < seen.size(); ++k)
-        if (seen[k] > 1)
-            c.raise(st, {1, 2, 1}, "DTM", std::string(kRepeatCountExceeded) + std::string(kDateKinds[k].name));
+    for (size_t k = 0; k < seen.size(); ++k) fncCheckRepeat(c, st, "DTM", seen[k], {1, kDateKinds[k].name});
 }
 
 // The parties: the premium receiver and the premium payer, each checked by
@@ -260,7 +246,7 @@ void vld820::fncValidateNames(Checks& c) {
     }
     for (long i = 1; i <= count; ++i) {
         segN1& n1 = st.Names.Item(i);
-        oneOf(c, st, "N101", n1.N101, kParties);
+        fncCheckCode(c, st, "N101", n1.N101, kParties, kCode);
         c.include(fncValidateN1(n1));
     }
 }
@@ -273,15 +259,14 @@ void vld820::fncValidateEntities(Checks& c) {
     for (long i = 1; i <= count; ++i) {
         segENT& ent = st.Entities.Item(i);
         if (ent.ENT02 == "2L") {
-            if (summarySeen)
-                c.raise(st, {1, 2, 1}, "ENT",
-                        std::string(kRepeatCountExceeded) + std::string(kOrganizationSummaryRemittance));
+            // each one after the first is a repeat of its own
+            if (summarySeen) fncCheckRepeat(c, st, "ENT", 2, {1, kOrganizationSummaryRemittance});
             c.include(fncValidateOrgRemittance(ent));
             summarySeen = true;
         } else if (ent.ENT02 == "2J") {
             c.include(fncValidateIndividualRemittance(ent));
         } else {
-            oneOf(c, st, "ENT02", ent.ENT02, kEntityCodes);
+            fncCheckCode(c, st, "ENT02", ent.ENT02, kEntityCodes, kCode);
         }
     }
 }
@@ -323,7 +308,7 @@ void vld820::fncValidateN1Address(Checks& c, segN1& n1) {
 // extension may only follow one.
 void vld820::fncValidateN1Contact(Checks& c, segPER& per) {
     static constexpr sv kPairSources[][2] = {{"PER03", "PER04"}, {"PER05", "PER06"}, {"PER07", "PER08"}};
-    oneOf(c, per, "PER01", per.PER01, kContactFunctions);
+    fncCheckCode(c, per, "PER01", per.PER01, kContactFunctions, kCode);
     required(c, per, "PER02", per.PER02);
     const long pairs = per.fncCommNbrCount();
     for (int k = 1; k <= pairs && k <= segPER::kCommNbrPairs; ++k) {
@@ -344,8 +329,8 @@ void vld820::fncValidateN1Contact(Checks& c, segPER& per) {
 bool vld820::fncValidateOrgRemittance(segENT& ent) {
     Checks c(*this, ent);
     required(c, ent, "ENT01", ent.ENT01);
-    oneOf(c, ent, "ENT02", ent.ENT02, kEntityCodes);
-    oneOfWhenGiven(c, ent, "ENT03", ent.ENT03, kOrganizationIDQualifiers);
+    fncCheckCode(c, ent, "ENT02", ent.ENT02, kEntityCodes, kCode);
+    fncCheckCode(c, ent, "ENT03", ent.ENT03, kOrganizationIDQualifiers, kCodeWhenGiven);
     requiredWhen(c, ent, "ENT04", ent.ENT04, mPaymentFlag);
     const long count = ent.RemittanceAdvices.Count();
     for (long i = 1; i <= count; ++i) {
@@ -366,7 +351,7 @@ bool vld820::fncValidateLineItem(segIT1& it1) {
     for (long i = 1; i <= count; ++i) {
         segSLN& sln = it1.SublineItemDetails.Item(i);
         required(c, sln, "SLN01", sln.SLN01);
-        oneOf(c, sln, "SLN03", sln.SLN03, kLineRelationship);
+        fncCheckCode(c, sln, "SLN03", sln.SLN03, kLineRelationship, kCode);
         required(c, sln, "SLN04", sln.SLN04);
         required(c, sln, "SLN05-1", sln.SLN05_1());
     }
@@ -378,14 +363,14 @@ bool vld820::fncValidateLineItem(segIT1& it1) {
 bool vld820::fncValidateIndividualRemittance(segENT& ent) {
     Checks c(*this, ent);
     required(c, ent, "ENT01", ent.ENT01);
-    oneOf(c, ent, "ENT03", ent.ENT03, kIndividualIDQualifiers);
+    fncCheckCode(c, ent, "ENT03", ent.ENT03, kIndividualIDQualifiers, kCode);
     required(c, ent, "ENT04", ent.ENT04);
     const long names = ent.IndividualOrgEntities.Count();
     for (long i = 1; i <= names; ++i) {
         segNM1& nm1 = ent.IndividualOrgEntities.Item(i);
         if (!isOneOf(nm1.NM101, kIndividualNames)) continue;
-        oneOf(c, nm1, "NM102", nm1.NM102, kPerson, {0, 0, 1});
-        oneOfWhenGiven(c, nm1, "NM108", nm1.NM108, kIndividualNameQualifiers, {0, 0, 1});
+        fncCheckCode(c, nm1, "NM102", nm1.NM102, kPerson, kNameCode);
+        fncCheckCode(c, nm1, "NM108", nm1.NM108, kIndividualNameQualifiers, kNameCodeWhenGiven);
     }
     const long count = ent.RemittanceAdvices.Count();
     for (long i = 1; i <= count; ++i) {
@@ -393,7 +378,7 @@ bool vld820::fncValidateIndividualRemittance(segENT& ent) {
         checkRemittanceDetail(c, rmr, kIndividualReferences, kIndividualPaymentActions);
         segDTM& dtm = *rmr.DateTimeRef;
         Segment& on = shownOn(dtm, rmr);
-        oneOf(c, on, "DTM01", dtm.DTM01, kCoveragePeriod);
+        fncCheckCode(c, on, "DTM01", dtm.DTM01, kCoveragePeriod, kCode);
         checkPeriod(c, on, dtm);
         checkAdjustments(c, rmr, kIndividualAdjustments);
     }

@@ -20,8 +20,6 @@ class segRMR;
 
 inline constexpr std::string_view kIncorrectSegmentCount = "Incorrect Segment Count:  Count=";
 inline constexpr std::string_view kErrorInTranSet = "Error In TranSet";
-inline constexpr std::string_view kInvalidDateValue = "Invalid Date Value";
-inline constexpr std::string_view kRepeatCountExceeded = "Segment Repeat Count Exceeded: ";
 inline constexpr std::string_view kPremiumReceiverMissing = "Required Loop Missing: Premium Receiver's Name";
 inline constexpr std::string_view kPremiumPayerMissing = "Required Loop Missing: Premium Payer's Name";
 inline constexpr std::string_view kOrganizationSummaryRemittance = "Organization Summary Remittance";

@@ -313,6 +313,9 @@ TEST(PremiumPaymentValidator, EachFindingFromOneChange) {
          {{"PER*", "PER*IC*JOHN SMITH***TE*5555551234"}},
          {{kRequired, "PER03", "PER@1000B", 0, 2, 1}}},
         {"no numbers", {{"PER*", "PER*IC*JOHN SMITH"}}, {}},
+        // pairs are read by position up to their count: two pairs here, so
+        // the third one's qualifier is not looked at
+        {"first and third pair", {{"PER*", "PER*IC*JOHN SMITH*TE*5555551234***ZZ*12"}}, {}},
 
         // the organization summary
         {"ENT*2L without number or identification",
