@@ -7,6 +7,7 @@
 
 #include "segments/envelope/segST.h"
 #include "validators/checkers.h"
+#include "validators/missing.h"
 #include "validators/readers.h"
 
 namespace velmora {
@@ -72,31 +73,23 @@ constexpr CodeRule codeRequiredWhen(bool asked) { return {asked, kElement, kElem
 constexpr CodeRule kNameCode{true, kElement, {0, 0, 1}};
 constexpr CodeRule kNameCodeWhenGiven{false, kElement, {0, 0, 1}};
 
-// Empty: "Required Field Missing".
-void required(Checks& c, Segment& on, sv source, sv value, Grade g = kElement) {
-    if (value.empty()) c.raise(on, g, source, kRequiredFieldMissing);
-}
 // Empty, when the condition asks for a value: "Required Field Missing".
 void requiredWhen(Checks& c, Segment& on, sv source, sv value, bool asked) {
-    if (asked) required(c, on, source, value);
+    if (asked) fncCheckRequired(c, on, source, value);
 }
-
-// Where the findings of a segment go: the segment when the file holds it,
-// else the nearest segment present that should have held it.
-Segment& shownOn(Segment& segment, Segment& holder) { return segment.present() ? segment : holder; }
 
 // A period given as a range: DTM05 "RD8" and the range in DTM06.
 void checkPeriod(Checks& c, Segment& on, const segDTM& dtm) {
     fncCheckCode(c, on, "DTM05", dtm.DTM05, kPeriodFormat, kCode);
-    required(c, on, "DTM06", dtm.DTM06);
+    fncCheckRequired(c, on, "DTM06", dtm.DTM06);
 }
 
 // The elements a remittance detail shares in both entity loops; the lists differ.
 void checkRemittanceDetail(Checks& c, segRMR& rmr, Codes references, Codes paymentActions) {
     fncCheckCode(c, rmr, "RMR01", rmr.RMR01, references, kCode);
-    required(c, rmr, "RMR02", rmr.RMR02);
+    fncCheckRequired(c, rmr, "RMR02", rmr.RMR02);
     fncCheckCode(c, rmr, "RMR03", rmr.RMR03, paymentActions, kCodeWhenGiven);
-    required(c, rmr, "RMR04", rmr.RMR04);
+    fncCheckRequired(c, rmr, "RMR04", rmr.RMR04);
 }
 
 // The adjustments of a remittance detail.
@@ -104,7 +97,7 @@ void checkAdjustments(Checks& c, segRMR& rmr, Codes reasons) {
     const long count = rmr.Adjustments.Count();
     for (long i = 1; i <= count; ++i) {
         segADX& adx = rmr.Adjustments.Item(i);
-        required(c, adx, "ADX01", adx.ADX01);
+        fncCheckRequired(c, adx, "ADX01", adx.ADX01);
         fncCheckCode(c, adx, "ADX02", adx.ADX02, reasons, kCode);
     }
 }
@@ -134,7 +127,7 @@ bool vld820::fncVALIDATE_HEADER() {
 void vld820::fncValidateTransactionSet(Checks& c) {
     segST& st = TransactionSet();
     fncCheckCode(c, st, "ST01", st.ST01, kTransactionSet, {true, {0, 2, 0}, {0, 0, 0}});
-    required(c, st, "ST02", st.ST02, {0, 2, 2});
+    fncCheckRequired(c, st, "ST02", st.ST02, {0, 2, 2});
     segSE& se = *st.SegmentSE;
     if (se.present()) {
         const long count = st.fncRecordCount();
@@ -153,13 +146,13 @@ void vld820::fncValidateTransactionSet(Checks& c) {
 void vld820::fncValidateFinancialInformation(Checks& c) {
     segST& st = TransactionSet();
     segBPR& bpr = *st.SegmentBPR;
-    Segment& on = shownOn(bpr, st);
-    if (!bpr.present()) c.raise(on, {2, 2, 0}, "BPR", kRequiredSegmentMissing);
+    Segment& on = fncShownOn(bpr, {&st});
+    if (!bpr.present()) fncRaiseMissing(c, bpr, {&st}, {2, 2, 0}, "BPR", kRequiredSegmentMissing);
 
     if (isOneOf(bpr.BPR01, kMoneyMoves)) mPaymentFlag = true;
     else if (isOneOf(bpr.BPR01, kNoMoney)) mPaymentFlag = false;
     fncCheckCode(c, on, "BPR01", bpr.BPR01, kHandlingCodes, kCode);
-    required(c, on, "BPR02", bpr.BPR02);
+    fncCheckRequired(c, on, "BPR02", bpr.BPR02);
     fncCheckCode(c, on, "BPR03", bpr.BPR03, kCreditDebit, kCode);
     fncCheckCode(c, on, "BPR04", bpr.BPR04, kPaymentMethods, kCode);
     const bool ach = bpr.BPR04 == "ACH";
@@ -190,10 +183,10 @@ void vld820::fncValidateFinancialInformation(Checks& c) {
 void vld820::fncValidateTrace(Checks& c) {
     segST& st = TransactionSet();
     segTRN& trn = *st.Trace;
-    Segment& on = shownOn(trn, st);
-    if (!trn.present()) c.raise(on, {2, 2, 0}, "TRN", kRequiredSegmentMissing);
+    Segment& on = fncShownOn(trn, {&st});
+    if (!trn.present()) fncRaiseMissing(c, trn, {&st}, {2, 2, 0}, "TRN", kRequiredSegmentMissing);
     fncCheckCode(c, on, "TRN01", trn.TRN01, kTraceTypes, kCode);
-    required(c, on, "TRN02", trn.TRN02);
+    fncCheckRequired(c, on, "TRN02", trn.TRN02);
 }
 
 // The currency, when the payment names one.
@@ -211,7 +204,7 @@ void vld820::fncValidateReferences(Checks& c) {
     for (long i = 1; i <= count; ++i) {
         segREF& ref = refs.Item(i);
         fncCheckCode(c, ref, "REF01", ref.REF01, kReferenceQualifiers, kCode);
-        required(c, ref, "REF02", ref.REF02);
+        fncCheckRequired(c, ref, "REF02", ref.REF02);
     }
 }
 
@@ -293,13 +286,13 @@ bool vld820::fncValidateN1(segN1& n1) {
 // The additional name, street and city of a party, each when given. The
 // name and street findings are listed under the party itself.
 void vld820::fncValidateN1Address(Checks& c, segN1& n1) {
-    if (n1.SegmentN2->present()) required(c, n1, "N201", n1.SegmentN2->N201);
-    if (n1.SegmentN3->present()) required(c, n1, "N301", n1.SegmentN3->N301);
+    if (n1.SegmentN2->present()) fncCheckRequired(c, n1, "N201", n1.SegmentN2->N201);
+    if (n1.SegmentN3->present()) fncCheckRequired(c, n1, "N301", n1.SegmentN3->N301);
     segN4& n4 = *n1.SegmentN4;
     if (n4.present()) {
-        required(c, n4, "N401", n4.N401);
-        required(c, n4, "N402", n4.N402);
-        required(c, n4, "N403", n4.N403);
+        fncCheckRequired(c, n4, "N401", n4.N401);
+        fncCheckRequired(c, n4, "N402", n4.N402);
+        fncCheckRequired(c, n4, "N403", n4.N403);
     }
 }
 
@@ -309,7 +302,7 @@ void vld820::fncValidateN1Address(Checks& c, segN1& n1) {
 void vld820::fncValidateN1Contact(Checks& c, segPER& per) {
     static constexpr sv kPairSources[][2] = {{"PER03", "PER04"}, {"PER05", "PER06"}, {"PER07", "PER08"}};
     fncCheckCode(c, per, "PER01", per.PER01, kContactFunctions, kCode);
-    required(c, per, "PER02", per.PER02);
+    fncCheckRequired(c, per, "PER02", per.PER02);
     const long pairs = per.fncCommNbrCount();
     for (int k = 1; k <= pairs && k <= segPER::kCommNbrPairs; ++k) {
         const std::string qualifier = per.PER_CommNbr(k, 1);
@@ -328,7 +321,7 @@ void vld820::fncValidateN1Contact(Checks& c, segPER& per) {
 // with their line items and adjustments.
 bool vld820::fncValidateOrgRemittance(segENT& ent) {
     Checks c(*this, ent);
-    required(c, ent, "ENT01", ent.ENT01);
+    fncCheckRequired(c, ent, "ENT01", ent.ENT01);
     fncCheckCode(c, ent, "ENT02", ent.ENT02, kEntityCodes, kCode);
     fncCheckCode(c, ent, "ENT03", ent.ENT03, kOrganizationIDQualifiers, kCodeWhenGiven);
     requiredWhen(c, ent, "ENT04", ent.ENT04, mPaymentFlag);
@@ -346,14 +339,14 @@ bool vld820::fncValidateOrgRemittance(segENT& ent) {
 bool vld820::fncValidateLineItem(segIT1& it1) {
     Checks c(*this, it1);
     if (!it1.present()) return c.ok();
-    required(c, it1, "IT101", it1.IT101);
+    fncCheckRequired(c, it1, "IT101", it1.IT101);
     const long count = it1.SublineItemDetails.Count();
     for (long i = 1; i <= count; ++i) {
         segSLN& sln = it1.SublineItemDetails.Item(i);
-        required(c, sln, "SLN01", sln.SLN01);
+        fncCheckRequired(c, sln, "SLN01", sln.SLN01);
         fncCheckCode(c, sln, "SLN03", sln.SLN03, kLineRelationship, kCode);
-        required(c, sln, "SLN04", sln.SLN04);
-        required(c, sln, "SLN05-1", sln.SLN05_1());
+        fncCheckRequired(c, sln, "SLN04", sln.SLN04);
+        fncCheckRequired(c, sln, "SLN05-1", sln.SLN05_1());
     }
     return c.ok();
 }
@@ -362,9 +355,9 @@ bool vld820::fncValidateLineItem(segIT1& it1) {
 // remittance details with their coverage periods and adjustments.
 bool vld820::fncValidateIndividualRemittance(segENT& ent) {
     Checks c(*this, ent);
-    required(c, ent, "ENT01", ent.ENT01);
+    fncCheckRequired(c, ent, "ENT01", ent.ENT01);
     fncCheckCode(c, ent, "ENT03", ent.ENT03, kIndividualIDQualifiers, kCode);
-    required(c, ent, "ENT04", ent.ENT04);
+    fncCheckRequired(c, ent, "ENT04", ent.ENT04);
     const long names = ent.IndividualOrgEntities.Count();
     for (long i = 1; i <= names; ++i) {
         segNM1& nm1 = ent.IndividualOrgEntities.Item(i);
@@ -377,7 +370,7 @@ bool vld820::fncValidateIndividualRemittance(segENT& ent) {
         segRMR& rmr = ent.RemittanceAdvices.Item(i);
         checkRemittanceDetail(c, rmr, kIndividualReferences, kIndividualPaymentActions);
         segDTM& dtm = *rmr.DateTimeRef;
-        Segment& on = shownOn(dtm, rmr);
+        Segment& on = fncShownOn(dtm, {&rmr});
         fncCheckCode(c, on, "DTM01", dtm.DTM01, kCoveragePeriod, kCode);
         checkPeriod(c, on, dtm);
         checkAdjustments(c, rmr, kIndividualAdjustments);
