@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "segments/envelope/segISA.h"
 #include "support/fixtures.h"
 #include "validators/820_834/vld820.h"
@@ -514,7 +516,7 @@ TEST(PremiumPaymentValidator, LineItemFindingsFailTheSet) {
 }
 
 TEST(PremiumPaymentValidator, FindingsShowInTheDump) {
-    const fs::path file = fs::temp_directory_path() / "vld820_one_fault.x12";
+    const fs::path file = fs::temp_directory_path() / ("vld820_one_fault_" + std::to_string(::getpid()) + ".x12");
     {
         std::ofstream out(file, std::ios::binary);
         out << changed({{"SLN*", "SLN*1**O*10"}});
