@@ -13,7 +13,6 @@
 #include "segments/entity/segPRV.h"
 #include "segments/inquiry/segAAA.h"
 #include "segments/inquiry/segIII.h"
-#include "validation/element_checks.h"
 
 namespace velmora {
 
@@ -64,24 +63,6 @@ void checkRepeat(Checks& c, Segment& holder, long count, long limit, sv source, 
     if (count > limit) c.raise(holder, kRepeat, source, text);
 }
 
-bool fncIsTwo(sv nm102) {
-    std::string t = trimBlanks(nm102);
-    if (!isX12Number(t)) return false;
-    size_t i = 0;
-    if (t[i] == '+') ++i;
-    if (t[i] == '-') return false;
-    while (i < t.size() && t[i] == '0') ++i;
-    if (i >= t.size() || t[i] != '2') return false;
-    for (++i; i < t.size(); ++i)
-        if (t[i] != '.' && t[i] != '0') return false;
-    return true;
-}
-
-bool fncIsValidRD8(sv range) {
-    if (!fncIsValidD8(range.substr(0, 8))) return false;
-    return range.size() > 9 && fncIsValidD8(range.substr(9));
-}
-
 void checkContact(Checks& c, segPER& per, Segment& pairsOn, const ContactRules& rules) {
     checkCode(c, per, "PER01", per.PER01, {"IC"});
     if (rules.nameRequired) checkRequired(c, per, "PER02", per.PER02, kUnused);
@@ -109,7 +90,7 @@ void checkRequestValidation(Checks& c, segAAA& aaa, Codes rejectReasons, Codes f
 void checkBirthDate(Checks& c, segDMG& dmg) {
     if (dmg.DMG01 == "D8") {
         if (dmg.DMG02.empty()) c.raise(dmg, kRequired, "DMG02", kRequiredFieldMissing);
-        else if (!fncIsValidD8(dmg.DMG02)) c.raise(dmg, kInvalid, "DMG02", kInvalidDate);
+        else if (!fncIsD8(dmg.DMG02)) c.raise(dmg, kInvalid, "DMG02", kInvalidDate);
     } else if (dmg.DMG01.empty()) {
         if (!dmg.DMG02.empty()) c.raise(dmg, kRequired, "DMG01", kRequiredFieldMissing);
     } else {
@@ -121,9 +102,9 @@ void checkNameDate(Checks& c, segDTP& dtp, Codes qualifiers) {
     checkCode(c, dtp, "DTP01", dtp.DTP01, qualifiers);
     if (dtp.DTP02 == "D8") {
         if (dtp.DTP03.empty()) c.raise(dtp, kRequired, "DTP03", kRequiredFieldMissing);
-        else if (!fncIsValidD8(dtp.DTP03)) c.raise(dtp, kInvalid, "DTP03", kInvalidDate);
+        else if (!fncIsD8(dtp.DTP03)) c.raise(dtp, kInvalid, "DTP03", kInvalidDate);
     } else if (dtp.DTP02 == "RD8") {
-        if (!fncIsValidRD8(dtp.DTP03)) c.raise(dtp, kInvalid, "DTP02", kInvalidDate);
+        if (!fncIsRD8(dtp.DTP03)) c.raise(dtp, kInvalid, "DTP02", kInvalidDate);
     } else if (dtp.DTP02.empty()) {
         c.raise(dtp, kRequired, "DTP02", kRequiredFieldMissing);
     } else {
@@ -138,7 +119,7 @@ void checkMemberName(Checks& c, segNM1& nm1, sv entityCode) {
 }
 
 void checkPersonNameParts(Checks& c, segNM1& nm1, bool nm107OnlyForOrganization) {
-    const bool organization = fncIsTwo(nm1.NM102);
+    const bool organization = fncNM102IsTwo(nm1.NM102);
     if (organization) checkNotUsed(c, nm1, "NM104", nm1.NM104);
     if (organization) checkNotUsed(c, nm1, "NM105", nm1.NM105);
     checkNotUsed(c, nm1, "NM106", nm1.NM106);

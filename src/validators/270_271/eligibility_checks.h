@@ -10,7 +10,8 @@
 #include <string_view>
 
 #include "validation/element_checks.h"
-#include "validation/validator.h"
+#include "validators/readers.h"
+#include "validators/validator.h"
 
 namespace velmora {
 
@@ -66,12 +67,6 @@ void checkRequired(Checks& c, Segment& on, std::string_view source, std::string_
 void checkNotUsed(Checks& c, Segment& on, std::string_view source, std::string_view value);
 // More than limit segments give one finding on the segment holding them.
 void checkRepeat(Checks& c, Segment& holder, long count, long limit, std::string_view source, std::string_view text);
-
-// NM102 read as a number is 2 ("2", "02"); a text that is not a number is not 2.
-bool fncIsTwo(std::string_view nm102);
-// An RD8 range: the first eight characters and the text from the tenth on
-// are each a D8 date; the ninth character is not looked at. Never raises.
-bool fncIsValidRD8(std::string_view range);
 
 // How the communication numbers of a contact are checked.
 struct ContactRules {

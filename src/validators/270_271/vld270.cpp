@@ -13,7 +13,6 @@
 #include "segments/entity/segPER.h"
 #include "segments/envelope/segHL.h"
 #include "segments/inquiry/segEQ.h"
-#include "validation/element_checks.h"
 #include "validation/shared_checks.h"
 
 namespace velmora {
@@ -167,9 +166,9 @@ bool vld270::fncValidateEQ(segEQ& eq, std::string_view /*prmLevel*/) {
     if (dtp.present()) {
         checkCode(c, dtp, "DTP01", dtp.DTP01, {"307", "435", "472"});
         if (dtp.DTP02 == "D8") {
-            if (!fncIsValidD8(dtp.DTP03)) c.raise(dtp, kInvalid, "DTP02", kInvalidDate);
+            if (!fncIsD8(dtp.DTP03)) c.raise(dtp, kInvalid, "DTP02", kInvalidDate);
         } else if (dtp.DTP02 == "RD8") {
-            if (!fncIsValidRD8(dtp.DTP03)) c.raise(dtp, kInvalid, "DTP02", "Invalid Date Range");
+            if (!fncIsRD8(dtp.DTP03)) c.raise(dtp, kInvalid, "DTP02", "Invalid Date Range");
         } else {
             checkCode(c, dtp, "DTP02", dtp.DTP02, {"D8", "RD8"});
         }

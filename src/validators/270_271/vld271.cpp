@@ -14,7 +14,6 @@
 #include "segments/inquiry/segEB.h"
 #include "segments/inquiry/segLE.h"
 #include "segments/inquiry/segLS.h"
-#include "validation/element_checks.h"
 #include "validation/shared_checks.h"
 
 namespace velmora {
@@ -265,8 +264,8 @@ bool vld271::checkBenefit(segEB& eb, const BenefitRules& rules) {
         checkCode(c, dtp, "DTP01", dtp.DTP01, rules.dates, kRequired, kSyntax);
         checkCode(c, dtp, "DTP02", dtp.DTP02, {"D8", "RD8"}, kRequired, kSyntax);
         if (dtp.DTP03.empty()) c.raise(dtp, kRequired, "DTP03", kRequiredFieldMissing);
-        else if (dtp.DTP02 == "D8" && !fncIsValidD8(dtp.DTP03)) c.raise(dtp, kSyntax, "DTP03", "Invalid Date Value");
-        else if (dtp.DTP02 == "RD8" && !fncIsValidRD8(dtp.DTP03)) c.raise(dtp, kSyntax, "DTP03", "Invalid Date Range");
+        else if (dtp.DTP02 == "D8" && !fncIsD8(dtp.DTP03)) c.raise(dtp, kSyntax, "DTP03", "Invalid Date Value");
+        else if (dtp.DTP02 == "RD8" && !fncIsRD8(dtp.DTP03)) c.raise(dtp, kSyntax, "DTP03", "Invalid Date Range");
     }
 
     checkRequestValidations(c, eb, eb.RequestValidations, kBenefitReasons, kBenefitActions);

@@ -10,7 +10,7 @@
 #include "segments/envelope/segST.h"
 #include "segments/envelope/trailers.h"
 #include "segments/inquiry/segTRN.h"
-#include "validation/element_checks.h"
+#include "validators/missing.h"
 #include "validation/shared_checks.h"
 
 namespace velmora {
@@ -70,15 +70,15 @@ bool vldEligibility::fncValidateHeader() {
 
     // A missing BHT has its findings shown on the ST.
     segBHT& bht = *st.SegmentBHT;
-    Segment& bhtAt = bht.present() ? static_cast<Segment&>(bht) : static_cast<Segment&>(st);
-    if (!bht.present()) c.raise(bhtAt, {2, 2, 0}, "BHT", kRequiredSegmentMissing);
+    Segment& bhtAt = fncShownOn(bht, {&st});
+    if (!bht.present()) fncRaiseMissing(c, bht, {&st}, {2, 2, 0}, "BHT", kRequiredSegmentMissing);
     if (bht.present() || rules_.bhtRowsWithoutBHT) {
         checkCode(c, bhtAt, "BHT01", bht.BHT01, {"0022"});
         checkCode(c, bhtAt, "BHT02", bht.BHT02, rules_.bht02);
         if (bht.BHT04.empty()) c.raise(bhtAt, kRequired, "BHT04", kRequiredFieldMissing);
-        else if (!fncIsValidD8(bht.BHT04)) c.raise(bhtAt, kInvalid, "BHT04", kInvalidValue);
+        else if (!fncIsD8(bht.BHT04)) c.raise(bhtAt, kInvalid, "BHT04", kInvalidValue);
         if (bht.BHT05.empty()) c.raise(bhtAt, kRequired, "BHT05", kRequiredFieldMissing);
-        else if (!fncIsValidTime(bht.BHT05)) c.raise(bhtAt, kInvalid, "BHT05", kInvalidValue);
+        else if (!fncIsTM(bht.BHT05)) c.raise(bhtAt, kInvalid, "BHT05", kInvalidValue);
         if (rules_.bht06Checked) checkCodeWhenPresent(c, bhtAt, "BHT06", bht.BHT06, {"RT", "RU"});
     }
 

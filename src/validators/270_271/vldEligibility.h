@@ -10,7 +10,7 @@
 // the procedure one level up.
 #include <string_view>
 
-#include "validation/validator.h"
+#include "validators/validator.h"
 #include "validators/270_271/eligibility_checks.h"
 
 namespace velmora {

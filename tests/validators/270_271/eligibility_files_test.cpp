@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "segments/envelope/road.h"
+#include "validators/road.h"
 #include "support/fixtures.h"
 #include "validators/270_271/eligibility_support.h"
 
