@@ -114,4 +114,46 @@ inline std::vector<Finding> trimmedTo(const std::vector<Finding>& events, const 
     return out;
 }
 
+inline constexpr const char* kReq = "Required Field Missing";
+inline constexpr const char* kInv = "Invalid Value";
+inline constexpr const char* kNotUsed = "Field Not Used";
+inline constexpr const char* kRepeatExceeded = "Segment Repeat Count Exceeded";
+
+// One change of a clean file and the findings it gives, in order.
+struct Case {
+    const char* name;
+    std::string from;
+    std::string to;
+    std::vector<Finding> expected;
+};
+
+// Runs the cases of a table over the clean text; SE01 follows the segments
+// added or removed unless the table is about SE01 itself.
+template <class V>
+void runCases(const std::string& clean, const std::vector<Case>& cases, bool recount = true) {
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string text = mutated(clean, k.from, k.to);
+        Run r = validateWith<V>(recount ? recounted(text) : text);
+        EXPECT_EQ(trimmedTo(r.events, k.expected), k.expected);
+        EXPECT_EQ(r.answer, k.expected.empty());
+    }
+}
+
+// The clean text gives no finding and a true answer.
+template <class V>
+void expectClean(const std::string& clean) {
+    ASSERT_FALSE(clean.empty());
+    Run r = validateWith<V>(clean);
+    EXPECT_TRUE(r.answer);
+    for (const Finding& f : r.events) ADD_FAILURE() << f.text << " " << f.source << " on " << f.on;
+}
+
+// n copies of a segment text (with its "~").
+inline std::string times(int n, const std::string& segment) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += segment;
+    return out;
+}
+
 }  // namespace velmora::test

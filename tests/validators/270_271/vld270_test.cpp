@@ -10,44 +10,14 @@
 namespace velmora {
 namespace {
 
-using test::Finding;
-using test::fixture;
-using test::mutated;
-using test::readBytes;
-using test::trimmedTo;
-using test::validateWith;
+using namespace test;
 
 const std::string kClean = readBytes(fixture("eligibility_270.x12"));
 
-constexpr const char* kReq = "Required Field Missing";
-constexpr const char* kInv = "Invalid Value";
-constexpr const char* kNotUsed = "Field Not Used";
-
-struct Case {
-    const char* name;
-    const char* from;
-    const char* to;
-    std::vector<Finding> expected;
-};
-
-// The cases of one table; SE01 follows the segments added or removed unless
-// the table is about SE01 itself.
-void runCases(const std::vector<Case>& cases, bool recount = true) {
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        const std::string text = mutated(kClean, k.from, k.to);
-        test::Run r = validateWith<vld270>(recount ? test::recounted(text) : text);
-        EXPECT_EQ(trimmedTo(r.events, k.expected), k.expected);
-        EXPECT_EQ(r.answer, k.expected.empty());
-    }
-}
+void runCases(const std::vector<Case>& cases, bool recount = true) { test::runCases<vld270>(kClean, cases, recount); }
 
 TEST(Vld270, CleanInquiryHasNoFinding) {
-    ASSERT_FALSE(kClean.empty());
-    test::Run r = validateWith<vld270>(kClean);
-    EXPECT_TRUE(r.answer);
-    EXPECT_TRUE(r.events.empty()) << r.events.size() << " findings, first: " << r.events.front().text << " "
-                                  << r.events.front().source << " on " << r.events.front().on;
+    test::expectClean<vld270>(kClean);
 }
 
 TEST(Vld270, HeaderFindings) {

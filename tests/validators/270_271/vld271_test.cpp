@@ -10,50 +10,14 @@
 namespace velmora {
 namespace {
 
-using test::Finding;
-using test::fixture;
-using test::mutated;
-using test::readBytes;
-using test::trimmedTo;
-using test::validateWith;
+using namespace test;
 
 const std::string kClean = readBytes(fixture("eligibility_271.x12"));
 
-constexpr const char* kReq = "Required Field Missing";
-constexpr const char* kInv = "Invalid Value";
-constexpr const char* kNotUsed = "Field Not Used";
-constexpr const char* kRepeat = "Segment Repeat Count Exceeded";
-
-struct Case {
-    const char* name;
-    std::string from;
-    std::string to;
-    std::vector<Finding> expected;
-};
-
-// SE01 follows the segments added or removed.
-void runCases(const std::vector<Case>& cases) {
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        test::Run r = validateWith<vld271>(test::recounted(mutated(kClean, k.from, k.to)));
-        EXPECT_EQ(trimmedTo(r.events, k.expected), k.expected);
-        EXPECT_EQ(r.answer, k.expected.empty());
-    }
-}
-
-// n copies of a segment text (with its "~").
-std::string times(int n, const std::string& segment) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += segment;
-    return out;
-}
+void runCases(const std::vector<Case>& cases, bool recount = true) { test::runCases<vld271>(kClean, cases, recount); }
 
 TEST(Vld271, CleanResponseHasNoFinding) {
-    ASSERT_FALSE(kClean.empty());
-    test::Run r = validateWith<vld271>(kClean);
-    EXPECT_TRUE(r.answer);
-    EXPECT_TRUE(r.events.empty()) << r.events.size() << " findings, first: " << r.events.front().text << " "
-                                  << r.events.front().source << " on " << r.events.front().on;
+    test::expectClean<vld271>(kClean);
 }
 
 TEST(Vld271, HeaderFindings) {
@@ -86,7 +50,7 @@ TEST(Vld271, SourceAndReceiverFindings) {
         {"source PER03 EX", "*TE*8005551212", "*EX*8005551212", {{kInv, "PER03", "PER", 0, 0, 1}}},
         {"source PER05 EX", "*TE*8005551212", "*TE*8005551212*EX*12", {}},
         {"source four PER", "PER*IC*CUSTOMER SERVICE*TE*8005551212~", times(4, "PER*IC*CS*TE*8005551212~"),
-         {{kRepeat, "PER", "NM1*PR", 1, 2, 1}}},
+         {{kRepeatExceeded, "PER", "NM1*PR", 1, 2, 1}}},
         {"source name AAA", "AAA*N**79*C", "AAA*N**15*P", {{kInv, "AAA03", "AAA*N**15", 0, 2, 1}}},
         {"receiver NM107 of a person", "NM1*1P*2*BONE AND JOINT CLINIC*****", "NM1*1P*1*BONE AND JOINT CLINIC****JR*",
          {}},
@@ -248,7 +212,7 @@ TEST(Vld271, BenefitEntityFindings) {
         {"N301", "N3*1 MAIN STREET", "N3*", {{kReq, "N301", "N3*", 0, 2, 1}}},
         {"N4 empty", "N4*KANSAS CITY*MO*64108~\nPER*IC*OFFICE", "N4*~\nPER*IC*OFFICE", {}},
         {"four PER", "PER*IC*OFFICE*TE*8165553333~", times(4, "PER*IC*OFFICE*TE*8165553333~"),
-         {{kRepeat, "PER", "NM1*P3", 1, 2, 1}}},
+         {{kRepeatExceeded, "PER", "NM1*P3", 1, 2, 1}}},
         {"PER without numbers", "PER*IC*OFFICE*TE*8165553333", "PER*IC*OFFICE",
          {{kReq, "PER03", "PER", 0, 2, 1}, {kReq, "PER04", "PER", 0, 2, 1}}},
         {"PER EX first, TE without number", "PER*IC*OFFICE*TE*8165553333", "PER*IC*OFFICE*EX*1*TE",
