@@ -5,6 +5,7 @@
 
 #include "support/parse.h"
 #include "validators/270_271/eligibility_support.h"
+#include "segments/envelope/trailers.h"
 #include "validators/270_271/vld270.h"
 
 namespace velmora {
@@ -82,6 +83,13 @@ TEST(Vld270, SourceAndReceiverFindings) {
          {{kInv, "PER01", "PER", 0, 0, 1}, {kReq, "PER02", "PER", 0, 2, 2}, {kInv, "PER03", "PER", 0, 0, 1}}},
         {"receiver PER05 EX", "*TE*2065551212", "*TE*2065551212*EX*12", {}},
         {"receiver PRV02", "PRV*PE*ZZ*203BF0100Y", "PRV*PE*PXC*203BF0100Y", {{kInv, "PRV02", "PRV", 0, 0, 1}}},
+        {"receiver three PER, all checked", "PER*IC*MARY JONES*TE*2065551212~",
+         "PER*IC*MARY JONES*TE*2065551212~PER*IC*A*TE*1~PER*XX*B*TE*2~",
+         {{kRepeatExceeded, "PER", "NM1*1P", 1, 2, 1}, {kInv, "PER01", "PER*XX", 0, 0, 1}}},
+        {"two source names, both checked", "NM1*PR*2*ABC INSURANCE*****PI*842610001~",
+         "NM1*PR*2*ABC INSURANCE*****PI*842610001~NM1*XX*2*OTHER*****PI*842610002~",
+         {{"Segment Repeat Count Exceeded: Information Source Name", "NM1", "HL*1", 1, 2, 1},
+          {kInv, "NM101", "NM1*XX", 0, 0, 1}}},
     });
 }
 
@@ -178,6 +186,8 @@ TEST(Vld270, NameFindings) {
         {"subscriber five service dates", "DTP*307*D8*20070301~",
          "DTP*472*D8*20070301~DTP*472*D8*20070301~DTP*472*D8*20070301~DTP*472*D8*20070301~DTP*472*D8*20070301~",
          {}},
+        {"subscriber ten REF, all checked", "REF*SY*123456789~", times(9, "REF*SY*1~") + "REF*XX*2~",
+         {{kRepeatExceeded, "REF", "NM1*IL", 1, 2, 1}, {kInv, "REF01", "REF*XX", 0, 0, 1}}},
     });
 }
 
@@ -221,6 +231,47 @@ TEST(Vld270, InquiryFindings) {
 
 // The inquiry's reference and date are checked once each, whatever the
 // number of its industry codes, and also without any.
+TEST(Vld270, InquiryRepeats) {
+    runCases({{"99 inquiries", "EQ*30**IND~", times(99, "EQ*30~"), {}}});
+    // The limit is told after the name's own findings; every inquiry is checked.
+    const std::string hundred = mutated(mutated(kClean, "NM1*IL*1*", "NM1*IL*2*"), "EQ*30**IND~",
+                                        times(99, "EQ*30~") + "EQ*29~");
+    test::Run r = validateWith<vld270>(recounted(hundred));
+    const std::vector<Finding> expected = {
+        {kInv, "NM102", "NM1*IL", 0, 0, 1},
+        {"Segment Repeat Count Exceeded: Subscriber Eligibility or Benefit Inquiry Info", "EQ", "HL*3", 1, 2, 1},
+        {kInv, "EQ01", "EQ*29", 0, 0, 1}};
+    EXPECT_EQ(trimmedTo(r.events, expected), expected);
+}
+
+// Each level's findings, and those of everything below it, come before the
+// next level's.
+TEST(Vld270, LevelsInTheirOrder) {
+    const std::vector<std::string> body = {
+        "BHT*0022*13*1*20070315*1230", "HL*1**20*1",    "NM1*PR*2*PAYER*****PI*11", "HL*2*1*21*1",
+        "NM1*1P*2*CLINIC*****SV*22",   "HL*3*2*22*0",   "NM1*IL*1*DOE*****XX*33",   "HL*4**20*1",
+        "NM1*PR*2*PAYER*****ZZ*44",    "HL*5*4*21*1",   "NM1*1P*2*CLINIC*****ZZ*55", "HL*6*5*22*0",
+        "NM1*IL*1*ROE*****XX*66"};
+    test::Run r = validateWith<vld270>(test::oneSet("270", body, "HS", "004010X092A1"));
+    const std::vector<Finding> expected = {
+        {kInv, "NM108", "NM1*IL*1*DOE", 0, 0, 1},       // below the first source
+        {kInv, "NM108", "NM1*PR*2*PAYER*****ZZ", 0, 0, 1},  // the second source
+        {kInv, "NM108", "NM1*1P*2*CLINIC*****ZZ", 0, 0, 1},
+        {kInv, "NM108", "NM1*IL*1*ROE", 0, 0, 1}};
+    EXPECT_EQ(trimmedTo(r.events, expected), expected);
+}
+
+// One finding on the ST and the SE, raised once for each.
+TEST(Vld270, ControlNumberFindingOnBoth) {
+    test::Run r = validateWith<vld270>(mutated(kClean, "SE*41*0001", "SE*41*1"));
+    segST& st = r.set();
+    segSE& se = *st.SegmentSE;
+    ASSERT_EQ(st.HIPAAErrors.Count(), 1);
+    ASSERT_GE(se.HIPAAErrors.Count(), 1);  // besides the length finding of SE02 "1"
+    EXPECT_EQ(st.HIPAAErrors.pointerAt(1), se.HIPAAErrors.pointerAt(se.HIPAAErrors.Count()));
+    EXPECT_EQ(r.events.size(), 2u);
+}
+
 TEST(Vld270, InquiryReferenceAndDateOncePerInquiry) {
     const std::string bad = mutated(mutated(kClean, "REF*9F*123457", "REF*EJ*123457"), "DTP*472*D8*20070302",
                                     "DTP*472*D8*20070230");

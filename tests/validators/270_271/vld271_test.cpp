@@ -108,6 +108,8 @@ TEST(Vld271, NameFindings) {
     runCases({
         {"subscriber REF01 Q4", "REF*SY*123456789", "REF*Q4*123456789", {{kInv, "REF01", "REF*Q4", 0, 0, 1}}},
         {"subscriber REF01 3H", "REF*SY*123456789", "REF*3H*123456789", {}},
+        {"subscriber ten REF, all checked", "REF*SY*123456789~", times(9, "REF*SY*1~") + "REF*Q4*2~",
+         {{kRepeatExceeded, "REF", "NM1*IL", 1, 2, 1}, {kInv, "REF01", "REF*Q4", 0, 0, 1}}},
         {"dependent REF01 3H", "REF*SY*987654321", "REF*3H*987654321", {{kInv, "REF01", "REF*3H", 0, 0, 1}}},
         {"subscriber N301", "N3*15197 BROADWAY AVENUE*APT 215", "N3**APT 215", {{kReq, "N301", "N3", 0, 2, 1}}},
         {"subscriber PER only second pair", "PER*IC*JOHN SMITH*TE*8165551212", "PER*IC*JOHN SMITH***EX*1234",
