@@ -20,17 +20,6 @@ namespace {
 
 using sv = std::string_view;
 
-constexpr sv kServiceTypes[] = {
-    "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14", "15", "16", "17", "18",
-    "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "30", "32", "33", "34", "35", "36", "37", "38",
-    "39", "40", "41", "42", "43", "44", "45", "46", "47", "48", "49", "50", "51", "52", "53", "54", "55", "56",
-    "57", "58", "59", "60", "61", "62", "63", "64", "65", "66", "67", "68", "69", "70", "71", "72", "73", "74",
-    "75", "76", "77", "78", "79", "80", "81", "82", "83", "84", "85", "86", "87", "88", "89", "90", "91", "92",
-    "93", "94", "95", "96", "97", "98", "99", "A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "AA",
-    "AB", "AC", "AD", "AE", "AF", "AG", "AH", "AI", "AJ", "AK", "AL", "AM", "AN", "AO", "AQ", "AR", "BA", "BB",
-    "BC", "BD", "BE", "BF", "BG", "BH", "BI", "BJ", "BK", "BL", "BM", "BN", "BP", "BQ", "BR", "BS",
-};
-
 constexpr sv kProviderCodes[] = {"AD", "AT", "BI", "CO", "CV", "H",  "HH", "LA", "OT",
                                  "P1", "P2", "PC", "PE", "R",  "RF", "SB", "SK", "SU"};
 
@@ -39,7 +28,6 @@ std::string perSource(int element) { return "PER" + fncPadLeft(std::to_string(el
 
 }  // namespace
 
-std::span<const sv> serviceTypeCodes() { return kServiceTypes; }
 std::span<const sv> providerCodes() { return kProviderCodes; }
 
 void checkCode(Checks& c, Segment& on, sv source, sv value, Codes list, Grade required, Grade invalid) {

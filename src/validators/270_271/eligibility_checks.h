@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "validation/element_checks.h"
+#include "validators/code_sets.h"
 #include "validators/readers.h"
 #include "validators/validator.h"
 
@@ -39,6 +40,7 @@ class Codes {
 public:
     Codes(std::initializer_list<std::string_view> codes) : codes_(codes.begin(), codes.size()) {}
     Codes(std::span<const std::string_view> codes) : codes_(codes) {}
+    Codes(CodeSet set) : codes_(fncCodes(set)) {}
     template <size_t N>
     Codes(const std::string_view (&codes)[N]) : codes_(codes, N) {}
     bool has(std::string_view value) const { return isOneOf(value, codes_); }
@@ -48,9 +50,6 @@ private:
     std::span<const std::string_view> codes_;
 };
 
-// Service type codes (EQ01, EB03): 1-28, 30, 32-99, A0-A9, AA-AO, AQ, AR,
-// BA-BN, BP-BS.
-std::span<const std::string_view> serviceTypeCodes();
 // Provider codes (PRV01).
 std::span<const std::string_view> providerCodes();
 

@@ -126,7 +126,7 @@ bool vld270::fncValidateNameLoops(segHL& hl, segNM1& nm1, char prmLevel) {
 
 bool vld270::fncValidateEQ(segEQ& eq, std::string_view /*prmLevel*/) {
     Checks c(*this, eq);
-    checkCodeWhenPresent(c, eq, "EQ01", eq.EQ01, serviceTypeCodes());
+    checkCodeWhenPresent(c, eq, "EQ01", eq.EQ01, CodeSet::ServiceType);
     const std::string qualifier = eq.EQ02_1();
     if (eq.EQ01.empty()) {
         // A procedure asked about instead of a service type.

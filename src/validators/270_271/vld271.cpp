@@ -111,9 +111,6 @@ constexpr sv kDeliveryQuantities[] = {"DY", "FL", "HS", "MN", "VS"};
 constexpr sv kDeliveryUnits[] = {"DA", "MO", "VS", "WK", "YR"};
 constexpr sv kDeliveryPeriods[] = {"6",  "7",  "21", "22", "23", "24", "25", "26", "27",
                                    "28", "29", "30", "31", "32", "33", "34", "35"};
-constexpr sv kDeliveryPatterns[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E",
-                                    "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S",
-                                    "T", "U", "V", "W", "X", "Y", "SG", "SL", "SP", "SX", "SY", "SZ"};
 constexpr sv kDeliveryTimes[] = {"A", "B", "C", "D", "E", "F", "G", "Y"};
 
 constexpr sv kEntityNames[] = {"13", "1P", "2B", "36", "73", "FA", "GP", "IL", "LR",
@@ -216,7 +213,7 @@ bool vld271::checkBenefit(segEB& eb, const BenefitRules& rules) {
     Checks c(*this, eb);
     checkCode(c, eb, "EB01", eb.EB01, kBenefitCodes, kBenefitRequired);
     checkCodeWhenPresent(c, eb, "EB02", eb.EB02, rules.coverageLevels);
-    checkCodeWhenPresent(c, eb, "EB03", eb.EB03, serviceTypeCodes());
+    checkCodeWhenPresent(c, eb, "EB03", eb.EB03, CodeSet::ServiceType);
     checkCodeWhenPresent(c, eb, "EB04", eb.EB04, kInsuranceTypes);
     checkCodeWhenPresent(c, eb, "EB06", eb.EB06, kTimePeriods);
     checkCodeWhenPresent(c, eb, "EB09", eb.EB09, kQuantities);
@@ -242,7 +239,7 @@ bool vld271::checkBenefit(segEB& eb, const BenefitRules& rules) {
         if (!hsd.HSD01.empty()) checkRequired(c, hsd, "HSD02", hsd.HSD02, kBenefitRequired);
         checkCodeWhenPresent(c, hsd, "HSD03", hsd.HSD03, kDeliveryUnits);
         checkCodeWhenPresent(c, hsd, "HSD05", hsd.HSD05, kDeliveryPeriods);
-        checkCodeWhenPresent(c, hsd, "HSD07", hsd.HSD07, kDeliveryPatterns);
+        checkCodeWhenPresent(c, hsd, "HSD07", hsd.HSD07, CodeSet::HSD07Eligibility);
         checkCodeWhenPresent(c, hsd, "HSD08", hsd.HSD08, kDeliveryTimes);
     }
 
