@@ -53,7 +53,7 @@ void checkRepeat(Checks& c, Segment& holder, long count, long limit, sv source, 
 
 void checkContact(Checks& c, segPER& per, Segment& pairsOn, const ContactRules& rules) {
     checkCode(c, per, "PER01", per.PER01, {"IC"});
-    if (rules.nameRequired) checkRequired(c, per, "PER02", per.PER02, kUnused);
+    if (rules.nameRequired) checkRequired(c, per, "PER02", per.PER02, kWanted);
     const long pairs = per.fncCommNbrCount();
     if (pairs == 0) {
         c.raise(per, kRequired, "PER03", kRequiredFieldMissing);
@@ -63,7 +63,7 @@ void checkContact(Checks& c, segPER& per, Segment& pairsOn, const ContactRules& 
         const std::string qualifier = per.PER_CommNbr(k, 1);
         const std::string number = per.PER_CommNbr(k, 2);
         checkCode(c, pairsOn, perSource(2 * k + 1), qualifier, k == 1 ? rules.firstQualifiers : rules.laterQualifiers);
-        checkRequired(c, pairsOn, perSource(2 * k + 2), number, kUnused);
+        checkRequired(c, pairsOn, perSource(2 * k + 2), number, kWanted);
         if (rules.phoneDigitsOnly && !number.empty() && qualifier == "TE" && !fncIsNumeric(number))
             c.raise(pairsOn, {0, 2, 3}, perSource(2 * k + 2), "Phone Number Should Be Numbers Only");
     }

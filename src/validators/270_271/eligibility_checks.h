@@ -33,6 +33,7 @@ inline constexpr Grade kRequired{0, 2, 1};   // "Required Field Missing"
 inline constexpr Grade kInvalid{0, 0, 1};    // "Invalid Value" of a code list
 inline constexpr Grade kSyntax{0, 2, 1};     // "Invalid Value" reported as syntax
 inline constexpr Grade kUnused{0, 2, 2};     // "Field Not Used"
+inline constexpr Grade kWanted{0, 2, 2};     // "Required Field Missing" of severity Medium
 inline constexpr Grade kRepeat{1, 2, 1};     // "Segment Repeat Count Exceeded..."
 
 // A list of codes, from a constant array or written in place.

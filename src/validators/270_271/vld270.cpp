@@ -101,7 +101,7 @@ bool vld270::checkName(segNM1& nm1, const NameRules& rules) {
                                        &ins.INS08, &ins.INS09, &ins.INS10, &ins.INS11, &ins.INS12};
         for (size_t i = 0; i < std::size(unused); ++i)
             checkNotUsed(c, ins, "INS" + fncPadLeft(std::to_string(i + 3), 2, '0'), *unused[i]);
-        if (!rules.dependent) checkRequired(c, ins, "INS17", ins.INS17, kUnused);
+        if (!rules.dependent) checkRequired(c, ins, "INS17", ins.INS17, kWanted);
     }
 
     // At most two dates of eligibility (307); other dates are not counted.

@@ -172,7 +172,8 @@ bool vld271::checkName(segNM1& nm1, const NameRules& rules) {
 
     segINS& ins = *nm1.MemberLevelDetail;
     if (ins.present()) {
-        const Grade coded = rules.dependent ? kInvalid : kUnused;
+        // Coded member details of a subscriber are reported at severity Medium.
+        const Grade coded = rules.dependent ? kInvalid : Grade{0, 2, 2};
         checkCode(c, ins, "INS01", ins.INS01, {rules.member});
         checkCode(c, ins, "INS02", ins.INS02, rules.relationships);
         checkCodeWhenPresent(c, ins, "INS03", ins.INS03, {"001"}, coded);

@@ -56,7 +56,7 @@ bool vldEligibility::fncValidate() {
 bool vldEligibility::fncValidateHeader() {
     segST& st = TransactionSet();
     Checks c(*this, st);
-    checkRequired(c, st, "ST02", st.ST02, {0, 2, 2});
+    checkRequired(c, st, "ST02", st.ST02, kWanted);
 
     segSE& se = *st.SegmentSE;
     if (se.present()) {
