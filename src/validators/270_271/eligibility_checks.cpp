@@ -28,7 +28,6 @@ std::string perSource(int element) { return "PER" + fncPadLeft(std::to_string(el
 
 }  // namespace
 
-std::span<const sv> providerCodes() { return kProviderCodes; }
 
 void checkCode(Checks& c, Segment& on, sv source, sv value, Codes list, Grade required, Grade invalid) {
     if (value.empty()) c.raise(on, required, source, kRequiredFieldMissing);

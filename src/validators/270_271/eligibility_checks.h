@@ -1,8 +1,8 @@
 #pragma once
 // The checkers the eligibility validators share: code lists with the grades
-// of their two findings, unused elements, repeat limits, the NM102 and date
-// readers that never raise, contact numbers, request validations, the birth
-// date of a DMG and the date of a name's DTP.
+// of their two findings, unused elements, repeat limits, contact numbers,
+// request validations, names, references, addresses, providers,
+// demographics, the date of a name's DTP and industry codes.
 #include <cstddef>
 #include <initializer_list>
 #include <span>
@@ -36,7 +36,8 @@ inline constexpr Grade kUnused{0, 2, 2};     // "Field Not Used"
 inline constexpr Grade kWanted{0, 2, 2};     // "Required Field Missing" of severity Medium
 inline constexpr Grade kRepeat{1, 2, 1};     // "Segment Repeat Count Exceeded..."
 
-// A list of codes, from a constant array or written in place.
+// A list of codes: a constant array, a shared code set, or a list written in
+// place (which lives only as long as the call it is written in).
 class Codes {
 public:
     Codes(std::initializer_list<std::string_view> codes) : codes_(codes.begin(), codes.size()) {}
@@ -50,9 +51,6 @@ public:
 private:
     std::span<const std::string_view> codes_;
 };
-
-// Provider codes (PRV01).
-std::span<const std::string_view> providerCodes();
 
 // Empty gives "Required Field Missing" at required, a value not on the list
 // "Invalid Value" at invalid.

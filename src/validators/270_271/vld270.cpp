@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/text.h"
-
 #include "segments/common/segAMT.h"
 #include "segments/common/segDTP.h"
 #include "segments/common/segREF.h"
