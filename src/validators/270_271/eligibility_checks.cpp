@@ -11,8 +11,8 @@
 #include "segments/entity/segNM1.h"
 #include "segments/entity/segPER.h"
 #include "segments/entity/segPRV.h"
-#include "segments/inquiry/segAAA.h"
 #include "segments/inquiry/segIII.h"
+#include "validators/checkers.h"
 
 namespace velmora {
 
@@ -30,12 +30,11 @@ std::string perSource(int element) { return "PER" + fncPadLeft(std::to_string(el
 
 
 void checkCode(Checks& c, Segment& on, sv source, sv value, Codes list, Grade required, Grade invalid) {
-    if (value.empty()) c.raise(on, required, source, kRequiredFieldMissing);
-    else if (!list.has(value)) c.raise(on, invalid, source, kInvalidValue);
+    fncCheckCode(c, on, source, value, list.codes(), {true, required, invalid});
 }
 
 void checkCodeWhenPresent(Checks& c, Segment& on, sv source, sv value, Codes list, Grade invalid) {
-    if (!value.empty() && !list.has(value)) c.raise(on, invalid, source, kInvalidValue);
+    fncCheckCode(c, on, source, value, list.codes(), {false, kRequired, invalid});
 }
 
 void checkRequired(Checks& c, Segment& on, sv source, sv value, Grade g) {
@@ -44,10 +43,6 @@ void checkRequired(Checks& c, Segment& on, sv source, sv value, Grade g) {
 
 void checkNotUsed(Checks& c, Segment& on, sv source, sv value) {
     if (!value.empty()) c.raise(on, kUnused, source, kFieldNotUsed);
-}
-
-void checkRepeat(Checks& c, Segment& holder, long count, long limit, sv source, sv text) {
-    if (count > limit) c.raise(holder, kRepeat, source, text);
 }
 
 void checkContact(Checks& c, segPER& per, Segment& pairsOn, const ContactRules& rules) {
@@ -65,23 +60,6 @@ void checkContact(Checks& c, segPER& per, Segment& pairsOn, const ContactRules& 
         checkRequired(c, pairsOn, perSource(2 * k + 2), number, kWanted);
         if (rules.phoneDigitsOnly && !number.empty() && qualifier == "TE" && !fncIsNumeric(number))
             c.raise(pairsOn, {0, 2, 3}, perSource(2 * k + 2), "Phone Number Should Be Numbers Only");
-    }
-}
-
-void checkRequestValidation(Checks& c, segAAA& aaa, Codes rejectReasons, Codes followUps) {
-    checkCode(c, aaa, "AAA01", aaa.AAA01, {"Y", "N"}, kRequired, kSyntax);
-    checkCode(c, aaa, "AAA03", aaa.AAA03, rejectReasons, kRequired, kSyntax);
-    checkCode(c, aaa, "AAA04", aaa.AAA04, followUps, kRequired, kSyntax);
-}
-
-void checkBirthDate(Checks& c, segDMG& dmg) {
-    if (dmg.DMG01 == "D8") {
-        if (dmg.DMG02.empty()) c.raise(dmg, kRequired, "DMG02", kRequiredFieldMissing);
-        else if (!fncIsD8(dmg.DMG02)) c.raise(dmg, kInvalid, "DMG02", kInvalidDate);
-    } else if (dmg.DMG01.empty()) {
-        if (!dmg.DMG02.empty()) c.raise(dmg, kRequired, "DMG01", kRequiredFieldMissing);
-    } else {
-        c.raise(dmg, kInvalid, "DMG01", kInvalidValue);
     }
 }
 
@@ -114,7 +92,7 @@ void checkPersonNameParts(Checks& c, segNM1& nm1, bool nm107OnlyForOrganization)
 }
 
 void checkMemberReferences(Checks& c, segNM1& nm1, Codes qualifiers, bool descriptionNotUsed) {
-    checkRepeat(c, nm1, nm1.AdditionalIDs.Count(), 9, "REF", kRepeatCountExceeded);
+    fncCheckRepeat(c, nm1, "REF", nm1.AdditionalIDs.Count(), {9});
     for (segREF& ref : nm1.AdditionalIDs) {
         checkCode(c, ref, "REF01", ref.REF01, qualifiers);
         checkRequired(c, ref, "REF02", ref.REF02);
@@ -124,7 +102,7 @@ void checkMemberReferences(Checks& c, segNM1& nm1, Codes qualifiers, bool descri
 
 void checkDemographics(Checks& c, segDMG& dmg, bool dependent, Codes genders, bool detailsNotUsed) {
     if (!dmg.present()) return;
-    checkBirthDate(c, dmg);
+    fncCheckDMGDate(c, dmg, dmg);
     if (dependent) checkCode(c, dmg, "DMG03", dmg.DMG03, genders);
     else checkCodeWhenPresent(c, dmg, "DMG03", dmg.DMG03, genders);
     if (!detailsNotUsed) return;
@@ -154,8 +132,7 @@ void checkProvider(Checks& c, segPRV& prv, Codes qualifiers) {
 }
 
 void checkIndustryCodes(Checks& c, Segment& holder, Many<segIII>& items) {
-    checkRepeat(c, holder, items.Count(), 10, "III",
-                "Segment Repeat Count Exceeded: Subscriber Eligibility or Benefit Additional Inquriy Info");
+    fncCheckRepeat(c, holder, "III", items.Count(), {10, "Subscriber Eligibility or Benefit Additional Inquriy Info"});
     for (segIII& iii : items) {
         checkCode(c, iii, "III01", iii.III01, {"BF", "BK", "ZZ"});
         checkRequired(c, iii, "III02", iii.III02);

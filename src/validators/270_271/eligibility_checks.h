@@ -9,14 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "validation/element_checks.h"
+#include "validators/checkers.h"
 #include "validators/code_sets.h"
 #include "validators/readers.h"
 #include "validators/validator.h"
 
 namespace velmora {
 
-class segAAA;
 class segDMG;
 class segDTP;
 class segIII;
@@ -26,15 +25,11 @@ class segNM1;
 class segPER;
 class segPRV;
 
-inline constexpr std::string_view kFieldNotUsed = "Field Not Used";
-inline constexpr std::string_view kRepeatCountExceeded = "Segment Repeat Count Exceeded";
-
 inline constexpr Grade kRequired{0, 2, 1};   // "Required Field Missing"
 inline constexpr Grade kInvalid{0, 0, 1};    // "Invalid Value" of a code list
 inline constexpr Grade kSyntax{0, 2, 1};     // "Invalid Value" reported as syntax
 inline constexpr Grade kUnused{0, 2, 2};     // "Field Not Used"
 inline constexpr Grade kWanted{0, 2, 2};     // "Required Field Missing" of severity Medium
-inline constexpr Grade kRepeat{1, 2, 1};     // "Segment Repeat Count Exceeded..."
 
 // A list of codes: a constant array, a shared code set, or a list written in
 // place (which lives only as long as the call it is written in).
@@ -46,6 +41,7 @@ public:
     template <size_t N>
     Codes(const std::string_view (&codes)[N]) : codes_(codes, N) {}
     bool has(std::string_view value) const { return isOneOf(value, codes_); }
+    std::span<const std::string_view> codes() const { return codes_; }
     bool empty() const { return codes_.empty(); }
 
 private:
@@ -63,8 +59,6 @@ void checkCodeWhenPresent(Checks& c, Segment& on, std::string_view source, std::
 void checkRequired(Checks& c, Segment& on, std::string_view source, std::string_view value, Grade g = kRequired);
 // A value present gives "Field Not Used".
 void checkNotUsed(Checks& c, Segment& on, std::string_view source, std::string_view value);
-// More than limit segments give one finding on the segment holding them.
-void checkRepeat(Checks& c, Segment& holder, long count, long limit, std::string_view source, std::string_view text);
 
 // How the communication numbers of a contact are checked.
 struct ContactRules {
@@ -78,13 +72,6 @@ struct ContactRules {
 // Medium), a phone number not numeric. A contact without any pair gets
 // PER03 and PER04 missing on the PER; pair findings go to pairsOn.
 void checkContact(Checks& c, segPER& per, Segment& pairsOn, const ContactRules& rules);
-
-// AAA01 ("Y", "N"), AAA03 and AAA04; every finding is a syntax finding (0/2/1).
-void checkRequestValidation(Checks& c, segAAA& aaa, Codes rejectReasons, Codes followUps);
-
-// DMG01 with DMG02: "D8" needs a valid date in DMG02, an empty DMG01 may not
-// stand beside a date, any other format is invalid. At most one finding.
-void checkBirthDate(Checks& c, segDMG& dmg);
 
 // A name's date: DTP01 from its list, then DTP02 with DTP03: "D8" needs
 // DTP03 and a valid date in it; "RD8" needs a valid range (findings on

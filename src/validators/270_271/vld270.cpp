@@ -12,7 +12,6 @@
 #include "segments/entity/segPER.h"
 #include "segments/envelope/segHL.h"
 #include "segments/inquiry/segEQ.h"
-#include "validation/shared_checks.h"
 
 namespace velmora {
 
@@ -34,12 +33,12 @@ const EligibilityRules kRules{
     .sourceNameNM103Required = true,
     .sourceIDWithoutNumberInvalid = false,
     .receiverNM107OnlyForOrganization = false,
-    .receiverIDWarning = " does not appear to be valid",
+    .receiverIDWarning = kDoesNotAppearValid,
     .subscriber = {kSubscriberHL03, kInvalid, kSubscriberHL04, kInvalid, 2,
-                   "Segment Repeat Count Exceeded: Subscriber Trace Number", kTRN01,
-                   "Segment Repeat Count Exceeded: Subscriber Name"},
+                   "Subscriber Trace Number", kTRN01,
+                   "Subscriber Name"},
     .dependent = {std::span<const sv>{}, kInvalid, std::span<const sv>{}, kInvalid, 0, "", kTRN01,
-                  "Segment Repeat Count Exceeded: Dependent Name"},
+                  "Dependent Name"},
 };
 
 constexpr sv kSubscriberReferences[] = {"18", "1L", "1W", "49", "6P", "A6", "CT", "EA",
@@ -70,7 +69,7 @@ vld270::vld270() : vldEligibility(kRules) {}
 void vld270::checkReceiverName(Checks& c, segNM1& nm1) {
     checkStreet(c, *nm1.SegmentN3);
     checkCityStateZip(c, *nm1.SegmentN4);
-    checkRepeat(c, nm1, nm1.Contacts.Count(), 2, "PER", kRepeatCountExceeded);
+    fncCheckRepeat(c, nm1, "PER", nm1.Contacts.Count(), {2});
     for (segPER& per : nm1.Contacts) checkContact(c, per, per, kReceiverContact);
     checkProvider(c, *nm1.SegmentPRV, {"ZZ"});
 }
@@ -109,15 +108,13 @@ bool vld270::checkName(segNM1& nm1, const NameRules& rules) {
         checkNameDate(c, dtp, kNameDates);
         if (dtp.DTP01 == "307") ++eligibilityDates;
     }
-    checkRepeat(c, nm1, eligibilityDates, 2, "DTP", "Segment Repeat Count Exceeded: Date - Subscriber");
+    fncCheckRepeat(c, nm1, "DTP", eligibilityDates, {2, "Date - Subscriber"});
     return c.ok();
 }
 
 bool vld270::fncValidateNameLoops(segHL& hl, segNM1& nm1, char prmLevel) {
     Checks c(*this, hl);
-    checkRepeat(c, hl, nm1.ElgBnfInquiries.Count(), 99, "EQ",
-                prmLevel == 'S' ? "Segment Repeat Count Exceeded: Subscriber Eligibility or Benefit Inquiry Info"
-                                : "Segment Repeat Count Exceeded: Dependent Eligibility or Benefit Inquiry Info");
+    fncCheckRepeat(c, hl, "EQ", nm1.ElgBnfInquiries.Count(), {99, prmLevel == 'S' ? "Subscriber Eligibility or Benefit Inquiry Info" : "Dependent Eligibility or Benefit Inquiry Info"});
     const std::string level(1, prmLevel);
     for (segEQ& eq : nm1.ElgBnfInquiries) c.include(fncValidateEQ(eq, level));
     return c.ok();
@@ -130,10 +127,7 @@ bool vld270::fncValidateEQ(segEQ& eq, std::string_view /*prmLevel*/) {
     if (eq.EQ01.empty()) {
         // A procedure asked about instead of a service type.
         if (isOneOf(qualifier, kProductQualifiers)) {
-            if (auto finding = fncProcedureCodeLengthError(qualifier, eq.EQ02_2())) {
-                finding->ErrSource = "EQ02-2";
-                c.raise(eq, finding);
-            }
+            fncCheckProcedureCode(c, eq, "EQ02-2", qualifier, eq.EQ02_2());
         } else if (qualifier.empty()) {
             c.raise(kRequired, "EQ02-2", kRequiredFieldMissing);
         } else {
@@ -167,7 +161,7 @@ bool vld270::fncValidateEQ(segEQ& eq, std::string_view /*prmLevel*/) {
         if (dtp.DTP02 == "D8") {
             if (!fncIsD8(dtp.DTP03)) c.raise(dtp, kInvalid, "DTP02", kInvalidDate);
         } else if (dtp.DTP02 == "RD8") {
-            if (!fncIsRD8(dtp.DTP03)) c.raise(dtp, kInvalid, "DTP02", "Invalid Date Range");
+            if (!fncIsRD8(dtp.DTP03)) c.raise(dtp, kInvalid, "DTP02", kInvalidDateRange);
         } else {
             checkCode(c, dtp, "DTP02", dtp.DTP02, {"D8", "RD8"});
         }

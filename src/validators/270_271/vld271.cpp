@@ -14,7 +14,6 @@
 #include "segments/inquiry/segEB.h"
 #include "segments/inquiry/segLE.h"
 #include "segments/inquiry/segLS.h"
-#include "validation/shared_checks.h"
 
 namespace velmora {
 
@@ -38,16 +37,17 @@ const EligibilityRules kRules{
     .sourceNameNM103Required = false,
     .sourceIDWithoutNumberInvalid = true,
     .receiverNM107OnlyForOrganization = true,
-    .receiverIDWarning = " appears to be invalid",
+    .receiverIDWarning = kAppearsInvalid,
     .subscriber = {kSubscriberHL03, kInvalid, kSubscriberHL04, kInvalid, 3,
-                   "Segment Repeat Count Exceeded: Subscriber Trace Number", kTRN01,
-                   "Segment Repeat Count Exceeded: Subscriber Name"},
+                   "Subscriber Trace Number", kTRN01,
+                   "Subscriber Name"},
     .dependent = {kDependentHL03, kSyntax, kDependentHL04, kSyntax, 3,
-                  "Segment Repeat Count Exceeded: Dependent Trace Numbers", kTRN01,
-                  "Segment Repeat Count Exceeded: Dependent Name"},
+                  "Dependent Trace Numbers", kTRN01,
+                  "Dependent Name"},
 };
 
-inline constexpr sv kRequestValidationRepeat = "Segment Repeat Count Exceeded: Info Source Request Validation";
+// The label of the request validation limit, the same in every loop.
+constexpr sv kRequestValidationRepeat = "Info Source Request Validation";
 
 // Request validations: reject reasons and follow-up actions by where they stand.
 constexpr sv kSourceLevelReasons[] = {"04", "41", "42", "79"};
@@ -118,11 +118,17 @@ constexpr sv kEntityNames[] = {"13", "1P", "2B", "36", "73", "FA", "GP", "IL", "
 constexpr sv kEntityIDs[] = {"24", "34", "46", "FA", "FI", "MI", "NI", "PI", "PP", "SV", "XV", "XX", "ZZ"};
 constexpr sv kEntityProviderQualifiers[] = {"9K", "D3", "EI", "HPI", "SY", "TJ", "ZZ"};
 
-constexpr Grade kBenefitRequired{0, 0, 1};  // a missing element of the EB or HSD
+constexpr Grade kBenefitRequired{0, 0, 1};
 
-void checkRequestValidations(Checks& c, Segment& holder, colAAA& items, Codes reasons, Codes actions) {
-    checkRepeat(c, holder, items.Count(), 9, "AAA", kRequestValidationRepeat);
-    for (segAAA& aaa : items) checkRequestValidation(c, aaa, reasons, actions);
+// DTP02 and DTP03 of a benefit's date: every finding a syntax finding.
+const DTPRules kBenefitDate{.format = {true, kRequired, kSyntax},
+                            .badD8 = {"DTP03", kInvalidDateValue, kSyntax},
+                            .badRD8 = {"DTP03", kInvalidDateRange, kSyntax}};  // a missing element of the EB or HSD
+
+void checkRequestValidations(Checks& c, Segment& holder, colAAA& items, std::span<const sv> reasons,
+                             std::span<const sv> actions) {
+    fncCheckRepeat(c, holder, "AAA", items.Count(), {9, kRequestValidationRepeat});
+    for (segAAA& aaa : items) fncCheckAAA(c, aaa, {.aaa03 = reasons, .aaa04 = actions});
 }
 
 }  // namespace
@@ -134,12 +140,12 @@ void vld271::checkSourceLevel(Checks& c, segHL& hl) {
 }
 
 void vld271::checkSourceName(Checks& c, segNM1& nm1) {
-    checkRepeat(c, nm1, nm1.AdditionalIDs.Count(), 9, "REF", "Segment Repeat Count Exceeded: Info Source Additional ID");
+    fncCheckRepeat(c, nm1, "REF", nm1.AdditionalIDs.Count(), {9, "Info Source Additional ID"});
     for (segREF& ref : nm1.AdditionalIDs) {
         checkCode(c, ref, "REF01", ref.REF01, {"18", "55"});
         checkRequired(c, ref, "REF02", ref.REF02);
     }
-    checkRepeat(c, nm1, nm1.Contacts.Count(), 3, "PER", kRepeatCountExceeded);
+    fncCheckRepeat(c, nm1, "PER", nm1.Contacts.Count(), {3});
     for (segPER& per : nm1.Contacts) checkContact(c, per, per, kSourceContact);
     checkRequestValidations(c, nm1, nm1.RequestValidations, kSourceNameReasons, kSourceNameActions);
 }
@@ -163,11 +169,11 @@ bool vld271::checkName(segNM1& nm1, const NameRules& rules) {
     checkMemberName(c, nm1, rules.entityCode);
     checkMemberReferences(c, nm1, rules.references, false);
     checkStreet(c, *nm1.SegmentN3);
-    checkRepeat(c, nm1, nm1.Contacts.Count(), 3, "PER", kRepeatCountExceeded);
+    fncCheckRepeat(c, nm1, "PER", nm1.Contacts.Count(), {3});
     for (segPER& per : nm1.Contacts)
         checkContact(c, per, rules.dependent ? static_cast<Segment&>(nm1) : static_cast<Segment&>(per),
                      kMemberContact);
-    checkRequestValidations(c, nm1, nm1.RequestValidations, rules.rejectReasons, kMemberActions);
+    checkRequestValidations(c, nm1, nm1.RequestValidations, rules.rejectReasons.codes(), kMemberActions);
     checkDemographics(c, *nm1.DemographicInfo, rules.dependent, kGenders, !rules.dependent);
 
     segINS& ins = *nm1.MemberLevelDetail;
@@ -189,7 +195,7 @@ bool vld271::checkName(segNM1& nm1, const NameRules& rules) {
     }
 
     if (rules.dependent)
-        checkRepeat(c, nm1, nm1.DateTimes.Count(), 9, "DTP", "Segment Repeat Count Exceeded: Dependent Dates");
+        fncCheckRepeat(c, nm1, "DTP", nm1.DateTimes.Count(), {9, "Dependent Dates"});
     for (segDTP& dtp : nm1.DateTimes) checkNameDate(c, dtp, rules.dates);
     return c.ok();
 }
@@ -222,10 +228,7 @@ bool vld271::checkBenefit(segEB& eb, const BenefitRules& rules) {
     checkCodeWhenPresent(c, eb, "EB12", eb.EB12, kYesNoUnknown);
     const std::string qualifier = eb.EB13_1(), procedure = eb.EB13_2();
     if (isOneOf(qualifier, kProductQualifiers)) {
-        if (auto finding = fncProcedureCodeLengthError(qualifier, procedure)) {
-            finding->ErrSource = "EB13-02";
-            c.raise(eb, finding);
-        }
+        fncCheckProcedureCode(c, eb, "EB13-02", qualifier, procedure);
     } else if (qualifier.empty()) {
         if (!procedure.empty()) c.raise(kBenefitRequired, "EB13-01", kRequiredFieldMissing);
     } else {
@@ -233,8 +236,7 @@ bool vld271::checkBenefit(segEB& eb, const BenefitRules& rules) {
     }
     if (!qualifier.empty() && procedure.empty()) c.raise(kBenefitRequired, "EB13-02", kRequiredFieldMissing);
 
-    checkRepeat(c, eb, eb.HCServiceDeliveries.Count(), 9, "HSD",
-                "Segment Repeat Count Exceeded: Health Care Services Delivery");
+    fncCheckRepeat(c, eb, "HSD", eb.HCServiceDeliveries.Count(), {9, "Health Care Services Delivery"});
     for (segHSD& hsd : eb.HCServiceDeliveries) {
         checkCodeWhenPresent(c, hsd, "HSD01", hsd.HSD01, kDeliveryQuantities);
         if (!hsd.HSD01.empty()) checkRequired(c, hsd, "HSD02", hsd.HSD02, kBenefitRequired);
@@ -244,8 +246,7 @@ bool vld271::checkBenefit(segEB& eb, const BenefitRules& rules) {
         checkCodeWhenPresent(c, hsd, "HSD08", hsd.HSD08, kDeliveryTimes);
     }
 
-    checkRepeat(c, eb, eb.AdditionalIDs.Count(), 9, "REF",
-                "Segment Repeat Count Exceeded: Subscriber Additional Identification");
+    fncCheckRepeat(c, eb, "REF", eb.AdditionalIDs.Count(), {9, "Subscriber Additional Identification"});
     for (segREF& ref : eb.AdditionalIDs) {
         // Other payers' identifiers belong to an "R" (other or additional payer) benefit.
         if (rules.otherPayers.has(ref.REF01)) {
@@ -256,19 +257,15 @@ bool vld271::checkBenefit(segEB& eb, const BenefitRules& rules) {
         checkRequired(c, ref, "REF02", ref.REF02);
     }
 
-    checkRepeat(c, eb, eb.DateTimes.Count(), 20, "DTP",
-                "Segment Repeat Count Exceeded: Subscriber Benefit/Eligibility Dates");
+    fncCheckRepeat(c, eb, "DTP", eb.DateTimes.Count(), {20, "Subscriber Benefit/Eligibility Dates"});
     for (segDTP& dtp : eb.DateTimes) {
         checkCode(c, dtp, "DTP01", dtp.DTP01, rules.dates, kRequired, kSyntax);
-        checkCode(c, dtp, "DTP02", dtp.DTP02, {"D8", "RD8"}, kRequired, kSyntax);
-        if (dtp.DTP03.empty()) c.raise(dtp, kRequired, "DTP03", kRequiredFieldMissing);
-        else if (dtp.DTP02 == "D8" && !fncIsD8(dtp.DTP03)) c.raise(dtp, kSyntax, "DTP03", "Invalid Date Value");
-        else if (dtp.DTP02 == "RD8" && !fncIsRD8(dtp.DTP03)) c.raise(dtp, kSyntax, "DTP03", "Invalid Date Range");
+        fncCheckDTP(c, dtp, kBenefitDate);
     }
 
     checkRequestValidations(c, eb, eb.RequestValidations, kBenefitReasons, kBenefitActions);
 
-    checkRepeat(c, eb, eb.Messages.Count(), 10, "MSG", "Segment Repeat Count Exceeded: Message Text");
+    fncCheckRepeat(c, eb, "MSG", eb.Messages.Count(), {10, "Message Text"});
     for (segMSG& msg : eb.Messages) checkRequired(c, msg, "MSG01", msg.MSG01);
 
     checkIndustryCodes(c, eb, eb.AdditionalInfoObjects);
@@ -292,7 +289,7 @@ bool vld271::fncValidateBenefitEntity(segLS& ls) {
         if (!nm1.NM108.empty()) checkRequired(c, nm1, "NM109", nm1.NM109);
 
         checkStreet(c, *nm1.SegmentN3);
-        checkRepeat(c, nm1, nm1.Contacts.Count(), 3, "PER", kRepeatCountExceeded);
+        fncCheckRepeat(c, nm1, "PER", nm1.Contacts.Count(), {3});
         for (segPER& per : nm1.Contacts) checkContact(c, per, nm1, kEntityContact);
         checkProvider(c, *nm1.SegmentPRV, kEntityProviderQualifiers);
     }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "reader/codes_segment.h"
 #include "segments/common/segREF.h"
 #include "segments/entity/segNM1.h"
 #include "segments/envelope/headers.h"
@@ -11,7 +10,6 @@
 #include "segments/envelope/trailers.h"
 #include "segments/inquiry/segTRN.h"
 #include "validators/missing.h"
-#include "validation/shared_checks.h"
 
 namespace velmora {
 
@@ -25,18 +23,6 @@ constexpr sv kReceiverNames[] = {"1P", "2B", "36", "80", "FA", "GP", "P5", "PR"}
 constexpr sv kReceiverIDs[] = {"24", "FI", "34", "PI", "PP", "SV", "XV", "XX"};
 constexpr sv kReceiverReferences[] = {"0B", "1C", "1D", "1J", "4A", "CT", "EL", "EO",
                                       "HPI", "JD", "N5", "N7", "Q4", "SY", "TJ"};
-
-constexpr Grade kWarning{0, 2, 3};
-
-// A tax identifier (NM108 "24" or "FI") whose NM109 is present but not nine
-// characters long without its dashes.
-bool badTaxID(const segNM1& nm1) {
-    return (nm1.NM108 == "24" || nm1.NM108 == "FI") && !nm1.NM109.empty() && !fncIsNineCharID(nm1.NM109);
-}
-
-void taxIDWarning(Checks& c, segNM1& nm1, sv ending) {
-    c.raise(nm1, kWarning, "NM109", fncIDCodeQualifierDesc(nm1.NM108) + std::string(ending));
-}
 
 }  // namespace
 
@@ -99,8 +85,7 @@ bool vldEligibility::fncValidateInfoSource() {
         checkCode(c, hl, "HL03", hl.HL03, {"20"});
         checkCode(c, hl, "HL04", hl.HL04, rules_.topHL04);
         checkSourceLevel(c, hl);
-        checkRepeat(c, hl, hl.IndividualOrgEntities.Count(), 1, "NM1",
-                    "Segment Repeat Count Exceeded: Information Source Name");
+        fncCheckRepeat(c, hl, "NM1", hl.IndividualOrgEntities.Count(), {1, "Information Source Name"});
         for (segNM1& nm1 : hl.IndividualOrgEntities) c.include(fncValidateNM1_InfoSource(nm1));
         c.include(fncValidateInfoReceiver());
     }
@@ -113,8 +98,8 @@ bool vldEligibility::fncValidateNM1_InfoSource(segNM1& nm1) {
     checkCode(c, nm1, "NM102", nm1.NM102, {"1", "2"});
     if (rules_.sourceNameNM103Required) checkRequired(c, nm1, "NM103", nm1.NM103);
     checkPersonNameParts(c, nm1, true);
-    if (nm1.NM108 == "24" || nm1.NM108 == "FI") {
-        if (badTaxID(nm1)) taxIDWarning(c, nm1, " does not appear to be valid");
+    if (isOneOf(nm1.NM108, kTaxIdQualifiers)) {
+        fncCheckNineCharID(c, nm1, nm1.NM108, nm1.NM109, kTaxIdQualifiers, kDoesNotAppearValid);
         if (rules_.sourceIDWithoutNumberInvalid && nm1.NM109.empty()) c.raise(kInvalid, "NM108", kInvalidValue);
     } else if (!isOneOf(nm1.NM108, kSourceIDsAccepted)) {
         checkCode(c, nm1, "NM108", nm1.NM108, kSourceIDsAccepted);
@@ -134,8 +119,7 @@ bool vldEligibility::fncValidateInfoReceiver() {
         checkRequired(c, hl, "HL02", hl.HL02);
         checkCode(c, hl, "HL03", hl.HL03, {"21"}, kRequired, kSyntax);
         checkCode(c, hl, "HL04", hl.HL04, rules_.topHL04);
-        checkRepeat(c, hl, hl.IndividualOrgEntities.Count(), 1, "NM1",
-                    "Segment Repeat Count Exceeded: Information Receiver Name");
+        fncCheckRepeat(c, hl, "NM1", hl.IndividualOrgEntities.Count(), {1, "Information Receiver Name"});
         for (segNM1& nm1 : hl.IndividualOrgEntities) c.include(fncValidateNM1_InfoReceiver(nm1));
         c.include(fncValidateSubscriber());
     }
@@ -147,13 +131,13 @@ bool vldEligibility::fncValidateNM1_InfoReceiver(segNM1& nm1) {
     checkCode(c, nm1, "NM101", nm1.NM101, kReceiverNames);
     checkCode(c, nm1, "NM102", nm1.NM102, {"1", "2"});
     checkPersonNameParts(c, nm1, rules_.receiverNM107OnlyForOrganization);
-    if (badTaxID(nm1)) taxIDWarning(c, nm1, rules_.receiverIDWarning);
+    fncCheckNineCharID(c, nm1, nm1.NM108, nm1.NM109, kTaxIdQualifiers, rules_.receiverIDWarning);
     checkCode(c, nm1, "NM108", nm1.NM108, kReceiverIDs);
     checkRequired(c, nm1, "NM109", nm1.NM109);
 
     // Over the limit the references go unchecked.
     const long references = nm1.AdditionalIDs.Count();
-    checkRepeat(c, nm1, references, 9, "REF", "Segment Repeat Count Exceeded: Info Receiver Additional ID");
+    fncCheckRepeat(c, nm1, "REF", references, {9, "Info Receiver Additional ID"});
     if (references <= 9) {
         for (segREF& ref : nm1.AdditionalIDs) {
             checkCode(c, ref, "REF01", ref.REF01, kReceiverReferences);
@@ -173,13 +157,13 @@ void vldEligibility::checkLevel(Checks& c, segHL& hl, const LevelRules& rules) {
     else checkCode(c, hl, "HL03", hl.HL03, rules.hl03, kRequired, rules.hl03Invalid);
     if (rules.hl04.empty()) checkRequired(c, hl, "HL04", hl.HL04);
     else checkCode(c, hl, "HL04", hl.HL04, rules.hl04, kRequired, rules.hl04Invalid);
-    if (rules.traceLimit > 0) checkRepeat(c, hl, hl.Traces.Count(), rules.traceLimit, "TRN", rules.traceRepeatText);
+    if (rules.traceLimit > 0) fncCheckRepeat(c, hl, "TRN", hl.Traces.Count(), {rules.traceLimit, rules.traceRepeatLabel});
     for (segTRN& trn : hl.Traces) {
         checkCode(c, trn, "TRN01", trn.TRN01, rules.trn01);
         checkRequired(c, trn, "TRN02", trn.TRN02);
         checkRequired(c, trn, "TRN03", trn.TRN03);
     }
-    checkRepeat(c, hl, hl.IndividualOrgEntities.Count(), 1, "NM1", rules.nameRepeatText);
+    fncCheckRepeat(c, hl, "NM1", hl.IndividualOrgEntities.Count(), {1, rules.nameRepeatLabel});
 }
 
 bool vldEligibility::fncValidateSubscriber() {

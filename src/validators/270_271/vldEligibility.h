@@ -25,9 +25,9 @@ struct LevelRules {
     Codes hl04;                 // empty: only required
     Grade hl04Invalid;
     long traceLimit;            // 0: no limit
-    std::string_view traceRepeatText;
+    std::string_view traceRepeatLabel;  // after "Segment Repeat Count Exceeded: "
     Codes trn01;
-    std::string_view nameRepeatText;
+    std::string_view nameRepeatLabel;
 };
 
 // What differs between the two sets above the subscriber level.
