@@ -20,21 +20,19 @@ namespace {
 using sv = std::string_view;
 
 constexpr sv kBHT02[] = {"01", "13", "36"};
-constexpr sv kTopHL04[] = {"1"};
 constexpr sv kSubscriberHL03[] = {"22"};
-constexpr sv kSubscriberHL04[] = {"0", "1"};
 constexpr sv kTRN01[] = {"1"};
 
 const EligibilityRules kRules{
     .bht02 = kBHT02,
     .bht06Checked = true,
     .bhtRowsWithoutBHT = false,
-    .topHL04 = kTopHL04,
+    .topHL04 = kHL04One,
     .sourceNameNM103Required = true,
     .sourceIDWithoutNumberInvalid = false,
     .receiverNM107OnlyForOrganization = false,
     .receiverIDWarning = kDoesNotAppearValid,
-    .subscriber = {kSubscriberHL03, kInvalid, kSubscriberHL04, kInvalid, 2,
+    .subscriber = {kSubscriberHL03, kInvalid, kHL04ZeroOrOne, kInvalid, 2,
                    "Subscriber Trace Number", kTRN01,
                    "Subscriber Name"},
     .dependent = {std::span<const sv>{}, kInvalid, std::span<const sv>{}, kInvalid, 0, "", kTRN01,

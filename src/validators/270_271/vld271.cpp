@@ -22,26 +22,23 @@ namespace {
 using sv = std::string_view;
 
 constexpr sv kBHT02[] = {"11"};
-constexpr sv kTopHL04[] = {"0", "1"};
 constexpr sv kSubscriberHL03[] = {"22"};
-constexpr sv kSubscriberHL04[] = {"0", "1"};
 constexpr sv kDependentHL03[] = {"23"};
-constexpr sv kDependentHL04[] = {"0"};
 constexpr sv kTRN01[] = {"1", "2"};
 
 const EligibilityRules kRules{
     .bht02 = kBHT02,
     .bht06Checked = false,
     .bhtRowsWithoutBHT = true,
-    .topHL04 = kTopHL04,
+    .topHL04 = kHL04ZeroOrOne,
     .sourceNameNM103Required = false,
     .sourceIDWithoutNumberInvalid = true,
     .receiverNM107OnlyForOrganization = true,
     .receiverIDWarning = kAppearsInvalid,
-    .subscriber = {kSubscriberHL03, kInvalid, kSubscriberHL04, kInvalid, 3,
+    .subscriber = {kSubscriberHL03, kInvalid, kHL04ZeroOrOne, kInvalid, 3,
                    "Subscriber Trace Number", kTRN01,
                    "Subscriber Name"},
-    .dependent = {kDependentHL03, kSyntax, kDependentHL04, kSyntax, 3,
+    .dependent = {kDependentHL03, kSyntax, kHL04Zero, kSyntax, 3,
                   "Dependent Trace Numbers", kTRN01,
                   "Dependent Name"},
 };
