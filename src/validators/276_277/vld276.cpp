@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+using namespace claim_status;
+
 namespace {
 
 constexpr TraceReference kReferences[] = {

@@ -15,6 +15,9 @@
 
 namespace velmora {
 
+// The texts of the claim status findings (in their own namespace: other
+// validators name some of the same texts).
+namespace claim_status {
 inline constexpr std::string_view kIncorrectSegmentCount = "Incorrect Segment Count:  Count=";
 inline constexpr std::string_view kErrorInTranSet = "Error In TranSet";
 inline constexpr std::string_view kMissingInfoSourceLevel =
@@ -22,6 +25,7 @@ inline constexpr std::string_view kMissingInfoSourceLevel =
 inline constexpr std::string_view kStartAfterCreation = "Start Date occurs after Transaction Creation Date";
 inline constexpr std::string_view kServiceLineLoopMissing = "Required Loop Missing: Service Line Information";
 inline constexpr std::string_view kNotUsedUnlessPatient = "Not used when subscriber is not the patient";
+}  // namespace claim_status
 
 // A reference qualifier a trace accepts, with its repeat label (one each).
 struct TraceReference {

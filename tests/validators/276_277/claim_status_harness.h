@@ -17,7 +17,7 @@
 #include "support/parse.h"
 #include "validators/road.h"
 
-namespace velmora::test {
+namespace velmora::test::claim {
 
 struct Found {
     std::string text;
@@ -150,4 +150,4 @@ inline std::vector<std::string> roadErrorRows(const std::string& text) {
     return rows;
 }
 
-}  // namespace velmora::test
+}  // namespace velmora::test::claim

@@ -16,6 +16,8 @@
 namespace velmora {
 namespace {
 
+namespace claim = test::claim;
+
 namespace fs = std::filesystem;
 
 TEST(ClaimStatusRoad, DriverPicksTheValidators) {
@@ -34,14 +36,14 @@ TEST(ClaimStatusRoad, DriverPicksTheValidators) {
 TEST(ClaimStatusRoad, CleanSetsShowNoErrorRow) {
     for (const char* name : {"claim_status_276.x12", "claim_status_277.x12"}) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(test::roadErrorRows(test::readBytes(test::fixture(name))).empty());
+        EXPECT_TRUE(claim::roadErrorRows(test::readBytes(test::fixture(name))).empty());
     }
 }
 
 TEST(ClaimStatusRoad, FindingsBecomeErrorRows) {
-    const std::string text = test::mutated(test::readBytes(test::fixture("claim_status_276.x12")), "TRN*1*ABCXYZ1",
+    const std::string text = claim::mutated(test::readBytes(test::fixture("claim_status_276.x12")), "TRN*1*ABCXYZ1",
                                            "TRN*2*ABCXYZ1");
-    EXPECT_EQ(test::roadErrorRows(text), std::vector<std::string>{"<Error> TRN01: Invalid Value"});
+    EXPECT_EQ(claim::roadErrorRows(text), std::vector<std::string>{"<Error> TRN01: Invalid Value"});
 }
 
 // Every 276 or 277 among the public samples runs through its validator.
@@ -58,7 +60,7 @@ TEST(ClaimStatusRoad, PublicSamplesRunThrough) {
                 ++sets;
                 SCOPED_TRACE(entry.path().string());
                 std::vector<std::string> found;
-                EXPECT_NO_THROW(found = st.ST01 == "276" ? test::findingsOf<vld276>(st) : test::findingsOf<vld277>(st));
+                EXPECT_NO_THROW(found = st.ST01 == "276" ? claim::findingsOf<vld276>(st) : claim::findingsOf<vld277>(st));
                 for (const auto& f : found) std::cout << entry.path().filename() << ": " << f << "\n";
             }
     }

@@ -12,8 +12,10 @@
 namespace velmora {
 namespace {
 
-using test::Case;
-using test::Found;
+namespace claim = test::claim;
+
+using claim::Case;
+using claim::Found;
 
 const std::string& request() {
     static const std::string text = test::readBytes(test::fixture("claim_status_276.x12"));
@@ -51,13 +53,13 @@ const char* const kInvalid = "Invalid Value";
 const char* const kNotUsed = "Field Not Used";
 
 TEST(Vld276, CleanRequestGivesNoFinding) {
-    auto r = test::runValidator<vld276>(request());
+    auto r = claim::runValidator<vld276>(request());
     EXPECT_TRUE(r.found.empty()) << ::testing::PrintToString(r.found);
     EXPECT_TRUE(r.answer);
 }
 
 TEST(Vld276, HeaderFindings) {
-    test::expectCases<vld276>(request(), std::vector<Case>{
+    claim::expectCases<vld276>(request(), std::vector<Case>{
         {"BHT01", BHT, "BHT*0022*13**20070315", {{kInvalid, "BHT01", "0/0/1", "BHT*0022*13**20070315"}}},
         {"BHT02", BHT, "BHT*0010*08**20070315", {{kInvalid, "BHT02", "0/0/1", "BHT*0010*08**20070315"}}},
         {"BHT03", BHT, "BHT*0010*13*X1*20070315", {{kNotUsed, "BHT03", "0/2/2", "BHT*0010*13*X1*20070315"}}},
@@ -87,7 +89,7 @@ TEST(Vld276, SegmentCountReadsItsLeadingNumberAndNeverThrows) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.se01);
         const std::string se = std::string("SE*") + row.se01 + "*0001";
-        auto r = test::runValidator<vld276>(test::mutated(base, "SE*29*0001", se, false));
+        auto r = claim::runValidator<vld276>(claim::mutated(base, "SE*29*0001", se, false));
         std::vector<Found> expected;
         if (row.finding) expected.push_back({"Incorrect Segment Count:  Count=29", "SE01", "0/1/0", se});
         EXPECT_EQ(r.found, expected);
@@ -100,13 +102,13 @@ TEST(Vld276, TransactionSetElements) {
     st.ST01.clear();
     st.ST02.clear();
     bool answer = true;
-    EXPECT_EQ(test::findingsOf<vld276>(st, &answer),
+    EXPECT_EQ(claim::findingsOf<vld276>(st, &answer),
               (std::vector<std::string>{"ST01: Required Field Missing", "ST02: Required Field Missing",
                                         "SE02: Control Numbers Don't Match", "SE02: Control Numbers Don't Match"}));
     EXPECT_FALSE(answer);
     st.ST01 = "277";
     st.ST02 = "0001";
-    EXPECT_EQ(test::findingsOf<vld276>(st), (std::vector<std::string>{"ST01: Invalid Value"}));
+    EXPECT_EQ(claim::findingsOf<vld276>(st), (std::vector<std::string>{"ST01: Invalid Value"}));
 }
 
 // The HL rows of each kind of level, on levels that keep their children.
@@ -139,26 +141,26 @@ TEST(Vld276, LevelRows) {
         SCOPED_TRACE(std::string(row.level) + " " + row.element + "=" + row.value);
         auto parsed = test::parseText(request(), 1, 0);
         segST& st = test::firstSet(*parsed);
-        segHL* hl = test::findLevel(st, row.level);
+        segHL* hl = claim::findLevel(st, row.level);
         ASSERT_NE(hl, nullptr);
         std::string& element = std::string(row.element) == "HL02" ? hl->HL02
                                : std::string(row.element) == "HL03" ? hl->HL03
                                                                     : hl->HL04;
         element = row.value;
         if (std::string(row.element) == "HL03") hl->HL02 = hl->HL04 = "X";
-        EXPECT_EQ(test::findingsOf<vld276>(st), row.expected);
+        EXPECT_EQ(claim::findingsOf<vld276>(st), row.expected);
     }
 }
 
 TEST(Vld276, SetWithoutLevels) {
-    auto r = test::runValidator<vld276>(test::oneSet("276", {BHT}, "HR", "004010X093A1"));
+    auto r = claim::runValidator<vld276>(test::oneSet("276", {BHT}, "HR", "004010X093A1"));
     EXPECT_EQ(r.found, (std::vector<Found>{{"Required Segment Missing: Information Source Hierarchical Level", "HL",
                                             "1/2/0", ST}}));
     EXPECT_FALSE(r.answer);
 }
 
 TEST(Vld276, InformationSourceLevel) {
-    test::expectCases<vld276>(request(), std::vector<Case>{
+    claim::expectCases<vld276>(request(), std::vector<Case>{
         {"HL02 used", HL1, "HL*1*9*20*1",
          {{kNotUsed, "HL02", "0/2/2", "HL*1*9*20*1"}}},
         {"payer NM102", PAYER, "NM1*PR*1*ABC INSURANCE*****PI*12345",
@@ -232,7 +234,7 @@ TEST(Vld276, WrongEntityCodeStopsThatNameOnly) {
         SCOPED_TRACE(row.level);
         auto parsed = test::parseText(request(), 1, 0);
         segST& st = test::firstSet(*parsed);
-        segHL* level = test::findLevel(st, row.level);
+        segHL* level = claim::findLevel(st, row.level);
         ASSERT_NE(level, nullptr);
         segNM1& name = level->IndividualOrgEntities.Item(1);
         name.NM101 = row.code;
@@ -241,7 +243,7 @@ TEST(Vld276, WrongEntityCodeStopsThatNameOnly) {
         name.NM110 = "01";
         for (auto& per : name.Contacts) per.PER01 = "XX";
         bool answer = true;
-        const auto texts = test::findingsOf<vld276>(st, &answer);
+        const auto texts = claim::findingsOf<vld276>(st, &answer);
         EXPECT_FALSE(answer);
         const std::string first = *row.code ? "NM101: Invalid Value" : "NM101: Required Field Missing";
         std::vector<std::string> expected{first, std::string("NM1: ") + row.missing};
@@ -250,7 +252,7 @@ TEST(Vld276, WrongEntityCodeStopsThatNameOnly) {
 }
 
 TEST(Vld276, ReceiverAndProviderLevels) {
-    test::expectCases<vld276>(request(), std::vector<Case>{
+    claim::expectCases<vld276>(request(), std::vector<Case>{
         {"receiver person", RECEIVER, "NM1*41*1*SMITH",
          {{kRequired, "NM104", "0/2/2", "NM1*41*1*SMITH"},
           {kRequired, "NM108", "0/2/1", "NM1*41*1*SMITH"},
@@ -280,7 +282,7 @@ TEST(Vld276, ReceiverAndProviderLevels) {
 }
 
 TEST(Vld276, SubscriberLevel) {
-    test::expectCases<vld276>(request(), std::vector<Case>{
+    claim::expectCases<vld276>(request(), std::vector<Case>{
         {"HL04 1 without children, DMG kept", HL4, "HL*4*3*22*1",
          {{"Child HL Levels Not Found", "HL04", "0/2/0", "HL*4*3*22*1"},
           {"Not used when subscriber is not the patient", "DMG", "2/2/3", "HL*4*3*22*1"}}},
@@ -331,7 +333,7 @@ TEST(Vld276, SubscriberLevel) {
 }
 
 TEST(Vld276, DependentLevel) {
-    test::expectCases<vld276>(request(), std::vector<Case>{
+    claim::expectCases<vld276>(request(), std::vector<Case>{
         {"HL01", HL6, "HL**5*23", {{kRequired, "HL01", "0/2/0", "HL**5*23"}}},
         {"HL04 0", HL6, "HL*6*5*23*0", {}},
         {"HL04 1", HL6, "HL*6*5*23*1", {{kInvalid, "HL04", "0/0/0", "HL*6*5*23*1"}}},
@@ -355,7 +357,7 @@ TEST(Vld276, DependentLevel) {
 
 TEST(Vld276, ClaimStatusTrace) {
     const std::string four = std::string(REF_EA) + "~\nREF*LU*G1~\nREF*XX*Z";
-    test::expectCases<vld276>(request(), std::vector<Case>{
+    claim::expectCases<vld276>(request(), std::vector<Case>{
         {"TRN01", TRN, "TRN*2*ABCXYZ1*1234567890",
          {{kInvalid, "TRN01", "0/0/1", "TRN*2*ABCXYZ1*1234567890"},
           {kNotUsed, "TRN03", "0/2/2", "TRN*2*ABCXYZ1*1234567890"}}},
@@ -403,7 +405,7 @@ TEST(Vld276, ClaimStatusTrace) {
 }
 
 TEST(Vld276, ServiceLines) {
-    test::expectCases<vld276>(request(), std::vector<Case>{
+    claim::expectCases<vld276>(request(), std::vector<Case>{
         {"code length", SVC, "SVC*HC:9920*150*****1",
          {{"Code length not valid for CPT and/or HCPCS code.", "SVC01-2", "0/3/0", "SVC*HC:9920*150*****1"}}},
         {"code missing", SVC, "SVC*HC*150", {{kRequired, "SVC01-2", "0/2/1", "SVC*HC*150"}}},
@@ -436,7 +438,7 @@ TEST(Vld276, ServiceLines) {
 TEST(Vld276, DependentTraceIsNoPatientClaimOfTheSubscriber) {
     // A dependent's trace has the claim kind "D": no AMT and no line date needed.
     const std::string line = std::string(PERIOD2) + "~\nSVC*HC:99203*150";
-    auto r = test::runValidator<vld276>(test::mutated(request(), PERIOD2, line));
+    auto r = claim::runValidator<vld276>(claim::mutated(request(), PERIOD2, line));
     EXPECT_TRUE(r.found.empty()) << ::testing::PrintToString(r.found);
 }
 
@@ -444,14 +446,14 @@ TEST(Vld276, DependentTraceIsNoPatientClaimOfTheSubscriber) {
 // without its own period and without service lines misses its lines,
 // whatever the traces before it held.
 TEST(Vld276, ServiceLineRequirementIsKeptPerTrace) {
-    test::expectCases<vld276>(request(), std::vector<Case>{
+    claim::expectCases<vld276>(request(), std::vector<Case>{
         {"second trace without period", PERIOD2, "",
          {{"Required Loop Missing: Service Line Information", "SVC", "1/2/1", TRN2}}},
         {"first trace without period, with a line", PERIOD, "", {}},
     });
     // Both traces without period: the first has a line, the second none.
-    const std::string text = test::mutated(test::mutated(request(), PERIOD, ""), PERIOD2, "");
-    auto r = test::runValidator<vld276>(text);
+    const std::string text = claim::mutated(claim::mutated(request(), PERIOD, ""), PERIOD2, "");
+    auto r = claim::runValidator<vld276>(text);
     EXPECT_EQ(r.found, (std::vector<Found>{{"Required Loop Missing: Service Line Information", "SVC", "1/2/1", TRN2}}));
 }
 
@@ -476,7 +478,7 @@ TEST(Vld276, StartDateComparedWithTheFullCreationDate) {
         SCOPED_TRACE(std::string(row.bht04) + " " + row.period);
         const std::string bht = std::string("BHT*0010*13**") + row.bht04;
         const std::string dtp = std::string("DTP*232*RD8*") + row.period;
-        auto r = test::runValidator<vld276>(test::mutated(test::mutated(request(), BHT, bht), PERIOD, dtp));
+        auto r = claim::runValidator<vld276>(claim::mutated(claim::mutated(request(), BHT, bht), PERIOD, dtp));
         std::vector<Found> expected;
         if (!*row.bht04) expected.push_back({kRequired, "BHT04", "0/2/1", bht});
         if (row.warning) expected.push_back({"Start Date occurs after Transaction Creation Date", "DTP03", "0/2/3", dtp});

@@ -14,8 +14,10 @@
 namespace velmora {
 namespace {
 
-using test::Case;
-using test::Found;
+namespace claim = test::claim;
+
+using claim::Case;
+using claim::Found;
 
 const std::string& response() {
     static const std::string text = test::readBytes(test::fixture("claim_status_277.x12"));
@@ -44,13 +46,13 @@ const char* const kNotUsed = "Field Not Used";
 const char* const kBadDate = "Invalid Date Value";
 
 TEST(Vld277, CleanResponseGivesNoFinding) {
-    auto r = test::runValidator<vld277>(response());
+    auto r = claim::runValidator<vld277>(response());
     EXPECT_TRUE(r.found.empty()) << ::testing::PrintToString(r.found);
     EXPECT_TRUE(r.answer);
 }
 
 TEST(Vld277, HeaderFindings) {
-    test::expectCases<vld277>(response(), std::vector<Case>{
+    claim::expectCases<vld277>(response(), std::vector<Case>{
         {"BHT02", BHT, "BHT*0010*13*277X093*20070316**DG", {{kInvalid, "BHT02", "0/0/1", "BHT*0010*13*277X093*20070316**DG"}}},
         {"BHT03", BHT, "BHT*0010*08**20070316**DG", {{kRequired, "BHT03", "0/2/1", "BHT*0010*08**20070316**DG"}}},
         {"BHT05", BHT, "BHT*0010*08*277X093*20070316*1230*DG",
@@ -69,7 +71,7 @@ TEST(Vld277, HeaderFindings) {
 }
 
 TEST(Vld277, LevelRulesOfTheResponse) {
-    test::expectCases<vld277>(response(), std::vector<Case>{
+    claim::expectCases<vld277>(response(), std::vector<Case>{
         // No NM104 check of a person's name, no DMG warning.
         {"receiver person", RECEIVER, "NM1*41*1*SMITH*****46*X67E", {}},
         {"provider person", PROVIDER, "NM1*1P*1*WELBY*****XX*1", {}},
@@ -83,7 +85,7 @@ TEST(Vld277, LevelRulesOfTheResponse) {
 
 TEST(Vld277, ClaimStatusTrace) {
     const std::string two = std::string(STATUS) + "~\nSTC*A2:20*20070316";
-    test::expectCases<vld277>(response(), std::vector<Case>{
+    claim::expectCases<vld277>(response(), std::vector<Case>{
         {"TRN01 1", TRN, "TRN*1*ABCXYZ1", {{kInvalid, "TRN01", "0/0/1", "TRN*1*ABCXYZ1"}}},
         {"TRN01 empty", TRN, "TRN**ABCXYZ1", {{kRequired, "TRN01", "0/2/1", "TRN**ABCXYZ1"}}},
         {"status code missing", STATUS, "STC*A2::QC*20070316**8513.88*0", {{kRequired, "STC01-2", "0/2/2", TRN}}},
@@ -129,19 +131,19 @@ TEST(Vld277, ClaimStatusTrace) {
 // A trace without STC: its STC findings stand under the TRN, so the set
 // does not read as free of errors.
 TEST(Vld277, MissingStatusIsShownOnItsTrace) {
-    auto r = test::runValidator<vld277>(test::mutated(response(), STATUS, ""));
+    auto r = claim::runValidator<vld277>(claim::mutated(response(), STATUS, ""));
     EXPECT_EQ(r.found, (std::vector<Found>{{kRequired, "STC02", "0/0/1", TRN},
                                            {kRequired, "STC04", "0/0/1", TRN},
                                            {kRequired, "STC05", "0/0/1", TRN}}));
     EXPECT_FALSE(r.answer);
     // ...and in the error list of the opened file.
-    EXPECT_EQ(test::roadErrorRows(test::mutated(response(), STATUS, "")),
+    EXPECT_EQ(claim::roadErrorRows(claim::mutated(response(), STATUS, "")),
               (std::vector<std::string>{"<Error> STC02: Required Field Missing", "<Error> STC04: Required Field Missing",
                                         "<Error> STC05: Required Field Missing"}));
 }
 
 TEST(Vld277, ServiceLines) {
-    test::expectCases<vld277>(response(), std::vector<Case>{
+    claim::expectCases<vld277>(response(), std::vector<Case>{
         {"SVC03 required", SVC, "SVC*HC:99203*150", {{kRequired, "SVC03", "0/2/2", "SVC*HC:99203*150"}}},
         {"SVC01 and SVC05", SVC, "SVC*HC:992*150*0**2",
          {{"Code length not valid for CPT and/or HCPCS code.", "SVC01-2", "0/3/0", "SVC*HC:992*150*0**2"},
@@ -162,8 +164,8 @@ TEST(Vld277, ServiceLines) {
 TEST(Vld277, LineDateNotRequiredWithoutPatientClaim) {
     // The provider's first subscriber has no name: no claim kind yet, so the
     // line's date is not required.
-    const std::string text = test::mutated(test::mutated(response(), SUBSCRIBER, ""), SVC_DATE, "");
-    auto r = test::runValidator<vld277>(text);
+    const std::string text = claim::mutated(claim::mutated(response(), SUBSCRIBER, ""), SVC_DATE, "");
+    auto r = claim::runValidator<vld277>(text);
     EXPECT_EQ(r.found, (std::vector<Found>{{"Required Segment Missing: Subscriber", "NM1", "2/2/0", HL4}}));
 }
 
