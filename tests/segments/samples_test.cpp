@@ -30,6 +30,14 @@ std::vector<std::string> sampleFiles(const fs::path& root) {
     return out;
 }
 
+// Parses, validates and describes a file as the window does.
+void openSample(const std::string& path, const std::string& version, colRecordNodes& nodes) {
+    SilentNotifier quiet;
+    ParseContext ctx(quiet);
+    ctx.X12Version = version;
+    parseValidateDescribe(ctx, path, nodes);
+}
+
 }  // namespace
 
 TEST(Samples, EveryPublicSampleOpens) {
@@ -42,11 +50,8 @@ TEST(Samples, EveryPublicSampleOpens) {
         bool exists = false;
         std::string version = fncGetISAVersion(readFileHead(path, &exists));
         ASSERT_TRUE(exists);
-        SilentNotifier quiet;
-        ParseContext ctx(quiet);
-        ctx.X12Version = version;
         colRecordNodes nodes;
-        EXPECT_NO_THROW(parseValidateDescribe(ctx, path, nodes));
+        EXPECT_NO_THROW(openSample(path, version, nodes));
         Delimiters d;
         EXPECT_NO_THROW(fncReadFileRecords(path, d));
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
@@ -70,11 +75,8 @@ TEST(Samples, Every4010InterchangeReachesItsIEA) {
         bool hasIea = false;
         for (auto text : recs) hasIea = hasIea || fncGetSegmentID(text, d) == "IEA";
         if (!hasIea) continue;
-        SilentNotifier quiet;
-        ParseContext ctx(quiet);
-        ctx.X12Version = version;
         colRecordNodes nodes;
-        parseValidateDescribe(ctx, path, nodes);
+        openSample(path, version, nodes);
         bool reached = false;
         for (long i = 1; i <= nodes.Count() && !reached; ++i) reached = nodes.Item(i).RecordType == "IEA";
         EXPECT_TRUE(reached);
