@@ -145,6 +145,8 @@ TEST(Checkers, NineCharacterIdentifier) {
         {"24", "", kTaxIdQualifiers, kAppearsInvalid, {}},
         {"XX", "1", kTaxIdQualifiers, kAppearsInvalid, {}},
         {"24", "ABCDEFGHI", kTaxIdQualifiers, kAppearsInvalid, {}},  // characters are not tested
+        {"24", "12 3456789", kTaxIdQualifiers, kAppearsInvalid, {"NM109|Employer's ID Nbr appears to be invalid|0/2/3"}},
+        {"24 ", "12345678", kTaxIdQualifiers, kAppearsInvalid, {}},  // a qualifier with a blank is not "24"
     };
     for (const auto& c : cases) {
         segNM1 nm1;
@@ -198,6 +200,9 @@ TEST(Checkers, DTPDates) {
         {"D8", "990101", common, {"DTP03|Invalid Date|0/0/1"}},
         {"D8", "2024010", common, {"DTP03|Invalid Date|0/0/1"}},
         {"D8", "20240101000000000000", common, {"DTP03|Invalid Date|0/0/1"}},
+        {"D8", " 20240101", common, {"DTP03|Invalid Date|0/0/1"}},
+        {"RD8", "20240101 - 20240131", common, {"DTP03|Invalid Date Range|0/0/1"}},
+        {"D8 ", "20240101", common, {"DTP02|Invalid Value|0/0/1"}},
         {"RD8", "20240101-2024013", common, {"DTP03|Invalid Date Range|0/0/1"}},
         {"RD8", "20240101", common, {"DTP03|Invalid Date Range|0/0/1"}},
         {"", "", common, {"DTP02|Required Field Missing|0/2/1", "DTP03|Required Field Missing|0/2/1"}},
@@ -234,6 +239,7 @@ TEST(Checkers, DMGBirthDate) {
         {"", "", required, {"DMG01|Required Field Missing|0/2/1", "DMG02|Required Field Missing|0/2/1"}},
         {"D9", "19801301", required, {"DMG01|Invalid Value|0/2/1", "DMG02|Invalid Date Value|0/2/1"}},
         {"D8", "123456789012345678901", required, {"DMG02|Invalid Date Value|0/2/1"}},
+        {"D8", "1980 0101", conditional, {"DMG02|Invalid Date|0/0/1"}},
     };
     for (const auto& c : cases) {
         segDMG dmg;
