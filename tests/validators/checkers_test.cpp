@@ -13,6 +13,7 @@
 #include "segments/entity/segPER.h"
 #include "segments/envelope/segHL.h"
 #include "segments/inquiry/segAAA.h"
+#include "segments/remittance/segCAS.h"
 #include "validators/checkers.h"
 
 namespace velmora {
@@ -353,6 +354,39 @@ TEST(Checkers, HLRows) {
         Checks checks(v, hl);
         fncCheckHL(checks, hl, c.rules);
         EXPECT_EQ(v.seen, c.expected) << c.hl01 << "*" << c.hl02 << "*" << c.hl03 << "*" << c.hl04;
+    }
+}
+
+TEST(Checkers, CASAdjustments) {
+    struct Case {
+        std::vector<std::string> elements;  // CAS01, CAS02, ...
+        Seen expected;
+    } cases[] = {
+        {{"CO", "45", "10"}, {}},
+        {{"PR", "1", "", "2"}, {}},
+        {{"CO"}, {"CAS02|Required Field Missing|0/2/1", "CAS03|Required Field Missing|0/2/1"}},
+        {{"", "45", "10"}, {"CAS01|Required Field Missing|0/2/1"}},
+        {{"XX", "45", "10"}, {"CAS01|Invalid Value|0/0/1"}},
+        {{"CO", "45"}, {"CAS03/CAS04|Required Field Missing: At least one is required if CAS02 is present|0/2/1"}},
+        {{"CO", "ZZZ", "10"}, {"CAS02|Invalid Value|0/0/1"}},
+        // an empty triplet before a filled one passes; the filled one lacks its reason
+        {{"CO", "45", "10", "", "", "", "", "", "5"},
+         {"CAS08|Required Field Missing: CAS08 is required if CAS09 or CAS10 is present|0/2/1"}},
+        {{"OA", "45", "1", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "3"},
+         {"CAS17|Required Field Missing: CAS17 is required if CAS18 or CAS19 is present|0/2/1"}},
+    };
+    for (const auto& c : cases) {
+        std::string text = "CAS";
+        for (const auto& e : c.elements) text += "*" + e;
+        segCAS cas;
+        std::string* fields[] = {&cas.CAS01, &cas.CAS02, &cas.CAS03, &cas.CAS04, &cas.CAS05, &cas.CAS06, &cas.CAS07,
+                                 &cas.CAS08, &cas.CAS09, &cas.CAS10, &cas.CAS11, &cas.CAS12, &cas.CAS13, &cas.CAS14,
+                                 &cas.CAS15, &cas.CAS16, &cas.CAS17, &cas.CAS18, &cas.CAS19};
+        for (size_t i = 0; i < c.elements.size(); ++i) *fields[i] = c.elements[i];
+        vldProbe v;
+        Checks checks(v, cas);
+        fncCheckCAS(checks, cas);
+        EXPECT_EQ(v.seen, c.expected) << text;
     }
 }
 
