@@ -7,6 +7,8 @@
 #include "segments/common/segDTP.h"
 #include "segments/common/segREF.h"
 #include "segments/entity/segDMG.h"
+#include "segments/entity/segN3.h"
+#include "segments/entity/segN4.h"
 #include "segments/entity/segPER.h"
 #include "segments/envelope/segHL.h"
 #include "segments/inquiry/segAAA.h"
@@ -196,6 +198,17 @@ void fncCheckHL(Checks& c, segHL& hl, const HLRules& r) {
     if (r.childNeeded && hl.HL04 == "1" && hl.HierarchicalLevels.Count() == 0)
         c.raise(hl, r.required, "HL04", kChildLevelsNotFound);
     fncCheckCode(c, hl, "HL04", hl.HL04, r.hl04Codes, {true, r.required, r.hl04Invalid});
+}
+
+void fncCheckStreet(Checks& c, segN3& n3, Grade required) { fncCheckRequired(c, n3, "N301", n3.N301, required); }
+
+void fncCheckCityStateZip(Checks& c, segN4& n4, bool locationUsed, Grade required) {
+    fncCheckRequired(c, n4, "N401", n4.N401, required);
+    fncCheckRequired(c, n4, "N402", n4.N402, required);
+    fncCheckRequired(c, n4, "N403", n4.N403, required);
+    if (locationUsed) return;
+    fncCheckNotUsed(c, n4, "N405", n4.N405);
+    fncCheckNotUsed(c, n4, "N406", n4.N406);
 }
 
 void fncCheckCAS(Checks& c, segCAS& cas, const CASRules& r) {

@@ -26,6 +26,8 @@ namespace velmora {
 
 class segPER;
 class segAAA;
+class segN3;
+class segN4;
 class segCAS;
 class segDTP;
 class segDMG;
@@ -206,6 +208,13 @@ struct HLRules {
 // HL01; HL03 (empty, or not levelCode: the wrong-HL03 text); HL02 and HL04
 // (with the right HL03 only, unless told). All on the HL.
 void fncCheckHL(Checks& c, segHL& hl, const HLRules& r);
+
+// --- N3/N4 addresses ------------------------------------------------------------------------
+// N301 required. Whether an absent N3 is checked is the caller's choice.
+void fncCheckStreet(Checks& c, segN3& n3, Grade required = {0, 2, 1});
+// N401, N402, N403 required; N405 and N406 "Field Not Used" (0/2/2) unless
+// locationUsed.
+void fncCheckCityStateZip(Checks& c, segN4& n4, bool locationUsed = false, Grade required = {0, 2, 1});
 
 // --- CAS claim adjustments -----------------------------------------------------------------
 inline constexpr std::string_view kCASGroups[] = {"CO", "CR", "OA", "PI", "PR"};

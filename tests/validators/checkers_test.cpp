@@ -9,6 +9,8 @@
 #include "segments/common/segDTP.h"
 #include "segments/common/segREF.h"
 #include "segments/entity/segDMG.h"
+#include "segments/entity/segN3.h"
+#include "segments/entity/segN4.h"
 #include "segments/entity/segNM1.h"
 #include "segments/entity/segPER.h"
 #include "segments/envelope/segHL.h"
@@ -355,6 +357,24 @@ TEST(Checkers, HLRows) {
         fncCheckHL(checks, hl, c.rules);
         EXPECT_EQ(v.seen, c.expected) << c.hl01 << "*" << c.hl02 << "*" << c.hl03 << "*" << c.hl04;
     }
+}
+
+TEST(Checkers, Addresses) {
+    segN3 n3;
+    segN4 n4;
+    n4.N401 = "TOWN", n4.N403 = "12345", n4.N405 = "CY", n4.N406 = "X";
+    vldProbe v;
+    Checks c(v, n3);
+    fncCheckStreet(c, n3);
+    fncCheckCityStateZip(c, n4);
+    fncCheckCityStateZip(c, n4, true, {0, 2, 0});
+    n3.N301 = "1 MAIN ST";
+    fncCheckStreet(c, n3);
+    EXPECT_EQ(v.seen, (Seen{"N301|Required Field Missing|0/2/1", "N402|Required Field Missing|0/2/1",
+                            "N405|Field Not Used|0/2/2", "N406|Field Not Used|0/2/2",
+                            "N402|Required Field Missing|0/2/0"}));
+    EXPECT_EQ(n3.HIPAAErrors.Count(), 1);
+    EXPECT_EQ(n4.HIPAAErrors.Count(), 4);
 }
 
 TEST(Checkers, CASAdjustments) {
