@@ -1,0 +1,252 @@
+// Claim payments, their names and their service payments.
+#include <string>
+
+#include "reader/codes_segment.h"
+#include "segments/envelope/segST.h"
+#include "segments/remittance/segCLP.h"
+#include "segments/remittance/segLQ_835.h"
+#include "segments/remittance/segMIA.h"
+#include "segments/remittance/segSVC.h"
+#include "validation/shared_checks.h"
+#include "validators/835/remit_checks.h"
+#include "validators/835/vld835.h"
+
+namespace velmora {
+
+namespace {
+
+using sv = std::string_view;
+
+constexpr Grade kHigh{0, 2, 1};
+constexpr Grade kCodeHigh{0, 0, 1};
+constexpr Grade kMedium{0, 2, 2};
+constexpr Grade kRepeat{2, 2, 1};
+
+constexpr sv kClaimStatus[] = {"1",  "2",  "3",  "4",  "5",  "10", "13", "15", "16",
+                               "17", "19", "20", "21", "22", "23", "25", "27"};
+constexpr sv kClaimFilingIndicators[] = {"12", "13", "14", "15", "16", "AM", "CH", "DS", "HM",
+                                         "LM", "MA", "MB", "MC", "OF", "TV", "VA", "WC"};
+
+constexpr sv kPatient[] = {"QC"}, kInsured[] = {"IL"}, kCorrected[] = {"74"}, kServiceProvider[] = {"82"},
+             kCrossover[] = {"TT"}, kPriorityPayer[] = {"PR"};
+constexpr TallyKind kNames[] = {
+    {kPatient, "Patient Name", 1},
+    {kInsured, "Insured Name", 1},
+    {kCorrected, "Corrected Patient/Insured Name", 1},
+    {kServiceProvider, "Service Provider Name", 1},
+    {kCrossover, "Crossover Carrier Name", 1},
+    {kPriorityPayer, "Corrected Priority Payer Name", 2},
+};
+
+constexpr sv kOtherClaimIds[] = {"1L", "1W", "9A", "9C", "A6", "BB", "CE", "EA", "F8", "G1", "G3", "IG", "SY"};
+constexpr sv kRenderingProviderIds[] = {"1A", "1B", "1C", "1D", "1G", "1H", "D3", "G2"};
+constexpr TallyKind kClaimReferences[] = {
+    {kOtherClaimIds, "Other Claim Related Identification", 1},
+    {kRenderingProviderIds, "Rendering Provider Identification", 1},
+};
+
+constexpr sv kClaimDates[] = {"036", "050", "232", "233"};
+constexpr sv kClaimAmounts[] = {"AU", "D8", "DY", "F5", "I", "NL", "T", "T2", "ZK", "ZL", "ZM", "ZN", "ZO", "ZZ"};
+constexpr sv kClaimQuantities[] = {"CA", "CD", "LA", "LE", "NA", "NE", "NR", "OU",
+                                   "PS", "VS", "ZK", "ZL", "ZM", "ZN", "ZO"};
+
+constexpr sv kProductQualifiers[] = {"AD", "ER", "HC", "ID", "IV", "N1", "N2", "N3", "N4", "ND", "NU", "RB", "ZZ"};
+
+constexpr sv kPeriodStart[] = {"150"}, kPeriodEnd[] = {"151"}, kServiceDate[] = {"472"};
+constexpr TallyKind kServiceDates[] = {
+    {kPeriodStart, "Service Period Start", 1},
+    {kPeriodEnd, "Service Period End", 1},
+    {kServiceDate, "Service", 1},
+};
+
+constexpr sv kServiceIds[] = {"1S", "6R", "BB", "E9", "G1", "G3", "LU", "RB"};
+constexpr sv kRenderingProviderInfo[] = {"1A", "1B", "1C", "1D", "1G", "1H", "1J", "HPI", "SY", "TJ"};
+constexpr TallyKind kServiceReferences[] = {
+    {kServiceIds, "Service Identification", 7},
+    {kRenderingProviderInfo, "Rendering Provider Information", 10},
+};
+
+constexpr sv kServiceAmounts[] = {"B6", "DY", "KH", "NE", "T", "T2", "ZK", "ZL", "ZM", "ZN", "ZO"};
+constexpr sv kServiceQuantities[] = {"NE", "ZK", "ZL", "ZM", "ZN", "ZO"};
+
+// The qualifier and code of a procedure: the qualifier from the list, and an
+// HCPCS/CPT code of five characters (that test only for a listed qualifier).
+void checkProcedure(Checks& c, segSVC& svc, const std::string& qualifier, const std::string& code,
+                    sv qualifierSource, sv codeSource, Grade missing, Grade invalid) {
+    fncCheckCode(c, svc, qualifierSource, qualifier, kProductQualifiers, missing, invalid);
+    if (isOneOf(qualifier, kProductQualifiers)) {
+        if (auto finding = fncProcedureCodeLengthError(qualifier, code)) {
+            finding->ErrSource = std::string(codeSource);
+            c.raise(svc, finding);
+        }
+    }
+    if (code.empty()) c.raise(svc, missing, codeSource, kRequiredFieldMissing);
+}
+
+// A federal tax ID in NM109 (NM108 "FI"): nine characters without its hyphens.
+void checkTaxId(Checks& c, segNM1& nm1) {
+    if (nm1.NM109.empty()) c.raise(kHigh, "NM109", kRequiredFieldMissing);
+    else if (!fncIsNineCharID(nm1.NM109))
+        c.raise({0, 2, 3}, "NM109", fncIDCodeQualifierDesc(nm1.NM108) + " appears to be invalid");
+}
+
+// A field that must stay empty for an organisation (NM102 reads as 2).
+void notUsed(Checks& c, bool organisation, sv source, const std::string& value) {
+    if (organisation && !value.empty()) c.raise(kHigh, source, "Field Not Used");
+}
+
+}  // namespace
+
+bool vld835::fncValidateClaimPayment(segCLP& clp) {
+    Checks c(*this, clp);
+
+    c.here().required("CLP01", clp.CLP01, severity::High);
+    fncCheckCode(c, clp, "CLP02", clp.CLP02, kClaimStatus, kHigh, kHigh);
+    c.here().required("CLP03", clp.CLP03, severity::High);
+    c.here().required("CLP04", clp.CLP04, severity::High);
+    fncCheckCode(c, clp, "CLP06", clp.CLP06, kClaimFilingIndicators, kHigh, kHigh);
+
+    fncCheckRepeat(c, clp, clp.ClaimsAdjustments.Count(), 99, {1, 2, 1}, "CAS", "Claim Adjustments");
+    for (segCAS& cas : clp.ClaimsAdjustments) fncCheckAdjustment(c, cas);
+
+    // the names: the patient once, the others at most as often as allowed
+    Tally names(kNames);
+    for (segNM1& nm1 : clp.IndividualOrgEntities) {
+        if (!names.count(nm1.NM101)) fncCheckUncounted(c, clp, "NM101", nm1.NM101, kHigh, kHigh);
+        c.include(fncValidateNM1_Claim(nm1));
+    }
+    names.raiseExceeded(c, clp, kRepeat, "NM1", 0, 1);
+    if (names.counted(0) == 0) c.raise(kRepeat, "NM1", "Missing Segment: Patient Name");
+    names.raiseExceeded(c, clp, kRepeat, "NM1", 1);
+
+    segMIA& mia = *clp.MedicareInpatAdjud;
+    if (mia.present() && mia.MIA01.empty()) c.raise(mia, kCodeHigh, "MIA01", kRequiredFieldMissing);
+
+    Tally references(kClaimReferences);
+    for (segREF& ref : clp.AdditionalIDs) {
+        if (!references.count(ref.REF01)) fncCheckUncounted(c, ref, "REF01", ref.REF01, kCodeHigh, kCodeHigh);
+        if (ref.REF02.empty()) c.raise(ref, kCodeHigh, "REF02", kRequiredFieldMissing);
+    }
+    references.raiseExceeded(c, clp, kRepeat, "REF");
+
+    for (segDTM& dtm : clp.DateTimeRefs) {
+        fncCheckCode(c, dtm, "DTM01", dtm.DTM01, kClaimDates, kCodeHigh, kCodeHigh);
+        fncCheckDate(c, dtm, "DTM02", dtm.DTM02, kCodeHigh);
+    }
+
+    fncCheckRepeat(c, clp, clp.Contacts.Count(), 3, kRepeat, "PER", "Claim Contact Information");
+    for (segPER& per : clp.Contacts) fncCheckContact(c, per);
+
+    fncCheckRepeat(c, clp, clp.Amounts.Count(), 14, kRepeat, "AMT", "Claim Supplemental Information");
+    for (segAMT& amt : clp.Amounts) {
+        fncCheckCode(c, amt, "AMT01", amt.AMT01, kClaimAmounts, kCodeHigh, kCodeHigh);
+        if (amt.AMT02.empty()) c.raise(amt, kCodeHigh, "AMT02", kRequiredFieldMissing);
+    }
+
+    fncCheckRepeat(c, clp, clp.Quantities.Count(), 15, kRepeat, "QTY", "Claim Supplemental Information Quantity");
+    for (segQTY& qty : clp.Quantities) {
+        fncCheckCode(c, qty, "QTY01", qty.QTY01, kClaimQuantities, kCodeHigh, kCodeHigh);
+        if (qty.QTY02.empty()) c.raise(qty, kCodeHigh, "QTY02", kRequiredFieldMissing);
+    }
+
+    fncCheckRepeat(c, clp, clp.ServiceInfoObjects.Count(), 999, kRepeat, "SVC", "Service Payment Information");
+    for (segSVC& svc : clp.ServiceInfoObjects) c.include(fncValidateServicePayment(svc));
+
+    c.include(fncBalanceClaim(clp));
+    return c.ok();
+}
+
+bool vld835::fncValidateNM1_Claim(segNM1& nm1) {
+    Checks c(*this, nm1);
+    const std::string& kind = nm1.NM101;
+    if (kind == "QC") {  // patient
+        fncCheckCode(c, nm1, "NM102", nm1.NM102, {"1"}, kHigh, kHigh);
+        c.here().required("NM103", nm1.NM103, severity::High);
+        c.here().required("NM104", nm1.NM104, severity::High);
+        if (!nm1.NM108.empty()) {
+            constexpr sv kIds[] = {"34", "HN", "II", "MI", "MR"};
+            fncCheckCodeWhenPresent(c, nm1, "NM108", nm1.NM108, kIds, kHigh);
+        } else if (!nm1.NM109.empty()) {
+            c.raise(kHigh, "NM108", kRequiredFieldMissing);
+        }
+        if (!nm1.NM108.empty() && nm1.NM109.empty()) c.raise(kHigh, "NM109", kRequiredFieldMissing);
+    } else if (kind == "IL") {  // insured
+        fncCheckCode(c, nm1, "NM102", nm1.NM102, {"1", "2"}, kHigh, kHigh);
+        if (nm1.NM102 == "1" && nm1.NM104.empty()) c.raise(kHigh, "NM104", kRequiredFieldMissing);
+        fncCheckCode(c, nm1, "NM108", nm1.NM108, {"34", "HN", "MI"}, kHigh, kHigh);
+        c.here().required("NM109", nm1.NM109, severity::High);
+    } else if (kind == "74") {  // corrected patient or insured
+        fncCheckCode(c, nm1, "NM102", nm1.NM102, {"1", "2"}, kHigh, kHigh);
+        const bool organisation = fncNM102IsTwo(nm1.NM102);
+        notUsed(c, organisation, "NM104", nm1.NM104);
+        notUsed(c, organisation, "NM105", nm1.NM105);
+        notUsed(c, organisation, "NM107", nm1.NM107);
+        fncCheckCode(c, nm1, "NM108", nm1.NM108, {"C"}, kHigh, kHigh);
+        c.here().required("NM109", nm1.NM109, severity::High);
+    } else if (kind == "82") {  // service provider
+        fncCheckCode(c, nm1, "NM102", nm1.NM102, {"1", "2"}, kHigh, kHigh);
+        const bool organisation = fncNM102IsTwo(nm1.NM102);
+        notUsed(c, organisation, "NM104", nm1.NM104);
+        notUsed(c, organisation, "NM105", nm1.NM105);
+        if (nm1.NM108 == "FI") checkTaxId(c, nm1);
+        else fncCheckCode(c, nm1, "NM108", nm1.NM108, {"BD", "BS", "MC", "PC", "SL", "UP", "XX"}, kHigh, kHigh);
+        c.here().required("NM109", nm1.NM109, severity::High);
+    } else if (kind == "TT" || kind == "PR") {  // crossover carrier, corrected priority payer
+        fncCheckCode(c, nm1, "NM102", nm1.NM102, {"2"}, kHigh, kHigh);
+        c.here().required("NM103", nm1.NM103, severity::High);
+        if (nm1.NM108 == "FI") checkTaxId(c, nm1);
+        else fncCheckCode(c, nm1, "NM108", nm1.NM108, {"AD", "NI", "PI", "PP", "XV"}, kHigh, kHigh);
+        if (nm1.NM109.empty()) c.raise(kHigh, "NM109", kInvalidValue);
+    }
+    return c.ok();
+}
+
+bool vld835::fncValidateServicePayment(segSVC& svc) {
+    Checks c(*this, svc);
+
+    checkProcedure(c, svc, svc.SVC01_1(), svc.SVC01_2(), "SVC01-1", "SVC01-2", kHigh, kCodeHigh);
+    c.here().required("SVC02", svc.SVC02, severity::High);
+    c.here().required("SVC03", svc.SVC03, severity::High);
+    const std::string submittedQualifier = svc.SVC06_1(), submittedCode = svc.SVC06_2();
+    if (!submittedQualifier.empty() || !submittedCode.empty())
+        checkProcedure(c, svc, submittedQualifier, submittedCode, "SVC06-1", "SVC06-2", kMedium, kMedium);
+
+    fncCheckRepeat(c, svc, svc.DateTimeRefs.Count(), 3, kRepeat, "DTM", "Service Date");
+    Tally dates(kServiceDates);
+    for (segDTM& dtm : svc.DateTimeRefs) {
+        if (!dates.count(dtm.DTM01)) fncCheckUncounted(c, dtm, "DTM01", dtm.DTM01, kMedium, kMedium);
+        fncCheckDate(c, dtm, "DTM02", dtm.DTM02, kMedium);
+    }
+    dates.raiseExceeded(c, svc, kRepeat, "DTM");
+
+    fncCheckRepeat(c, svc, svc.ClaimsAdjustments.Count(), 99, kRepeat, "CAS", "Service Adjustments");
+    for (segCAS& cas : svc.ClaimsAdjustments) fncCheckAdjustment(c, cas);
+
+    Tally references(kServiceReferences);
+    for (segREF& ref : svc.AdditionalIDs) {
+        if (!references.count(ref.REF01)) fncCheckUncounted(c, ref, "REF01", ref.REF01, kHigh, kHigh);
+        c.on(ref).required("REF02", ref.REF02, severity::High);
+    }
+    references.raiseExceeded(c, svc, kRepeat, "REF");
+
+    fncCheckRepeat(c, svc, svc.Amounts.Count(), 12, kRepeat, "AMT", "Service Supplemental Amounts");
+    for (segAMT& amt : svc.Amounts) {
+        fncCheckCode(c, amt, "AMT01", amt.AMT01, kServiceAmounts, kHigh, kHigh);
+        c.on(amt).required("AMT02", amt.AMT02, severity::High);
+    }
+
+    fncCheckRepeat(c, svc, svc.Quantities.Count(), 6, kRepeat, "QTY", "Service Supplemental Quantities");
+    for (segQTY& qty : svc.Quantities) {
+        fncCheckCode(c, qty, "QTY01", qty.QTY01, kServiceQuantities, kHigh, kHigh);
+        c.on(qty).required("QTY02", qty.QTY02, severity::High);
+    }
+
+    fncCheckRepeat(c, svc, svc.IndustryCodes.Count(), 99, kRepeat, "LQ", "Health Care Remark Codes");
+    for (segLQ_835& lq : svc.IndustryCodes) {
+        fncCheckCode(c, lq, "LQ01", lq.LQ01, {"HE", "RX"}, kHigh, kHigh);
+        c.on(lq).required("LQ02", lq.LQ02, severity::High);
+    }
+    return c.ok();
+}
+
+}  // namespace velmora
