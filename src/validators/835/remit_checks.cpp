@@ -1,34 +1,15 @@
 #include "validators/835/remit_checks.h"
 
-#include <limits>
-
 #include "core/text.h"
 #include "reader/codes_segment.h"
 #include "segments/entity/segPER.h"
 #include "segments/remittance/segCAS.h"
-#include "validation/element_checks.h"
 
 namespace velmora {
 
 namespace {
 
 using sv = std::string_view;
-
-void codeCheck(Checks& c, Segment& on, sv source, sv value, bool listed, bool required, Grade missing,
-               Grade invalid) {
-    if (value.empty()) {
-        if (required) c.raise(on, missing, source, kRequiredFieldMissing);
-    } else if (!listed) {
-        c.raise(on, invalid, source, kInvalidValue);
-    }
-}
-
-sv trimmed(sv t) {
-    auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; };
-    while (!t.empty() && blank(t.front())) t.remove_prefix(1);
-    while (!t.empty() && blank(t.back())) t.remove_suffix(1);
-    return t;
-}
 
 constexpr sv kCommQualifiers[] = {"EM", "EX", "FX", "TE"};
 constexpr sv kCommNumberSources[] = {"PER04", "PER06", "PER08"};
@@ -41,61 +22,24 @@ constexpr sv kQuantityLabels[] = {"CAS04", "CAS07", "CAS10", "CAS13", "CAS16", "
 
 }  // namespace
 
-void fncCheckCode(Checks& c, Segment& on, sv source, sv value, std::span<const sv> allowed, Grade missing,
-                  Grade invalid) {
-    codeCheck(c, on, source, value, isOneOf(value, allowed), true, missing, invalid);
-}
-
-void fncCheckCode(Checks& c, Segment& on, sv source, sv value, std::initializer_list<sv> allowed, Grade missing,
-                  Grade invalid) {
-    codeCheck(c, on, source, value, isOneOf(value, allowed), true, missing, invalid);
-}
-
-void fncCheckCodeWhenPresent(Checks& c, Segment& on, sv source, sv value, std::span<const sv> allowed,
-                             Grade invalid) {
-    codeCheck(c, on, source, value, isOneOf(value, allowed), false, invalid, invalid);
-}
-
-std::optional<int32_t> fncDateNumber(sv text) {
-    const std::optional<Money> m = fncAmount(trimmed(text));
-    if (!m) return std::nullopt;
-    int64_t whole = m->tenThousandths / Money::kScale;
-    const int64_t rest = m->tenThousandths % Money::kScale;  // same sign as the amount
-    const int64_t half = Money::kScale / 2;
-    if (rest > half || (rest == half && whole % 2 != 0)) ++whole;
-    else if (rest < -half || (rest == -half && whole % 2 != 0)) --whole;
-    if (whole < std::numeric_limits<int32_t>::min() || whole > std::numeric_limits<int32_t>::max())
-        return std::nullopt;
-    return static_cast<int32_t>(whole);
-}
-
-bool fncIsDateValue(sv text) {
-    const auto n = fncDateNumber(text);
-    return n && fncIsValidDate(fncFormatDate(*n));
-}
-
-bool fncIsFiscalDateValue(sv text) {
-    const auto n = fncDateNumber(text);
-    return n && fncIsValidDate(fncFormatDateValue(*n));
-}
-
-void fncCheckDate(Checks& c, Segment& on, sv source, sv value, Grade g, bool (*test)(sv)) {
-    if (value.empty()) c.raise(on, g, source, kRequiredFieldMissing);
-    else if (!test(value)) c.raise(on, g, source, kInvalidDateValue);
-}
-
 std::string fncSumText(const MoneySum& sum) { return sum.ok() ? sum.total().text() : "out of range"; }
 
-void fncCheckRepeat(Checks& c, Segment& on, long count, long max, Grade g, sv source, sv what) {
-    if (count > max) c.raise(on, g, source, std::string(kRepeatCountExceeded).append(what));
+bool Tally::count(sv code) {
+    for (size_t i = 0; i < kinds_.size(); ++i)
+        if (isOneOf(code, kinds_[i].codes)) {
+            ++counts_[i];
+            return true;
+        }
+    return false;
 }
 
-void fncCheckUncounted(Checks& c, Segment& on, sv source, sv value, Grade missing, Grade invalid) {
-    codeCheck(c, on, source, value, false, true, missing, invalid);
+void Tally::raiseExceeded(Checks& c, Segment& on, Grade g, sv source, size_t from, size_t to) const {
+    for (size_t i = from; i < to && i < kinds_.size(); ++i)
+        fncCheckRepeat(c, on, source, counts_[i], {kinds_[i].maximum, kinds_[i].name, g});
 }
 
 void fncCheckContact(Checks& c, segPER& per) {
-    fncCheckCode(c, per, "PER01", per.PER01, {"CX"}, {0, 2, 1}, {0, 2, 1});
+    fncCheckCode(c, per, "PER01", per.PER01, {"CX"}, {true, {0, 2, 1}, {0, 2, 1}});
     constexpr Grade kPair{0, 0, 1};
     const long pairs = per.fncCommNbrCount();
     for (int j = 1; j <= pairs; ++j) {
@@ -111,7 +55,7 @@ void fncCheckContact(Checks& c, segPER& per) {
 }
 
 void fncCheckAdjustment(Checks& c, segCAS& cas) {
-    fncCheckCode(c, cas, "CAS01", cas.CAS01, kAdjustmentGroups, {0, 2, 1}, {0, 0, 1});
+    fncCheckCode(c, cas, "CAS01", cas.CAS01, kAdjustmentGroups, {true, {0, 2, 1}, {0, 0, 1}});
     const int triplets = cas.fncAdjustmentCount();
     if (triplets == 0) {
         c.raise(cas, {0, 2, 1}, "CAS02", kRequiredFieldMissing);

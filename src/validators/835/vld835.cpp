@@ -1,6 +1,7 @@
 // The transaction header, the payer and payee, and the header number loops.
 #include "validators/835/vld835.h"
 
+#include <climits>
 #include <string>
 
 #include "segments/envelope/segST.h"
@@ -14,19 +15,22 @@ namespace {
 using sv = std::string_view;
 
 constexpr Grade kHigh{0, 2, 1};  // most element findings of the set
+constexpr CodeRule kCode{true, kHigh, kHigh};
+constexpr CodeRule kCodeWhenPresent{false, kHigh, kHigh};
+constexpr std::span<const std::string_view> kNoKind{};  // a code no kind counted
 
 constexpr sv kTransferMethods[] = {"ACH", "BOP", "FWT"};  // BPR04 that needs the bank details
 
 constexpr sv kReceiverCodes[] = {"EV"};
 constexpr sv kVersionCodes[] = {"F2"};
-constexpr TallyKind kHeaderReferences[] = {
+constexpr RefKind kHeaderReferences[] = {
     {kReceiverCodes, "Receiver Identification", 1},
     {kVersionCodes, "Version Identification", 1},
 };
 
 constexpr sv kPayerCodes[] = {"PR"};
 constexpr sv kPayeeCodes[] = {"PE"};
-constexpr TallyKind kParties[] = {
+constexpr RefKind kParties[] = {
     {kPayerCodes, "Payer Identification", 1},
     {kPayeeCodes, "Payee Identification", 1},
 };
@@ -35,7 +39,7 @@ constexpr sv kPayerIdCodes[] = {"2U"};
 constexpr sv kSubmitterIdCodes[] = {"EO"};
 constexpr sv kHealthIndustryCodes[] = {"HI"};
 constexpr sv kNaicCodes[] = {"NF"};
-constexpr TallyKind kPayerReferences[] = {
+constexpr RefKind kPayerReferences[] = {
     {kPayerIdCodes, "Payer Identification Nbr", 1},
     {kSubmitterIdCodes, "Submitter Identification Nbr", 1},
     {kHealthIndustryCodes, "Health Industry Nbr", 1},
@@ -44,6 +48,7 @@ constexpr TallyKind kPayerReferences[] = {
 
 constexpr sv kPayeeReferenceCodes[] = {"0B", "1A", "1B", "1C", "1D", "1E", "1F", "1G",
                                        "1H", "D3", "G2", "N5", "PQ", "TJ"};
+constexpr RefKind kPayeeReferences[] = {{kPayeeReferenceCodes, "Payee Identification", LONG_MAX}};  // no limit
 
 constexpr sv kProviderAdjustmentReasons[] = {
     "50", "51", "72", "90", "AM", "AP", "B2", "B3", "BD", "BN", "C5", "CR", "CS", "CT", "CV", "CW", "DM", "E3", "FB", "FC",
@@ -64,7 +69,7 @@ bool vld835::fncValidateHeader() {
     Checks c(*this, st);
 
     // the envelope
-    fncCheckCode(c, st, "ST01", st.ST01, {"835"}, {0, 2, 0}, {0, 0, 0});
+    fncCheckCode(c, st, "ST01", st.ST01, {"835"}, {true, {0, 2, 0}, {0, 0, 0}});
     c.here().required("ST02", st.ST02, severity::Medium);
     segSE& se = *st.SegmentSE;
     if (se.present()) {
@@ -81,22 +86,22 @@ bool vld835::fncValidateHeader() {
     if (!bprSeg.present()) c.raise({2, 2, 0}, st.LoopID, "BPR Segment Missing");
     const segBPR& bpr = bprSeg;
     Segment& onBpr = fncShownOn(bprSeg, {&st});
-    fncCheckCode(c, onBpr, "BPR01", bpr.BPR01, {"C", "D", "H", "I", "P", "U", "X"}, kHigh, kHigh);
+    fncCheckCode(c, onBpr, "BPR01", bpr.BPR01, {"C", "D", "H", "I", "P", "U", "X"}, kCode);
     if (bpr.BPR02.empty()) {
         c.raise(onBpr, kHigh, "BPR02", kRequiredFieldMissing);
     } else if (auto paid = fncAmount(bpr.BPR02); !paid || paid->tenThousandths < 0) {
         c.raise(onBpr, kHigh, "BPR02", kInvalidValue);
     }
-    fncCheckCode(c, onBpr, "BPR03", bpr.BPR03, {"C", "D"}, kHigh, kHigh);
-    fncCheckCode(c, onBpr, "BPR04", bpr.BPR04, {"ACH", "BOP", "CHK", "FWT", "NON"}, kHigh, kHigh);
+    fncCheckCode(c, onBpr, "BPR03", bpr.BPR03, {"C", "D"}, kCode);
+    fncCheckCode(c, onBpr, "BPR04", bpr.BPR04, {"ACH", "BOP", "CHK", "FWT", "NON"}, kCode);
     constexpr sv kFormats[] = {"CCP", "CTX"}, kDfiQualifiers[] = {"01", "04"}, kAccount[] = {"DA"},
                  kReceiverAccount[] = {"DA", "SG"};
-    fncCheckCodeWhenPresent(c, onBpr, "BPR05", bpr.BPR05, kFormats, kHigh);
-    fncCheckCodeWhenPresent(c, onBpr, "BPR06", bpr.BPR06, kDfiQualifiers, kHigh);
+    fncCheckCode(c, onBpr, "BPR05", bpr.BPR05, kFormats, kCodeWhenPresent);
+    fncCheckCode(c, onBpr, "BPR06", bpr.BPR06, kDfiQualifiers, kCodeWhenPresent);
     const bool transfer = isOneOf(bpr.BPR04, kTransferMethods);
     auto bank = [&](sv source, const std::string& value, std::span<const sv> codes = {}) {
         if (transfer && value.empty()) c.raise(onBpr, kHigh, source, kRequiredFieldMissing);
-        else if (!codes.empty()) fncCheckCodeWhenPresent(c, onBpr, source, value, codes, kHigh);
+        else if (!codes.empty()) fncCheckCode(c, onBpr, source, value, codes, kCodeWhenPresent);
     };
     bank("BPR07", bpr.BPR07);
     bank("BPR08", bpr.BPR08, kAccount);
@@ -111,7 +116,7 @@ bool vld835::fncValidateHeader() {
     // the trace, against the payment's originating company
     const segTRN& trn = *st.Trace;
     Segment& onTrn = fncShownOn(*st.Trace, {&st});
-    fncCheckCode(c, onTrn, "TRN01", trn.TRN01, {"1"}, kHigh, kHigh);
+    fncCheckCode(c, onTrn, "TRN01", trn.TRN01, {"1"}, kCode);
     c.on(onTrn).required("TRN02", trn.TRN02, severity::High);
     if (trn.TRN03.empty()) c.raise(onTrn, kHigh, "TRN03", kRequiredFieldMissing);
     else if (!bpr.BPR10.empty() && trn.TRN03 != bpr.BPR10)
@@ -122,23 +127,18 @@ bool vld835::fncValidateHeader() {
     // the currency, when the payment is not in US dollars
     segCUR& cur = *st.SegmentCUR;
     if (cur.present()) {
-        fncCheckCode(c, cur, "CUR01", cur.CUR01, {"PR"}, kHigh, kHigh);
+        fncCheckCode(c, cur, "CUR01", cur.CUR01, {"PR"}, kCode);
         c.on(cur).required("CUR02", cur.CUR02, severity::High);
     }
 
     // the references: receiver and version
-    fncCheckRepeat(c, st, st.AdditionalIDs.Count(), 2, {1, 2, 1}, "REF", "Reference Identification");
-    Tally references(kHeaderReferences);
-    for (segREF& ref : st.AdditionalIDs) {
-        if (!references.count(ref.REF01)) fncCheckUncounted(c, ref, "REF01", ref.REF01, kHigh, kHigh);
-        c.on(ref).required("REF02", ref.REF02, severity::High);
-    }
-    references.raiseExceeded(c, st, {1, 2, 1}, "REF");
+    fncCheckREFs(c, st, st.AdditionalIDs,
+                 {.kinds = kHeaderReferences, .total = {2, "Reference Identification", {1, 2, 1}}, .kindGrade = {1, 2, 1}});
 
     // the production date: the first DTM only
     if (st.DateTimeRefs.Count() > 0) {
         segDTM& dtm = st.DateTimeRefs.Item(1);
-        fncCheckCode(c, dtm, "DTM01", dtm.DTM01, {"405"}, kHigh, kHigh);
+        fncCheckCode(c, dtm, "DTM01", dtm.DTM01, {"405"}, kCode);
         fncCheckDate(c, dtm, "DTM02", dtm.DTM02, kHigh);
     }
 
@@ -148,7 +148,7 @@ bool vld835::fncValidateHeader() {
     bool claimsWalked = false;
     for (segN1& n1 : st.Names) {
         if (!parties.count(n1.N101)) {
-            fncCheckUncounted(c, st, "N101", n1.N101, kHigh, kHigh);
+            fncCheckCode(c, st, "N101", n1.N101, kNoKind, kCode);
             continue;
         }
         c.include(fncValidatePayerPayee(n1));
@@ -167,8 +167,8 @@ bool vld835::fncValidateHeader() {
         const long pairs = plb.fncAdjReasonCount();
         if (pairs == 0) c.raise(plb, kHigh, "PLB03", kRequiredFieldMissing);
         for (int j = 1; j <= pairs; ++j) {
-            fncCheckCodeWhenPresent(c, plb, kProviderReasonSources[j - 1], plb.fncGET_AdjReasonByIdx(j, 1),
-                                    kProviderAdjustmentReasons, kHigh);
+            fncCheckCode(c, plb, kProviderReasonSources[j - 1], plb.fncGET_AdjReasonByIdx(j, 1),
+                                    kProviderAdjustmentReasons, kCodeWhenPresent);
             if (j == 1 && plb.fncGET_AdjAmountByIdx(1).empty()) c.raise(plb, kHigh, "PLB04", kRequiredFieldMissing);
         }
     }
@@ -188,26 +188,18 @@ bool vld835::fncValidatePayerPayee(segN1& n1) {
     };
     if (n1.N101 == "PR") {
         constexpr sv kPayerIdQualifiers[] = {"XV"};
-        fncCheckCodeWhenPresent(c, n1, "N103", n1.N103, kPayerIdQualifiers, kHigh);
+        fncCheckCode(c, n1, "N103", n1.N103, kPayerIdQualifiers, kCodeWhenPresent);
         if (!n3.present()) c.raise({2, 2, 1}, "N3", kRequiredSegmentMissing);
         else c.on(n3).required("N301", n3.N301, severity::High);
         address(fncShownOn(n4, {&n1}));
-        Tally references(kPayerReferences);
-        for (segREF& ref : n1.AdditionalIDs) {
-            if (!references.count(ref.REF01)) fncCheckUncounted(c, ref, "REF01", ref.REF01, kHigh, kHigh);
-            c.on(ref).required("REF02", ref.REF02, severity::High);
-        }
-        references.raiseExceeded(c, n1, {1, 2, 1}, "REF");
+        fncCheckREFs(c, n1, n1.AdditionalIDs, {.kinds = kPayerReferences, .kindGrade = {1, 2, 1}});
         for (segPER& per : n1.Contacts) fncCheckContact(c, per);
     } else if (n1.N101 == "PE") {
-        fncCheckCode(c, n1, "N103", n1.N103, {"FI", "XX"}, kHigh, kHigh);
+        fncCheckCode(c, n1, "N103", n1.N103, {"FI", "XX"}, kCode);
         if (n3.present()) c.on(n3).required("N301", n3.N301, severity::High);
         // the payee's address is situational: checked when it is there
         if (n4.present()) address(n4);
-        for (segREF& ref : n1.AdditionalIDs) {
-            fncCheckCode(c, ref, "REF01", ref.REF01, kPayeeReferenceCodes, kHigh, kHigh);
-            c.on(ref).required("REF02", ref.REF02, severity::High);
-        }
+        fncCheckREFs(c, n1, n1.AdditionalIDs, {.kinds = kPayeeReferences});
     }
     return c.ok();
 }

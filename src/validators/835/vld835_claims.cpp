@@ -21,6 +21,11 @@ constexpr Grade kHigh{0, 2, 1};
 constexpr Grade kCodeHigh{0, 0, 1};
 constexpr Grade kMedium{0, 2, 2};
 constexpr Grade kRepeat{2, 2, 1};
+constexpr CodeRule kCode{true, kHigh, kHigh};
+constexpr CodeRule kCodeWhenPresent{false, kHigh, kHigh};
+constexpr CodeRule kDetailCode{true, kCodeHigh, kCodeHigh};
+constexpr CodeRule kMediumCode{true, kMedium, kMedium};
+constexpr std::span<const std::string_view> kNoKind{};  // a code no kind counted
 
 constexpr sv kClaimStatus[] = {"1",  "2",  "3",  "4",  "5",  "10", "13", "15", "16",
                                "17", "19", "20", "21", "22", "23", "25", "27"};
@@ -29,7 +34,7 @@ constexpr sv kClaimFilingIndicators[] = {"12", "13", "14", "15", "16", "AM", "CH
 
 constexpr sv kPatient[] = {"QC"}, kInsured[] = {"IL"}, kCorrected[] = {"74"}, kServiceProvider[] = {"82"},
              kCrossover[] = {"TT"}, kPriorityPayer[] = {"PR"};
-constexpr TallyKind kNames[] = {
+constexpr RefKind kNames[] = {
     {kPatient, "Patient Name", 1},
     {kInsured, "Insured Name", 1},
     {kCorrected, "Corrected Patient/Insured Name", 1},
@@ -40,7 +45,7 @@ constexpr TallyKind kNames[] = {
 
 constexpr sv kOtherClaimIds[] = {"1L", "1W", "9A", "9C", "A6", "BB", "CE", "EA", "F8", "G1", "G3", "IG", "SY"};
 constexpr sv kRenderingProviderIds[] = {"1A", "1B", "1C", "1D", "1G", "1H", "D3", "G2"};
-constexpr TallyKind kClaimReferences[] = {
+constexpr RefKind kClaimReferences[] = {
     {kOtherClaimIds, "Other Claim Related Identification", 1},
     {kRenderingProviderIds, "Rendering Provider Identification", 1},
 };
@@ -53,7 +58,7 @@ constexpr sv kClaimQuantities[] = {"CA", "CD", "LA", "LE", "NA", "NE", "NR", "OU
 constexpr sv kProductQualifiers[] = {"AD", "ER", "HC", "ID", "IV", "N1", "N2", "N3", "N4", "ND", "NU", "RB", "ZZ"};
 
 constexpr sv kPeriodStart[] = {"150"}, kPeriodEnd[] = {"151"}, kServiceDate[] = {"472"};
-constexpr TallyKind kServiceDates[] = {
+constexpr RefKind kServiceDates[] = {
     {kPeriodStart, "Service Period Start", 1},
     {kPeriodEnd, "Service Period End", 1},
     {kServiceDate, "Service", 1},
@@ -61,7 +66,7 @@ constexpr TallyKind kServiceDates[] = {
 
 constexpr sv kServiceIds[] = {"1S", "6R", "BB", "E9", "G1", "G3", "LU", "RB"};
 constexpr sv kRenderingProviderInfo[] = {"1A", "1B", "1C", "1D", "1G", "1H", "1J", "HPI", "SY", "TJ"};
-constexpr TallyKind kServiceReferences[] = {
+constexpr RefKind kServiceReferences[] = {
     {kServiceIds, "Service Identification", 7},
     {kRenderingProviderInfo, "Rendering Provider Information", 10},
 };
@@ -72,15 +77,10 @@ constexpr sv kServiceQuantities[] = {"NE", "ZK", "ZL", "ZM", "ZN", "ZO"};
 // The qualifier and code of a procedure: the qualifier from the list, and an
 // HCPCS/CPT code of five characters (that test only for a listed qualifier).
 void checkProcedure(Checks& c, segSVC& svc, const std::string& qualifier, const std::string& code,
-                    sv qualifierSource, sv codeSource, Grade missing, Grade invalid) {
-    fncCheckCode(c, svc, qualifierSource, qualifier, kProductQualifiers, missing, invalid);
-    if (isOneOf(qualifier, kProductQualifiers)) {
-        if (auto finding = fncProcedureCodeLengthError(qualifier, code)) {
-            finding->ErrSource = std::string(codeSource);
-            c.raise(svc, finding);
-        }
-    }
-    if (code.empty()) c.raise(svc, missing, codeSource, kRequiredFieldMissing);
+                    sv qualifierSource, sv codeSource, const CodeRule& rule) {
+    fncCheckCode(c, svc, qualifierSource, qualifier, kProductQualifiers, rule);
+    if (isOneOf(qualifier, kProductQualifiers)) fncCheckProcedureCode(c, svc, codeSource, qualifier, code);
+    if (code.empty()) c.raise(svc, rule.missing, codeSource, kRequiredFieldMissing);
 }
 
 // A federal tax ID in NM109 (NM108 "FI"): nine characters without its hyphens.
@@ -101,18 +101,18 @@ bool vld835::fncValidateClaimPayment(segCLP& clp) {
     Checks c(*this, clp);
 
     c.here().required("CLP01", clp.CLP01, severity::High);
-    fncCheckCode(c, clp, "CLP02", clp.CLP02, kClaimStatus, kHigh, kHigh);
+    fncCheckCode(c, clp, "CLP02", clp.CLP02, kClaimStatus, kCode);
     c.here().required("CLP03", clp.CLP03, severity::High);
     c.here().required("CLP04", clp.CLP04, severity::High);
-    fncCheckCode(c, clp, "CLP06", clp.CLP06, kClaimFilingIndicators, kHigh, kHigh);
+    fncCheckCode(c, clp, "CLP06", clp.CLP06, kClaimFilingIndicators, kCode);
 
-    fncCheckRepeat(c, clp, clp.ClaimsAdjustments.Count(), 99, {1, 2, 1}, "CAS", "Claim Adjustments");
+    fncCheckRepeat(c, clp, "CAS", clp.ClaimsAdjustments.Count(), {99, "Claim Adjustments", {1, 2, 1}});
     for (segCAS& cas : clp.ClaimsAdjustments) fncCheckAdjustment(c, cas);
 
     // the names: the patient once, the others at most as often as allowed
     Tally names(kNames);
     for (segNM1& nm1 : clp.IndividualOrgEntities) {
-        if (!names.count(nm1.NM101)) fncCheckUncounted(c, clp, "NM101", nm1.NM101, kHigh, kHigh);
+        if (!names.count(nm1.NM101)) fncCheckCode(c, clp, "NM101", nm1.NM101, kNoKind, kCode);
         c.include(fncValidateNM1_Claim(nm1));
     }
     names.raiseExceeded(c, clp, kRepeat, "NM1", 0, 1);
@@ -122,34 +122,30 @@ bool vld835::fncValidateClaimPayment(segCLP& clp) {
     segMIA& mia = *clp.MedicareInpatAdjud;
     if (mia.present() && mia.MIA01.empty()) c.raise(mia, kCodeHigh, "MIA01", kRequiredFieldMissing);
 
-    Tally references(kClaimReferences);
-    for (segREF& ref : clp.AdditionalIDs) {
-        if (!references.count(ref.REF01)) fncCheckUncounted(c, ref, "REF01", ref.REF01, kCodeHigh, kCodeHigh);
-        if (ref.REF02.empty()) c.raise(ref, kCodeHigh, "REF02", kRequiredFieldMissing);
-    }
-    references.raiseExceeded(c, clp, kRepeat, "REF");
+    fncCheckREFs(c, clp, clp.AdditionalIDs,
+                 {.kinds = kClaimReferences, .ref01 = kDetailCode, .ref02Missing = kCodeHigh, .kindGrade = kRepeat});
 
     for (segDTM& dtm : clp.DateTimeRefs) {
-        fncCheckCode(c, dtm, "DTM01", dtm.DTM01, kClaimDates, kCodeHigh, kCodeHigh);
+        fncCheckCode(c, dtm, "DTM01", dtm.DTM01, kClaimDates, kDetailCode);
         fncCheckDate(c, dtm, "DTM02", dtm.DTM02, kCodeHigh);
     }
 
-    fncCheckRepeat(c, clp, clp.Contacts.Count(), 3, kRepeat, "PER", "Claim Contact Information");
+    fncCheckRepeat(c, clp, "PER", clp.Contacts.Count(), {3, "Claim Contact Information", kRepeat});
     for (segPER& per : clp.Contacts) fncCheckContact(c, per);
 
-    fncCheckRepeat(c, clp, clp.Amounts.Count(), 14, kRepeat, "AMT", "Claim Supplemental Information");
+    fncCheckRepeat(c, clp, "AMT", clp.Amounts.Count(), {14, "Claim Supplemental Information", kRepeat});
     for (segAMT& amt : clp.Amounts) {
-        fncCheckCode(c, amt, "AMT01", amt.AMT01, kClaimAmounts, kCodeHigh, kCodeHigh);
+        fncCheckCode(c, amt, "AMT01", amt.AMT01, kClaimAmounts, kDetailCode);
         if (amt.AMT02.empty()) c.raise(amt, kCodeHigh, "AMT02", kRequiredFieldMissing);
     }
 
-    fncCheckRepeat(c, clp, clp.Quantities.Count(), 15, kRepeat, "QTY", "Claim Supplemental Information Quantity");
+    fncCheckRepeat(c, clp, "QTY", clp.Quantities.Count(), {15, "Claim Supplemental Information Quantity", kRepeat});
     for (segQTY& qty : clp.Quantities) {
-        fncCheckCode(c, qty, "QTY01", qty.QTY01, kClaimQuantities, kCodeHigh, kCodeHigh);
+        fncCheckCode(c, qty, "QTY01", qty.QTY01, kClaimQuantities, kDetailCode);
         if (qty.QTY02.empty()) c.raise(qty, kCodeHigh, "QTY02", kRequiredFieldMissing);
     }
 
-    fncCheckRepeat(c, clp, clp.ServiceInfoObjects.Count(), 999, kRepeat, "SVC", "Service Payment Information");
+    fncCheckRepeat(c, clp, "SVC", clp.ServiceInfoObjects.Count(), {999, "Service Payment Information", kRepeat});
     for (segSVC& svc : clp.ServiceInfoObjects) c.include(fncValidateServicePayment(svc));
 
     c.include(fncBalanceClaim(clp));
@@ -160,42 +156,42 @@ bool vld835::fncValidateNM1_Claim(segNM1& nm1) {
     Checks c(*this, nm1);
     const std::string& kind = nm1.NM101;
     if (kind == "QC") {  // patient
-        fncCheckCode(c, nm1, "NM102", nm1.NM102, {"1"}, kHigh, kHigh);
+        fncCheckCode(c, nm1, "NM102", nm1.NM102, {"1"}, kCode);
         c.here().required("NM103", nm1.NM103, severity::High);
         c.here().required("NM104", nm1.NM104, severity::High);
         if (!nm1.NM108.empty()) {
             constexpr sv kIds[] = {"34", "HN", "II", "MI", "MR"};
-            fncCheckCodeWhenPresent(c, nm1, "NM108", nm1.NM108, kIds, kHigh);
+            fncCheckCode(c, nm1, "NM108", nm1.NM108, kIds, kCodeWhenPresent);
         } else if (!nm1.NM109.empty()) {
             c.raise(kHigh, "NM108", kRequiredFieldMissing);
         }
         if (!nm1.NM108.empty() && nm1.NM109.empty()) c.raise(kHigh, "NM109", kRequiredFieldMissing);
     } else if (kind == "IL") {  // insured
-        fncCheckCode(c, nm1, "NM102", nm1.NM102, {"1", "2"}, kHigh, kHigh);
+        fncCheckCode(c, nm1, "NM102", nm1.NM102, {"1", "2"}, kCode);
         if (nm1.NM102 == "1" && nm1.NM104.empty()) c.raise(kHigh, "NM104", kRequiredFieldMissing);
-        fncCheckCode(c, nm1, "NM108", nm1.NM108, {"34", "HN", "MI"}, kHigh, kHigh);
+        fncCheckCode(c, nm1, "NM108", nm1.NM108, {"34", "HN", "MI"}, kCode);
         c.here().required("NM109", nm1.NM109, severity::High);
     } else if (kind == "74") {  // corrected patient or insured
-        fncCheckCode(c, nm1, "NM102", nm1.NM102, {"1", "2"}, kHigh, kHigh);
+        fncCheckCode(c, nm1, "NM102", nm1.NM102, {"1", "2"}, kCode);
         const bool organisation = fncNM102IsTwo(nm1.NM102);
         notUsed(c, organisation, "NM104", nm1.NM104);
         notUsed(c, organisation, "NM105", nm1.NM105);
         notUsed(c, organisation, "NM107", nm1.NM107);
-        fncCheckCode(c, nm1, "NM108", nm1.NM108, {"C"}, kHigh, kHigh);
+        fncCheckCode(c, nm1, "NM108", nm1.NM108, {"C"}, kCode);
         c.here().required("NM109", nm1.NM109, severity::High);
     } else if (kind == "82") {  // service provider
-        fncCheckCode(c, nm1, "NM102", nm1.NM102, {"1", "2"}, kHigh, kHigh);
+        fncCheckCode(c, nm1, "NM102", nm1.NM102, {"1", "2"}, kCode);
         const bool organisation = fncNM102IsTwo(nm1.NM102);
         notUsed(c, organisation, "NM104", nm1.NM104);
         notUsed(c, organisation, "NM105", nm1.NM105);
         if (nm1.NM108 == "FI") checkTaxId(c, nm1);
-        else fncCheckCode(c, nm1, "NM108", nm1.NM108, {"BD", "BS", "MC", "PC", "SL", "UP", "XX"}, kHigh, kHigh);
+        else fncCheckCode(c, nm1, "NM108", nm1.NM108, {"BD", "BS", "MC", "PC", "SL", "UP", "XX"}, kCode);
         c.here().required("NM109", nm1.NM109, severity::High);
     } else if (kind == "TT" || kind == "PR") {  // crossover carrier, corrected priority payer
-        fncCheckCode(c, nm1, "NM102", nm1.NM102, {"2"}, kHigh, kHigh);
+        fncCheckCode(c, nm1, "NM102", nm1.NM102, {"2"}, kCode);
         c.here().required("NM103", nm1.NM103, severity::High);
         if (nm1.NM108 == "FI") checkTaxId(c, nm1);
-        else fncCheckCode(c, nm1, "NM108", nm1.NM108, {"AD", "NI", "PI", "PP", "XV"}, kHigh, kHigh);
+        else fncCheckCode(c, nm1, "NM108", nm1.NM108, {"AD", "NI", "PI", "PP", "XV"}, kCode);
         if (nm1.NM109.empty()) c.raise(kHigh, "NM109", kInvalidValue);
     }
     return c.ok();
@@ -204,46 +200,41 @@ bool vld835::fncValidateNM1_Claim(segNM1& nm1) {
 bool vld835::fncValidateServicePayment(segSVC& svc) {
     Checks c(*this, svc);
 
-    checkProcedure(c, svc, svc.SVC01_1(), svc.SVC01_2(), "SVC01-1", "SVC01-2", kHigh, kCodeHigh);
+    checkProcedure(c, svc, svc.SVC01_1(), svc.SVC01_2(), "SVC01-1", "SVC01-2", {true, kHigh, kCodeHigh});
     c.here().required("SVC02", svc.SVC02, severity::High);
     c.here().required("SVC03", svc.SVC03, severity::High);
     const std::string submittedQualifier = svc.SVC06_1(), submittedCode = svc.SVC06_2();
     if (!submittedQualifier.empty() || !submittedCode.empty())
-        checkProcedure(c, svc, submittedQualifier, submittedCode, "SVC06-1", "SVC06-2", kMedium, kMedium);
+        checkProcedure(c, svc, submittedQualifier, submittedCode, "SVC06-1", "SVC06-2", kMediumCode);
 
-    fncCheckRepeat(c, svc, svc.DateTimeRefs.Count(), 3, kRepeat, "DTM", "Service Date");
+    fncCheckRepeat(c, svc, "DTM", svc.DateTimeRefs.Count(), {3, "Service Date", kRepeat});
     Tally dates(kServiceDates);
     for (segDTM& dtm : svc.DateTimeRefs) {
-        if (!dates.count(dtm.DTM01)) fncCheckUncounted(c, dtm, "DTM01", dtm.DTM01, kMedium, kMedium);
+        if (!dates.count(dtm.DTM01)) fncCheckCode(c, dtm, "DTM01", dtm.DTM01, kNoKind, kMediumCode);
         fncCheckDate(c, dtm, "DTM02", dtm.DTM02, kMedium);
     }
     dates.raiseExceeded(c, svc, kRepeat, "DTM");
 
-    fncCheckRepeat(c, svc, svc.ClaimsAdjustments.Count(), 99, kRepeat, "CAS", "Service Adjustments");
+    fncCheckRepeat(c, svc, "CAS", svc.ClaimsAdjustments.Count(), {99, "Service Adjustments", kRepeat});
     for (segCAS& cas : svc.ClaimsAdjustments) fncCheckAdjustment(c, cas);
 
-    Tally references(kServiceReferences);
-    for (segREF& ref : svc.AdditionalIDs) {
-        if (!references.count(ref.REF01)) fncCheckUncounted(c, ref, "REF01", ref.REF01, kHigh, kHigh);
-        c.on(ref).required("REF02", ref.REF02, severity::High);
-    }
-    references.raiseExceeded(c, svc, kRepeat, "REF");
+    fncCheckREFs(c, svc, svc.AdditionalIDs, {.kinds = kServiceReferences, .kindGrade = kRepeat});
 
-    fncCheckRepeat(c, svc, svc.Amounts.Count(), 12, kRepeat, "AMT", "Service Supplemental Amounts");
+    fncCheckRepeat(c, svc, "AMT", svc.Amounts.Count(), {12, "Service Supplemental Amounts", kRepeat});
     for (segAMT& amt : svc.Amounts) {
-        fncCheckCode(c, amt, "AMT01", amt.AMT01, kServiceAmounts, kHigh, kHigh);
+        fncCheckCode(c, amt, "AMT01", amt.AMT01, kServiceAmounts, kCode);
         c.on(amt).required("AMT02", amt.AMT02, severity::High);
     }
 
-    fncCheckRepeat(c, svc, svc.Quantities.Count(), 6, kRepeat, "QTY", "Service Supplemental Quantities");
+    fncCheckRepeat(c, svc, "QTY", svc.Quantities.Count(), {6, "Service Supplemental Quantities", kRepeat});
     for (segQTY& qty : svc.Quantities) {
-        fncCheckCode(c, qty, "QTY01", qty.QTY01, kServiceQuantities, kHigh, kHigh);
+        fncCheckCode(c, qty, "QTY01", qty.QTY01, kServiceQuantities, kCode);
         c.on(qty).required("QTY02", qty.QTY02, severity::High);
     }
 
-    fncCheckRepeat(c, svc, svc.IndustryCodes.Count(), 99, kRepeat, "LQ", "Health Care Remark Codes");
+    fncCheckRepeat(c, svc, "LQ", svc.IndustryCodes.Count(), {99, "Health Care Remark Codes", kRepeat});
     for (segLQ_835& lq : svc.IndustryCodes) {
-        fncCheckCode(c, lq, "LQ01", lq.LQ01, {"HE", "RX"}, kHigh, kHigh);
+        fncCheckCode(c, lq, "LQ01", lq.LQ01, {"HE", "RX"}, kCode);
         c.on(lq).required("LQ02", lq.LQ02, severity::High);
     }
     return c.ok();
