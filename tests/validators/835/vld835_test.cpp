@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -602,6 +603,55 @@ TEST(Remittance835, ProviderAdjustmentAfterAnEmptyPair) {
         {"an amount without an identifier adds nothing",
          {{plb, "PLB*PROVIDER1*20071231*WO:REF1*25*L6*-10**7"}}, {}},
     });
+}
+
+// Every 835 of the public samples runs through; the findings each gets are
+// those its content deserves (see the notes on each file).
+TEST(Remittance835, PublicSamplesRunThrough) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(VELMORA_FIXTURES) / ".." / ".." / ".." / "shared" / "samples";
+    if (!fs::is_directory(root)) GTEST_SKIP() << "no public samples beside the project (" << root << ")";
+    std::map<std::string, std::vector<std::string>> found;  // file name: "source: text" of each finding
+    for (auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string text = readBytes(entry.path().string());
+        if (text.find("ST*835*") == std::string::npos) continue;
+        SCOPED_TRACE(entry.path().string());
+        ParseContext ctx;
+        std::unique_ptr<segISA> isa;
+        ASSERT_NO_THROW(isa = fncReadText(ctx, text));
+        auto& rows = found[entry.path().filename().string()];
+        for (segGS& gs : isa->FunctionalGroups)
+            for (segST& st : gs.TransactionSets) {
+                if (st.ST01 != "835") continue;
+                vld835 v;
+                v.TransactionSet(st);
+                v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) {
+                    rows.push_back(e->ErrSource + ": " + e->ErrDescription);
+                };
+                EXPECT_NO_THROW(v.fncValidate());
+            }
+    }
+    if (found.empty()) GTEST_SKIP() << "no 835 among the samples";
+    // an excerpt of a larger remittance: its claims and adjustments do not add up to BPR02
+    if (found.count("835_simple.txt"))
+        EXPECT_EQ(found["835_simple.txt"],
+                  std::vector<std::string>{"BPR02/CLP04 and PLB: BALANCING: TransPayment(5950.21) - "
+                                           "ClaimPayments(-510.25) + ProviderAdjustments(-977.94) <> 0"});
+    // two payer and two payee loops, and an SE01 of 39 for 72 segments
+    if (found.count("bad_header_looping.txt"))
+        EXPECT_EQ(found["bad_header_looping.txt"],
+                  (std::vector<std::string>{"SE01: Incorrect Segment Count:  Count=72",
+                                            "N1: Segment Repeat Count Exceeded: Payer Identification",
+                                            "N1: Segment Repeat Count Exceeded: Payee Identification"}));
+    // sets of an ST and an SE only: no payment, no trace, no claims
+    for (const char* name : {"mult_trn.txt", "mult_isa.txt"}) {
+        if (!found.count(name)) continue;
+        for (const std::string& row : found[name])
+            EXPECT_TRUE(row.find("BPR") != std::string::npos || row.find("TRN0") != std::string::npos ||
+                        row == "H_TS: BPR Segment Missing" || row == "LX: Required Loop Missing")
+                << name << ": " << row;
+    }
 }
 
 }  // namespace
