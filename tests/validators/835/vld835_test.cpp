@@ -579,6 +579,31 @@ TEST(Remittance835, Balancing) {
     });
 }
 
+// The claims are walked once: from the first payee, or after the parties
+// when the set names none.
+TEST(Remittance835, ClaimsWalkedOnce) {
+    const std::string payee = "N1*PE*PROVIDER CLINIC*XX*1234567893~\nN3*2 ELM ST~\nN4*CITY*ST*12345~\nREF*TJ*123456789~\n";
+    const std::string badClaim = "CLP*CLAIM2*6*150*";  // CLP02 6 is no claim status
+    const Expected claimFinding{kInv, "CLP02", "CLP*CLAIM2", 0, 2, 1};
+    runCases({
+        {"without a payee, claims are checked and balanced", {{payee, ""}, {"CLP*CLAIM2*2*150*", badClaim}},
+         {claimFinding}},
+        {"without a payee, a claim that does not balance", {{payee, ""}, {"CLP*CLAIM2*2*150*", "CLP*CLAIM2*2*160*"}},
+         {{"BALANCING: Charge(160) - Payment(100) - Adjustment(50) <> 0", "CLP03/04 and CAS", "CLP*CLAIM2", 0, 1, 0}}},
+        {"two payees, each claim finding once",
+         {{payee, payee + "N1*PE*SECOND CLINIC*XX*1234567893~\n"}, {"CLP*CLAIM2*2*150*", badClaim}},
+         {claimFinding, {"Segment Repeat Count Exceeded: Payee Identification", "N1", "ST*835", 1, 2, 1}}},
+    });
+    // without header number loops: the finding on the payee, or on the ST
+    std::string noClaims = kClean;
+    noClaims.erase(noClaims.find("LX*1~"), noClaims.find("PLB*") - noClaims.find("LX*1~"));
+    noClaims = recounted(changed(noClaims, "BPR*I*265*", "BPR*I*-15*"));
+    expectFindings(validate(noClaims), {{kInv, "BPR02", "BPR*I", 0, 2, 1},
+                                        {kRequiredLoopMissing.data(), "LX", "N1*PE", 1, 2, 0}});
+    expectFindings(validate(recounted(changed(noClaims, payee, ""))),
+                   {{kInv, "BPR02", "BPR*I", 0, 2, 1}, {kRequiredLoopMissing.data(), "LX", "ST*835", 1, 2, 0}});
+}
+
 // A provider adjustment reduces the payment: BPR02 = claims - adjustments.
 // The clean file pays 265 for claims of 280 with adjustments of 25 and -10.
 TEST(Remittance835, ProviderAdjustmentsOfBothSigns) {
