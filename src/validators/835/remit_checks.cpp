@@ -22,6 +22,11 @@ constexpr sv kQuantityLabels[] = {"CAS04", "CAS07", "CAS10", "CAS13", "CAS16", "
 
 }  // namespace
 
+void fncCheckDate(Checks& c, Segment& on, sv source, sv value, Grade g, bool (*test)(sv)) {
+    if (value.empty()) c.raise(on, g, source, kRequiredFieldMissing);
+    else if (!test(value)) c.raise(on, g, source, kInvalidDateValue);
+}
+
 std::string fncSumText(const MoneySum& sum) { return sum.ok() ? sum.total().text() : "out of range"; }
 
 bool Tally::count(sv code) {

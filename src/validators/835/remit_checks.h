@@ -22,6 +22,10 @@ class segPER;
 
 inline constexpr std::string_view kRequiredLoopMissing = "Required Loop Missing";
 
+// Empty: "Required Field Missing"; otherwise a failed test: "Invalid Date Value".
+void fncCheckDate(Checks& c, Segment& on, std::string_view source, std::string_view value, Grade g,
+                  bool (*test)(std::string_view) = fncIsDateValue);
+
 // Amounts of the balancing. An element that begins with no number counts 0;
 // empty when the amount does not fit (a sum then cannot balance).
 inline std::optional<Money> fncBalanceAmount(std::string_view text) { return fncLeadingAmount(text); }

@@ -44,9 +44,4 @@ bool fncIsFiscalDateValue(sv text) {
     return n && fncIsValidDate(fncFormatDateValue(*n));
 }
 
-void fncCheckDate(Checks& c, Segment& on, sv source, sv value, Grade g, bool (*test)(sv)) {
-    if (value.empty()) c.raise(on, g, source, kRequiredFieldMissing);
-    else if (!test(value)) c.raise(on, g, source, kRemitInvalidDate);
-}
-
 }  // namespace velmora

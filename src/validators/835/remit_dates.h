@@ -5,11 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "validators/validator.h"
-
 namespace velmora {
-
-inline constexpr std::string_view kRemitInvalidDate = "Invalid Date Value";
 
 // A date element read as a whole number: the trimmed text must be an X12
 // number (a fraction rounds to the nearest whole, a half to the even one)
@@ -22,8 +18,5 @@ std::optional<int32_t> fncDateNumber(std::string_view text);
 bool fncIsDateValue(std::string_view text);
 // The same for a fiscal period date: numbers up to 10,000,000 never pass.
 bool fncIsFiscalDateValue(std::string_view text);
-// Empty: "Required Field Missing"; otherwise a failed test: "Invalid Date Value".
-void fncCheckDate(Checks& c, Segment& on, std::string_view source, std::string_view value, Grade g,
-                  bool (*test)(std::string_view) = fncIsDateValue);
 
 }  // namespace velmora

@@ -1,13 +1,11 @@
 // Claim payments, their names and their service payments.
 #include <string>
 
-#include "reader/codes_segment.h"
 #include "segments/envelope/segST.h"
 #include "segments/remittance/segCLP.h"
 #include "segments/remittance/segLQ_835.h"
 #include "segments/remittance/segMIA.h"
 #include "segments/remittance/segSVC.h"
-#include "validation/shared_checks.h"
 #include "validators/835/remit_checks.h"
 #include "validators/835/vld835.h"
 
@@ -83,16 +81,12 @@ void checkProcedure(Checks& c, segSVC& svc, const std::string& qualifier, const 
     if (code.empty()) c.raise(svc, rule.missing, codeSource, kRequiredFieldMissing);
 }
 
-// A federal tax ID in NM109 (NM108 "FI"): nine characters without its hyphens.
+// A federal tax ID in NM109 (NM108 "FI"): required, and nine characters
+// without its hyphens.
 void checkTaxId(Checks& c, segNM1& nm1) {
+    constexpr sv kFederalTaxId[] = {"FI"};
     if (nm1.NM109.empty()) c.raise(kHigh, "NM109", kRequiredFieldMissing);
-    else if (!fncIsNineCharID(nm1.NM109))
-        c.raise({0, 2, 3}, "NM109", fncIDCodeQualifierDesc(nm1.NM108) + " appears to be invalid");
-}
-
-// A field that must stay empty for an organisation (NM102 reads as 2).
-void notUsed(Checks& c, bool organisation, sv source, const std::string& value) {
-    if (organisation && !value.empty()) c.raise(kHigh, source, "Field Not Used");
+    fncCheckNineCharID(c, nm1, nm1.NM108, nm1.NM109, kFederalTaxId);
 }
 
 }  // namespace
@@ -173,17 +167,21 @@ bool vld835::fncValidateNM1_Claim(segNM1& nm1) {
         c.here().required("NM109", nm1.NM109, severity::High);
     } else if (kind == "74") {  // corrected patient or insured
         fncCheckCode(c, nm1, "NM102", nm1.NM102, {"1", "2"}, kCode);
-        const bool organisation = fncNM102IsTwo(nm1.NM102);
-        notUsed(c, organisation, "NM104", nm1.NM104);
-        notUsed(c, organisation, "NM105", nm1.NM105);
-        notUsed(c, organisation, "NM107", nm1.NM107);
+        const bool organisation = fncNM102IsTwo(nm1.NM102);  // NM102 reads as 2
+        if (organisation) {
+            fncCheckNotUsed(c, nm1, "NM104", nm1.NM104, kHigh);
+            fncCheckNotUsed(c, nm1, "NM105", nm1.NM105, kHigh);
+            fncCheckNotUsed(c, nm1, "NM107", nm1.NM107, kHigh);
+        }
         fncCheckCode(c, nm1, "NM108", nm1.NM108, {"C"}, kCode);
         c.here().required("NM109", nm1.NM109, severity::High);
     } else if (kind == "82") {  // service provider
         fncCheckCode(c, nm1, "NM102", nm1.NM102, {"1", "2"}, kCode);
-        const bool organisation = fncNM102IsTwo(nm1.NM102);
-        notUsed(c, organisation, "NM104", nm1.NM104);
-        notUsed(c, organisation, "NM105", nm1.NM105);
+        const bool organisation = fncNM102IsTwo(nm1.NM102);  // NM102 reads as 2
+        if (organisation) {
+            fncCheckNotUsed(c, nm1, "NM104", nm1.NM104, kHigh);
+            fncCheckNotUsed(c, nm1, "NM105", nm1.NM105, kHigh);
+        }
         if (nm1.NM108 == "FI") checkTaxId(c, nm1);
         else fncCheckCode(c, nm1, "NM108", nm1.NM108, {"BD", "BS", "MC", "PC", "SL", "UP", "XX"}, kCode);
         c.here().required("NM109", nm1.NM109, severity::High);
