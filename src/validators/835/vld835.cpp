@@ -13,11 +13,8 @@ namespace velmora {
 namespace {
 
 using sv = std::string_view;
+using namespace remit;
 
-constexpr Grade kHigh{0, 2, 1};  // most element findings of the set
-constexpr CodeRule kCode{true, kHigh, kHigh};
-constexpr CodeRule kCodeWhenPresent{false, kHigh, kHigh};
-constexpr std::span<const std::string_view> kNoKind{};  // a code no kind counted
 
 constexpr sv kTransferMethods[] = {"ACH", "BOP", "FWT"};  // BPR04 that needs the bank details
 

@@ -14,16 +14,13 @@ namespace velmora {
 namespace {
 
 using sv = std::string_view;
+using namespace remit;
 
-constexpr Grade kHigh{0, 2, 1};
 constexpr Grade kCodeHigh{0, 0, 1};
 constexpr Grade kMedium{0, 2, 2};
 constexpr Grade kRepeat{2, 2, 1};
-constexpr CodeRule kCode{true, kHigh, kHigh};
-constexpr CodeRule kCodeWhenPresent{false, kHigh, kHigh};
 constexpr CodeRule kDetailCode{true, kCodeHigh, kCodeHigh};
 constexpr CodeRule kMediumCode{true, kMedium, kMedium};
-constexpr std::span<const std::string_view> kNoKind{};  // a code no kind counted
 
 constexpr sv kClaimStatus[] = {"1",  "2",  "3",  "4",  "5",  "10", "13", "15", "16",
                                "17", "19", "20", "21", "22", "23", "25", "27"};
