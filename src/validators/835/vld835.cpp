@@ -15,7 +15,6 @@ namespace {
 using sv = std::string_view;
 using namespace remit;
 
-
 constexpr sv kTransferMethods[] = {"ACH", "BOP", "FWT"};  // BPR04 that needs the bank details
 
 constexpr sv kReceiverCodes[] = {"EV"};
@@ -45,7 +44,8 @@ constexpr RefKind kPayerReferences[] = {
 
 constexpr sv kPayeeReferenceCodes[] = {"0B", "1A", "1B", "1C", "1D", "1E", "1F", "1G",
                                        "1H", "D3", "G2", "N5", "PQ", "TJ"};
-constexpr RefKind kPayeeReferences[] = {{kPayeeReferenceCodes, "Payee Identification", LONG_MAX}};  // no limit
+// one kind without a limit: the payee's references are not counted
+constexpr RefKind kPayeeReferences[] = {{kPayeeReferenceCodes, "Payee Reference", LONG_MAX}};
 
 constexpr sv kProviderAdjustmentReasons[] = {
     "50", "51", "72", "90", "AM", "AP", "B2", "B3", "BD", "BN", "C5", "CR", "CS", "CT", "CV", "CW", "DM", "E3", "FB", "FC",
@@ -165,7 +165,7 @@ bool vld835::fncValidateHeader() {
         if (pairs == 0) c.raise(plb, kHigh, "PLB03", kRequiredFieldMissing);
         for (int j = 1; j <= pairs; ++j) {
             fncCheckCode(c, plb, kProviderReasonSources[j - 1], plb.fncGET_AdjReasonByIdx(j, 1),
-                                    kProviderAdjustmentReasons, kCodeWhenPresent);
+                         kProviderAdjustmentReasons, kCodeWhenPresent);
             if (j == 1 && plb.fncGET_AdjAmountByIdx(1).empty()) c.raise(plb, kHigh, "PLB04", kRequiredFieldMissing);
         }
     }
