@@ -2,7 +2,9 @@
 // on one-segment changes of it, each giving exactly its findings in order.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "segments/envelope/segISA.h"
+#include "validators/road.h"
 #include "support/fixtures.h"
 #include "validators/835/remit_checks.h"
 #include "validators/835/vld835.h"
@@ -628,6 +631,26 @@ TEST(Remittance835, ProviderAdjustmentAfterAnEmptyPair) {
         {"an amount without an identifier adds nothing",
          {{plb, "PLB*PROVIDER1*20071231*WO:REF1*25*L6*-10**7"}}, {}},
     });
+}
+
+// On the road of a file the findings become error rows under their segments.
+TEST(Remittance835, FindingsBecomeErrorRows) {
+    const std::string path = ::testing::TempDir() + "velmora_remit835_fault.x12";
+    std::ofstream(path, std::ios::binary) << changed(kClean, "CLP*CLAIM2*2*150*", "CLP*CLAIM2*2*160*");
+    for (const std::string& file : {fixture("remit835.x12"), path}) {
+        ParseContext ctx;
+        colRecordNodes nodes;
+        parseValidateDescribe(ctx, file, nodes);
+        std::vector<std::string> rows;
+        for (const auto& n : nodes)
+            if (n->NodeType == nodetype::Error) rows.push_back(n->Description);
+        if (file == path)
+            EXPECT_EQ(rows, std::vector<std::string>{
+                                "<Error> CLP03/04 and CAS: BALANCING: Charge(160) - Payment(100) - Adjustment(50) <> 0"});
+        else
+            EXPECT_TRUE(rows.empty());
+    }
+    std::remove(path.c_str());
 }
 
 // Every 835 of the public samples runs through; the findings each gets are
