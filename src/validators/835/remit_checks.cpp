@@ -5,7 +5,7 @@
 #include "segments/entity/segPER.h"
 #include "segments/remittance/segCAS.h"
 
-namespace velmora {
+namespace velmora::remit {
 
 namespace {
 
@@ -85,4 +85,4 @@ void fncCheckAdjustment(Checks& c, segCAS& cas) {
     }
 }
 
-}  // namespace velmora
+}  // namespace velmora::remit

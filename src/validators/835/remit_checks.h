@@ -20,17 +20,18 @@ namespace velmora {
 class segCAS;
 class segPER;
 
+// The remittance validator's own helpers.
+namespace remit {
+
 inline constexpr std::string_view kRequiredLoopMissing = "Required Loop Missing";
 
 // The grades most remittance rows share.
-namespace remit {
 inline constexpr Grade kHigh{0, 2, 1};  // Element, Syntax, High
 inline constexpr CodeRule kCode{true, kHigh, kHigh};
 inline constexpr CodeRule kCodeWhenPresent{false, kHigh, kHigh};
 // No list: a code that no kind of a tally counted is "Invalid Value" (or
 // "Required Field Missing" when empty).
 inline constexpr std::span<const std::string_view> kNoKind{};
-}  // namespace remit
 
 // Empty: "Required Field Missing"; otherwise a failed test: "Invalid Date Value".
 void fncCheckDate(Checks& c, Segment& on, std::string_view source, std::string_view value, Grade g,
@@ -67,4 +68,5 @@ void fncCheckContact(Checks& c, segPER& per);
 // An adjustment of a claim or a service: the group code, then its triplets.
 void fncCheckAdjustment(Checks& c, segCAS& cas);
 
+}  // namespace remit
 }  // namespace velmora

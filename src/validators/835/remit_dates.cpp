@@ -6,7 +6,7 @@
 #include "validation/element_checks.h"
 #include "validators/readers.h"
 
-namespace velmora {
+namespace velmora::remit {
 
 namespace {
 
@@ -44,4 +44,4 @@ bool fncIsFiscalDateValue(sv text) {
     return n && fncIsValidDate(fncFormatDateValue(*n));
 }
 
-}  // namespace velmora
+}  // namespace velmora::remit

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace velmora {
+namespace velmora::remit {
 
 // A date element read as a whole number: the trimmed text must be an X12
 // number (a fraction rounds to the nearest whole, a half to the even one)
@@ -19,4 +19,4 @@ bool fncIsDateValue(std::string_view text);
 // The same for a fiscal period date: numbers up to 10,000,000 never pass.
 bool fncIsFiscalDateValue(std::string_view text);
 
-}  // namespace velmora
+}  // namespace velmora::remit

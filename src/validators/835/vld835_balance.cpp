@@ -11,6 +11,8 @@
 
 namespace velmora {
 
+using namespace remit;
+
 namespace {
 
 constexpr Grade kBalancing{0, 1, 0};

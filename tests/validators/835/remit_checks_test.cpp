@@ -7,7 +7,7 @@
 
 #include "validators/835/remit_checks.h"
 
-namespace velmora {
+namespace velmora::remit {
 namespace {
 
 TEST(RemitDates, NumberOfADateElement) {
@@ -69,4 +69,4 @@ TEST(RemitMoney, SumTextUsesAPointAndShowsOverflow) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::remit

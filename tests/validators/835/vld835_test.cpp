@@ -22,6 +22,7 @@
 namespace velmora {
 namespace {
 
+using namespace remit;
 using test::fixture;
 using test::readBytes;
 
