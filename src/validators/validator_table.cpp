@@ -6,6 +6,9 @@
 // #include "validators/270_271/vld270.h" and so on.
 #include "validators/270_271/vld270.h"
 #include "validators/270_271/vld271.h"
+#include "validators/837/vld837DEN.h"
+#include "validators/837/vld837INS.h"
+#include "validators/837/vld837PRO.h"
 
 namespace velmora {
 
@@ -21,9 +24,9 @@ constexpr ValidatorEntry kValidators[] = {
     {"820", By::Nothing, "", "vld820", nullptr},
     {"834", By::Nothing, "", "vld834", nullptr},
     {"835", By::Nothing, "", "vld835", nullptr},
-    {"837", By::Guide, "004010X096", "vld837INS", nullptr},
-    {"837", By::Guide, "004010X097", "vld837DEN", nullptr},
-    {"837", By::Guide, "004010X098", "vld837PRO", nullptr},
+    {"837", By::Guide, "004010X096", "vld837INS", &makeValidator<vld837INS>},
+    {"837", By::Guide, "004010X097", "vld837DEN", &makeValidator<vld837DEN>},
+    {"837", By::Guide, "004010X098", "vld837PRO", &makeValidator<vld837PRO>},
 };
 
 }  // namespace
