@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "validators/road.h"
@@ -45,6 +46,21 @@ struct TempFile {
 // The folder of the public sample interchanges beside the project.
 inline std::filesystem::path samplesRoot() {
     return std::filesystem::path(VELMORA_FIXTURES) / ".." / ".." / ".." / "shared" / "samples";
+}
+
+// A public sample and the error rows it must show.
+struct SampleRows {
+    const char* path;  // below samplesRoot()
+    std::vector<std::string> rows;
+};
+// Each sample present shows exactly its rows (samples absent are passed over).
+inline void expectSampleRows(const std::vector<SampleRows>& samples) {
+    for (const SampleRows& s : samples) {
+        SCOPED_TRACE(s.path);
+        const std::filesystem::path path = samplesRoot() / s.path;
+        if (!std::filesystem::exists(path)) continue;
+        EXPECT_EQ(errorRows(path.string()), s.rows);
+    }
 }
 
 }  // namespace velmora::test

@@ -1,13 +1,11 @@
 // The claim transaction header: ST and SE, BHT, the implementation
 // convention REF, the submitter and receiver names of loop 1000 and their
 // counts, and whether the set has any billing provider level.
-#include <string>
-
 #include "segments/common/segREF.h"
 #include "segments/entity/segNM1.h"
 #include "segments/envelope/headers.h"
 #include "segments/envelope/segST.h"
-#include "segments/envelope/trailers.h"
+#include "validators/270_271/eligibility_checks.h"
 #include "validators/837/claim_checks.h"
 #include "validators/837/vld837Claim.h"
 #include "validators/checkers.h"
@@ -34,15 +32,7 @@ bool vld837Claim::fncValidateHeader() {
     fncCheckCode(c, st, "ST01", st.ST01, {"837"}, {true, {0, 2, 0}, {0, 0, 0}});
     fncCheckRequired(c, st, "ST02", st.ST02, {0, 2, 2});
 
-    segSE& se = *st.SegmentSE;
-    if (se.present()) {
-        const long count = st.fncRecordCount();
-        if (!fncCountEquals(se.SE01, count))
-            c.raise(se, {0, 1, 0}, "SE01", "Incorrect Segment Count:  Count=" + std::to_string(count));
-        if (se.SE02 != st.ST02) c.raiseOnBoth(st, se, {0, 1, 0}, "SE02", kControlNumbersDontMatch);
-    } else {
-        c.raise({1, -1, 0}, st.LoopID, "Error In TranSet");
-    }
+    checkTrailer(c, st);
 
     // Every BHT row runs; those of a missing BHT are shown on the ST.
     segBHT& bht = *st.SegmentBHT;

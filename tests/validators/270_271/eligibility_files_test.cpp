@@ -41,16 +41,12 @@ TEST(EligibilityFiles, FindingsShowUnderTheirSegments) {
 TEST(EligibilityFiles, PublicSamplesRunThrough) {
     const fs::path root = test::samplesRoot();
     if (!fs::is_directory(root)) GTEST_SKIP() << "no public samples beside the project (" << root << ")";
-    struct Sample {
-        const char* path;
-        std::vector<std::string> rows;
-    };
     // Every finding is the file's own: SE01 and SE02 disagree with the set,
     // IEA02 with ISA13.
     const std::string isa = "ISA*03*0000000000*01*0000000000*ZZ*ABCDEFGHIJKLMNO*ZZ*123456789012345*101127*1719*U*"
                             "00401*000003438*0*P*";
     const std::string iea = "IEA*1*000014420 | <Error> IEA02: Control Numbers Don't Match";
-    const std::vector<Sample> samples = {
+    test::expectSampleRows({
         {"pyx12/repeat_init_seg.txt", {}},
         {"imsweb-x12-parser/x270_271/x270.txt",
          {isa + ": | <Error> IEA02: Control Numbers Don't Match",
@@ -60,13 +56,7 @@ TEST(EligibilityFiles, PublicSamplesRunThrough) {
         {"imsweb-x12-parser/x270_271/x271.txt",
          {isa + "> | <Error> IEA02: Control Numbers Don't Match",
           "SE*22*4321 | <Error> SE01: Incorrect Segment Count:  Count=18", iea}},
-    };
-    for (const Sample& s : samples) {
-        SCOPED_TRACE(s.path);
-        const fs::path path = root / s.path;
-        if (!fs::exists(path)) continue;
-        EXPECT_EQ(errorRows(path.string()), s.rows);
-    }
+    });
 }
 
 }  // namespace

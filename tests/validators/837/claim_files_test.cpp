@@ -44,14 +44,10 @@ TEST(ClaimFiles, FindingsShowUnderTheirSegments) {
 TEST(ClaimFiles, PublicSamplesRunThrough) {
     const fs::path root = test::samplesRoot();
     if (!fs::is_directory(root)) GTEST_SKIP() << "no public samples beside the project (" << root << ")";
-    struct Sample {
-        const char* path;
-        std::vector<std::string> rows;
-    };
     // The pyx12 files with a deliberate fault share an ISA without ISA04.
     const std::string isa04 = "ISA*03*SENDER    *01*          *ZZ*SENDER         *ZZ*RECEIVER       *040608*1333*U*"
                               "00401*000000288*0*P*: | <Error> ISA04: Required Field Missing";
-    const std::vector<Sample> samples = {
+    test::expectSampleRows({
         {"pyx12/simple_837p.txt", {}},
         {"pyx12/simple_837i.txt", {}},
         {"pyx12/bad_elements.txt",
@@ -107,13 +103,7 @@ TEST(ClaimFiles, PublicSamplesRunThrough) {
           "HI*BK*1987*BF*4134*BF:5559 | <Error> HI04-1: Maximum Element Length Exceeded",
           "SE*25*987654 | <Error> SE01: Incorrect Segment Count:  Count=34"}},
 
-    };
-    for (const Sample& s : samples) {
-        SCOPED_TRACE(s.path);
-        const fs::path path = root / s.path;
-        if (!fs::exists(path)) continue;
-        EXPECT_EQ(errorRows(path.string()), s.rows);
-    }
+    });
     // Every other file holding an 837 runs through without stopping its validator.
     for (const char* name : {"pyx12/blank1.txt", "pyx12/ele.txt", "pyx12/explicit_missing.txt", "pyx12/fail_no_IEA.txt",
                              "pyx12/gs_id.txt", "pyx12/loop_counting.txt", "pyx12/loop_counting2.txt",

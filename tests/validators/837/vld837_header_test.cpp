@@ -30,6 +30,11 @@ TEST(Vld837Header, TrailerFindings) {
         {"segment count empty", "SE*38*0001", "SE**0001", {{"Incorrect Segment Count:  Count=38", "SE01", "SE*", 0, 1, 0}}},
         {"segment count with a decimal part", "SE*38*0001", "SE*38.0*0001", {}},
         {"segment count after a blank", "SE*38*0001", "SE* 38*0001", {}},
+        // A count is read by its leading number and never stops the check.
+        {"segment count with letters after it", "SE*38*0001", "SE*38A*0001", {}},
+        {"segment count of letters", "SE*38*0001", "SE*XX*0001", {{"Incorrect Segment Count:  Count=38", "SE01", "SE*XX", 0, 1, 0}}},
+        {"segment count past 64 bits", "SE*38*0001", "SE*380000000000000000000000000000*0001",
+         {{"Incorrect Segment Count:  Count=38", "SE01", "SE*38000", 0, 1, 0}}},
         {"control numbers differ as text", "SE*38*0001", "SE*38*1",
          {{kControlNumbers, "SE02", kST, 0, 1, 0}, {kControlNumbers, "SE02", kST, 0, 1, 0}}},
         {"no SE", "SE*38*0001~\n", "", {{"Error In TranSet", "H_TS", kST, 1, -1, 0}}},
