@@ -1,5 +1,6 @@
 #include "validators/837/claim_checks.h"
 
+#include <algorithm>
 #include <array>
 
 #include "segments/common/segREF.h"
