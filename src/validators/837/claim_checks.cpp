@@ -79,11 +79,11 @@ void checkNameRows(Checks& c, segNM1& nm1, const NameRows& rows) {
 
 void checkRequiredAddress(Checks& c, segNM1& nm1) {
     segN3& n3 = *nm1.SegmentN3;
-    if (!n3.present()) fncRaiseMissing(c, n3, {&nm1}, {2, 2, 1}, "N3", kRequiredSegmentMissing);
-    checkStreet(c, n3);
+    if (n3.present()) fncCheckStreet(c, n3);
+    else fncRaiseMissing(c, n3, {&nm1}, {2, 2, 1}, "N3", kRequiredSegmentMissing);
     segN4& n4 = *nm1.SegmentN4;
-    if (!n4.present()) fncRaiseMissing(c, n4, {&nm1}, {2, 2, 1}, "N4", kRequiredSegmentMissing);
-    checkCityStateZip(c, n4);
+    if (n4.present()) fncCheckCityStateZip(c, n4);
+    else fncRaiseMissing(c, n4, {&nm1}, {2, 2, 1}, "N4", kRequiredSegmentMissing);
 }
 
 void checkProviderREFs(Checks& c, segNM1& nm1, const ProviderRefRules& rules) {
