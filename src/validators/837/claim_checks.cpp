@@ -77,13 +77,15 @@ void checkNameRows(Checks& c, segNM1& nm1, const NameRows& rows) {
     fncCheckNotUsed(c, nm1, "NM110", nm1.NM110);
 }
 
-void checkRequiredAddress(Checks& c, segNM1& nm1) {
+void checkRequiredAddress(Checks& c, segNM1& nm1) { checkAddress(c, nm1, true); }
+
+void checkAddress(Checks& c, segNM1& nm1, bool required) {
     segN3& n3 = *nm1.SegmentN3;
     if (n3.present()) fncCheckStreet(c, n3);
-    else fncRaiseMissing(c, n3, {&nm1}, {2, 2, 1}, "N3", kRequiredSegmentMissing);
+    else if (required) fncRaiseMissing(c, n3, {&nm1}, {2, 2, 1}, "N3", kRequiredSegmentMissing);
     segN4& n4 = *nm1.SegmentN4;
     if (n4.present()) fncCheckCityStateZip(c, n4);
-    else fncRaiseMissing(c, n4, {&nm1}, {2, 2, 1}, "N4", kRequiredSegmentMissing);
+    else if (required) fncRaiseMissing(c, n4, {&nm1}, {2, 2, 1}, "N4", kRequiredSegmentMissing);
 }
 
 void checkProviderREFs(Checks& c, segNM1& nm1, const ProviderRefRules& rules) {

@@ -38,6 +38,8 @@ void checkNameRows(Checks& c, segNM1& nm1, const NameRows& rows);
 // N3 with N301, then N4 with N401 to N403 and the unused N405 and N406; an
 // absent N3 or N4 is reported on the NM1.
 void checkRequiredAddress(Checks& c, segNM1& nm1);
+// The same, an absent N3 or N4 reported only when required.
+void checkAddress(Checks& c, segNM1& nm1, bool required);
 
 // How the REF segments of a provider name are checked.
 struct ProviderRefRules {

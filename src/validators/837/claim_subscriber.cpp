@@ -1,10 +1,204 @@
-// The subscriber and patient levels below a billing provider level.
+// The subscriber levels (2000B) below a billing provider level, their names
+// (2010BA to 2010BD), and the patient levels (2000C) below them.
+#include <array>
+
+#include "segments/claim/segCLM.h"
+#include "segments/claim/segPAT.h"
+#include "segments/claim/segSBR.h"
+#include "segments/common/segREF.h"
+#include "segments/entity/segDMG.h"
+#include "segments/entity/segN3.h"
+#include "segments/entity/segN4.h"
+#include "segments/entity/segNM1.h"
+#include "segments/envelope/segHL.h"
+#include "validators/837/claim_checks.h"
 #include "validators/837/vld837Claim.h"
+#include "validators/checkers.h"
+#include "validators/missing.h"
+#include "validators/readers.h"
 
 namespace velmora {
 
-// The subscriber levels of the billing level at BillingLevelIndex are not
-// checked yet: the walk answers true and leaves the positions alone.
-bool vld837Claim::fncValidateSubscriber() { return true; }
+namespace {
+
+using sv = std::string_view;
+
+constexpr Grade kMedium{0, 2, 2};
+
+constexpr HLRules kSubscriberLevel{.levelCode = "22", .hl04Codes = kHL04ZeroOrOne};
+constexpr sv kChildLevelFound = "Child HL Level Found";
+
+constexpr sv kSBR01Codes[] = {"P", "S", "T"};
+constexpr sv kSBR05Codes[] = {"12", "13", "14", "15", "16", "41", "42", "43", "47"};
+constexpr sv kSBR06Codes[] = {"1", "6"};
+constexpr sv kOnlyEighteen[] = {"18"};
+constexpr sv kOnlyOne[] = {"01"};
+constexpr sv kOnlyY[] = {"Y"};
+
+constexpr sv kPersonOrOther[] = {"1", "2"};
+constexpr sv kMemberIds[] = {"MI", "ZZ"};
+constexpr sv kSubscriberSecondaryIds[] = {"1W", "23", "IG", "SY"};
+constexpr sv kPropertyCasualty[] = {"Y4"};
+constexpr sv kSubscriberRefCodes[] = {"1W", "23", "IG", "SY", "Y4"};
+constexpr sv kSexCodes[] = {"F", "M", "U"};
+
+// Repeat labels of the names of a subscriber level.
+sv subscriberNameLabel(const Guide837& g, sv nm101) {
+    if (nm101 == "IL") return "Subscriber Name";
+    if (nm101 == "PR") return "Payer Name";
+    if (nm101 == "QD") return "Responsible Party Name";
+    return g.cardHolderRepeatName;
+}
+
+// Both halves of a pair of elements: the first one's value asks for the
+// second; the second without the first asks for the first; a first off its
+// list is invalid.
+void checkPair(Checks& c, Segment& on, sv source1, const std::string& first, std::span<const sv> firstCodes,
+               sv trigger, sv source2, const std::string& second) {
+    if (first == trigger && second.empty()) c.raise(on, {0, 2, 1}, source2, kRequiredFieldMissing);
+    if (first.empty() && !second.empty()) c.raise(on, {0, 2, 1}, source1, kRequiredFieldMissing);
+    if (!first.empty() && !isOneOf(first, firstCodes)) c.raise(on, {0, 0, 1}, source1, kInvalidValue);
+}
+
+void checkSBR(Checks& c, segSBR& sbr, const Guide837& g, bool subscriberIsPatient) {
+    fncCheckCode(c, sbr, "SBR01", sbr.SBR01, kSBR01Codes);
+    if (subscriberIsPatient) fncCheckCode(c, sbr, "SBR02", sbr.SBR02, kOnlyEighteen);
+    else if (!sbr.SBR02.empty()) c.raise(sbr, {0, 2, 1}, "SBR02", "Field Not Used: Subscriber is the Patient");
+    if (g.sbr05 == SBR05Rule::MedicareSecondary) {
+        fncCheckCode(c, sbr, "SBR05", sbr.SBR05, kSBR05Codes, {.required = false});
+        if (sbr.SBR05.empty() && sbr.SBR09 == "MB" && (sbr.SBR01 == "S" || sbr.SBR01 == "T"))
+            c.raise(sbr, {0, 2, 1}, "SBR05", "Required Field Missing: When Medicare Is Not Primary Payer");
+    } else {
+        fncCheckNotUsed(c, sbr, "SBR05", sbr.SBR05);
+    }
+    if (g.sbr06Required) fncCheckCode(c, sbr, "SBR06", sbr.SBR06, kSBR06Codes);
+    fncCheckCode(c, sbr, "SBR09", sbr.SBR09, g.sbr09Codes);
+}
+
+// The PAT the professional guide allows at the subscriber level: a date of
+// death beside its format, a weight beside its unit, the pregnancy flag.
+void checkSubscriberPAT(Checks& c, segPAT& pat) {
+    checkPair(c, pat, "PAT05", pat.PAT05, kD8, "D8", "PAT06", pat.PAT06);
+    checkPair(c, pat, "PAT07", pat.PAT07, kOnlyOne, "01", "PAT08", pat.PAT08);
+    fncCheckCode(c, pat, "PAT09", pat.PAT09, kOnlyY, {.required = false});
+}
+
+// NM102 to NM110 of the subscriber: a person or not, the member ID beside its
+// qualifier.
+void checkSubscriberNameRows(Checks& c, segNM1& nm1, const Guide837& g) {
+    fncCheckCode(c, nm1, "NM102", nm1.NM102, kPersonOrOther);
+    fncCheckRequired(c, nm1, "NM103", nm1.NM103, kMedium);
+    if (nm1.NM102 == "1") fncCheckRequired(c, nm1, "NM104", nm1.NM104, kMedium);
+    fncCheckNotUsed(c, nm1, "NM106", nm1.NM106);
+    if (!nm1.NM108.empty()) {
+        if (!isOneOf(nm1.NM108, kMemberIds)) c.raise(nm1, {0, 0, 1}, "NM108", kInvalidValue);
+        else fncCheckRequired(c, nm1, "NM109", nm1.NM109, kMedium);
+    } else if (nm1.NM102 == "1") {
+        c.raise(nm1, {0, 2, 1}, "NM108", kRequiredFieldMissing);
+    } else if (!nm1.NM109.empty()) {
+        c.raise(nm1, kMedium, "NM108", kRequiredFieldMissing);
+    }
+    if (g.nm109RequiredForNonPerson && fncNM102IsTwo(nm1.NM102)) fncCheckRequired(c, nm1, "NM109", nm1.NM109, kMedium);
+    fncCheckNotUsed(c, nm1, "NM110", nm1.NM110);
+}
+
+// DMG01 to DMG06 of a present DMG.
+void checkDemographics(Checks& c, segDMG& dmg, const Guide837& g) {
+    fncCheckDMGDate(c, dmg, dmg, {.badDate = g.dmgBadDate});
+    fncCheckCode(c, dmg, "DMG03", dmg.DMG03, kSexCodes);
+    fncCheckNotUsed(c, dmg, "DMG04", dmg.MaritalStatus());
+    fncCheckNotUsed(c, dmg, "DMG05", dmg.RaceCode());
+    fncCheckNotUsed(c, dmg, "DMG06", dmg.CitizenStatus());
+}
+
+void checkSubscriberREFs(Checks& c, segNM1& nm1, const Guide837& g) {
+    long secondary = 0, casualty = 0;
+    const long count = nm1.AdditionalIDs.Count();
+    for (long i = 1; i <= count; ++i) {
+        segREF& ref = nm1.AdditionalIDs.Item(i);
+        fncCheckCode(c, ref, "REF01", ref.REF01, kSubscriberRefCodes);
+        if (isOneOf(ref.REF01, kSubscriberSecondaryIds)) ++secondary;
+        if (isOneOf(ref.REF01, kPropertyCasualty)) ++casualty;
+        fncCheckRequired(c, ref, "REF02", ref.REF02);
+        if (g.refEqualsNM109Warning && !ref.REF02.empty() && ref.REF02 == nm1.NM109)
+            c.raise(ref, {0, 2, 3}, "REF02", "Value is identical to primary identifier (NM1)");
+        fncCheckNotUsed(c, ref, "REF03", ref.REF03);
+    }
+    fncCheckRepeat(c, nm1, "REF", secondary, {4, g.subscriberSecondaryIdName});
+    fncCheckRepeat(c, nm1, "REF", casualty, {1, g.propertyCasualtyName});
+}
+
+}  // namespace
+
+bool vld837Claim::fncValidateSubscriber() {
+    segHL& billing = currentBillingLevel();
+    Checks c(*this, billing);
+    const Guide837& g = guide();
+    const long levels = billing.HierarchicalLevels.Count();
+    for (SubscriberLevelIndex = 1; SubscriberLevelIndex <= levels; ++SubscriberLevelIndex) {
+        segHL& hl = currentSubscriberLevel();
+        const bool subscriberIsPatient = hl.Claims.Count() > 0;
+
+        fncCheckHL(c, hl, kSubscriberLevel);
+        if (hl.HL03 == kSubscriberLevel.levelCode && hl.HL04 == "0" && hl.HierarchicalLevels.Count() > 0)
+            c.raise(hl, {0, 2, 0}, "HL04", kChildLevelFound);
+
+        segSBR& sbr = *hl.SegmentSBR;
+        if (sbr.present()) checkSBR(c, sbr, g, subscriberIsPatient);
+        else c.raise(hl, {2, 2, 0}, "SBR", kRequiredSegmentMissing);
+
+        if (g.subscriberPATChecked && hl.SegmentPAT->present()) checkSubscriberPAT(c, *hl.SegmentPAT);
+
+        // The names, counted by kind in the guide's order of kinds.
+        std::array<long, 4> counts{};
+        const auto kinds = g.subscriberNameKinds;
+        for (segNM1& nm1 : hl.IndividualOrgEntities) {
+            c.include(fncValidateNM1_Subscriber(nm1, subscriberIsPatient));
+            for (size_t k = 0; k < kinds.size() && k < counts.size(); ++k)
+                if (nm1.NM101 == kinds[k]) ++counts[k];
+        }
+        auto count = [&](sv kind) {
+            for (size_t k = 0; k < kinds.size() && k < counts.size(); ++k)
+                if (kinds[k] == kind) return counts[k];
+            return 0L;
+        };
+        if (count("IL") == 0) c.raise(hl, {2, 2, 0}, "NM1", "Required Segment Missing: Subscriber");
+        if (count("PR") == 0) c.raise(hl, {2, 2, 0}, "NM1", "Required Segment Missing: Payer");
+        // Subscriber and payer first, then the others in the guide's order.
+        auto repeat = [&](sv kind) { fncCheckRepeat(c, hl, "NM1", count(kind), {1, subscriberNameLabel(g, kind)}); };
+        repeat("IL");
+        repeat("PR");
+        for (sv kind : kinds)
+            if (kind != "IL" && kind != "PR") repeat(kind);
+
+        if (g.claimsPerLevel > 0) fncCheckRepeat(c, hl, "CLM", hl.Claims.Count(), {g.claimsPerLevel, "Claim Info"});
+        for (segCLM& clm : hl.Claims) c.include(fncValidateClaim(clm, "S"));
+
+        c.include(fncValidatePatient());
+    }
+    return c.ok();
+}
+
+bool vld837Claim::fncValidateNM1_Subscriber(segNM1& prmNM1, const bool& subscriberIsPatient) {
+    segNM1& nm1 = prmNM1;
+    Checks c(*this, nm1);
+    const Guide837& g = guide();
+    if (!isOneOf(nm1.NM101, g.subscriberNameKinds)) {
+        fncCheckCode(c, nm1, "NM101", nm1.NM101, g.subscriberNameKinds);
+        return c.ok();
+    }
+    if (nm1.NM101 == "IL") {
+        checkSubscriberNameRows(c, nm1, g);
+        checkAddress(c, nm1, subscriberIsPatient);
+        segDMG& dmg = *nm1.DemographicInfo;
+        if (dmg.present()) checkDemographics(c, dmg, g);
+        else if (subscriberIsPatient) fncRaiseMissing(c, dmg, {&nm1}, {2, 2, 1}, "DMG", kRequiredSegmentMissing);
+        checkSubscriberREFs(c, nm1, g);
+    }
+    return c.ok();
+}
+
+// The patient levels are not walked yet.
+bool vld837Claim::fncValidatePatient() { return true; }
 
 }  // namespace velmora

@@ -14,4 +14,11 @@ bool vld837Claim::fncValidate() {
 
 segHL& vld837Claim::currentBillingLevel() const { return TransactionSet().HierarchicalLevels.Item(BillingLevelIndex); }
 
+segHL& vld837Claim::currentSubscriberLevel() const {
+    return currentBillingLevel().HierarchicalLevels.Item(SubscriberLevelIndex);
+}
+
+// The claim loop's own checks are not written yet: every claim passes.
+bool vld837Claim::fncValidateClaim(segCLM&, const std::string&) { return true; }
+
 }  // namespace velmora

@@ -10,11 +10,14 @@
 // A level procedure takes no level: the running positions name the path from
 // the transaction set to the level under check, each owned by the walk of the
 // procedure one level up.
+#include <string>
+
 #include "validators/guide837.h"
 #include "validators/validator.h"
 
 namespace velmora {
 
+class segCLM;
 class segHL;
 class segNM1;
 
@@ -40,11 +43,24 @@ protected:
     // One name of a billing level: the billing (85) or pay-to (87) provider
     // with its address, references and contacts.
     bool fncValidateNM1_BillingProvider(segNM1& prmNM1);
-    // The subscriber levels below the current billing level.
+    // The subscriber levels below the current billing level: HL, SBR, the
+    // professional PAT, the names and their counts, the claims, then the
+    // patient levels below each.
     bool fncValidateSubscriber();
+    // One name of a subscriber level: the subscriber (IL), payer (PR),
+    // responsible party (QD) or card holder (AO). subscriberIsPatient: the
+    // level holds the claims, so the subscriber's address and DMG are needed.
+    bool fncValidateNM1_Subscriber(segNM1& prmNM1, const bool& subscriberIsPatient);
+    // The patient levels below the current subscriber level.
+    bool fncValidatePatient();
+    // One claim with its owner, "S" (a subscriber level's) or "D" (a patient
+    // level's). The claim loop is checked by its own procedures; until they
+    // are in place a claim passes.
+    bool fncValidateClaim(segCLM& prmCLM, const std::string& prmOwner);
 
     // The levels on the running path.
     segHL& currentBillingLevel() const;
+    segHL& currentSubscriberLevel() const;
 
     long BillingLevelIndex = 0;     // in TransactionSet().HierarchicalLevels
     long SubscriberLevelIndex = 0;  // in the billing level's HierarchicalLevels

@@ -32,7 +32,14 @@ std::string levels(const std::vector<std::string>& body) {
     std::vector<std::string> all = {"BHT*0019*00*0123*20070315*1230*CH", "REF*87*004010X098A1",
                                     "NM1*41*2*NORTHWIND BILLING*****46*TGJ23", "PER*IC*JERRY SMITH*TE*3055552222",
                                     "NM1*40*2*KEYSTONE HEALTH PLAN*****46*66783JJT"};
-    all.insert(all.end(), body.begin(), body.end());
+    // An item may hold several segments joined by "~".
+    for (const std::string& item : body)
+        for (size_t start = 0;;) {
+            const size_t end = item.find('~', start);
+            all.push_back(item.substr(start, end - start));
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
     return oneSet("837", all, "HC", "004010X098A1");
 }
 
@@ -69,21 +76,25 @@ TEST(Vld837Billing, LevelShapes) {
     const std::string provider = "NM1*85*2*RIVERSIDE CLINIC*****24*587654321";
     const std::string address = "N3*234 SEAWAY ST", city = "N4*MIAMI*FL*33111";
     const std::string payTo = "NM1*87*2*RIVERSIDE BILLING*****24*587654322";
+    // A subscriber level whose patient levels hold the claims.
+    auto subscriber = [](const char* hl) {
+        return std::string(hl) + "~SBR*P********HM~NM1*IL*1*SMITH*TED****MI*1~NM1*PR*2*PLAN*****PI*1";
+    };
     struct Shape {
         const char* name;
         std::vector<std::string> body;
         std::vector<Finding> expected;
     };
     const std::vector<Shape> shapes = {
-        {"one level, its only child the subscriber", {"HL*1**20*1", provider, address, city, "HL*2*1*22*0"}, {}},
+        {"one level, its only child the subscriber", {"HL*1**20*1", provider, address, city, subscriber("HL*2*1*22*0")}, {}},
         {"no levels below", {"HL*1**20*1", provider, address, city}, {{"Child HL Levels Not Found", "HL04", kHL, 0, 2, 0}}},
         {"HL04 0 and no levels below", {"HL*1**20*0", provider, address, city}, {{kInv, "HL04", kHL, 0, 0, 0}}},
         {"HL01 empty", {"HL***20*0", provider, address, city}, {{kReq, "HL01", "HL**", 0, 2, 0}, {kInv, "HL04", "HL**", 0, 0, 0}}},
-        {"billing and pay-to", {"HL*1**20*1", provider, address, city, payTo, address, city, "HL*2*1*22*0"}, {}},
-        {"pay-to only", {"HL*1**20*1", payTo, address, city, "HL*2*1*22*0"},
+        {"billing and pay-to", {"HL*1**20*1", provider, address, city, payTo, address, city, subscriber("HL*2*1*22*0")}, {}},
+        {"pay-to only", {"HL*1**20*1", payTo, address, city, subscriber("HL*2*1*22*0")},
          {{"Required Segment Missing: Billing Provider", "NM1", kHL, 2, 2, 0}}},
         {"three pay-to and no billing provider",
-         {"HL*1**20*1", payTo, address, city, payTo, address, city, payTo, address, city, "HL*2*1*22*0"},
+         {"HL*1**20*1", payTo, address, city, payTo, address, city, payTo, address, city, subscriber("HL*2*1*22*0")},
          {{"Required Segment Missing: Billing Provider", "NM1", kHL, 2, 2, 0},
           {"Segment Repeat Count Exceeded: Pay-to Provider Name", "NM1", kHL, 1, 2, 1}}},
         // A subscriber level at the top is walked as a billing level, its names checked as providers.
@@ -93,8 +104,8 @@ TEST(Vld837Billing, LevelShapes) {
           {"Required Segment Missing: Billing Provider", "NM1", kHL, 2, 2, 0}}},
         {"HL03 empty", {"HL*1**"},
          {{kReq, "HL03", kHL, 0, 2, 0}, {"Required Segment Missing: Billing Provider", "NM1", kHL, 2, 2, 0}}},
-        {"two billing levels, each with its names", {"HL*1**20*1", provider, address, city, "HL*2*1*22*0",
-                                                     "HL*3**20*1", payTo, address, city, "HL*4*3*22*0"},
+        {"two billing levels, each with its names", {"HL*1**20*1", provider, address, city, subscriber("HL*2*1*22*0"),
+                                                     "HL*3**20*1", payTo, address, city, subscriber("HL*4*3*22*0")},
          {{"Required Segment Missing: Billing Provider", "NM1", "HL*3", 2, 2, 0}}},
     };
     for (const Shape& s : shapes) {

@@ -1,0 +1,208 @@
+// The subscriber level and its names: each change of one segment of a clean
+// claim gives exactly its findings, in the order they are raised; the guides
+// differ by their rows.
+#include <gtest/gtest.h>
+
+#include "validators/837/claim_support.h"
+#include "validators/837/vld837DEN.h"
+#include "validators/837/vld837INS.h"
+#include "validators/837/vld837PRO.h"
+
+namespace velmora {
+namespace {
+
+using namespace test;
+
+const char* const kSub = "HL*2*";
+const char* const kSubscriber = "NM1*IL";
+
+// The professional subscriber and its segments, as the clean file has them.
+const std::string kProSBR = "SBR*P*18*12312-A******HM";
+const std::string kProIL = "NM1*IL*1*SMITH*TED****MI*000221111A";
+const std::string kProDMG = "DMG*D8*19430501*M";
+const std::string kProPayer = "NM1*PR*2*KEYSTONE HEALTH PLAN*****PI*66783JJT";
+
+// A patient level below the subscriber that takes the claims: the subscriber
+// is then not the patient.
+std::string withPatientLevel(const std::string& clean) {
+    std::string text = mutated(clean, "HL*2*1*22*0", "HL*2*1*22*1");
+    text = mutated(text, "SBR*P*18*", "SBR*P**");
+    return mutated(text, "CLM*", "HL*3*2*23*0~\nPAT*19~\nNM1*QC*1*SMITH*ANN~\nN3*1 MAIN ST~\nN4*MIAMI*FL*33413~\n"
+                                 "DMG*D8*19700101*F~\nCLM*");
+}
+
+TEST(Vld837Subscriber, CleanFilesGiveNoFinding) {
+    expectClean<vld837PRO>(cleanProfessional());
+    expectClean<vld837INS>(cleanInstitutional());
+    expectClean<vld837DEN>(cleanDental());
+    expectClean<vld837PRO>(recounted(withPatientLevel(cleanProfessional())));
+}
+
+TEST(Vld837Subscriber, LevelFindings) {
+    runCases<vld837PRO>(cleanProfessional(), {
+        {"HL01 empty", "HL*2*1*22*0", "HL**1*22*0", {{kReq, "HL01", "HL**", 0, 2, 0}}},
+        {"HL04 1 without levels below", "HL*2*1*22*0", "HL*2*1*22*1", {{"Child HL Levels Not Found", "HL04", kSub, 0, 2, 0}}},
+        {"HL04 2", "HL*2*1*22*0", "HL*2*1*22*2", {{kInv, "HL04", kSub, 0, 0, 0}}},
+        {"HL04 empty", "HL*2*1*22*0", "HL*2*1*22*", {{kReq, "HL04", kSub, 0, 2, 0}}},
+        {"no SBR", kProSBR + "~\n", "", {{kReqSegment, "SBR", kSub, 2, 2, 0}}},
+        {"SBR01 lower case", kProSBR, "SBR*p*18*12312-A******HM", {{kInv, "SBR01", "SBR", 0, 0, 1}}},
+        {"SBR01 empty", kProSBR, "SBR**18*12312-A******HM", {{kReq, "SBR01", "SBR", 0, 2, 1}}},
+        {"SBR02 empty beside claims", kProSBR, "SBR*P**12312-A******HM", {{kReq, "SBR02", "SBR", 0, 2, 1}}},
+        {"SBR02 spouse", kProSBR, "SBR*P*01*12312-A******HM", {{kInv, "SBR02", "SBR", 0, 0, 1}}},
+        {"SBR05 off the list", kProSBR, "SBR*P*18*12312-A**99****HM", {{kInv, "SBR05", "SBR", 0, 0, 1}}},
+        {"SBR05 given", kProSBR, "SBR*S*18*12312-A**12****MB", {}},
+        {"SBR05 empty, Medicare secondary", kProSBR, "SBR*S*18*12312-A******MB",
+         {{"Required Field Missing: When Medicare Is Not Primary Payer", "SBR05", "SBR", 0, 2, 1}}},
+        {"SBR05 empty, Medicare primary", kProSBR, "SBR*P*18*12312-A******MB", {}},
+        {"SBR09 empty", kProSBR, "SBR*P*18*12312-A", {{kReq, "SBR09", "SBR", 0, 2, 1}}},
+        {"SBR09 of the institutional list only", kProSBR, "SBR*P*18*12312-A******MA", {{kInv, "SBR09", "SBR", 0, 0, 1}}},
+        {"PAT date without format, weight without unit", kProSBR, kProSBR + "~\nPAT*****D8****Y",
+         {{kReq, "PAT06", "PAT", 0, 2, 1}}},
+        {"PAT formats missing", kProSBR, kProSBR + "~\nPAT******20070101**150",
+         {{kReq, "PAT05", "PAT", 0, 2, 1}, {kReq, "PAT07", "PAT", 0, 2, 1}}},
+        {"PAT codes off their lists", kProSBR, kProSBR + "~\nPAT*****D6**02*150*N",
+         {{kInv, "PAT05", "PAT", 0, 0, 1}, {kInv, "PAT07", "PAT", 0, 0, 1}, {kInv, "PAT09", "PAT", 0, 0, 1}}},
+        {"PAT weight unit without weight", kProSBR, kProSBR + "~\nPAT*******01",
+         {{kReq, "PAT08", "PAT", 0, 2, 1}}},
+        {"PAT whole", kProSBR, kProSBR + "~\nPAT*****D8*20070101*01*150*Y", {}},
+        // Both subscribers are checked before the level counts them.
+        {"two subscribers", kProPayer, kProIL + "~\n" + kProPayer,
+         {{kReqSegment, "N3", kSubscriber, 2, 2, 1},
+          {kReqSegment, "N4", kSubscriber, 2, 2, 1},
+          {kReqSegment, "DMG", kSubscriber, 2, 2, 1},
+          {"Segment Repeat Count Exceeded: Subscriber Name", "NM1", kSub, 1, 2, 1}}},
+        {"no payer", kProPayer + "~\n", "", {{"Required Segment Missing: Payer", "NM1", kSub, 2, 2, 0}}},
+        {"a name of no kind", kProPayer, "NM1*XX*2*KEYSTONE",
+         {{kInv, "NM101", "NM1*XX", 0, 0, 1}, {"Required Segment Missing: Payer", "NM1", kSub, 2, 2, 0}}},
+        {"NM101 empty", kProPayer, "NM1**2*KEYSTONE",
+         {{kReq, "NM101", "NM1**", 0, 2, 1}, {"Required Segment Missing: Payer", "NM1", kSub, 2, 2, 0}}},
+        {"two responsible parties", kProPayer, kProPayer + "~\nNM1*QD*1*SMITH*JOE~\nN3*1 A ST~\nN4*MIAMI*FL*33413~\n"
+                                              "NM1*QD*1*SMITH*JOE~\nN3*1 A ST~\nN4*MIAMI*FL*33413",
+         {{"Segment Repeat Count Exceeded: Responsible Party Name", "NM1", kSub, 1, 2, 1}}},
+        {"two card holders", kProPayer, kProPayer + "~\nNM1*AO*1*SMITH*JOE~\nNM1*AO*1*SMITH*JOE",
+         {{"Segment Repeat Count Exceeded: Credit/Debit Card Holder", "NM1", kSub, 1, 2, 1}}},
+    });
+}
+
+TEST(Vld837Subscriber, NotThePatient) {
+    const std::string clean = withPatientLevel(cleanProfessional());
+    runCases<vld837PRO>(clean, {
+        {"SBR02 beside claims below", "SBR*P**", "SBR*P*18*",
+         {{"Field Not Used: Subscriber is the Patient", "SBR02", "SBR", 0, 2, 1}}},
+        // No address or DMG is needed of a subscriber who is not the patient.
+        {"no address, no DMG", kProIL + "~\nN3*236 N MAIN ST~\nN4*MIAMI*FL*33413~\n" + kProDMG,
+         kProIL, {}},
+    });
+}
+
+TEST(Vld837Subscriber, GuidesDifferAtTheLevel) {
+    const std::string insSBR = "SBR*P*18*******MA";
+    runCases<vld837INS>(cleanInstitutional(), {
+        {"SBR05 not used", insSBR, "SBR*P*18***12****MA", {{kNotUsed, "SBR05", "SBR", 0, 2, 2}}},
+        {"SBR09 dental code", insSBR, "SBR*P*18*******17", {{kInv, "SBR09", "SBR", 0, 0, 1}}},
+        {"a PAT is not looked at", insSBR, insSBR + "~\nPAT*****D6**02*150*N", {}},
+        {"two payers", "NM1*PR*", "NM1*PR*2*X*****PI*1~\nNM1*PR*",
+         {{"Segment Repeat Count Exceeded: Payer Name", "NM1", kSub, 1, 2, 1}}},
+        {"two card holders", "NM1*PR*", "NM1*AO*1*X~\nNM1*AO*1*X~\nNM1*PR*",
+         {{"Segment Repeat Count Exceeded: Credit/Debit Card Acount Holder Name", "NM1", kSub, 1, 2, 1}}},
+    });
+    const std::string denSBR = "SBR*P*18*GRP9***6***CI";
+    runCases<vld837DEN>(cleanDental(), {
+        {"SBR05 not used", denSBR, "SBR*P*18*GRP9**12*6***CI", {{kNotUsed, "SBR05", "SBR", 0, 2, 2}}},
+        {"SBR06 empty", denSBR, "SBR*P*18*GRP9******CI", {{kReq, "SBR06", "SBR", 0, 2, 1}}},
+        {"SBR06 off the list", denSBR, "SBR*P*18*GRP9***2***CI", {{kInv, "SBR06", "SBR", 0, 0, 1}}},
+        {"SBR09 institutional code", denSBR, "SBR*P*18*GRP9***6***MA", {{kInv, "SBR09", "SBR", 0, 0, 1}}},
+        {"a responsible party is no dental name", "NM1*PR*", "NM1*QD*1*X~\nNM1*PR*", {{kInv, "NM101", "NM1*QD", 0, 0, 1}}},
+    });
+}
+
+// The claims of a level: at most 100 in the professional and dental guides.
+TEST(Vld837Subscriber, ClaimLimit) {
+    const Finding limit{"Segment Repeat Count Exceeded: Claim Info", "CLM", kSub, 1, 2, 1};
+    runCases<vld837PRO>(cleanProfessional(), {
+        {"100 claims", "CLM*", times(99, "CLM*X*1~\n") + "CLM*", {}},
+        {"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*", {limit}},
+    });
+    runCases<vld837DEN>(cleanDental(), {{"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*", {limit}}});
+    runCases<vld837INS>(cleanInstitutional(), {{"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*", {}}});
+}
+
+TEST(Vld837Subscriber, SubscriberName) {
+    runCases<vld837PRO>(cleanProfessional(), {
+        {"NM102 off the list", kProIL, "NM1*IL*3*SMITH*TED****MI*000221111A", {{kInv, "NM102", kSubscriber, 0, 0, 1}}},
+        {"names empty", kProIL, "NM1*IL*1******MI*000221111A",
+         {{kReq, "NM103", kSubscriber, 0, 2, 2}, {kReq, "NM104", kSubscriber, 0, 2, 2}}},
+        {"NM106 and NM110 used", kProIL, "NM1*IL*1*SMITH*TED**DR**MI*000221111A*01",
+         {{kNotUsed, "NM106", kSubscriber, 0, 2, 2}, {kNotUsed, "NM110", kSubscriber, 0, 2, 2}}},
+        {"person without ID", kProIL, "NM1*IL*1*SMITH*TED", {{kReq, "NM108", kSubscriber, 0, 2, 1}}},
+        {"organization without ID", kProIL, "NM1*IL*2*SMITH CO", {}},
+        {"ID without qualifier", kProIL, "NM1*IL*2*SMITH CO******000221111A", {{kReq, "NM108", kSubscriber, 0, 2, 2}}},
+        {"qualifier without ID", kProIL, "NM1*IL*1*SMITH*TED****MI", {{kReq, "NM109", kSubscriber, 0, 2, 2}}},
+        {"qualifier off the list", kProIL, "NM1*IL*1*SMITH*TED****XX", {{kInv, "NM108", kSubscriber, 0, 0, 1}}},
+        {"no address, no DMG beside claims", "N3*236 N MAIN ST~\nN4*MIAMI*FL*33413~\n" + kProDMG + "~\n", "",
+         {{kReqSegment, "N3", kSubscriber, 2, 2, 1},
+          {kReqSegment, "N4", kSubscriber, 2, 2, 1},
+          {kReqSegment, "DMG", kSubscriber, 2, 2, 1}}},
+        {"N301 empty", "N3*236 N MAIN ST", "N3*", {{kReq, "N301", "N3", 0, 2, 1}}},
+        {"N4 empty, location used", "N4*MIAMI*FL*33413", "N4*****DE*X",
+         {{kReq, "N401", "N4", 0, 2, 1}, {kReq, "N402", "N4", 0, 2, 1}, {kReq, "N403", "N4", 0, 2, 1},
+          {kNotUsed, "N405", "N4", 0, 2, 2}, {kNotUsed, "N406", "N4", 0, 2, 2}}},
+        {"30 February", kProDMG, "DMG*D8*19800230*M", {{"Invalid Date", "DMG02", "DMG", 0, 0, 1}}},
+        {"29 February of a leap year", kProDMG, "DMG*D8*19800229*M", {}},
+        {"date with hyphens", kProDMG, "DMG*D8*1980-02-29*M", {{"Invalid Date", "DMG02", "DMG", 0, 0, 1}}},
+        {"date without format", kProDMG, "DMG**19800229*M", {{kReq, "DMG01", "DMG", 0, 2, 1}}},
+        {"D8 without date", kProDMG, "DMG*D8**M", {{kReq, "DMG02", "DMG", 0, 2, 1}}},
+        {"format D6, date unread", kProDMG, "DMG*D6*ABC*M", {{kInv, "DMG01", "DMG", 0, 0, 1}}},
+        {"sex empty, DMG04 to DMG06 used", kProDMG, "DMG*D8*19430501**M*7*2",
+         {{kReq, "DMG03", "DMG", 0, 2, 1}, {kNotUsed, "DMG04", "DMG", 0, 2, 2}, {kNotUsed, "DMG05", "DMG", 0, 2, 2},
+          {kNotUsed, "DMG06", "DMG", 0, 2, 2}}},
+        {"sex off the list", kProDMG, "DMG*D8*19430501*X", {{kInv, "DMG03", "DMG", 0, 0, 1}}},
+        {"four secondary IDs", kProDMG, kProDMG + "~\n" + times(3, "REF*SY*1~\n") + "REF*1W*2", {}},
+        {"five secondary IDs", kProDMG, kProDMG + "~\n" + times(5, "REF*SY*1~\n"),
+         {{"Segment Repeat Count Exceeded: Subscriber Secondary ID", "REF", kSubscriber, 1, 2, 1}}},
+        {"two claim numbers", kProDMG, kProDMG + "~\n" + times(2, "REF*Y4*1~\n"),
+         {{"Segment Repeat Count Exceeded: Property & Causualty Claim Nbr", "REF", kSubscriber, 1, 2, 1}}},
+        {"REF of another kind", kProDMG, kProDMG + "~\nREF*EI**X",
+         {{kInv, "REF01", "REF", 0, 0, 1}, {kReq, "REF02", "REF", 0, 2, 1}, {kNotUsed, "REF03", "REF", 0, 2, 2}}},
+        {"REF01 empty", kProDMG, kProDMG + "~\nREF**1", {{kReq, "REF01", "REF", 0, 2, 1}}},
+        {"REF02 the member ID", kProDMG, kProDMG + "~\nREF*SY*000221111A",
+         {{"Value is identical to primary identifier (NM1)", "REF02", "REF", 0, 2, 3}}},
+    });
+}
+
+TEST(Vld837Subscriber, SubscriberNameByGuide) {
+    const std::string insDMG = "DMG*D8*19300101*F";
+    runCases<vld837INS>(cleanInstitutional(), {
+        {"30 February", insDMG, "DMG*D8*19800230*F", {{"Invalid Date", "DMG02", "DMG", 0, 2, 1}}},
+        {"REF02 the member ID", insDMG, insDMG + "~\nREF*SY*123456789A", {}},
+        {"five secondary IDs", insDMG, insDMG + "~\n" + times(5, "REF*SY*1~\n"),
+         {{"Segment Repeat Count Exceeded: Subscriber Secondary Identification", "REF", kSubscriber, 1, 2, 1}}},
+        {"two claim numbers", insDMG, insDMG + "~\n" + times(2, "REF*Y4*1~\n"),
+         {{"Segment Repeat Count Exceeded: Property and Casualty Claim Number", "REF", kSubscriber, 1, 2, 1}}},
+        {"organization without ID", "NM1*IL*1*DOE*JANE****MI*123456789A", "NM1*IL*2*DOE CO", {}},
+    });
+    const std::string denIL = "NM1*IL*1*DOE*JOHN****MI*987654321";
+    runCases<vld837DEN>(cleanDental(), {
+        {"organization without ID", denIL, "NM1*IL*2*DOE CO", {{kReq, "NM109", kSubscriber, 0, 2, 2}}},
+        // Both rules ask for the ID: the finding is raised twice.
+        {"organization with qualifier, no ID", denIL, "NM1*IL*2*DOE CO*****MI",
+         {{kReq, "NM109", kSubscriber, 0, 2, 2}, {kReq, "NM109", kSubscriber, 0, 2, 2}}},
+        {"30 February", "DMG*D8*19700214*M", "DMG*D8*19800230*M", {{"Invalid Date", "DMG02", "DMG", 0, 0, 1}}},
+    });
+}
+
+// Values the date and number readers cannot take are findings, never a stop.
+TEST(Vld837Subscriber, UnreadableValuesAreFindings) {
+    runCases<vld837PRO>(cleanProfessional(), {
+        {"date past 32 bits", kProDMG, "DMG*D8*99999999999999999999*M", {{"Invalid Date", "DMG02", "DMG", 0, 0, 1}}},
+        {"date not a number", kProDMG, "DMG*D8*ABCDEFGH*M", {{"Invalid Date", "DMG02", "DMG", 0, 0, 1}}},
+    });
+    // A dental NM102 that is no number is not 2: only its own finding.
+    runCases<vld837DEN>(cleanDental(), {
+        {"NM102 a letter", "NM1*IL*1*DOE*JOHN****MI*987654321", "NM1*IL*A*DOE*JOHN****MI*987654321",
+         {{kInv, "NM102", kSubscriber, 0, 0, 1}}},
+    });
+}
+
+}  // namespace
+}  // namespace velmora
