@@ -1,6 +1,8 @@
 // The subscriber levels (2000B) below a billing provider level, their names
 // (2010BA to 2010BD), and the patient levels (2000C) below them.
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "segments/claim/segCLM.h"
 #include "segments/claim/segPAT.h"
@@ -41,6 +43,11 @@ constexpr sv kSubscriberSecondaryIds[] = {"1W", "23", "IG", "SY"};
 constexpr sv kPropertyCasualty[] = {"Y4"};
 constexpr sv kSubscriberRefCodes[] = {"1W", "23", "IG", "SY", "Y4"};
 constexpr sv kSexCodes[] = {"F", "M", "U"};
+constexpr sv kOrganization[] = {"2"};
+constexpr sv kPayerIds[] = {"PI", "XV"};
+constexpr sv kPayerRefCodes[] = {"2U", "FY", "NF", "TJ"};
+constexpr sv kCardIds[] = {"MI"};
+constexpr long kCardHolderRefLimit = 2;
 
 // Repeat labels of the names of a subscriber level.
 sv subscriberNameLabel(const Guide837& g, sv nm101) {
@@ -111,21 +118,73 @@ void checkDemographics(Checks& c, segDMG& dmg, const Guide837& g) {
     fncCheckNotUsed(c, dmg, "DMG06", dmg.CitizenStatus());
 }
 
-void checkSubscriberREFs(Checks& c, segNM1& nm1, const Guide837& g) {
-    long secondary = 0, casualty = 0;
+// How the REF segments of one name of a subscriber level are checked.
+struct NameRefRules {
+    std::span<const sv> codes;             // accepted REF01
+    std::span<const RefKind> kinds;        // counted kinds, each tested after the last REF
+    bool identicalWarning = false;         // a REF02 equal to NM109 is warned about
+    sv perREFLabel = {};                   // not empty: every REF of a name holding two or more is a finding
+};
+
+// Every REF (the per-REF repeat row, REF01, REF02, REF03), then each kind
+// above its limit, on the NM1.
+void checkNameREFs(Checks& c, segNM1& nm1, const NameRefRules& r) {
+    std::array<long, 2> counts{};
+    const size_t kinds = std::min(r.kinds.size(), counts.size());
     const long count = nm1.AdditionalIDs.Count();
     for (long i = 1; i <= count; ++i) {
         segREF& ref = nm1.AdditionalIDs.Item(i);
-        fncCheckCode(c, ref, "REF01", ref.REF01, kSubscriberRefCodes);
-        if (isOneOf(ref.REF01, kSubscriberSecondaryIds)) ++secondary;
-        if (isOneOf(ref.REF01, kPropertyCasualty)) ++casualty;
+        if (!r.perREFLabel.empty() && count > 1)
+            c.raise(nm1, {1, 2, 1}, "REF", std::string(kRepeatCountExceeded) + ": " + std::string(r.perREFLabel));
+        fncCheckCode(c, ref, "REF01", ref.REF01, r.codes);
+        for (size_t k = 0; k < kinds; ++k)
+            if (isOneOf(ref.REF01, r.kinds[k].codes)) ++counts[k];
         fncCheckRequired(c, ref, "REF02", ref.REF02);
-        if (g.refEqualsNM109Warning && !ref.REF02.empty() && ref.REF02 == nm1.NM109)
+        if (r.identicalWarning && !ref.REF02.empty() && ref.REF02 == nm1.NM109)
             c.raise(ref, {0, 2, 3}, "REF02", "Value is identical to primary identifier (NM1)");
         fncCheckNotUsed(c, ref, "REF03", ref.REF03);
     }
-    fncCheckRepeat(c, nm1, "REF", secondary, {4, g.subscriberSecondaryIdName});
-    fncCheckRepeat(c, nm1, "REF", casualty, {1, g.propertyCasualtyName});
+    for (size_t k = 0; k < kinds; ++k) fncCheckRepeat(c, nm1, "REF", counts[k], {r.kinds[k].maximum, r.kinds[k].name});
+}
+
+void checkSubscriberREFs(Checks& c, segNM1& nm1, const Guide837& g) {
+    const RefKind kinds[] = {{kSubscriberSecondaryIds, g.subscriberSecondaryIdName, 4},
+                             {kPropertyCasualty, g.propertyCasualtyName, 1}};
+    checkNameREFs(c, nm1, {kSubscriberRefCodes, kinds, g.refEqualsNM109Warning});
+}
+
+// The payer: an organization with its payer ID, an address when given, its
+// secondary IDs.
+void checkPayer(Checks& c, segNM1& nm1, const Guide837& g) {
+    checkNameRows(c, nm1, {kOrganization, NameParts::Organization, kPayerIds});
+    checkAddress(c, nm1, false);
+    const RefKind kinds[] = {{kPayerRefCodes, "Payer Secondary ID", g.payerRefLimit}};
+    checkNameREFs(c, nm1, {kPayerRefCodes, std::span<const RefKind>(kinds, g.payerRefLimit > 0 ? 1 : 0),
+                           g.refEqualsNM109Warning});
+}
+
+// The responsible party: a name and an address, no ID.
+void checkResponsibleParty(Checks& c, segNM1& nm1) {
+    fncCheckCode(c, nm1, "NM102", nm1.NM102, kPersonOrOther);
+    fncCheckRequired(c, nm1, "NM103", nm1.NM103, kMedium);
+    if (nm1.NM102 == "1") fncCheckRequired(c, nm1, "NM104", nm1.NM104, kMedium);
+    fncCheckNotUsed(c, nm1, "NM106", nm1.NM106);
+    fncCheckNotUsed(c, nm1, "NM108", nm1.NM108);
+    fncCheckNotUsed(c, nm1, "NM109", nm1.NM109);
+    fncCheckNotUsed(c, nm1, "NM110", nm1.NM110);
+    checkRequiredAddress(c, nm1);
+}
+
+// The credit or debit card holder: a name with the card's member ID and
+// the card's references.
+void checkCardHolder(Checks& c, segNM1& nm1, const Guide837& g) {
+    checkNameRows(c, nm1, {kPersonOrOther, NameParts::Person, kCardIds});
+    if (g.cardHolderRefPerREF) {
+        checkNameREFs(c, nm1, {.codes = g.cardHolderRef01Codes, .perREFLabel = "Credit/Debit Card Information"});
+        return;
+    }
+    const RefKind kinds[] = {{g.cardHolderRef01Codes, "Credit/Debit Card Info", kCardHolderRefLimit}};
+    checkNameREFs(c, nm1, {g.cardHolderRef01Codes, kinds});
 }
 
 }  // namespace
@@ -194,6 +253,12 @@ bool vld837Claim::fncValidateNM1_Subscriber(segNM1& prmNM1, const bool& subscrib
         if (dmg.present()) checkDemographics(c, dmg, g);
         else if (subscriberIsPatient) fncRaiseMissing(c, dmg, {&nm1}, {2, 2, 1}, "DMG", kRequiredSegmentMissing);
         checkSubscriberREFs(c, nm1, g);
+    } else if (nm1.NM101 == "PR") {
+        checkPayer(c, nm1, g);
+    } else if (nm1.NM101 == "QD") {
+        checkResponsibleParty(c, nm1);
+    } else if (nm1.NM101 == "AO") {
+        checkCardHolder(c, nm1, g);
     }
     return c.ok();
 }

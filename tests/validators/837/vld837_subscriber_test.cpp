@@ -79,7 +79,7 @@ TEST(Vld837Subscriber, LevelFindings) {
         {"two responsible parties", kProPayer, kProPayer + "~\nNM1*QD*1*SMITH*JOE~\nN3*1 A ST~\nN4*MIAMI*FL*33413~\n"
                                               "NM1*QD*1*SMITH*JOE~\nN3*1 A ST~\nN4*MIAMI*FL*33413",
          {{"Segment Repeat Count Exceeded: Responsible Party Name", "NM1", kSub, 1, 2, 1}}},
-        {"two card holders", kProPayer, kProPayer + "~\nNM1*AO*1*SMITH*JOE~\nNM1*AO*1*SMITH*JOE",
+        {"two card holders", kProPayer, kProPayer + "~\nNM1*AO*1*SMITH*JOE****MI*4111~\nNM1*AO*1*SMITH*JOE****MI*4111",
          {{"Segment Repeat Count Exceeded: Credit/Debit Card Holder", "NM1", kSub, 1, 2, 1}}},
     });
 }
@@ -103,7 +103,7 @@ TEST(Vld837Subscriber, GuidesDifferAtTheLevel) {
         {"a PAT is not looked at", insSBR, insSBR + "~\nPAT*****D6**02*150*N", {}},
         {"two payers", "NM1*PR*", "NM1*PR*2*X*****PI*1~\nNM1*PR*",
          {{"Segment Repeat Count Exceeded: Payer Name", "NM1", kSub, 1, 2, 1}}},
-        {"two card holders", "NM1*PR*", "NM1*AO*1*X~\nNM1*AO*1*X~\nNM1*PR*",
+        {"two card holders", "NM1*PR*", "NM1*AO*1*X*Y****MI*4111~\nNM1*AO*1*X*Y****MI*4111~\nNM1*PR*",
          {{"Segment Repeat Count Exceeded: Credit/Debit Card Acount Holder Name", "NM1", kSub, 1, 2, 1}}},
     });
     const std::string denSBR = "SBR*P*18*GRP9***6***CI";
@@ -201,6 +201,68 @@ TEST(Vld837Subscriber, UnreadableValuesAreFindings) {
     runCases<vld837DEN>(cleanDental(), {
         {"NM102 a letter", "NM1*IL*1*DOE*JOHN****MI*987654321", "NM1*IL*A*DOE*JOHN****MI*987654321",
          {{kInv, "NM102", kSubscriber, 0, 0, 1}}},
+    });
+}
+
+// The payer, responsible party and card holder of a subscriber level.
+TEST(Vld837Subscriber, OtherNames) {
+    const char* const kPayer = "NM1*PR";
+    const char* const kParty = "NM1*QD";
+    const char* const kHolder = "NM1*AO";
+    const std::string party = "NM1*QD*1*SMITH*JOE~\nN3*1 A ST~\nN4*MIAMI*FL*33413";
+    const std::string holder = "NM1*AO*1*SMITH*JOE****MI*4111";
+    runCases<vld837PRO>(cleanProfessional(), {
+        {"payer a person", kProPayer, "NM1*PR*1*KEYSTONE*JO*A*B*C*PI*66783JJT*01",
+         {{kInv, "NM102", kPayer, 0, 0, 1}, {kNotUsed, "NM104", kPayer, 0, 2, 2}, {kNotUsed, "NM105", kPayer, 0, 2, 2},
+          {kNotUsed, "NM106", kPayer, 0, 2, 2}, {kNotUsed, "NM107", kPayer, 0, 2, 2}, {kNotUsed, "NM110", kPayer, 0, 2, 2}}},
+        {"payer without name or ID", kProPayer, "NM1*PR*2",
+         {{kReq, "NM103", kPayer, 0, 2, 2}, {kReq, "NM108", kPayer, 0, 2, 1}, {kReq, "NM109", kPayer, 0, 2, 2}}},
+        {"payer qualifier off the list", kProPayer, "NM1*PR**KEYSTONE*****MI*1",
+         {{kReq, "NM102", kPayer, 0, 2, 1}, {kInv, "NM108", kPayer, 0, 0, 1}}},
+        {"payer address", kProPayer, kProPayer + "~\nN3*~\nN4*MIAMI*FL*33413**DE",
+         {{kReq, "N301", "N3*", 0, 2, 1}, {kNotUsed, "N405", "N4*MIAMI", 0, 2, 2}}},
+        {"payer REFs", kProPayer, "NM1*PR*2*KEYSTONE*****XV*66783JJT~\nREF*2U*66783JJT~\nREF*EI*1*X",
+         {{"Value is identical to primary identifier (NM1)", "REF02", "REF*2U", 0, 2, 3},
+          {kInv, "REF01", "REF*EI", 0, 0, 1}, {kNotUsed, "REF03", "REF*EI", 0, 2, 2}}},
+        {"three payer IDs", kProPayer, kProPayer + "~\n" + times(2, "REF*FY*1~\n") + "REF*2U*2", {}},
+        {"four payer IDs", kProPayer, kProPayer + "~\n" + times(4, "REF*FY*1~\n") + "REF*EI*2",
+         {{kInv, "REF01", "REF*EI", 0, 0, 1},
+          {"Segment Repeat Count Exceeded: Payer Secondary ID", "REF", kPayer, 1, 2, 1}}},
+        {"responsible party", kProPayer, kProPayer + "~\n" + party, {}},
+        {"responsible party with IDs, no address", kProPayer, kProPayer + "~\nNM1*QD*1*SMITH*****MI*1*01",
+         {{kReq, "NM104", kParty, 0, 2, 2}, {kNotUsed, "NM108", kParty, 0, 2, 2}, {kNotUsed, "NM109", kParty, 0, 2, 2},
+          {kNotUsed, "NM110", kParty, 0, 2, 2}, {kReqSegment, "N3", kParty, 2, 2, 1}, {kReqSegment, "N4", kParty, 2, 2, 1}}},
+        {"responsible party kind off the list", kProPayer, kProPayer + "~\nNM1*QD*3*SMITH***X~\nN3*1 A ST~\nN4*MIAMI*FL*33413",
+         {{kInv, "NM102", kParty, 0, 0, 1}, {kNotUsed, "NM106", kParty, 0, 2, 2}}},
+        {"card holder", kProPayer, kProPayer + "~\n" + holder + "~\nREF*AB*1~\nREF*BB*2", {}},
+        {"card holder qualifier", kProPayer, kProPayer + "~\nNM1*AO*1*SMITH*JOE****ZZ*4111",
+         {{kInv, "NM108", kHolder, 0, 0, 1}}},
+        {"card holder without ID", kProPayer, kProPayer + "~\nNM1*AO**SMITH",
+         {{kReq, "NM102", kHolder, 0, 2, 1}, {kReq, "NM108", kHolder, 0, 2, 1}, {kReq, "NM109", kHolder, 0, 2, 2}}},
+        {"three card references", kProPayer, kProPayer + "~\n" + holder + "~\n" + times(3, "REF*BB*1~\n") + "REF**",
+         {{kReq, "REF01", "REF**", 0, 2, 1}, {kReq, "REF02", "REF**", 0, 2, 1},
+          {"Segment Repeat Count Exceeded: Credit/Debit Card Info", "REF", kHolder, 1, 2, 1}}},
+    });
+    const std::string insPayer = "NM1*PR*2*MEDICARE PART A*****PI*00430";
+    const Finding perREF{"Segment Repeat Count Exceeded: Credit/Debit Card Information", "REF", kHolder, 1, 2, 1};
+    runCases<vld837INS>(cleanInstitutional(), {
+        {"four payer IDs, one the payer's", insPayer, insPayer + "~\n" + times(3, "REF*FY*1~\n") + "REF*2U*00430", {}},
+        {"responsible party", insPayer, insPayer + "~\n" + party, {}},
+        {"one card reference", insPayer, insPayer + "~\n" + holder + "~\nREF*AB*1", {}},
+        // Each reference of a card holder with two or more is a finding.
+        {"two card references", insPayer, insPayer + "~\n" + holder + "~\nREF*BB*1~\nREF*XX*1",
+         {perREF, perREF, {kInv, "REF01", "REF*XX", 0, 0, 1}}},
+        {"three card references", insPayer, insPayer + "~\n" + holder + "~\n" + times(3, "REF*BB*1~\n") + "REF*BB*1",
+         {perREF, perREF, perREF, perREF}},
+    });
+    const std::string denPayer = "NM1*PR*2*HARBOR DENTAL PLAN*****PI*77123";
+    runCases<vld837DEN>(cleanDental(), {
+        {"four payer IDs", denPayer, denPayer + "~\n" + times(4, "REF*NF*1~\n") + "REF*TJ*77123",
+         {{"Segment Repeat Count Exceeded: Payer Secondary ID", "REF", kPayer, 1, 2, 1}}},
+        {"card reference AB", denPayer, denPayer + "~\n" + holder + "~\nREF*AB*1", {{kInv, "REF01", "REF*AB", 0, 0, 1}}},
+        {"three card references", denPayer, denPayer + "~\n" + holder + "~\n" + times(3, "REF*BB*1~\n") + "REF*AB*1",
+         {{kInv, "REF01", "REF*AB", 0, 0, 1},
+          {"Segment Repeat Count Exceeded: Credit/Debit Card Info", "REF", kHolder, 1, 2, 1}}},
     });
 }
 
