@@ -29,6 +29,8 @@ constexpr Grade kMedium{0, 2, 2};
 
 constexpr HLRules kSubscriberLevel{.levelCode = "22", .hl04Codes = kHL04ZeroOrOne};
 constexpr sv kChildLevelFound = "Child HL Level Found";
+constexpr HLRules kPatientLevel{.levelCode = "23", .hl04Codes = kHL04Zero, .childNeeded = false};
+constexpr sv kChildLevelsFound = "Child HL Levels Found";
 
 constexpr sv kSBR01Codes[] = {"P", "S", "T"};
 constexpr sv kSBR05Codes[] = {"12", "13", "14", "15", "16", "41", "42", "43", "47"};
@@ -44,6 +46,8 @@ constexpr sv kPropertyCasualty[] = {"Y4"};
 constexpr sv kSubscriberRefCodes[] = {"1W", "23", "IG", "SY", "Y4"};
 constexpr sv kSexCodes[] = {"F", "M", "U"};
 constexpr sv kOrganization[] = {"2"};
+constexpr sv kPerson[] = {"1"};
+constexpr sv kPatient[] = {"QC"};
 constexpr sv kPayerIds[] = {"PI", "XV"};
 constexpr sv kPayerRefCodes[] = {"2U", "FY", "NF", "TJ"};
 constexpr sv kCardIds[] = {"MI"};
@@ -59,12 +63,13 @@ sv subscriberNameLabel(const Guide837& g, sv nm101) {
 
 // Both halves of a pair of elements: the first one's value asks for the
 // second; the second without the first asks for the first; a first off its
-// list is invalid.
+// list is invalid (unless any first passes).
 void checkPair(Checks& c, Segment& on, sv source1, const std::string& first, std::span<const sv> firstCodes,
-               sv trigger, sv source2, const std::string& second) {
+               sv trigger, sv source2, const std::string& second, bool anyFirstPasses = false) {
     if (first == trigger && second.empty()) c.raise(on, {0, 2, 1}, source2, kRequiredFieldMissing);
     if (first.empty() && !second.empty()) c.raise(on, {0, 2, 1}, source1, kRequiredFieldMissing);
-    if (!first.empty() && !isOneOf(first, firstCodes)) c.raise(on, {0, 0, 1}, source1, kInvalidValue);
+    if (!anyFirstPasses && !first.empty() && !isOneOf(first, firstCodes))
+        c.raise(on, {0, 0, 1}, source1, kInvalidValue);
 }
 
 void checkSBR(Checks& c, segSBR& sbr, const Guide837& g, bool subscriberIsPatient) {
@@ -82,12 +87,36 @@ void checkSBR(Checks& c, segSBR& sbr, const Guide837& g, bool subscriberIsPatien
     fncCheckCode(c, sbr, "SBR09", sbr.SBR09, g.sbr09Codes);
 }
 
-// The PAT the professional guide allows at the subscriber level: a date of
-// death beside its format, a weight beside its unit, the pregnancy flag.
-void checkSubscriberPAT(Checks& c, segPAT& pat) {
-    checkPair(c, pat, "PAT05", pat.PAT05, kD8, "D8", "PAT06", pat.PAT06);
-    checkPair(c, pat, "PAT07", pat.PAT07, kOnlyOne, "01", "PAT08", pat.PAT08);
-    fncCheckCode(c, pat, "PAT09", pat.PAT09, kOnlyY, {.required = false});
+// PAT05 to PAT09: a date of death beside its format, a weight beside its
+// unit, the pregnancy flag; or none of them used.
+void checkPATDetails(Checks& c, segPAT& pat, PATDateRule dates, bool weightUsed) {
+    if (dates == PATDateRule::NotUsed) {
+        fncCheckNotUsed(c, pat, "PAT05", pat.PAT05);
+        fncCheckNotUsed(c, pat, "PAT06", pat.PAT06);
+    } else {
+        checkPair(c, pat, "PAT05", pat.PAT05, kD8, "D8", "PAT06", pat.PAT06, dates == PATDateRule::D8LooseFormat);
+    }
+    if (weightUsed) {
+        checkPair(c, pat, "PAT07", pat.PAT07, kOnlyOne, "01", "PAT08", pat.PAT08);
+        fncCheckCode(c, pat, "PAT09", pat.PAT09, kOnlyY, {.required = false});
+    } else {
+        fncCheckNotUsed(c, pat, "PAT07", pat.PAT07);
+        fncCheckNotUsed(c, pat, "PAT08", pat.PAT08);
+        fncCheckNotUsed(c, pat, "PAT09", pat.PAT09);
+    }
+}
+
+// NM108 and NM109: the member ID beside its qualifier; a person's needed
+// when personNeedsId.
+void checkMemberId(Checks& c, segNM1& nm1, bool personNeedsId) {
+    if (!nm1.NM108.empty()) {
+        if (!isOneOf(nm1.NM108, kMemberIds)) c.raise(nm1, {0, 0, 1}, "NM108", kInvalidValue);
+        else fncCheckRequired(c, nm1, "NM109", nm1.NM109, kMedium);
+    } else if (personNeedsId && nm1.NM102 == "1") {
+        c.raise(nm1, {0, 2, 1}, "NM108", kRequiredFieldMissing);
+    } else if (!nm1.NM109.empty()) {
+        c.raise(nm1, kMedium, "NM108", kRequiredFieldMissing);
+    }
 }
 
 // NM102 to NM110 of the subscriber: a person or not, the member ID beside its
@@ -97,15 +126,18 @@ void checkSubscriberNameRows(Checks& c, segNM1& nm1, const Guide837& g) {
     fncCheckRequired(c, nm1, "NM103", nm1.NM103, kMedium);
     if (nm1.NM102 == "1") fncCheckRequired(c, nm1, "NM104", nm1.NM104, kMedium);
     fncCheckNotUsed(c, nm1, "NM106", nm1.NM106);
-    if (!nm1.NM108.empty()) {
-        if (!isOneOf(nm1.NM108, kMemberIds)) c.raise(nm1, {0, 0, 1}, "NM108", kInvalidValue);
-        else fncCheckRequired(c, nm1, "NM109", nm1.NM109, kMedium);
-    } else if (nm1.NM102 == "1") {
-        c.raise(nm1, {0, 2, 1}, "NM108", kRequiredFieldMissing);
-    } else if (!nm1.NM109.empty()) {
-        c.raise(nm1, kMedium, "NM108", kRequiredFieldMissing);
-    }
+    checkMemberId(c, nm1, true);
     if (g.nm109RequiredForNonPerson && fncNM102IsTwo(nm1.NM102)) fncCheckRequired(c, nm1, "NM109", nm1.NM109, kMedium);
+    fncCheckNotUsed(c, nm1, "NM110", nm1.NM110);
+}
+
+// NM102 to NM110 of the patient: a person, the member ID beside its qualifier.
+void checkPatientNameRows(Checks& c, segNM1& nm1) {
+    fncCheckCode(c, nm1, "NM102", nm1.NM102, kPerson);
+    fncCheckRequired(c, nm1, "NM103", nm1.NM103, kMedium);
+    fncCheckRequired(c, nm1, "NM104", nm1.NM104, kMedium);
+    fncCheckNotUsed(c, nm1, "NM106", nm1.NM106);
+    checkMemberId(c, nm1, false);
     fncCheckNotUsed(c, nm1, "NM110", nm1.NM110);
 }
 
@@ -147,10 +179,24 @@ void checkNameREFs(Checks& c, segNM1& nm1, const NameRefRules& r) {
     for (size_t k = 0; k < kinds; ++k) fncCheckRepeat(c, nm1, "REF", counts[k], {r.kinds[k].maximum, r.kinds[k].name});
 }
 
+// The patient's address and DMG, an absent one reported when required.
+void checkPatientDetails(Checks& c, segNM1& nm1, const Guide837& g, bool required) {
+    checkAddress(c, nm1, required);
+    segDMG& dmg = *nm1.DemographicInfo;
+    if (dmg.present()) checkDemographics(c, dmg, g);
+    else if (required) fncRaiseMissing(c, dmg, {&nm1}, {2, 2, 1}, "DMG", kRequiredSegmentMissing);
+}
+
 void checkSubscriberREFs(Checks& c, segNM1& nm1, const Guide837& g) {
     const RefKind kinds[] = {{kSubscriberSecondaryIds, g.subscriberSecondaryIdName, 4},
                              {kPropertyCasualty, g.propertyCasualtyName, 1}};
     checkNameREFs(c, nm1, {kSubscriberRefCodes, kinds, g.refEqualsNM109Warning});
+}
+
+void checkPatientREFs(Checks& c, segNM1& nm1, const Guide837& g) {
+    const RefKind kinds[] = {{kSubscriberSecondaryIds, "Patient Secondary ID", 5},
+                             {kPropertyCasualty, "Property & Causualty Claim Nbr", 1}};
+    checkNameREFs(c, nm1, {kSubscriberRefCodes, std::span<const RefKind>(kinds, g.patientRefsCounted ? 2 : 0)});
 }
 
 // The payer: an organization with its payer ID, an address when given, its
@@ -206,7 +252,7 @@ bool vld837Claim::fncValidateSubscriber() {
         if (sbr.present()) checkSBR(c, sbr, g, subscriberIsPatient);
         else c.raise(hl, {2, 2, 0}, "SBR", kRequiredSegmentMissing);
 
-        if (g.subscriberPATChecked && hl.SegmentPAT->present()) checkSubscriberPAT(c, *hl.SegmentPAT);
+        if (g.subscriberPATChecked && hl.SegmentPAT->present()) checkPATDetails(c, *hl.SegmentPAT, PATDateRule::D8StrictFormat, true);
 
         // The names, counted by kind in the guide's order of kinds.
         std::array<long, 4> counts{};
@@ -248,10 +294,7 @@ bool vld837Claim::fncValidateNM1_Subscriber(segNM1& prmNM1, const bool& subscrib
     }
     if (nm1.NM101 == "IL") {
         checkSubscriberNameRows(c, nm1, g);
-        checkAddress(c, nm1, subscriberIsPatient);
-        segDMG& dmg = *nm1.DemographicInfo;
-        if (dmg.present()) checkDemographics(c, dmg, g);
-        else if (subscriberIsPatient) fncRaiseMissing(c, dmg, {&nm1}, {2, 2, 1}, "DMG", kRequiredSegmentMissing);
+        checkPatientDetails(c, nm1, g, subscriberIsPatient);
         checkSubscriberREFs(c, nm1, g);
     } else if (nm1.NM101 == "PR") {
         checkPayer(c, nm1, g);
@@ -263,7 +306,52 @@ bool vld837Claim::fncValidateNM1_Subscriber(segNM1& prmNM1, const bool& subscrib
     return c.ok();
 }
 
-// The patient levels are not walked yet.
-bool vld837Claim::fncValidatePatient() { return true; }
+bool vld837Claim::fncValidatePatient() {
+    segHL& subscriber = currentSubscriberLevel();
+    Checks c(*this, subscriber);
+    const Guide837& g = guide();
+    const long levels = subscriber.HierarchicalLevels.Count();
+    for (PatientLevelIndex = 1; PatientLevelIndex <= levels; ++PatientLevelIndex) {
+        segHL& hl = currentPatientLevel();
+        // A patient level's own child levels are reported, never walked.
+        fncCheckHL(c, hl, kPatientLevel);
+        if (hl.HL03 == kPatientLevel.levelCode && hl.HL04 == "0" && hl.HierarchicalLevels.Count() > 0)
+            c.raise(hl, {0, 2, 0}, "HL04", kChildLevelsFound);
+
+        segPAT& pat = *hl.SegmentPAT;
+        if (pat.present()) {
+            fncCheckCode(c, pat, "PAT01", pat.PAT01, g.pat01Codes, {true, {0, 2, 0}, {0, 0, 0}});
+            checkPATDetails(c, pat, g.patDates, g.pat07To09Used);
+        } else {
+            c.raise(hl, {2, 2, 1}, "PAT", kRequiredSegmentMissing);
+        }
+
+        long patients = 0;
+        for (segNM1& nm1 : hl.IndividualOrgEntities) {
+            c.include(fncValidateNM1_Patient(nm1));
+            if (nm1.NM101 == kPatient[0]) ++patients;
+        }
+        if (patients == 0) c.raise(hl, {2, 2, 0}, "NM1", "Required Segment Missing: Patient");
+        if (g.patientNameLimit > 0) fncCheckRepeat(c, hl, "NM1", patients, {g.patientNameLimit, "Patient Name"});
+
+        if (g.claimsPerLevel > 0) fncCheckRepeat(c, hl, "CLM", hl.Claims.Count(), {g.claimsPerLevel, "Claim Info"});
+        for (segCLM& clm : hl.Claims) c.include(fncValidateClaim(clm, "D"));
+    }
+    return c.ok();
+}
+
+bool vld837Claim::fncValidateNM1_Patient(segNM1& prmNM1) {
+    segNM1& nm1 = prmNM1;
+    Checks c(*this, nm1);
+    const Guide837& g = guide();
+    if (nm1.NM101 != kPatient[0]) {
+        fncCheckCode(c, nm1, "NM101", nm1.NM101, kPatient);
+        return c.ok();
+    }
+    checkPatientNameRows(c, nm1);
+    checkPatientDetails(c, nm1, g, true);
+    checkPatientREFs(c, nm1, g);
+    return c.ok();
+}
 
 }  // namespace velmora

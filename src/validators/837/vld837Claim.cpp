@@ -18,6 +18,10 @@ segHL& vld837Claim::currentSubscriberLevel() const {
     return currentBillingLevel().HierarchicalLevels.Item(SubscriberLevelIndex);
 }
 
+segHL& vld837Claim::currentPatientLevel() const {
+    return currentSubscriberLevel().HierarchicalLevels.Item(PatientLevelIndex);
+}
+
 // The claim loop's own checks are not written yet: every claim passes.
 bool vld837Claim::fncValidateClaim(segCLM&, const std::string&) { return true; }
 

@@ -51,8 +51,12 @@ protected:
     // responsible party (QD) or card holder (AO). subscriberIsPatient: the
     // level holds the claims, so the subscriber's address and DMG are needed.
     bool fncValidateNM1_Subscriber(segNM1& prmNM1, const bool& subscriberIsPatient);
-    // The patient levels below the current subscriber level.
+    // The patient levels below the current subscriber level: HL, PAT, the
+    // patient names and their count, the claims.
     bool fncValidatePatient();
+    // One name of a patient level: the patient (QC) with address, DMG and
+    // references.
+    bool fncValidateNM1_Patient(segNM1& prmNM1);
     // One claim with its owner, "S" (a subscriber level's) or "D" (a patient
     // level's). The claim loop is checked by its own procedures; until they
     // are in place a claim passes.
@@ -61,6 +65,7 @@ protected:
     // The levels on the running path.
     segHL& currentBillingLevel() const;
     segHL& currentSubscriberLevel() const;
+    segHL& currentPatientLevel() const;
 
     long BillingLevelIndex = 0;     // in TransactionSet().HierarchicalLevels
     long SubscriberLevelIndex = 0;  // in the billing level's HierarchicalLevels

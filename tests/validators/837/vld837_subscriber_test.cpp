@@ -3,6 +3,11 @@
 // differ by their rows.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "segments/envelope/segHL.h"
+#include "segments/envelope/segST.h"
+
 #include "validators/837/claim_support.h"
 #include "validators/837/vld837DEN.h"
 #include "validators/837/vld837INS.h"
@@ -22,20 +27,29 @@ const std::string kProIL = "NM1*IL*1*SMITH*TED****MI*000221111A";
 const std::string kProDMG = "DMG*D8*19430501*M";
 const std::string kProPayer = "NM1*PR*2*KEYSTONE HEALTH PLAN*****PI*66783JJT";
 
+// The patient level of withPatientLevel.
+const std::string kPatientLevel = "HL*3*2*23*0";
+const std::string kPatientPAT = "PAT*19";
+const std::string kPatientName = "NM1*QC*1*SMITH*ANN";
+const std::string kPatientAddress = "N3*1 MAIN ST~\nN4*MIAMI*FL*33413";
+const std::string kPatientDMG = "DMG*D8*19700101*F";
+
 // A patient level below the subscriber that takes the claims: the subscriber
 // is then not the patient.
 std::string withPatientLevel(const std::string& clean) {
     std::string text = mutated(clean, "HL*2*1*22*0", "HL*2*1*22*1");
     text = mutated(text, "SBR*P*18*", "SBR*P**");
-    return mutated(text, "CLM*", "HL*3*2*23*0~\nPAT*19~\nNM1*QC*1*SMITH*ANN~\nN3*1 MAIN ST~\nN4*MIAMI*FL*33413~\n"
-                                 "DMG*D8*19700101*F~\nCLM*");
+    return recounted(mutated(text, "CLM*", kPatientLevel + "~\n" + kPatientPAT + "~\n" + kPatientName + "~\n" +
+                                               kPatientAddress + "~\n" + kPatientDMG + "~\nCLM*"));
 }
 
 TEST(Vld837Subscriber, CleanFilesGiveNoFinding) {
     expectClean<vld837PRO>(cleanProfessional());
     expectClean<vld837INS>(cleanInstitutional());
     expectClean<vld837DEN>(cleanDental());
-    expectClean<vld837PRO>(recounted(withPatientLevel(cleanProfessional())));
+    expectClean<vld837PRO>(withPatientLevel(cleanProfessional()));
+    expectClean<vld837INS>(withPatientLevel(cleanInstitutional()));
+    expectClean<vld837DEN>(withPatientLevel(cleanDental()));
 }
 
 TEST(Vld837Subscriber, LevelFindings) {
@@ -263,6 +277,102 @@ TEST(Vld837Subscriber, OtherNames) {
         {"three card references", denPayer, denPayer + "~\n" + holder + "~\n" + times(3, "REF*BB*1~\n") + "REF*AB*1",
          {{kInv, "REF01", "REF*AB", 0, 0, 1},
           {"Segment Repeat Count Exceeded: Credit/Debit Card Info", "REF", kHolder, 1, 2, 1}}},
+    });
+}
+
+TEST(Vld837Patient, LevelFindings) {
+    const char* const kLevel = "HL*3*";
+    const Finding missingPatient{"Required Segment Missing: Patient", "NM1", kLevel, 2, 2, 0};
+    runCases<vld837PRO>(withPatientLevel(cleanProfessional()), {
+        {"HL01 empty", kPatientLevel, "HL**2*23*0", {{kReq, "HL01", "HL**", 0, 2, 0}}},
+        {"HL04 1", kPatientLevel, "HL*3*2*23*1", {{kInv, "HL04", kLevel, 0, 0, 0}}},
+        {"HL04 empty", kPatientLevel, "HL*3*2*23*", {{kReq, "HL04", kLevel, 0, 2, 0}}},
+        {"no PAT", kPatientPAT + "~\n", "", {{kReqSegment, "PAT", kLevel, 2, 2, 1}}},
+        {"PAT01 empty", kPatientPAT, "PAT*", {{kReq, "PAT01", "PAT", 0, 2, 0}}},
+        {"PAT01 of the subscriber", kPatientPAT, "PAT*18", {{kInv, "PAT01", "PAT", 0, 0, 0}}},
+        {"PAT01 G8", kPatientPAT, "PAT*G8", {}},
+        {"PAT01 dental code", kPatientPAT, "PAT*76", {{kInv, "PAT01", "PAT", 0, 0, 0}}},
+        {"PAT05 a range", kPatientPAT, "PAT*19****RD8", {{kInv, "PAT05", "PAT", 0, 0, 1}}},
+        {"PAT05 D8 without date", kPatientPAT, "PAT*19****D8", {{kReq, "PAT06", "PAT", 0, 2, 1}}},
+        {"PAT06 without format", kPatientPAT, "PAT*19*****20070101", {{kReq, "PAT05", "PAT", 0, 2, 1}}},
+        {"PAT07 to PAT09", kPatientPAT, "PAT*19******01**N",
+         {{kReq, "PAT08", "PAT", 0, 2, 1}, {kInv, "PAT09", "PAT", 0, 0, 1}}},
+        {"two patients", kPatientDMG, kPatientDMG + "~\n" + kPatientName,
+         {{kReqSegment, "N3", "NM1*QC", 2, 2, 1}, {kReqSegment, "N4", "NM1*QC", 2, 2, 1},
+          {kReqSegment, "DMG", "NM1*QC", 2, 2, 1},
+          {"Segment Repeat Count Exceeded: Patient Name", "NM1", kLevel, 1, 2, 1}}},
+        {"only a subscriber's name", kPatientName, "NM1*IL*1*SMITH*ANN",
+         {{kInv, "NM101", "NM1*IL*1*SMITH*ANN", 0, 0, 1}, missingPatient}},
+        {"NM101 empty", kPatientName, "NM1**1*SMITH*ANN", {{kReq, "NM101", "NM1**", 0, 2, 1}, missingPatient}},
+        {"100 claims", "CLM*", times(99, "CLM*X*1~\n") + "CLM*", {}},
+        {"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*",
+         {{"Segment Repeat Count Exceeded: Claim Info", "CLM", kLevel, 1, 2, 1}}},
+    });
+    runCases<vld837INS>(withPatientLevel(cleanInstitutional()), {
+        {"PAT01 of the professional list only", kPatientPAT, "PAT*09", {{kInv, "PAT01", "PAT", 0, 0, 0}}},
+        {"PAT05 a range", kPatientPAT, "PAT*19****RD8*20070101-20070102", {}},
+        // As in the professional guide: the date asks for its format.
+        {"PAT06 without format", kPatientPAT, "PAT*19*****20070101", {{kReq, "PAT05", "PAT", 0, 2, 1}}},
+        {"PAT07 off the list", kPatientPAT, "PAT*19******02*150", {{kInv, "PAT07", "PAT", 0, 0, 1}}},
+        {"two patients", kPatientDMG, kPatientDMG + "~\n" + kPatientName + "~\n" + kPatientAddress + "~\n" + kPatientDMG,
+         {}},
+        {"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*", {}},
+    });
+    runCases<vld837DEN>(withPatientLevel(cleanDental()), {
+        {"PAT01 76", kPatientPAT, "PAT*76", {}},
+        {"PAT01 G8", kPatientPAT, "PAT*G8", {{kInv, "PAT01", "PAT", 0, 0, 0}}},
+        {"PAT05 to PAT09 not used", kPatientPAT, "PAT*19***X*D8*20070101*01*150*Y",
+         {{kNotUsed, "PAT05", "PAT", 0, 2, 2}, {kNotUsed, "PAT06", "PAT", 0, 2, 2}, {kNotUsed, "PAT07", "PAT", 0, 2, 2},
+          {kNotUsed, "PAT08", "PAT", 0, 2, 2}, {kNotUsed, "PAT09", "PAT", 0, 2, 2}}},
+        {"two patients", kPatientDMG, kPatientDMG + "~\n" + kPatientName + "~\n" + kPatientAddress + "~\n" + kPatientDMG,
+         {{"Segment Repeat Count Exceeded: Patient Name", "NM1", kLevel, 1, 2, 1}}},
+        {"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*",
+         {{"Segment Repeat Count Exceeded: Claim Info", "CLM", kLevel, 1, 2, 1}}},
+    });
+}
+
+// A level below a patient level is reported, never walked.
+TEST(Vld837Patient, LevelBelowIsReportedNotWalked) {
+    test::Run r = validateEdited<vld837PRO>(withPatientLevel(cleanProfessional()), [](segST& st) {
+        segHL& patient = st.HierarchicalLevels.Item(1).HierarchicalLevels.Item(1).HierarchicalLevels.Item(1);
+        patient.HierarchicalLevels.Add(std::make_unique<segHL>());
+    });
+    const std::vector<Finding> expected = {{"Child HL Levels Found", "HL04", "HL*3*", 0, 2, 0}};
+    EXPECT_EQ(trimmedTo(r.events, expected), expected);
+    EXPECT_FALSE(r.answer);
+}
+
+TEST(Vld837Patient, PatientName) {
+    const char* const kQC = "NM1*QC";
+    runCases<vld837PRO>(withPatientLevel(cleanProfessional()), {
+        {"an organization without names", kPatientName, "NM1*QC*2", {{kInv, "NM102", kQC, 0, 0, 1},
+          {kReq, "NM103", kQC, 0, 2, 2}, {kReq, "NM104", kQC, 0, 2, 2}}},
+        {"NM102 empty, NM106 and NM110 used", kPatientName, "NM1*QC**SMITH*ANN**DR****01",
+         {{kReq, "NM102", kQC, 0, 2, 1}, {kNotUsed, "NM106", kQC, 0, 2, 2}, {kNotUsed, "NM110", kQC, 0, 2, 2}}},
+        {"ID without qualifier", kPatientName, "NM1*QC*1*SMITH*ANN*****1", {{kReq, "NM108", kQC, 0, 2, 2}}},
+        {"qualifier without ID", kPatientName, "NM1*QC*1*SMITH*ANN****MI", {{kReq, "NM109", kQC, 0, 2, 2}}},
+        {"qualifier off the list", kPatientName, "NM1*QC*1*SMITH*ANN****XX", {{kInv, "NM108", kQC, 0, 0, 1}}},
+        {"with its member ID", kPatientName, "NM1*QC*1*SMITH*ANN****ZZ*1", {}},
+        {"no address, no DMG", kPatientAddress + "~\n" + kPatientDMG + "~\n", "",
+         {{kReqSegment, "N3", kQC, 2, 2, 1}, {kReqSegment, "N4", kQC, 2, 2, 1}, {kReqSegment, "DMG", kQC, 2, 2, 1}}},
+        {"N4 empty", "N4*MIAMI*FL*33413", "N4*", {{kReq, "N401", "N4", 0, 2, 1}, {kReq, "N402", "N4", 0, 2, 1},
+          {kReq, "N403", "N4", 0, 2, 1}}},
+        {"30 February", kPatientDMG, "DMG*D8*19800230*F", {{"Invalid Date", "DMG02", "DMG", 0, 0, 1}}},
+        {"format D6", kPatientDMG, "DMG*D6*1980*F", {{kInv, "DMG01", "DMG", 0, 0, 1}}},
+        {"five secondary IDs", kPatientDMG, kPatientDMG + "~\n" + times(5, "REF*SY*1~\n") + "REF*Y4*1", {}},
+        {"six secondary IDs", kPatientDMG, kPatientDMG + "~\n" + times(6, "REF*SY*1~\n") + "REF*Y4*1",
+         {{"Segment Repeat Count Exceeded: Patient Secondary ID", "REF", kQC, 1, 2, 1}}},
+        {"two claim numbers", kPatientDMG, kPatientDMG + "~\n" + times(5, "REF*1W*1~\n") + times(2, "REF*Y4*1~\n") + "REF*EI**X",
+         {{kInv, "REF01", "REF*EI", 0, 0, 1}, {kReq, "REF02", "REF*EI", 0, 2, 1}, {kNotUsed, "REF03", "REF*EI", 0, 2, 2},
+          {"Segment Repeat Count Exceeded: Property & Causualty Claim Nbr", "REF", kQC, 1, 2, 1}}},
+    });
+    runCases<vld837INS>(withPatientLevel(cleanInstitutional()), {
+        {"30 February", kPatientDMG, "DMG*D8*19800230*F", {{"Invalid Date", "DMG02", "DMG", 0, 2, 1}}},
+        {"six secondary IDs", kPatientDMG, kPatientDMG + "~\n" + times(6, "REF*SY*1~\n") + "REF*Y4*1", {}},
+    });
+    runCases<vld837DEN>(withPatientLevel(cleanDental()), {
+        {"six secondary IDs", kPatientDMG, kPatientDMG + "~\n" + times(6, "REF*SY*1~\n") + "REF*Y4*1",
+         {{"Segment Repeat Count Exceeded: Patient Secondary ID", "REF", kQC, 1, 2, 1}}},
     });
 }
 
