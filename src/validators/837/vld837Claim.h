@@ -10,8 +10,10 @@
 // A level procedure takes no level: the running positions name the path from
 // the transaction set to the level under check, each owned by the walk of the
 // procedure one level up.
+#include <cstdint>
 #include <string>
 
+#include "segments/collections.h"
 #include "validators/guide837.h"
 #include "validators/validator.h"
 
@@ -61,6 +63,15 @@ protected:
     // level's). The claim loop is checked by its own procedures; until they
     // are in place a claim passes.
     bool fncValidateClaim(segCLM& prmCLM, const std::string& prmOwner);
+
+public:
+    // The earliest service date of a claim's lines as CCYYMMDD: the start of
+    // the first DTP*472 of each line (D8, or the start of an RD8), the first
+    // line's date replaced by any later one above 0 and smaller; 0 when no
+    // line has one. A date that does not fit in 32 bits gives its line none.
+    static int32_t fncFirstServiceDate(const colLX_837& lines);
+
+protected:
 
     // The levels on the running path.
     segHL& currentBillingLevel() const;

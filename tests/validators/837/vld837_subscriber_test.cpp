@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "segments/claim/segCLM.h"
 #include "segments/envelope/segHL.h"
 #include "segments/envelope/segST.h"
 
@@ -374,6 +375,61 @@ TEST(Vld837Patient, PatientName) {
         {"six secondary IDs", kPatientDMG, kPatientDMG + "~\n" + times(6, "REF*SY*1~\n") + "REF*Y4*1",
          {{"Segment Repeat Count Exceeded: Patient Secondary ID", "REF", kQC, 1, 2, 1}}},
     });
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+using namespace test;
+
+// The institutional clean claim with its service lines replaced: one line per
+// item, each holding the DTP segments given.
+int32_t firstServiceDateOf(const std::vector<std::vector<std::string>>& lines) {
+    std::string text = cleanInstitutional();
+    const size_t from = text.find("LX*1~"), to = text.find("SE*");
+    std::string body;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        body += "LX*" + std::to_string(i + 1) + "~\nSV2*0300*HC:81000*200*UN*1~\n";
+        for (const std::string& dtp : lines[i]) body += dtp + "~\n";
+    }
+    text.replace(from, to - from, body);
+    int32_t date = -12345;
+    validateEdited<vld837INS>(recounted(text), [&](segST& st) {
+        segCLM& claim = st.HierarchicalLevels.Item(1).HierarchicalLevels.Item(1).Claims.Item(1);
+        date = vld837Claim::fncFirstServiceDate(claim.ServiceLineNbrs);
+    });
+    return date;
+}
+
+TEST(Vld837FirstServiceDate, EarliestStartOfTheFirstServiceDateOfEachLine) {
+    struct Row {
+        const char* name;
+        std::vector<std::vector<std::string>> lines;
+        int32_t expected;
+    };
+    const std::vector<Row> rows = {
+        {"no lines", {}, 0},
+        {"no service date", {{"DTP*471*D8*20050301"}}, 0},
+        {"later line earlier", {{"DTP*472*D8*20050310"}, {"DTP*472*D8*20050301"}}, 20050301},
+        {"earlier line first", {{"DTP*472*D8*20050301"}, {"DTP*472*D8*20050310"}}, 20050301},
+        {"a range gives its start", {{"DTP*472*RD8*20050301-20050315"}}, 20050301},
+        {"a range of one date", {{"DTP*472*RD8*20050301"}}, 20050301},
+        {"the first DTP*472 ends the search", {{"DTP*472**20050301", "DTP*472*D8*20050302"}}, 0},
+        {"other DTPs skipped", {{"DTP*471*D8*20040101", "DTP*472*D8*20050302"}}, 20050302},
+        {"letters read 0, replaced", {{"DTP*472*D8*ABC"}, {"DTP*472*D8*20050302"}}, 20050302},
+        {"minus one kept", {{"DTP*472*D8*-1"}, {"DTP*472*D8*20050302"}}, -1},
+        {"hyphens give the year", {{"DTP*472*D8*2005-03-02"}, {"DTP*472*D8*20050302"}}, 2005},
+        // A date past 32 bits gives its line no date instead of stopping.
+        {"past 32 bits", {{"DTP*472*D8*99999999999"}, {"DTP*472*D8*20050302"}}, 20050302},
+        {"past 64 bits", {{"DTP*472*D8*99999999999999999999999"}}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(firstServiceDateOf(row.lines), row.expected);
+    }
 }
 
 }  // namespace
