@@ -4,6 +4,7 @@
 
 // The transaction validators, as they are built:
 // #include "validators/270_271/vld270.h" and so on.
+#include "validators/820_834/vld834.h"
 
 namespace velmora {
 
@@ -17,7 +18,7 @@ constexpr ValidatorEntry kValidators[] = {
     {"278", By::BHT02, "13", "vld278REQ", nullptr},
     {"278", By::BHT02, "11", "vld278RSP", nullptr},
     {"820", By::Nothing, "", "vld820", nullptr},
-    {"834", By::Nothing, "", "vld834", nullptr},
+    {"834", By::Nothing, "", "vld834", &makeValidator<vld834>},
     {"835", By::Nothing, "", "vld835", nullptr},
     {"837", By::Guide, "004010X096", "vld837INS", nullptr},
     {"837", By::Guide, "004010X097", "vld837DEN", nullptr},

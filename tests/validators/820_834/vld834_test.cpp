@@ -1,0 +1,397 @@
+// The enrollment validator on a clean 834 (tests/fixtures/834_clean.x12: a
+// subscriber with every member name block, a disability, a coverage with a
+// provider and a coordination of benefits loop; a child with school,
+// custodial parent and responsible person; a spouse with a name correction)
+// and on one-segment changes of it: each change gives exactly its findings,
+// in the order they are raised, on the segment that shows them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "segments/envelope/segISA.h"
+#include "support/fixtures.h"
+#include "validators/820_834/vld834.h"
+
+namespace velmora {
+namespace {
+
+using test::fixture;
+using test::readBytes;
+
+struct Expected {
+    std::string text;
+    std::string source;
+    std::string grade;  // "L/T/S"
+    std::string on;     // the segment text of every holder, joined by "+"; "*" for the changed segment
+};
+
+struct Case {
+    const char* name;
+    std::string from;  // a whole segment of the fixture, without its terminator
+    std::string to;    // what replaces it: "" deletes it, "~" separates several
+    std::vector<Expected> expected;
+    int occurrence = 1;       // which occurrence of `from`
+    bool keepCount = false;   // leave SE01 as it stands
+};
+
+struct Validated {
+    std::unique_ptr<ParseContext> ctx;
+    std::unique_ptr<segISA> isa;
+    std::vector<std::shared_ptr<clsHIPAAError>> events;
+    bool answer = false;
+    segST& st() const { return isa->FunctionalGroups.Item(1).TransactionSets.Item(1); }
+};
+
+// The fixture is written one segment a line; the changes work on the segments.
+std::string cleanText() {
+    std::string text = readBytes(fixture("834_clean.x12"));
+    std::erase(text, '\n');
+    return text;
+}
+
+// Replaces the n-th occurrence of a whole segment.
+std::string changed(std::string text, const std::string& from, const std::string& to, int occurrence = 1) {
+    const std::string whole = "~" + from + "~";
+    size_t p = std::string::npos;
+    for (int i = 0; i < occurrence; ++i) p = text.find(whole, p == std::string::npos ? 0 : p + 1);
+    EXPECT_NE(p, std::string::npos) << "fixture lacks: " << from;
+    if (p == std::string::npos) return text;
+    text.replace(p, whole.size(), to.empty() ? "~" : "~" + to + "~");
+    return text;
+}
+
+// Writes the number of segments from ST to SE into SE01.
+std::string recounted(std::string text) {
+    const size_t st = text.find("~ST*");
+    const size_t se = text.find("~SE*");
+    if (st == std::string::npos || se == std::string::npos) return text;
+    long segments = 1;  // the SE; each terminator before it ends one more
+    for (size_t i = st + 1; i <= se; ++i) segments += text[i] == '~';
+    const size_t from = se + 4, to = text.find('*', from);
+    text.replace(from, to - from, std::to_string(segments));
+    return text;
+}
+
+Validated parsed(const std::string& text) {
+    Validated r;
+    r.ctx = std::make_unique<ParseContext>();
+    r.ctx->settings.ValidateTranSet = 0;
+    r.isa = fncReadText(*r.ctx, text);
+    return r;
+}
+
+void run(Validated& r) {
+    vld834 v;
+    v.TransactionSet(r.st());
+    v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) { r.events.push_back(e); };
+    r.answer = v.fncValidate();
+}
+
+Validated validated(const std::string& text, const std::function<void(segST&)>& adjust = {}) {
+    Validated r = parsed(text);
+    if (adjust) adjust(r.st());
+    run(r);
+    return r;
+}
+
+// Every segment object the set holds, the set's own first.
+void collect(Segment& s, std::vector<Segment*>& out) {
+    out.push_back(&s);
+    for (const auto& item : s.orderItems())
+        if (item.child) collect(*item.child, out);
+}
+
+std::string textOf(const Segment& s) {
+    std::string t = s.ownText();
+    if (!t.empty() && t.back() == '~') t.pop_back();
+    return t;
+}
+
+std::string holders(segST& st, const clsHIPAAError* e) {
+    std::vector<Segment*> all;
+    collect(st, all);
+    std::string out;
+    for (Segment* s : all)
+        for (long i = 1; i <= s->HIPAAErrors.Count(); ++i)
+            if (s->HIPAAErrors.pointerAt(i).get() == e) out += (out.empty() ? "" : "+") + textOf(*s);
+    return out;
+}
+
+std::string grade(const clsHIPAAError& e) {
+    return std::to_string(e.ErrLevel) + "/" + std::to_string(e.ErrType) + "/" + std::to_string(e.ErrSeverity);
+}
+
+std::string describe(const std::vector<Expected>& list) {
+    std::string out;
+    for (const auto& x : list) out += "  " + x.text + " | " + x.source + " | " + x.grade + " | " + x.on + "\n";
+    return out;
+}
+
+std::vector<Expected> found(Validated& r) {
+    std::vector<Expected> out;
+    for (const auto& e : r.events) out.push_back({e->ErrDescription, e->ErrSource, grade(*e), holders(r.st(), e.get())});
+    return out;
+}
+
+void PrintTo(const Expected& x, std::ostream* os) { *os << x.text << " | " << x.source << " | " << x.grade << " | " << x.on; }
+
+bool operator==(const Expected& a, const Expected& b) {
+    return a.text == b.text && a.source == b.source && a.grade == b.grade && a.on == b.on;
+}
+
+// The findings of one change, compared whole and in order.
+void expectCase(const Case& k) {
+    SCOPED_TRACE(k.name);
+    std::string text = changed(cleanText(), k.from, k.to, k.occurrence);
+    if (!k.keepCount) text = recounted(text);
+    Validated r = validated(text);
+    std::vector<Expected> want = k.expected;
+    for (auto& w : want)
+        if (w.on == "*") w.on = k.to;
+    const std::vector<Expected> got = found(r);
+    EXPECT_EQ(got, want) << "got:\n" << describe(got) << "want:\n" << describe(want);
+    EXPECT_EQ(r.answer, want.empty());
+}
+
+TEST(Vld834, CleanInterchangeHasNoFinding) {
+    Validated r = validated(cleanText());
+    EXPECT_TRUE(r.answer);
+    EXPECT_EQ(describe(found(r)), "");
+    EXPECT_EQ(r.st().MemberLevelDetails.Count(), 3);
+    // every loop the checks walk is there
+    segINS& subscriber = r.st().MemberLevelDetails.Item(1);
+    EXPECT_EQ(subscriber.IndividualOrgEntities.Count(), 3);
+    EXPECT_TRUE(subscriber.DisabilityInfo->present());
+    EXPECT_EQ(subscriber.HealthCoverages.Item(1).ProviderInfoObjects.Count(), 1);
+    EXPECT_EQ(subscriber.HealthCoverages.Item(1).COBs.Count(), 1);
+    EXPECT_EQ(r.st().MemberLevelDetails.Item(2).IndividualOrgEntities.Count(), 4);
+    EXPECT_EQ(r.st().MemberLevelDetails.Item(3).IndividualOrgEntities.Count(), 2);
+}
+
+TEST(Vld834, CleanInterchangeParsesWithoutFinding) {
+    auto ctx = std::make_unique<ParseContext>();
+    auto isa = fncReadText(*ctx, cleanText());
+    ASSERT_TRUE(isa->SegmentIEA->present());
+    std::vector<Segment*> all;
+    collect(*isa, all);
+    for (Segment* s : all) EXPECT_EQ(s->HIPAAErrors.Count(), 0) << textOf(*s);
+}
+
+const char* kST = "ST*834*0001";
+
+// --- header ----------------------------------------------------------------------------
+
+const std::vector<Case> kHeaderCases = {
+    {"ST02 empty", kST, "ST*834",
+     {{"Required Field Missing", "ST02", "0/2/2", "ST*834"},
+      {"Control Numbers Don't Match", "SE02", "0/1/0", "ST*834+SE*68*0001"},
+      {"Control Numbers Don't Match", "SE02", "0/1/0", "ST*834+SE*68*0001"},
+      {"Control numbers do not match", "ST02/SE02", "1/0/0", "ST*834"}}},
+    {"SE01 not the count", "SE*68*0001", "SE*67*0001",
+     {{"Incorrect Segment Count:  Count=68", "SE01", "0/1/0", "*"}}, 1, true},
+    {"SE01 letters read as 0", "SE*68*0001", "SE*AB*0001",
+     {{"Incorrect Segment Count:  Count=68", "SE01", "0/1/0", "*"}}, 1, true},
+    {"SE02 differs", "SE*68*0001", "SE*68*0002",
+     {{"Control Numbers Don't Match", "SE02", "0/1/0", "ST*834*0001+SE*68*0002"},
+      {"Control Numbers Don't Match", "SE02", "0/1/0", "ST*834*0001+SE*68*0002"},
+      {"Control numbers do not match", "ST02/SE02", "1/0/0", kST}}},
+    {"SE01 empty", "SE*68*0001", "SE**0001",
+     {{"Incorrect Segment Count:  Count=68", "SE01", "0/1/0", "*"},
+      {"Required Field Missing", "SE01", "0/0/1", kST}}, 1, true},
+    {"BGN01 off the list", "BGN*00*12456*20070315*1200*ET***2", "BGN*01*12456*20070315*1200*ET***2",
+     {{"Invalid Value", "BGN01", "0/0/1", "*"}}},
+    {"BGN01 empty", "BGN*00*12456*20070315*1200*ET***2", "BGN**12456*20070315*1200*ET***2",
+     {{"Required Field Missing", "BGN01", "0/2/1", "*"}}},
+    {"BGN02 empty", "BGN*00*12456*20070315*1200*ET***2", "BGN*00**20070315*1200*ET***2",
+     {{"Required Field Missing", "BGN02", "0/2/1", "*"}}},
+    {"BGN03 no such day", "BGN*00*12456*20070315*1200*ET***2", "BGN*00*12456*20070230*1200*ET***2",
+     {{"Invalid Value", "BGN03", "0/0/1", "*"}}},
+    {"BGN03 empty", "BGN*00*12456*20070315*1200*ET***2", "BGN*00*12456**1200*ET***2",
+     {{"Required Field Missing", "BGN03", "0/2/1", "*"}}},
+    {"BGN04 no such time", "BGN*00*12456*20070315*1200*ET***2", "BGN*00*12456*20070315*2500*ET***2",
+     {{"Invalid Value", "BGN04", "0/0/1", "*"}}},
+    {"BGN04 empty", "BGN*00*12456*20070315*1200*ET***2", "BGN*00*12456*20070315**ET***2",
+     {{"Required Field Missing", "BGN04", "0/2/1", "*"}}},
+    {"BGN05 off the list", "BGN*00*12456*20070315*1200*ET***2", "BGN*00*12456*20070315*1200*XX***2",
+     {{"Invalid Value", "BGN05", "0/0/1", "*"}}},
+    {"BGN05 24", "BGN*00*12456*20070315*1200*ET***2", "BGN*00*12456*20070315*1200*24***2", {}},
+    {"BGN05 UT", "BGN*00*12456*20070315*1200*ET***2", "BGN*00*12456*20070315*1200*UT***2", {}},
+    {"BGN01 15 without BGN06", "BGN*00*12456*20070315*1200*ET***2", "BGN*15*12456*20070315*1200*ET***2",
+     {{"Identifier Code(BGN06) should be used when the Purpose Code(BGN01) is 15(Re-Submission) or 22(Info Copy)",
+       "BGN06", "0/1/3", "*"}}},
+    {"BGN01 22 with BGN06", "BGN*00*12456*20070315*1200*ET***2", "BGN*22*12456*20070315*1200*ET*12455**2", {}},
+    {"BGN08 off the list", "BGN*00*12456*20070315*1200*ET***2", "BGN*00*12456*20070315*1200*ET***3",
+     {{"Invalid Value", "BGN08", "0/0/1", "*"}}},
+    {"BGN08 empty", "BGN*00*12456*20070315*1200*ET***2", "BGN*00*12456*20070315*1200*ET",
+     {{"Required Field Missing", "BGN08", "0/2/1", "*"}}},
+    // an absent BGN is shown on the ST
+    {"BGN absent", "BGN*00*12456*20070315*1200*ET***2", "",
+     {{"Required Segment Missing", "BGN", "2/2/0", kST},
+      {"Required Field Missing", "BGN01", "0/2/1", kST},
+      {"Required Field Missing", "BGN02", "0/2/1", kST},
+      {"Required Field Missing", "BGN03", "0/2/1", kST},
+      {"Required Field Missing", "BGN04", "0/2/1", kST},
+      {"Required Field Missing", "BGN08", "0/2/1", kST}}},
+    {"two header REF", "REF*38*GROUP123", "REF*38*GROUP123~REF*38*GROUP124",
+     {{"Segment Repeat Count Exceeded: Reference Identification", "REF", "1/2/1", kST}}},
+    {"header REF01 off the list", "REF*38*GROUP123", "REF*1L*GROUP123", {{"Invalid Value", "REF01", "0/0/1", "*"}}},
+    {"header REF02 empty", "REF*38*GROUP123", "REF*38", {{"Required Field Missing", "REF02", "0/0/1", "*"}}},
+    {"header DTP01 off the list", "DTP*007*D8*20070301", "DTP*356*D8*20070301",
+     {{"Invalid Value", "DTP01", "0/0/1", "*"}}},
+    {"header DTP01 empty", "DTP*007*D8*20070301", "DTP**D8*20070301",
+     {{"Required Field Missing", "DTP01", "0/0/1", "*"}}},
+    {"header DTP02 RD8", "DTP*007*D8*20070301", "DTP*007*RD8*20070301", {{"Invalid Value", "DTP02", "0/0/1", "*"}}},
+    {"header DTP03 no such day", "DTP*007*D8*20070301", "DTP*007*D8*20070230",
+     {{"Invalid Date Value", "DTP03", "0/0/1", "*"}}},
+    {"header DTP03 one digit", "DTP*007*D8*20070301", "DTP*007*D8*2", {{"Invalid Date Value", "DTP03", "0/0/1", "*"}}},
+    {"header DTP03 empty", "DTP*007*D8*20070301", "DTP*007*D8", {{"Required Field Missing", "DTP03", "0/0/1", "*"}}},
+    {"header DTP 388", "DTP*007*D8*20070301", "DTP*388*D8*20070301", {}},
+    {"two sponsors", "N1*P5*ACME CORPORATION*FI*123456789",
+     "N1*P5*ACME CORPORATION*FI*123456789~N1*P5*ACME WEST*FI*123456780",
+     {{"Segment Repeat Count Exceeded: Sponsor Name", "N1", "1/2/1", kST}}},
+    {"two payers", "N1*IN*KEYSTONE HEALTH PLAN*FI*987654321",
+     "N1*IN*KEYSTONE HEALTH PLAN*FI*987654321~N1*IN*OTHER PLAN*FI*987654320",
+     {{"Segment Repeat Count Exceeded: Payer", "N1", "1/2/1", kST}}},
+    {"three brokers", "N1*TV*TPA SERVICES*FI*444556666", "N1*TV*TPA SERVICES*FI*444556666~N1*BO*B2*FI*444556667",
+     {{"Segment Repeat Count Exceeded: TPA/Broker Name", "N1", "1/2/1", kST}}},
+    {"sponsor with XV", "N1*P5*ACME CORPORATION*FI*123456789", "N1*P5*ACME CORPORATION*XV*123456789",
+     {{"Invalid Value", "N103", "0/0/1", "*"}}},
+    {"sponsor with ZZ", "N1*P5*ACME CORPORATION*FI*123456789", "N1*P5*ACME CORPORATION*ZZ*123456789", {}},
+    {"payer with ZZ", "N1*IN*KEYSTONE HEALTH PLAN*FI*987654321", "N1*IN*KEYSTONE HEALTH PLAN*ZZ*987654321",
+     {{"Invalid Value", "N103", "0/0/1", "*"}}},
+    {"payer with 94", "N1*IN*KEYSTONE HEALTH PLAN*FI*987654321", "N1*IN*KEYSTONE HEALTH PLAN*94*987654321",
+     {{"Invalid Value", "N103", "0/0/1", "*"}}},
+    {"payer with XV", "N1*IN*KEYSTONE HEALTH PLAN*FI*987654321", "N1*IN*KEYSTONE HEALTH PLAN*XV*987654321", {}},
+    {"broker with 94", "N1*BO*BEST BROKERS*FI*111223333", "N1*BO*BEST BROKERS*94*111223333", {}},
+    {"broker without name", "N1*BO*BEST BROKERS*FI*111223333", "N1*BO**FI*111223333",
+     {{"Required Field Missing", "N102", "0/0/1", "*"}}},
+    {"N103 and N104 empty", "N1*P5*ACME CORPORATION*FI*123456789", "N1*P5*ACME CORPORATION",
+     {{"Required Field Missing", "N103", "0/0/1", "*"}, {"Required Field Missing", "N104", "0/0/1", "*"}}},
+    {"N103 off the list", "N1*TV*TPA SERVICES*FI*444556666", "N1*TV*TPA SERVICES*24*444556666",
+     {{"Invalid Value", "N103", "0/0/1", "*"}}},
+    {"ACT01 empty", "ACT*BROKER01", "ACT**X", {{"Required Field Missing", "ACT01", "0/0/1", "*"}}},
+};
+
+TEST(Vld834, HeaderFindings) {
+    for (const auto& k : kHeaderCases) expectCase(k);
+}
+
+// ST01 and N101 decide how the set and its parties parse, so they are
+// changed on the parsed objects.
+TEST(Vld834, HeaderCodesChangedAfterTheParse) {
+    struct Adjusted {
+        const char* name;
+        std::function<void(segST&)> adjust;
+        std::vector<Expected> expected;
+    };
+    const std::vector<Adjusted> cases = {
+        {"ST01 empty", [](segST& st) { st.ST01.clear(); }, {{"Required Field Missing", "ST01", "0/2/0", kST}}},
+        {"ST01 835", [](segST& st) { st.ST01 = "835"; }, {{"Invalid Value", "ST01", "0/0/0", kST}}},
+        {"N101 empty", [](segST& st) { st.Names.Item(1).N101.clear(); },
+         {{"Required Field Missing", "N101", "0/0/1", "N1*P5*ACME CORPORATION*FI*123456789"}}},
+        // not counted; N103 and N104 still checked, N102 and ACT not
+        {"N101 off the list",
+         [](segST& st) {
+             st.Names.Item(3).N101 = "XX";
+             st.Names.Item(3).N102.clear();
+             st.Names.Item(3).N103 = "ZZ";
+         },
+         {{"Invalid Value", "N101", "0/0/1", "N1*BO*BEST BROKERS*FI*111223333"},
+          {"Invalid Value", "N103", "0/0/1", "N1*BO*BEST BROKERS*FI*111223333"}}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Validated r = validated(cleanText(), k.adjust);
+        EXPECT_EQ(found(r), k.expected) << describe(found(r));
+        EXPECT_FALSE(r.answer);
+    }
+}
+
+TEST(Vld834, SetWithoutTrailer) {
+    std::string text = cleanText();
+    text = changed(text, "SE*68*0001", "");
+    Validated r = validated(text);
+    const std::vector<Expected> want = {{"Error In TranSet", "H_TS", "1/-1/0", kST},
+                                        {"Required Field Missing", "SE01", "0/0/1", kST},
+                                        {"Control numbers do not match", "ST02/SE02", "1/0/0", kST}};
+    EXPECT_EQ(found(r), want) << describe(found(r));
+}
+
+// --- member level -----------------------------------------------------------------------
+
+const char* kSubscriber = "INS*Y*18*021*28*A*E**FT";
+const char* kSpouse = "INS*N*01*001*25*A";
+
+const std::vector<Case> kMemberCases = {
+    {"INS01 off the list", kSubscriber, "INS*X*18*021*28*A*E**FT", {{"Invalid Value", "INS01", "0/0/1", "*"}}},
+    {"INS02 20", kSubscriber, "INS*Y*20*021*28*A*E**FT", {{"Invalid Value", "INS02", "0/0/1", "*"}}},
+    {"INS03 empty", kSubscriber, "INS*Y*18**28*A*E**FT", {{"Required Field Missing", "INS03", "0/0/1", "*"}}},
+    {"INS04 22", kSubscriber, "INS*Y*18*021*22*A*E**FT", {}},
+    {"INS04 23", kSubscriber, "INS*Y*18*021*23*A*E**FT", {{"Invalid Value", "INS04", "0/0/1", "*"}}},
+    {"INS05 empty", kSubscriber, "INS*Y*18*021*28**E**FT", {{"Required Field Missing", "INS05", "0/0/1", "*"}}},
+    {"INS06 to INS11 off their lists", kSubscriber, "INS*Y*18*021*28*A*F*9*XX*Q*X*RD8",
+     {{"Invalid Value", "INS06", "0/0/1", "*"},
+      {"Invalid Value", "INS07", "0/0/1", "*"},
+      {"Invalid Value", "INS08", "0/0/1", "*"},
+      {"Invalid Value", "INS09", "0/0/1", "*"},
+      {"Invalid Value", "INS10", "0/0/1", "*"},
+      {"Invalid Value", "INS11", "0/0/1", "*"}}},
+    {"INS12 no such day", kSubscriber, "INS*Y*18*021*28*A*E**FT***D8*20070230",
+     {{"Invalid Date Value", "INS12", "0/0/1", "*"}}},
+    {"INS12 a date", kSubscriber, "INS*Y*18*021*28*A*E**FT***D8*20070228", {}},
+    {"member without REF", "REF*0F*123456789", "", {{"Required Segment Missing", "REF", "2/2/0", kSpouse}}, 3},
+    {"member REF01 off the list", "REF*1L*GROUP123", "REF*XY", {{"Invalid Value", "REF01", "0/0/1", "*"},
+                                                               {"Required Field Missing", "REF02", "0/0/1", "*"}}},
+    {"two subscriber numbers", "REF*0F*123456789", "REF*0F*123456789~REF*0F*123456780",
+     {{"Segment Repeat Count Exceeded: Subscriber Number", "REF", "1/2/1", kSubscriber}}},
+    {"every kind repeated", "REF*1L*GROUP123",
+     "REF*1L*GROUP123~REF*1L*G2~REF*QQ*1~REF*QQ*2~REF*0F*1~REF*17*1~REF*23*1~REF*3H*1~REF*DX*1~REF*ZZ*1~REF*60*1",
+     {{"Segment Repeat Count Exceeded: Subscriber Number", "REF", "1/2/1", kSubscriber},
+      {"Segment Repeat Count Exceeded: Member Policy Number", "REF", "1/2/1", kSubscriber},
+      {"Segment Repeat Count Exceeded: Member ID Number", "REF", "1/2/1", kSubscriber},
+      {"Segment Repeat Count Exceeded: Prior Coverage Months", "REF", "1/2/1", kSubscriber}}},
+    {"five member IDs", "REF*1L*GROUP123", "REF*17*1~REF*23*1~REF*3H*1~REF*DX*1~REF*ZZ*1", {}},
+    {"member DTP01 007", "DTP*356*D8*20070301", "DTP*007*D8*20070301", {{"Invalid Value", "DTP01", "0/0/1", "*"}}},
+    {"member DTP02 empty", "DTP*356*D8*20070301", "DTP*356**20070301",
+     {{"Required Field Missing", "DTP02", "0/0/1", "*"}}},
+    {"member DTP03 letters", "DTP*356*D8*20070301", "DTP*356*D8*2007O301",
+     {{"Invalid Date Value", "DTP03", "0/0/1", "*"}}},
+    {"DSB01 empty", "DSB*1******DX*585", "DSB*******DX*585", {{"Required Field Missing", "DSB01", "0/0/1", "*"}}},
+    {"DSB07 and DSB08 off their lists", "DSB*1******DX*585", "DSB*5******ZZ*250",
+     {{"Invalid Value", "DSB01", "0/0/1", "*"}, {"Invalid Value", "DSB07", "0/0/1", "*"},
+      {"Invalid Value", "DSB08", "0/0/1", "*"}}},
+    {"DSB08 empty", "DSB*1******DX*585", "DSB*1******DX", {}},
+    {"three disability dates", "DTP*360*D8*20060101", "DTP*360*D8*20060101~DTP*361*D8*20061231~DTP*356*D8*20060101",
+     {{"Segment Repeat Count Exceeded: Disability Eligibility Dates", "DTP", "1/2/1", "DSB*1******DX*585"},
+      {"Invalid Value", "DTP01", "0/0/1", "DTP*356*D8*20060101"}}},
+};
+
+TEST(Vld834, MemberFindings) {
+    for (const auto& k : kMemberCases) expectCase(k);
+}
+
+TEST(Vld834, MemberDatesPastTheirLimitAreStillChecked) {
+    std::string many = "DTP*356*D8*20070301";
+    for (int i = 0; i < 19; ++i) many += "~DTP*357*D8*20071231";
+    // 20 dates: no repeat finding
+    expectCase({"20 member dates", "DTP*356*D8*20070301", many, {}});
+    expectCase({"21 member dates", "DTP*356*D8*20070301", many + "~DTP*999*D8*20071231",
+                {{"Segment Repeat Count Exceeded", "DTP", "1/2/1", kSubscriber},
+                 {"Invalid Value", "DTP01", "0/0/1", "DTP*999*D8*20071231"}}});
+}
+
+TEST(Vld834, SetWithoutMembers) {
+    std::string text = cleanText();
+    const size_t from = text.find("~INS*"), to = text.find("~SE*");
+    text.erase(from, to - from);
+    Validated r = validated(recounted(text));
+    EXPECT_EQ(found(r), (std::vector<Expected>{{"Required Segment Missing", "INS", "2/2/0", kST}})) << describe(found(r));
+    EXPECT_FALSE(r.answer);
+}
+
+}  // namespace
+}  // namespace velmora
