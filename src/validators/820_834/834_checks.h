@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "validation/validator.h"
+#include "validators/validator.h"
 
 namespace velmora {
 

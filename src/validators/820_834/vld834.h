@@ -5,7 +5,7 @@
 // cards, and below it the provider loops and the coordination of benefits
 // loops. Element formats were checked while parsing; here code values,
 // required elements, dates, repeat limits and the trailer are checked.
-#include "validation/validator.h"
+#include "validators/validator.h"
 
 namespace velmora {
 
