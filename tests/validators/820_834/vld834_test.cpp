@@ -395,3 +395,253 @@ TEST(Vld834, SetWithoutMembers) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// --- member names ------------------------------------------------------------------------
+
+const char* kMember = "NM1*IL*1*DOE*JOHN*A***34*123456789";
+const char* kMailing = "NM1*31*1";
+const char* kEmployer = "NM1*ES*2*ACME CORPORATION";
+const char* kMemberPER = "PER*IP**HP*2155551212*WP*2155551313";
+const char* kEmployerPER = "PER*EP**TE*2155559999";
+
+const std::vector<Case> kNameCases = {
+    // the name segment, loop by loop
+    {"2100A NM102 2", kMember, "NM1*IL*2*DOE*JOHN*A***34*123456789", {{"Invalid Value", "NM102", "0/0/1", "*"}}},
+    {"2100A name parts empty", kMember, "NM1*IL",
+     {{"Required Field Missing", "NM102", "0/0/1", "*"},
+      {"Required Field Missing", "NM103", "0/0/1", "*"},
+      {"Required Field Missing", "NM104", "0/0/1", "*"}}},
+    {"2100A NM101 74", kMember, "NM1*74*1*DOE*JOHN*A***34*123456789", {}},
+    {"2100A NM108 MI", kMember, "NM1*IL*1*DOE*JOHN*A***MI*123456789", {{"Invalid Value", "NM108", "0/0/1", "*"}}},
+    {"2100B NM104 empty", "NM1*70*1*DOE*MARIE", "NM1*70*1*DOE", {{"Required Field Missing", "NM104", "0/0/1", "*"}}},
+    {"2100C NM104 used", kMailing, "NM1*31*1**JOHN", {{"Field Not Used", "NM104", "0/2/2", "*"}}},
+    {"2100C NM102 2", kMailing, "NM1*31*2", {{"Invalid Value", "NM102", "0/0/1", "*"}}},
+    {"2100D person without first name", kEmployer, "NM1*ES*1*ACME CORPORATION",
+     {{"Required Field Missing", "NM104", "0/2/2", "*"}}},
+    {"2100D person without any name", kEmployer, "NM1*ES*1", {}},
+    {"2100D NM106 and NM108", kEmployer, "NM1*ES*2*ACME CORPORATION***MR**34*1",
+     {{"Field Not Used", "NM106", "0/2/2", "*"}, {"Invalid Value", "NM108", "0/2/2", "*"}}},
+    {"2100D NM108 ZZ", kEmployer, "NM1*ES*2*ACME CORPORATION*****ZZ*1", {}},
+    {"2100E NM102 1", "NM1*M8*2*CENTRAL HIGH SCHOOL", "NM1*M8*1*CENTRAL HIGH SCHOOL",
+     {{"Invalid Value", "NM102", "0/0/1", "*"}}},
+    {"2100E NM102 empty", "NM1*M8*2*CENTRAL HIGH SCHOOL", "NM1*M8**CENTRAL HIGH SCHOOL",
+     {{"Required Field Missing", "NM102", "0/0/1", "*"}}},
+    {"2100E identifiers used", "NM1*M8*2*CENTRAL HIGH SCHOOL", "NM1*M8*2*CENTRAL HIGH SCHOOL*****34*123",
+     {{"Field Not Used", "NM108", "0/2/2", "*"}, {"Field Not Used", "NM109", "0/2/2", "*"}}},
+    {"2100F NM108 MI", "NM1*S3*1*DOE*JANE", "NM1*S3*1*DOE*JANE****MI*1", {{"Invalid Value", "NM108", "0/2/2", "*"}}},
+    {"2100G NM104 empty", "NM1*QD*1*SMITH*ROBERT", "NM1*QD*1*SMITH", {{"Required Field Missing", "NM104", "0/2/2", "*"}}},
+    {"2100G by EI", "NM1*QD*1*SMITH*ROBERT", "NM1*EI*1*SMITH", {{"Required Field Missing", "NM104", "0/2/2", "*"}}},
+
+    // contacts
+    {"2100D two contacts", kEmployerPER, "PER*EP**TE*2155559999~PER*EP**HP*2155559998",
+     {{"Segment Repeat Count Exceeded", "PER", "1/2/1", kEmployer}, {"Invalid Value", "PER03", "0/0/1", "PER*EP**HP*2155559998"}}},
+    {"2100A PER01 IC", kMemberPER, "PER*IC**HP*2155551212*WP*2155551313", {{"Invalid Value", "PER01", "0/0/1", "*"}}},
+    {"2100D PER01 IC", kEmployerPER, "PER*IC**TE*2155559999", {{"Invalid Value", "PER01", "0/0/1", "*"}}},
+    {"PER01 empty", kMemberPER, "PER***HP*2155551212*WP*2155551313", {{"Invalid Value", "PER01", "0/0/1", "*"}}},
+    {"2100D PER03 HP", kEmployerPER, "PER*EP**HP*2155559999", {{"Invalid Value", "PER03", "0/0/1", "*"}}},
+    {"2100A PER03 HP", kMemberPER, "PER*IP**HP*2155551212", {}},
+    {"PER04 empty", kMemberPER, "PER*IP**TE", {{"Required Field Missing", "PER04", "0/0/1", "*"}}},
+    {"second pair off the list and unnumbered", kMemberPER, "PER*IP**TE*2155551212*ZZ",
+     {{"Invalid Value", "PER05", "0/0/1", "*"}, {"Required Field Missing", "PER06", "0/0/1", "*"}}},
+    {"third pair off the list", kMemberPER, "PER*IP**TE*1*WP*2*ZZ*3", {{"Invalid Value", "PER07", "0/0/1", "*"}}},
+    {"third pair unnumbered", kMemberPER, "PER*IP**TE*1*WP*2*EM", {{"Required Field Missing", "PER08", "0/0/1", "*"}}},
+    // one pair present, read at the first position
+    {"only the second pair", kMemberPER, "PER*IP****HP*2155551212",
+     {{"Required Field Missing", "PER03", "0/0/1", "*"}, {"Required Field Missing", "PER04", "0/0/1", "*"}}},
+    {"a number without its qualifier", kMemberPER, "PER*IP***2155551212",
+     {{"Required Field Missing", "PER03", "0/0/1", "*"}}},
+    {"no pairs", kMemberPER, "PER*IP*JOHN DOE", {}},
+
+    // addresses
+    {"N301 empty", "N3*100 MAIN STREET*APT 4", "N3**APT 4", {{"Required Field Missing", "N301", "0/0/1", "*"}}},
+    {"N402 and N403 empty", "N4*PHILADELPHIA*PA*19103", "N4*PHILADELPHIA",
+     {{"Required Field Missing", "N402", "0/0/1", "*"}, {"Required Field Missing", "N403", "0/0/1", "*"}}},
+    {"2100A N405 CY", "N4*PHILADELPHIA*PA*19103", "N4*PHILADELPHIA*PA*19103**CY*X", {}},
+    {"2100A N405 RJ", "N4*PHILADELPHIA*PA*19103", "N4*PHILADELPHIA*PA*19103**RJ",
+     {{"Invalid Value", "N405", "0/0/1", "*"}}},
+    {"2100C N405 and N406", "N4*PHILADELPHIA*PA*19104", "N4*PHILADELPHIA*PA*19104**CY*X",
+     {{"Field Not Used", "N405", "0/2/2", "*"}, {"Field Not Used", "N406", "0/2/2", "*"}}},
+    {"2100E N405", "N4*PHILADELPHIA*PA*19106", "N4*PHILADELPHIA*PA*19106**CY",
+     {{"Field Not Used", "N405", "0/2/2", "*"}}},
+    {"2100C without address", "N3*PO BOX 500~N4*PHILADELPHIA*PA*19104", "", {}},
+
+    // demographics, income, amounts, health, languages
+    {"DMG all elements off", "DMG*D8*19700415*M*M*C*1", "DMG*RD8*20030229*Q*Q*Q*9",
+     {{"Invalid Value", "DMG01", "0/0/1", "*"},
+      {"Invalid Value", "DMG02", "0/0/1", "*"},
+      {"Invalid Value", "DMG03", "0/0/1", "*"},
+      {"Invalid Value", "DMG04", "0/0/1", "*"},
+      {"Invalid Value", "DMG05", "0/0/1", "*"},
+      {"Invalid Value", "DMG06", "0/0/1", "*"}}},
+    {"DMG empty elements", "DMG*D8*19700415*M*M*C*1", "DMG***",
+     {{"Required Field Missing", "DMG01", "0/0/1", "*"},
+      {"Required Field Missing", "DMG02", "0/0/1", "*"},
+      {"Required Field Missing", "DMG03", "0/0/1", "*"}}},
+    {"DMG02 0", "DMG*D8*19700415*M*M*C*1", "DMG*D8*0*M", {{"Invalid Value", "DMG02", "0/0/1", "*"}}},
+    {"DMG02 31 April", "DMG*D8*19700415*M*M*C*1", "DMG*D8*19700431*M", {{"Invalid Value", "DMG02", "0/0/1", "*"}}},
+    {"DMG02 29 February 2004", "DMG*D8*19700415*M*M*C*1", "DMG*D8*20040229*M", {}},
+    {"2100B DMG04 to DMG06", "DMG*D8*19720101*F", "DMG*D8*19720101*F*M*C*1",
+     {{"Field Not Used", "DMG04", "0/2/2", "*"}, {"Field Not Used", "DMG05", "0/2/2", "*"},
+      {"Field Not Used", "DMG06", "0/2/2", "*"}}},
+    {"ICM01 empty", "ICM*1*1500*40", "ICM**1500*40", {{"Required Field Missing", "ICM01", "0/0/1", "*"}}},
+    {"ICM01 A and no amount", "ICM*1*1500*40", "ICM*A", {{"Invalid Value", "ICM01", "0/0/1", "*"},
+                                                         {"Required Field Missing", "ICM02", "0/0/1", "*"}}},
+    {"five member amounts", "AMT*C1*250", "AMT*C1*250~AMT*B9*1~AMT*D2*1~AMT*P3*1~AMT*XX",
+     {{"Incorrect Segment Count:  Member Policy Amounts", "AMT", "2/2/1", kMember},
+      {"Invalid Value", "AMT01", "0/0/1", "AMT*XX"},
+      {"Required Field Missing", "AMT02", "0/0/1", "AMT*XX"}}},
+    {"four member amounts", "AMT*C1*250", "AMT*C1*250~AMT*B9*1~AMT*D2*1~AMT*P3*1", {}},
+    {"HLH01 off the list", "HLH*N*70*180", "HLH*Q*70*180", {{"Invalid Value", "HLH01", "0/0/1", "*"}}},
+    {"six languages", "LUI*LE*en**8", "LUI*LE*en**8~LUI*LD*1~LUI*LE*fr~LUI*LE*de~LUI*LE*es~LUI*XX*it**6",
+     {{"Incorrect Segment Count:  Member Language", "LUI", "2/2/1", kMember},
+      {"Invalid Value", "LUI01", "0/0/1", "LUI*XX*it**6"},
+      {"Invalid Value", "LUI04", "0/0/1", "LUI*XX*it**6"}}},
+};
+
+TEST(Vld834, MemberNameFindings) {
+    for (const auto& k : kNameCases) expectCase(k);
+}
+
+// A name of no member kind is passed over; the member's other names still count.
+TEST(Vld834, NameOfNoMemberKindIsPassedOver) {
+    Validated r = validated(cleanText(), [](segST& st) {
+        segNM1& name = st.MemberLevelDetails.Item(1).IndividualOrgEntities.Item(2);
+        name.NM101 = "XX";
+        name.NM104 = "JOHN";  // would be "Field Not Used" in a mailing address
+    });
+    EXPECT_TRUE(r.answer);
+    EXPECT_TRUE(r.events.empty());
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// --- health coverage, provider, coordination of benefits ---------------------------------
+
+const char* kCoverage = "HD*021**HLT*PLAN A*FAM";
+const char* kLX = "LX*1";
+const char* kProvider = "NM1*P3*1*WELBY*MARCUS****XX*1234567893*25";
+const char* kPLA = "PLA*2*1P*20070301*1200*AA";
+const char* kCOB = "COB*P*POLICY99*1";
+
+const std::vector<Case> kCoverageCases = {
+    {"HD01 empty", kCoverage, "HD***HLT*PLAN A*FAM", {{"Required Field Missing", "HD01", "0/2/2", "*"}}},
+    {"HD01 003", kCoverage, "HD*003**HLT*PLAN A*FAM", {{"Invalid Value", "HD01", "0/2/2", "*"}}},
+    {"HD03 empty", kCoverage, "HD*021***PLAN A*FAM", {{"Required Field Missing", "HD03", "0/2/2", "*"}}},
+    {"HD03 LTD", kCoverage, "HD*021**LTD*PLAN A*FAM", {}},
+    {"HD03 ltd", kCoverage, "HD*021**ltd*PLAN A*FAM", {{"Invalid Value", "HD03", "0/2/2", "*"}}},
+    {"HD05 empty", kCoverage, "HD*021**HLT*PLAN A", {}},
+    {"HD05 off the list", kCoverage, "HD*021**HLT*PLAN A*XXX", {{"Invalid Value", "HD05", "0/2/2", "*"}}},
+    {"coverage without dates", "DTP*348*D8*20070301", "",
+     {{"Required Segment Missing: Health Coverage Dates", "DTP", "1/2/1", kCoverage}}},
+    {"three coverage dates", "DTP*348*D8*20070301", "DTP*348*D8*20070301~DTP*349*D8*20071231~DTP*303*D8*20070401",
+     {{"Segment Repeat Count Exceeded: Health Coverage Dates", "DTP", "1/2/1", kCoverage}}},
+    {"coverage DTP02 RD8", "DTP*348*D8*20070301", "DTP*348*RD8*20070301", {{"Invalid Value", "DTP02", "0/2/2", "*"}}},
+    {"coverage DTP03 30 February", "DTP*348*D8*20070301", "DTP*348*D8*20070230",
+     {{"Invalid Date Value", "DTP03", "0/2/2", "*"}}},
+    {"coverage DTP01 356", "DTP*348*D8*20070301", "DTP*356*D8*20070301", {{"Invalid Value", "DTP01", "0/2/2", "*"}}},
+    {"five coverage amounts", "AMT*P3*150", "AMT*P3*150~AMT*B9*1~AMT*C1*1~AMT*D2*1~AMT*XX*1",
+     {{"Segment Repeat Count Exceeded: Health Coverage Amounts", "AMT", "1/2/1", kCoverage},
+      {"Invalid Value", "AMT01", "0/2/2", "AMT*XX*1"}}},
+    {"coverage AMT02 empty", "AMT*P3*150", "AMT*P3", {{"Required Field Missing", "AMT02", "0/2/2", "*"}}},
+    {"three coverage references", "REF*1L*GROUP123", "REF*1L*GROUP123~REF*17*1~REF*38*1",
+     {{"Segment Repeat Count Exceeded: Health Coverage Policy Number", "REF", "1/2/1", kCoverage},
+      {"Invalid Value", "REF01", "0/2/2", "REF*38*1"}},
+     2},
+    {"coverage REF02 empty", "REF*1L*GROUP123", "REF*ZZ", {{"Required Field Missing", "REF02", "0/2/2", "*"}}, 2},
+    {"card elements", "IDC*PLAN A*H*1*1", "IDC**X*1*3",
+     {{"Required Field Missing", "IDC01", "0/2/2", "*"},
+      {"Invalid Value", "IDC02", "0/2/2", "*"},
+      {"Invalid Value", "IDC04", "0/2/2", "*"}}},
+    {"card type empty, no action", "IDC*PLAN A*H*1*1", "IDC*PLAN A", {{"Required Field Missing", "IDC02", "0/2/2", "*"}}},
+    {"eleven cards", "IDC*PLAN A*H*1*1",
+     "IDC*PLAN A*H~IDC*PLAN A*H~IDC*PLAN A*H~IDC*PLAN A*H~IDC*PLAN A*H~IDC*PLAN A*H~IDC*PLAN A*H~IDC*PLAN A*H~"
+     "IDC*PLAN A*H~IDC*PLAN A*H~IDC*PLAN A*D*1*RX",
+     {{"Segment Repeat Count Exceeded: Identification Card", "IDC", "1/2/1", kCoverage}}},
+
+    // provider loop
+    {"LX01 empty", kLX, "LX*", {{"Invalid Value", "LX01", "0/2/2", "*"}}},
+    {"LX01 not a number", kLX, "LX*A", {}},
+    {"PLA off the lists", kPLA, "PLA*1*XX*20070301*1200*ZZ",
+     {{"Invalid Value", "PLA01", "0/2/2", "*"}, {"Invalid Value", "PLA02", "0/2/2", "*"},
+      {"Invalid Value", "PLA05", "0/2/2", "*"}}},
+    {"PLA empty elements", kPLA, "PLA****1200",
+     {{"Required Field Missing", "PLA01", "0/2/2", "*"}, {"Required Field Missing", "PLA02", "0/2/2", "*"},
+      {"Required Field Missing", "PLA03", "0/2/2", "*"}, {"Required Field Missing", "PLA05", "0/2/2", "*"}}},
+    // the PLA is situational: a loop without one is complete
+    {"no PLA", kPLA, "", {}},
+    // a loop without its name shows the name's findings on its LX
+    {"no provider name", kProvider, "",
+     {{"Required Field Missing", "NM101", "0/0/1", kLX},
+      {"Required Field Missing", "NM102", "0/0/1", kLX},
+      {"Required Field Missing", "NM110", "0/0/1", kLX}}},
+    {"provider NM101 and NM102 off", kProvider, "NM1*1P*3*WELBY*MARCUS****XX*1234567893*25",
+     {{"Invalid Value", "NM101", "0/0/1", "*"}, {"Invalid Value", "NM102", "0/0/1", "*"}}},
+    {"provider FI of nine", kProvider, "NM1*P3*1*WELBY*MARCUS****FI*12-3456789*25", {}},
+    {"provider FI of seven", kProvider, "NM1*P3*1*WELBY*MARCUS****FI*1234567*25",
+     {{"Federal Taxpayer's ID Nbr appears to be invalid", "NM109", "0/2/3", "*"}}},
+    {"provider FI without number", kProvider, "NM1*P3*1*WELBY*MARCUS****FI**25",
+     {{"Required Field Missing", "NM109", "0/2/1", "*"}}},
+    {"provider XX without number", kProvider, "NM1*P3*1*WELBY*MARCUS****XX**25",
+     {{"Required Field Missing", "NM109", "0/0/1", "*"}}},
+    {"provider SV of any length", kProvider, "NM1*P3*1*WELBY*MARCUS****SV*1*25", {}},
+    {"provider number without qualifier", kProvider, "NM1*P3*1*WELBY*MARCUS*****1234567893*25",
+     {{"Required Field Missing", "NM108", "0/0/1", "*"}}},
+    {"provider qualifier 24", kProvider, "NM1*P3*1*WELBY*MARCUS****24*1234567893*25",
+     {{"Invalid Value", "NM108", "0/0/1", "*"}}},
+    {"provider NM110 empty", kProvider, "NM1*P3*1*WELBY*MARCUS****XX*1234567893",
+     {{"Required Field Missing", "NM110", "0/0/1", "*"}}},
+    {"provider NM110 off the list", kProvider, "NM1*P3*1*WELBY*MARCUS****XX*1234567893*99",
+     {{"Invalid Value", "NM110", "0/0/1", "*"}}},
+
+    // coordination of benefits
+    {"COB01 and COB03 off", kCOB, "COB*X*POLICY99*2",
+     {{"Invalid Value", "COB01", "0/0/1", "*"}, {"Invalid Value", "COB03", "0/0/1", "*"}}},
+    {"COB03 empty", kCOB, "COB*P*POLICY99", {{"Required Field Missing", "COB03", "0/0/1", "*"}}},
+    {"six COB references", "REF*SY*987654321", "REF*SY*1~REF*60*1~REF*6P*1~REF*A6*1~REF*ZZ*1~REF*XX*1",
+     {{"Segment Repeat Count Exceeded: Additional COB IDs", "REF", "1/2/1", kCOB},
+      {"Invalid Value", "REF01", "0/0/1", "REF*XX*1"}}},
+    {"COB REF02 not looked at", "REF*SY*987654321", "REF*SY", {}},
+    {"three COB dates", "DTP*344*D8*20060101", "DTP*344*D8*20060101~DTP*345*D8*20061231~DTP*348*D8*20060431",
+     {{"Segment Repeat Count Exceeded: COB Eligibility Dates", "DTP", "1/2/1", kCOB},
+      {"Invalid Value", "DTP01", "0/0/1", "DTP*348*D8*20060431"},
+      {"Invalid Date Value", "DTP03", "0/0/1", "DTP*348*D8*20060431"}}},
+    {"COB without references, dates and insurer", "COB*P*POLICY99*1~REF*SY*987654321~N1*IN*OTHER INSURANCE CO",
+     "COB*P*POLICY99*1", {}},
+};
+
+TEST(Vld834, CoverageProviderAndCoordinationFindings) {
+    for (const auto& k : kCoverageCases) expectCase(k);
+}
+
+// The findings of one loop come before those of the next; a coverage's
+// provider loops before its coordination of benefits loops.
+TEST(Vld834, FindingsFollowTheLoops) {
+    std::string text = cleanText();
+    text = changed(text, kCOB, "COB*X*POLICY99*1");
+    text = changed(text, kLX, "LX*");
+    text = changed(text, "HD*021**DEN**DEP", "HD*021**DEN**XXX");
+    text = changed(text, kSubscriber, "INS*Y*18*021*28*A*E**XX");
+    text = changed(text, "NM1*QD*1*SMITH*ROBERT", "NM1*QD*1*SMITH");
+    text = changed(text, "BGN*00*12456*20070315*1200*ET***2", "BGN*00*12456*20070315*1200*XX***2");
+    Validated r = validated(text);
+    const std::vector<Expected> want = {
+        {"Invalid Value", "BGN05", "0/0/1", "BGN*00*12456*20070315*1200*XX***2"},
+        {"Invalid Value", "INS08", "0/0/1", "INS*Y*18*021*28*A*E**XX"},
+        {"Invalid Value", "LX01", "0/2/2", "LX*"},
+        {"Invalid Value", "COB01", "0/0/1", "COB*X*POLICY99*1"},
+        {"Required Field Missing", "NM104", "0/2/2", "NM1*QD*1*SMITH"},
+        {"Invalid Value", "HD05", "0/2/2", "HD*021**DEN**XXX"},
+    };
+    EXPECT_EQ(found(r), want) << describe(found(r));
+    EXPECT_FALSE(r.answer);
+}
+
+}  // namespace
+}  // namespace velmora
