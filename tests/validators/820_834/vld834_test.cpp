@@ -645,3 +645,134 @@ TEST(Vld834, FindingsFollowTheLoops) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// --- sound behaviours ---------------------------------------------------------------------
+
+// Dates are read as CCYYMMDD texts: a text that is no date, whatever it
+// holds, gives the row's own finding and the checks go on.
+TEST(Vld834, DatesThatAreNoDateGiveTheRowsFinding) {
+    struct DateRow {
+        const char* name;
+        const char* from;
+        const char* before;  // the segment text up to the date
+        const char* after;   // and after it
+        const char* source;
+        const char* text;
+        const char* grade;
+    };
+    const DateRow rows[] = {
+        {"BGN03", "BGN*00*12456*20070315*1200*ET***2", "BGN*00*12456*", "*1200*ET***2", "BGN03", "Invalid Value",
+         "0/0/1"},
+        {"header DTP03", "DTP*007*D8*20070301", "DTP*007*D8*", "", "DTP03", "Invalid Date Value", "0/0/1"},
+        {"INS12", kSubscriber, "INS*Y*18*021*28*A*E**FT***D8*", "", "INS12", "Invalid Date Value", "0/0/1"},
+        {"member DTP03", "DTP*356*D8*20070301", "DTP*356*D8*", "", "DTP03", "Invalid Date Value", "0/0/1"},
+        {"DMG02", "DMG*D8*19700415*M*M*C*1", "DMG*D8*", "*M*M*C*1", "DMG02", "Invalid Value", "0/0/1"},
+        {"disability DTP03", "DTP*360*D8*20060101", "DTP*360*D8*", "", "DTP03", "Invalid Date Value", "0/0/1"},
+        {"coverage DTP03", "DTP*348*D8*20070301", "DTP*348*D8*", "", "DTP03", "Invalid Date Value", "0/2/2"},
+        {"COB DTP03", "DTP*344*D8*20060101", "DTP*344*D8*", "", "DTP03", "Invalid Date Value", "0/0/1"},
+    };
+    const char* notDates[] = {
+        "2007O315",              // a letter among the digits
+        "ABCDEFGH",              // no digit at all
+        "1",                     // a number far below a date
+        "020070315",             // a date behind a leading zero
+        "20070315000",           // past 32 bits
+        "99999999999999999999",  // past 64 bits
+        "21000229",              // 2100 is no leap year
+        "2007-03-15",            // separators
+    };
+    for (const auto& row : rows)
+        for (const char* value : notDates) {
+            const std::string to = std::string(row.before) + value + row.after;
+            expectCase({row.name, row.from, to, {{row.text, row.source, row.grade, "*"}}});
+        }
+    // and a leap day of a year that has one passes everywhere
+    for (const auto& row : rows)
+        expectCase({row.name, row.from, std::string(row.before) + "20000229" + row.after, {}});
+}
+
+// The provider's contacts and address. Built onto the parsed provider name,
+// so that they run whether or not the parser takes them after that name.
+struct ProviderContact {
+    const char* name;
+    std::vector<std::array<const char*, 9>> pers;  // PER01 to PER09
+    std::vector<std::string> n4;                   // N401, N402, N403, N405 ("" for no N4)
+    std::vector<Expected> expected;                // "on": NM1, PER1, PER2 ..., N4
+};
+
+TEST(Vld834, ProviderContactsAndAddress) {
+    using P = std::array<const char*, 9>;
+    const std::vector<ProviderContact> cases = {
+        {"a complete contact", {P{"IC", "", "TE", "1", "EM", "a@b", "", "", ""}}, {}, {}},
+        {"PER01 not IC", {P{"IP", "", "TE", "1", "", "", "", "", ""}}, {}, {{"Invalid Value", "PER01", "0/0/1", "PER1"}}},
+        {"no number", {P{"IC", "", "TE", "", "", "", "", "", ""}}, {}, {{"Required Field Missing", "PER04", "0/0/1", "PER1"}}},
+        {"number without qualifier", {P{"IC", "", "", "1", "", "", "", "", ""}}, {},
+         {{"Required Field Missing", "PER03", "0/0/1", "PER1"}}},
+        {"second pair unnumbered", {P{"IC", "", "TE", "1", "EM", "", "", "", ""}}, {},
+         {{"Required Field Missing", "PER06", "0/0/1", "PER1"}}},
+        // an invalid qualifier is named by its own element
+        {"second pair off the list", {P{"IC", "", "TE", "1", "XY", "2", "", "", ""}}, {},
+         {{"Invalid Value", "PER05", "0/0/1", "PER1"}}},
+        {"third pair off the list and unnumbered", {P{"IC", "", "TE", "1", "FX", "2", "XY", "", ""}}, {},
+         {{"Invalid Value", "PER07", "0/0/1", "PER1"}, {"Required Field Missing", "PER08", "0/0/1", "PER1"}}},
+        // one pair present, read at the first position
+        {"only the second pair", {P{"IC", "", "", "", "TE", "1", "", "", ""}}, {},
+         {{"Required Field Missing", "PER03", "0/0/1", "PER1"}, {"Required Field Missing", "PER04", "0/0/1", "PER1"}}},
+        {"no pairs", {P{"IC", "DESK", "", "", "", "", "", "", ""}}, {}, {}},
+        {"three contacts",
+         {P{"IC", "", "TE", "1", "", "", "", "", ""}, P{"IC", "", "TE", "2", "", "", "", "", ""},
+          P{"XX", "", "TE", "3", "", "", "", "", ""}},
+         {},
+         {{"Segment Repeat Count Exceeded: Provider Comm Numbers", "PER", "1/2/1", "NM1"},
+          {"Invalid Value", "PER01", "0/0/1", "PER3"}}},
+        {"two contacts", {P{"IC", "", "TE", "1", "", "", "", "", ""}, P{"IC", "", "FX", "2", "", "", "", "", ""}}, {}, {}},
+        {"N4 with its city only", {}, {"PHILADELPHIA", "", "", ""},
+         {{"Required Field Missing", "N402", "0/0/1", "N4"}, {"Required Field Missing", "N403", "0/0/1", "N4"}}},
+        {"N405 off the list", {}, {"PHILADELPHIA", "PA", "19103", "RJ"}, {{"Invalid Value", "N405", "0/0/1", "N4"}}},
+        {"N405 60", {}, {"PHILADELPHIA", "PA", "19103", "60"}, {}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Validated r = parsed(cleanText());
+        segNM1& name = *r.st().MemberLevelDetails.Item(1).HealthCoverages.Item(1).ProviderInfoObjects.Item(1)
+                            .IndividualOrgEntity;
+        std::vector<std::pair<const Segment*, std::string>> named = {{&name, "NM1"}};
+        for (const auto& p : k.pers) {
+            auto per = std::make_unique<segPER>();
+            per->PER01 = p[0];
+            per->PER02 = p[1];
+            for (int f = 0; f < 6; ++f)
+                if (*p[2 + f]) per->PER_CommNbr(f / 2 + 1, f % 2 + 1, p[2 + f]);
+            per->RecordStrings.Add("PER", "PER");
+            named.emplace_back(per.get(), "PER" + std::to_string(named.size()));
+            name.Contacts.Add(std::move(per));
+        }
+        if (!k.n4.empty()) {
+            segN4& n4 = *name.SegmentN4;
+            n4.N401 = k.n4[0];
+            n4.N402 = k.n4[1];
+            n4.N403 = k.n4[2];
+            n4.N405 = k.n4[3];
+            n4.RecordStrings.Add("N4", "N4");
+            named.emplace_back(&n4, "N4");
+        }
+        r.st().SegmentSE->SE01 = std::to_string(r.st().fncRecordCount());  // the added segments counted
+        run(r);
+        std::vector<Expected> got;
+        for (const auto& e : r.events) {
+            std::string on;
+            for (const auto& [s, label] : named)
+                for (long i = 1; i <= s->HIPAAErrors.Count(); ++i)
+                    if (s->HIPAAErrors.pointerAt(i) == e) on += (on.empty() ? "" : "+") + label;
+            got.push_back({e->ErrDescription, e->ErrSource, grade(*e), on});
+        }
+        EXPECT_EQ(got, k.expected) << describe(got);
+        EXPECT_EQ(r.answer, k.expected.empty());
+    }
+}
+
+}  // namespace
+}  // namespace velmora
