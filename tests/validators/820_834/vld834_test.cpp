@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <unistd.h>
 #include <functional>
 #include <memory>
 #include <string>
@@ -772,6 +775,83 @@ TEST(Vld834, ProviderContactsAndAddress) {
         EXPECT_EQ(got, k.expected) << describe(got);
         EXPECT_EQ(r.answer, k.expected.empty());
     }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// --- the whole road ----------------------------------------------------------------------
+
+std::string dumped(const std::string& text) {
+    const auto path = std::filesystem::temp_directory_path() / ("vld834_" + std::to_string(::getpid()) + ".x12");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << text;
+    }
+    const std::string outPath = path.string() + ".txt";
+    const std::string cmd = std::string(VELMORA_DUMP) + " '" + path.string() + "' > '" + outPath + "' 2>&1";
+    const int rc = std::system(cmd.c_str());
+    EXPECT_EQ(rc, 0);
+    std::string d = readBytes(outPath);
+    std::filesystem::remove(path);
+    std::filesystem::remove(outPath);
+    return d;
+}
+
+TEST(Vld834, FindingsShowInTheDump) {
+    EXPECT_EQ(dumped(cleanText()).find("<Error>"), std::string::npos);
+
+    const std::string d = dumped(recounted(changed(cleanText(), "IDC*PLAN A*H*1*1", "IDC*PLAN A*X*1*1")));
+    EXPECT_NE(d.find("<Error> IDC02: Invalid Value"), std::string::npos) << d;
+    EXPECT_NE(d.find("ERROR NODE"), std::string::npos) << d;  // in the error list
+}
+
+// A finding about a segment the file lacks is shown on the loop that should
+// have held it, so the set never reads as free of errors.
+TEST(Vld834, MissingSegmentsShowTheirFindings) {
+    for (const auto& [from, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"BGN*00*12456*20070315*1200*ET***2", "<Error> BGN: Required Segment Missing"},
+             {kProvider, "<Error> NM101: Required Field Missing"},
+             {"DTP*348*D8*20070301", "<Error> DTP: Required Segment Missing: Health Coverage Dates"}}) {
+        SCOPED_TRACE(from);
+        const std::string d = dumped(recounted(changed(cleanText(), from, "")));
+        EXPECT_NE(d.find(shown), std::string::npos) << d;
+    }
+}
+
+// Every 834 set of the public samples runs through the validator.
+TEST(Vld834, PublicSamplesRunThrough) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(VELMORA_FIXTURES) / ".." / ".." / ".." / "shared" / "samples";
+    if (!fs::is_directory(root)) GTEST_SKIP() << "no public samples beside the project (" << root << ")";
+    int sets = 0;
+    for (auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string text = readBytes(entry.path().string());
+        if (text.find("ST*834") == std::string::npos) continue;
+        SCOPED_TRACE(entry.path().string());
+        Validated r = parsed(text);
+        for (long g = 1; g <= r.isa->FunctionalGroups.Count(); ++g) {
+            segGS& gs = r.isa->FunctionalGroups.Item(g);
+            for (long s = 1; s <= gs.TransactionSets.Count(); ++s) {
+                segST& st = gs.TransactionSets.Item(s);
+                if (st.ST01 != "834") continue;
+                vld834 v;
+                v.TransactionSet(st);
+                std::vector<std::string> findings;
+                v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) {
+                    findings.push_back(e->ErrSource + ": " + e->ErrDescription);
+                };
+                EXPECT_NO_THROW(v.fncValidate());
+                for (const auto& f : findings) std::cout << "  " << entry.path().filename().string() << "  " << f << "\n";
+                ++sets;
+            }
+        }
+    }
+    if (sets == 0) GTEST_SKIP() << "the public samples hold no 834 set";
 }
 
 }  // namespace
