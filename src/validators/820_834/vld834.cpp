@@ -38,13 +38,13 @@ constexpr sv kHeaderDates[] = {"007", "303", "382", "388"};
 constexpr sv kPartyCodes[] = {"P5", "IN", "BO", "TV"};
 struct PartyKind {
     std::array<sv, 2> n101;
-    sv name;
+    sv repeatText;
     long maximum;
 };
 constexpr PartyKind kParties[] = {
-    {{"P5", ""}, "Sponsor Name", 1},
-    {{"IN", ""}, "Payer", 1},
-    {{"BO", "TV"}, "TPA/Broker Name", 2},
+    {{"P5", ""}, "Segment Repeat Count Exceeded: Sponsor Name", 1},
+    {{"IN", ""}, "Segment Repeat Count Exceeded: Payer", 1},
+    {{"BO", "TV"}, "Segment Repeat Count Exceeded: TPA/Broker Name", 2},
 };
 
 // N103 and the parties (N101) that may carry it.
@@ -78,9 +78,10 @@ constexpr sv kRelationships[] = {"01", "02", "03", "04", "05", "06", "07", "08",
                                  "24", "25", "26", "31", "32", "33", "38", "48", "49", "53"};
 static_assert(std::size(kRelationships) == 30);
 constexpr sv kMaintenanceTypes[] = {"001", "021", "024", "025", "030"};
-constexpr sv kMaintenanceReasons[] = {
-    "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20",
-    "21", "22", "25", "26", "27", "28", "29", "31", "32", "33", "37", "38", "39", "40", "41", "43", "AI", "XN", "XT"};
+constexpr sv kMaintenanceReasons[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10",
+                                      "11", "12", "13", "14", "15", "16", "17", "18", "19", "20",
+                                      "21", "22", "25", "26", "27", "28", "29", "31", "32", "33",
+                                      "37", "38", "39", "40", "41", "43", "AI", "XN", "XT"};
 static_assert(std::size(kMaintenanceReasons) == 39);
 constexpr sv kBenefitStatus[] = {"A", "C", "S", "T"};
 constexpr sv kMedicarePlans[] = {"A", "B", "C", "D", "E"};
@@ -114,7 +115,7 @@ const MemberElement kMemberElements[] = {
 // The member's references by kind, with their repeat limits.
 struct MemberReference {
     std::span<const sv> codes;
-    sv name;
+    sv repeatText;
     long maximum;
 };
 constexpr sv kSubscriberNumber[] = {"0F"};
@@ -122,10 +123,10 @@ constexpr sv kPolicyNumber[] = {"1L"};
 constexpr sv kMemberIDs[] = {"17", "23", "3H", "DX", "F6", "Q4", "ZZ", "60"};
 constexpr sv kPriorCoverage[] = {"QQ"};
 const MemberReference kMemberReferences[] = {
-    {kSubscriberNumber, "Subscriber Number", 1},
-    {kPolicyNumber, "Member Policy Number", 1},
-    {kMemberIDs, "Member ID Number", 5},
-    {kPriorCoverage, "Prior Coverage Months", 1},
+    {kSubscriberNumber, "Segment Repeat Count Exceeded: Subscriber Number", 1},
+    {kPolicyNumber, "Segment Repeat Count Exceeded: Member Policy Number", 1},
+    {kMemberIDs, "Segment Repeat Count Exceeded: Member ID Number", 5},
+    {kPriorCoverage, "Segment Repeat Count Exceeded: Prior Coverage Months", 1},
 };
 constexpr sv kMemberRefs[] = {"0F", "1L", "17", "23", "3H", "DX", "F6", "Q4", "ZZ", "60", "QQ"};
 
@@ -257,8 +258,6 @@ constexpr sv kCobCodes[] = {"1", "5", "6"};
 constexpr sv kCobRefs[] = {"60", "6P", "A6", "SY", "ZZ"};
 constexpr sv kCobDates[] = {"344", "345"};
 
-std::string repeatText(sv name) { return std::string(kSegmentRepeatCountExceeded) + ": " + std::string(name); }
-
 }  // namespace
 
 bool vld834::fncValidate() {
@@ -307,7 +306,7 @@ bool vld834::fncValidateHeader() {
 
     // REF
     const long refs = st.AdditionalIDs.Count();
-    checkRepeat(c, st, refs, 1, "REF", repeatText("Reference Identification"));
+    checkRepeat(c, st, refs, 1, "REF", "Segment Repeat Count Exceeded: Reference Identification");
     for (long i = 1; i <= refs; ++i) checkREF(c, st.AdditionalIDs.Item(i), kHeaderRefs, kHigh);
 
     // DTP
@@ -333,7 +332,7 @@ bool vld834::fncValidateHeader() {
         }
     }
     for (size_t k = 0; k < std::size(kParties); ++k)
-        checkRepeat(c, st, parties[k], kParties[k].maximum, "N1", repeatText(kParties[k].name));
+        checkRepeat(c, st, parties[k], kParties[k].maximum, "N1", kParties[k].repeatText);
 
     // the trailer once more, present or not
     checkRequired(c, st, "SE01", se.SE01, kHigh);
@@ -364,7 +363,7 @@ bool vld834::fncValidateMember() {
                 if (isOneOf(ref.REF01, kMemberReferences[k].codes)) ++kinds[k];
         }
         for (size_t k = 0; k < std::size(kMemberReferences); ++k)
-            checkRepeat(c, ins, kinds[k], kMemberReferences[k].maximum, "REF", repeatText(kMemberReferences[k].name));
+            checkRepeat(c, ins, kinds[k], kMemberReferences[k].maximum, "REF", kMemberReferences[k].repeatText);
 
         // dates
         const long dates = ins.DateTimes.Count();
@@ -381,7 +380,8 @@ bool vld834::fncValidateMember() {
             checkCode(c, dsb, "DSB07", dsb.ProdServIDQual(), kDiagnosisQualifiers, kHigh, WhenEmpty::Accepted);
             checkCode(c, dsb, "DSB08", dsb.DiagnosisCode(), kDiagnosisCodes, kHigh, WhenEmpty::Accepted);
             const long disabilityDates = dsb.DateTimes.Count();
-            checkRepeat(c, dsb, disabilityDates, 2, "DTP", repeatText("Disability Eligibility Dates"));
+            checkRepeat(c, dsb, disabilityDates, 2, "DTP",
+                        "Segment Repeat Count Exceeded: Disability Eligibility Dates");
             for (long i = 1; i <= disabilityDates; ++i) checkDTP(c, dsb.DateTimes.Item(i), kDisabilityDates, kHigh);
         }
 
@@ -476,20 +476,20 @@ bool vld834::fncValidateHealthCoverage(segHD& hd) {
     checkCode(c, hd, "HD05", hd.HD05, kCoverageLevels, kMedium, WhenEmpty::Accepted);
 
     const long dates = hd.DateTimes.Count();
-    if (dates > 2) c.raise({1, 2, 1}, "DTP", repeatText("Health Coverage Dates"));
+    if (dates > 2) c.raise({1, 2, 1}, "DTP", "Segment Repeat Count Exceeded: Health Coverage Dates");
     else if (dates == 0) c.raise({1, 2, 1}, "DTP", "Required Segment Missing: Health Coverage Dates");
     for (long i = 1; i <= dates; ++i) checkDTP(c, hd.DateTimes.Item(i), kCoverageDates, kMedium);
 
     const long amounts = hd.Amounts.Count();
-    checkRepeat(c, hd, amounts, 4, "AMT", repeatText("Health Coverage Amounts"));
+    checkRepeat(c, hd, amounts, 4, "AMT", "Segment Repeat Count Exceeded: Health Coverage Amounts");
     for (long i = 1; i <= amounts; ++i) checkAMT(c, hd.Amounts.Item(i), kMedium);
 
     const long refs = hd.AdditionalIDs.Count();
-    checkRepeat(c, hd, refs, 2, "REF", repeatText("Health Coverage Policy Number"));
+    checkRepeat(c, hd, refs, 2, "REF", "Segment Repeat Count Exceeded: Health Coverage Policy Number");
     for (long i = 1; i <= refs; ++i) checkREF(c, hd.AdditionalIDs.Item(i), kCoverageRefs, kMedium);
 
     const long cards = hd.IDCards.Count();
-    checkRepeat(c, hd, cards, 10, "IDC", repeatText("Identification Card"));
+    checkRepeat(c, hd, cards, 10, "IDC", "Segment Repeat Count Exceeded: Identification Card");
     for (long i = 1; i <= cards; ++i) {
         segIDC& idc = hd.IDCards.Item(i);
         checkRequired(c, idc, "IDC01", idc.IDC01, kMedium);
@@ -541,7 +541,7 @@ bool vld834::fncValidateNM1_Provider(segNM1& name, Segment& at) {
 
     segN4& n4 = *name.SegmentN4;
     if (n4.present()) checkN4(c, n4, N4Use::CodedLocation);
-    checkContacts(c, name, at, {2, repeatText("Provider Comm Numbers"), "IC", kAllQualifiers, true});
+    checkContacts(c, name, at, {2, "Segment Repeat Count Exceeded: Provider Comm Numbers", "IC", kAllQualifiers, true});
     return c.ok();
 }
 
@@ -551,13 +551,13 @@ bool vld834::fncValidateCOB(segCOB& cob) {
     checkCode(c, cob, "COB01", cob.COB01, kCobSequence, kHigh);
     checkCode(c, cob, "COB03", cob.COB03, kCobCodes, kHigh);
     const long refs = cob.AdditionalIDs.Count();
-    checkRepeat(c, cob, refs, 5, "REF", repeatText("Additional COB IDs"));
+    checkRepeat(c, cob, refs, 5, "REF", "Segment Repeat Count Exceeded: Additional COB IDs");
     for (long i = 1; i <= refs; ++i) {
         segREF& ref = cob.AdditionalIDs.Item(i);
         checkCode(c, ref, "REF01", ref.REF01, kCobRefs, kHigh);
     }
     const long dates = cob.DateTimes.Count();
-    checkRepeat(c, cob, dates, 2, "DTP", repeatText("COB Eligibility Dates"));
+    checkRepeat(c, cob, dates, 2, "DTP", "Segment Repeat Count Exceeded: COB Eligibility Dates");
     for (long i = 1; i <= dates; ++i) checkDTP(c, cob.DateTimes.Item(i), kCobDates, kHigh);
     return c.ok();
 }
