@@ -314,6 +314,17 @@ TEST(Vld834, HeaderCodesChangedAfterTheParse) {
     }
 }
 
+// The Parts count parties but ask for none: a header without N1 passes.
+TEST(Vld834, HeaderWithoutParties) {
+    std::string text = cleanText();
+    const size_t from = text.find("~N1*P5"), to = text.find("~INS*");
+    text.erase(from, to - from);
+    Validated r = validated(recounted(text));
+    EXPECT_EQ(r.st().Names.Count(), 0);
+    EXPECT_TRUE(r.events.empty()) << describe(found(r));
+    EXPECT_TRUE(r.answer);
+}
+
 TEST(Vld834, SetWithoutTrailer) {
     std::string text = cleanText();
     text = changed(text, "SE*68*0001", "");
