@@ -8,7 +8,7 @@
 #include "segments/entity/segN4.h"
 #include "segments/entity/segNM1.h"
 #include "segments/entity/segPER.h"
-#include "validation/element_checks.h"
+#include "validators/readers.h"
 
 namespace velmora::enrollment {
 
@@ -50,13 +50,11 @@ void checkNotUsed(Checks& c, Segment& on, sv source, sv value, Grade g) {
     if (!value.empty()) c.raise(on, g, source, kFieldNotUsed);
 }
 
-bool fncIsDateValue(sv text) { return fncIsValidD8(text); }
-
 void checkDate(Checks& c, Segment& on, sv source, sv value, Grade g, WhenEmpty empty, sv invalidText) {
     if (value.empty()) {
         if (empty == WhenEmpty::Required) c.raise(on, g, source, kRequiredFieldMissing);
         else if (empty == WhenEmpty::Invalid) c.raise(on, g, source, invalidText);
-    } else if (!fncIsDateValue(value)) {
+    } else if (!fncIsD8(value)) {
         c.raise(on, g, source, invalidText);
     }
 }

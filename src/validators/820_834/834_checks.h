@@ -41,12 +41,10 @@ void checkRequired(Checks& c, Segment& on, std::string_view source, std::string_
 // An element that must stay empty: "Field Not Used" at grade g.
 void checkNotUsed(Checks& c, Segment& on, std::string_view source, std::string_view value, Grade g);
 
-// True when the text is a CCYYMMDD calendar date (leap years by the full
-// year). Any other text, empty, lettered or longer than a date, is not one;
-// nothing here converts the text to a number, so nothing can overflow.
-bool fncIsDateValue(std::string_view text);
-// A date element: a value that is no date gives `invalidText` at grade g; an
-// empty one what `empty` says ("Required Field Missing" at grade g).
+// A date element: a value that is no CCYYMMDD calendar date (leap years by
+// the full year; letters, separators or more digits make no date, and nothing
+// is converted to a number that could overflow) gives `invalidText` at grade
+// g; an empty one what `empty` says ("Required Field Missing" at grade g).
 void checkDate(Checks& c, Segment& on, std::string_view source, std::string_view value, Grade g, WhenEmpty empty,
                std::string_view invalidText);
 
@@ -54,10 +52,6 @@ void checkDate(Checks& c, Segment& on, std::string_view source, std::string_view
 // Loop, Syntax, High unless told) on `on`.
 void checkRepeat(Checks& c, Segment& on, long count, long maximum, std::string_view source, std::string_view text,
                  Grade g = {1, 2, 1});
-
-// The segment a finding about `s` is shown on: `s` when the file holds it,
-// else the loop segment that should have held it.
-inline Segment& shownOn(Segment& s, Segment& holder) { return s.present() ? s : holder; }
 
 // DTP01 from the list, DTP02 "D8", DTP03 a date ("Invalid Date Value"); the
 // date is judged whatever DTP02 holds. Every finding at grade g.

@@ -5,9 +5,10 @@
 
 #include "reader/codes_segment.h"
 #include "segments/envelope/segST.h"
-#include "validation/element_checks.h"
 #include "validation/shared_checks.h"
 #include "validators/820_834/834_checks.h"
+#include "validators/missing.h"
+#include "validators/readers.h"
 
 namespace velmora {
 
@@ -288,15 +289,15 @@ bool vld834::fncValidateHeader() {
 
     // BGN: its findings stay on the ST when the set has none
     segBGN& bgn = *st.SegmentBGN;
-    Segment& atBGN = shownOn(bgn, st);
-    if (!bgn.present()) c.raise(atBGN, kMissingLoop, "BGN", kRequiredSegmentMissing);
+    Segment& atBGN = fncShownOn(bgn, {&st});
+    if (!bgn.present()) fncRaiseMissing(c, bgn, {&st}, kMissingLoop, "BGN", kRequiredSegmentMissing);
     auto b = c.on(atBGN);
     b.oneOf("BGN01", bgn.BGN01, kPurposeCodes, severity::High);
     b.required("BGN02", bgn.BGN02, severity::High);
     b.required("BGN03", bgn.BGN03, severity::High);
     checkDate(c, atBGN, "BGN03", bgn.BGN03, kHigh, WhenEmpty::Accepted, kInvalidValue);
     b.required("BGN04", bgn.BGN04, severity::High);
-    if (!bgn.BGN04.empty() && !fncIsValidTime(bgn.BGN04)) c.raise(atBGN, kHigh, "BGN04", kInvalidValue);
+    if (!bgn.BGN04.empty() && !fncIsTM(bgn.BGN04)) c.raise(atBGN, kHigh, "BGN04", kInvalidValue);
     b.oneOfWhenPresent("BGN05", bgn.BGN05, kTimeCodes, severity::High);
     if ((bgn.BGN01 == "15" || bgn.BGN01 == "22") && bgn.BGN06.empty())
         c.raise(atBGN, {0, 1, 3}, "BGN06",
@@ -509,7 +510,7 @@ bool vld834::fncValidateProviderInfo(segLX_834& lx) {
     Checks c(*this, lx);
     if (lx.LX01.empty()) c.raise(kMedium, "LX01", kInvalidValue);
     segNM1& name = *lx.IndividualOrgEntity;
-    c.include(fncValidateNM1_Provider(name, shownOn(name, lx)));
+    c.include(fncValidateNM1_Provider(name, fncShownOn(name, {&lx})));
     segPLA& pla = *lx.SegmentPLA;
     if (pla.present()) {
         checkCode(c, pla, "PLA01", pla.PLA01, kPlaceActions, kMedium);
