@@ -1,12 +1,14 @@
 #include "validators/820_834/vld834.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "reader/codes_segment.h"
 #include "segments/envelope/segST.h"
 #include "validation/shared_checks.h"
 #include "validators/820_834/834_checks.h"
+#include "validators/checkers.h"
 #include "validators/missing.h"
 #include "validators/readers.h"
 
@@ -22,6 +24,10 @@ constexpr Grade kHigh{0, 0, 1};       // element findings of most rows
 constexpr Grade kMedium{0, 2, 2};     // element findings of the coverage and provider loops
 constexpr Grade kNotUsed{0, 2, 2};    // "Field Not Used"
 constexpr Grade kMissingLoop{2, 2, 0};  // "Required Segment Missing"
+constexpr CodeRule kRequiredHigh{true, kHigh, kHigh};
+constexpr CodeRule kOptionalHigh{false, kHigh, kHigh};
+constexpr CodeRule kRequiredMedium{true, kMedium, kMedium};
+constexpr CodeRule kOptionalMedium{false, kMedium, kMedium};
 
 // --- header ------------------------------------------------------------------------
 
@@ -32,20 +38,25 @@ constexpr sv kTimeCodes[] = {                       // BGN05
     "HD", "HS", "HT", "LT", "MD", "MS", "MT", "ND", "NS", "NT", "PD", "PS", "PT", "TD", "TS", "TT", "UT"};
 static_assert(std::size(kTimeCodes) == 51);
 constexpr sv kActionCodes[] = {"2", "4"};           // BGN08
-constexpr sv kHeaderRefs[] = {"38"};
+// A reference kind that any number of REF may hold.
+constexpr long kUnlimited = std::numeric_limits<long>::max();
+constexpr sv kMasterPolicy[] = {"38"};
+constexpr RefKind kHeaderRefKinds[] = {{kMasterPolicy, "", kUnlimited}};
+const RefRules kHeaderRefs{.kinds = kHeaderRefKinds, .ref01 = kRequiredHigh, .ref02Missing = kHigh,
+                           .total = {1, "Reference Identification"}};
 constexpr sv kHeaderDates[] = {"007", "303", "382", "388"};
 
 // The header parties by N101, with their repeat limits.
 constexpr sv kPartyCodes[] = {"P5", "IN", "BO", "TV"};
 struct PartyKind {
     std::array<sv, 2> n101;
-    sv repeatText;
+    sv name;
     long maximum;
 };
 constexpr PartyKind kParties[] = {
-    {{"P5", ""}, "Segment Repeat Count Exceeded: Sponsor Name", 1},
-    {{"IN", ""}, "Segment Repeat Count Exceeded: Payer", 1},
-    {{"BO", "TV"}, "Segment Repeat Count Exceeded: TPA/Broker Name", 2},
+    {{"P5", ""}, "Sponsor Name", 1},
+    {{"IN", ""}, "Payer", 1},
+    {{"BO", "TV"}, "TPA/Broker Name", 2},
 };
 
 // N103 and the parties (N101) that may carry it.
@@ -73,7 +84,6 @@ bool fncPartyQualifierAccepted(sv n103, sv n101) {
 
 // --- member ------------------------------------------------------------------------
 
-constexpr sv kYesNo[] = {"Y", "N"};
 constexpr sv kRelationships[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10",
                                  "11", "12", "13", "14", "15", "16", "17", "18", "19", "23",
                                  "24", "25", "26", "31", "32", "33", "38", "48", "49", "53"};
@@ -90,46 +100,41 @@ constexpr sv kCobraEvents[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 constexpr sv kEmploymentStatus[] = {"AO", "AU", "FT", "L1", "PT", "RT", "TE"};
 constexpr sv kStudentStatus[] = {"F", "N", "P"};
 constexpr sv kNoYes[] = {"N", "Y"};
-constexpr sv kDateFormats[] = {"D8"};
 
 // The member's coded INS elements, in order; INS12 is a date.
 struct MemberElement {
     sv source;
     std::string segINS::*value;
     std::span<const sv> codes;
-    WhenEmpty empty;
+    bool required;
 };
 const MemberElement kMemberElements[] = {
-    {"INS01", &segINS::INS01, kYesNo, WhenEmpty::Required},
-    {"INS02", &segINS::INS02, kRelationships, WhenEmpty::Required},
-    {"INS03", &segINS::INS03, kMaintenanceTypes, WhenEmpty::Required},
-    {"INS04", &segINS::INS04, kMaintenanceReasons, WhenEmpty::Accepted},
-    {"INS05", &segINS::INS05, kBenefitStatus, WhenEmpty::Required},
-    {"INS06", &segINS::INS06, kMedicarePlans, WhenEmpty::Accepted},
-    {"INS07", &segINS::INS07, kCobraEvents, WhenEmpty::Accepted},
-    {"INS08", &segINS::INS08, kEmploymentStatus, WhenEmpty::Accepted},
-    {"INS09", &segINS::INS09, kStudentStatus, WhenEmpty::Accepted},
-    {"INS10", &segINS::INS10, kNoYes, WhenEmpty::Accepted},
-    {"INS11", &segINS::INS11, kDateFormats, WhenEmpty::Accepted},
+    {"INS01", &segINS::INS01, kYesNo, true},
+    {"INS02", &segINS::INS02, kRelationships, true},
+    {"INS03", &segINS::INS03, kMaintenanceTypes, true},
+    {"INS04", &segINS::INS04, kMaintenanceReasons, false},
+    {"INS05", &segINS::INS05, kBenefitStatus, true},
+    {"INS06", &segINS::INS06, kMedicarePlans, false},
+    {"INS07", &segINS::INS07, kCobraEvents, false},
+    {"INS08", &segINS::INS08, kEmploymentStatus, false},
+    {"INS09", &segINS::INS09, kStudentStatus, false},
+    {"INS10", &segINS::INS10, kNoYes, false},
+    {"INS11", &segINS::INS11, kD8, false},
 };
 
 // The member's references by kind, with their repeat limits.
-struct MemberReference {
-    std::span<const sv> codes;
-    sv repeatText;
-    long maximum;
-};
 constexpr sv kSubscriberNumber[] = {"0F"};
 constexpr sv kPolicyNumber[] = {"1L"};
 constexpr sv kMemberIDs[] = {"17", "23", "3H", "DX", "F6", "Q4", "ZZ", "60"};
 constexpr sv kPriorCoverage[] = {"QQ"};
-const MemberReference kMemberReferences[] = {
-    {kSubscriberNumber, "Segment Repeat Count Exceeded: Subscriber Number", 1},
-    {kPolicyNumber, "Segment Repeat Count Exceeded: Member Policy Number", 1},
-    {kMemberIDs, "Segment Repeat Count Exceeded: Member ID Number", 5},
-    {kPriorCoverage, "Segment Repeat Count Exceeded: Prior Coverage Months", 1},
+constexpr RefKind kMemberRefKinds[] = {
+    {kSubscriberNumber, "Subscriber Number", 1},
+    {kPolicyNumber, "Member Policy Number", 1},
+    {kMemberIDs, "Member ID Number", 5},
+    {kPriorCoverage, "Prior Coverage Months", 1},
 };
-constexpr sv kMemberRefs[] = {"0F", "1L", "17", "23", "3H", "DX", "F6", "Q4", "ZZ", "60", "QQ"};
+const RefRules kMemberRefs{.kinds = kMemberRefKinds, .ref01 = kRequiredHigh, .ref02Missing = kHigh,
+                           .kindGrade = {1, 2, 1}};
 
 constexpr sv kMemberDates[] = {"286", "296", "297", "300", "301", "303", "336", "337", "338", "339", "340",
                                "341", "350", "351", "356", "357", "383", "393", "394", "473", "474"};
@@ -242,7 +247,10 @@ constexpr sv kInsuranceLines[] = {"AG",  "AH",  "AJ", "AK",  "DCP", "DEN", "EPO"
 constexpr sv kCoverageLevels[] = {"CHD", "DEP", "E1D", "E2D", "E3D", "E5D", "E6D", "E7D", "E8D",
                                   "E9D", "ECH", "EMP", "ESP", "FAM", "IND", "SPC", "SPO", "TWO"};
 constexpr sv kCoverageDates[] = {"303", "348", "349", "543"};
-constexpr sv kCoverageRefs[] = {"17", "1L", "ZZ"};
+constexpr sv kPolicyNumbers[] = {"17", "1L", "ZZ"};
+constexpr RefKind kCoverageRefKinds[] = {{kPolicyNumbers, "", kUnlimited}};
+const RefRules kCoverageRefs{.kinds = kCoverageRefKinds, .ref01 = kRequiredMedium, .ref02Missing = kMedium,
+                             .total = {2, "Health Coverage Policy Number"}};
 constexpr sv kCardTypes[] = {"D", "H", "P"};
 constexpr sv kCardActions[] = {"1", "2", "RX"};
 
@@ -256,7 +264,10 @@ constexpr sv kProviderRelationships[] = {"25", "26", "72"};
 
 constexpr sv kCobSequence[] = {"P", "S", "T", "U"};
 constexpr sv kCobCodes[] = {"1", "5", "6"};
-constexpr sv kCobRefs[] = {"60", "6P", "A6", "SY", "ZZ"};
+constexpr sv kCobIDs[] = {"60", "6P", "A6", "SY", "ZZ"};
+constexpr RefKind kCobRefKinds[] = {{kCobIDs, "", kUnlimited}};
+const RefRules kCobRefs{.kinds = kCobRefKinds, .ref01 = kRequiredHigh, .ref02Required = false,
+                        .total = {5, "Additional COB IDs"}};
 constexpr sv kCobDates[] = {"344", "345"};
 
 }  // namespace
@@ -295,7 +306,7 @@ bool vld834::fncValidateHeader() {
     b.oneOf("BGN01", bgn.BGN01, kPurposeCodes, severity::High);
     b.required("BGN02", bgn.BGN02, severity::High);
     b.required("BGN03", bgn.BGN03, severity::High);
-    checkDate(c, atBGN, "BGN03", bgn.BGN03, kHigh, WhenEmpty::Accepted, kInvalidValue);
+    checkDate(c, atBGN, "BGN03", bgn.BGN03, kHigh, false, kInvalidValue);
     b.required("BGN04", bgn.BGN04, severity::High);
     if (!bgn.BGN04.empty() && !fncIsTM(bgn.BGN04)) c.raise(atBGN, kHigh, "BGN04", kInvalidValue);
     b.oneOfWhenPresent("BGN05", bgn.BGN05, kTimeCodes, severity::High);
@@ -306,9 +317,7 @@ bool vld834::fncValidateHeader() {
     b.oneOf("BGN08", bgn.BGN08, kActionCodes, severity::High);
 
     // REF
-    const long refs = st.AdditionalIDs.Count();
-    checkRepeat(c, st, refs, 1, "REF", "Segment Repeat Count Exceeded: Reference Identification");
-    for (long i = 1; i <= refs; ++i) checkREF(c, st.AdditionalIDs.Item(i), kHeaderRefs, kHigh);
+    fncCheckREFs(c, st, st.AdditionalIDs, kHeaderRefs);
 
     // DTP
     const long dates = st.DateTimes.Count();
@@ -319,7 +328,7 @@ bool vld834::fncValidateHeader() {
     const long names = st.Names.Count();
     for (long i = 1; i <= names; ++i) {
         segN1& n1 = st.Names.Item(i);
-        checkCode(c, n1, "N101", n1.N101, kPartyCodes, kHigh);
+        fncCheckCode(c, n1, "N101", n1.N101, kPartyCodes, kRequiredHigh);
         for (size_t k = 0; k < std::size(kParties); ++k)
             if (listed(kParties[k].n101, n1.N101)) ++parties[k];
         const bool broker = listed(kParties[2].n101, n1.N101);
@@ -333,7 +342,7 @@ bool vld834::fncValidateHeader() {
         }
     }
     for (size_t k = 0; k < std::size(kParties); ++k)
-        checkRepeat(c, st, parties[k], kParties[k].maximum, "N1", kParties[k].repeatText);
+        fncCheckRepeat(c, st, "N1", parties[k], {kParties[k].maximum, kParties[k].name});
 
     // the trailer once more, present or not
     checkRequired(c, st, "SE01", se.SE01, kHigh);
@@ -350,25 +359,17 @@ bool vld834::fncValidateMember() {
     if (members == 0) c.raise(kMissingLoop, "INS", kRequiredSegmentMissing);
     for (long m = 1; m <= members; ++m) {
         segINS& ins = st.MemberLevelDetails.Item(m);
-        for (const auto& e : kMemberElements) checkCode(c, ins, e.source, ins.*e.value, e.codes, kHigh, e.empty);
-        checkDate(c, ins, "INS12", ins.INS12, kHigh, WhenEmpty::Accepted, kInvalidDateValue);
+        for (const auto& e : kMemberElements) fncCheckCode(c, ins, e.source, ins.*e.value, e.codes, {e.required, kHigh, kHigh});
+        checkDate(c, ins, "INS12", ins.INS12, kHigh, false, kInvalidDateValue);
 
         // references, counted by kind for this member
         const long refs = ins.AdditionalIDs.Count();
         if (refs == 0) c.raise(ins, kMissingLoop, "REF", kRequiredSegmentMissing);
-        std::array<long, std::size(kMemberReferences)> kinds{};
-        for (long i = 1; i <= refs; ++i) {
-            segREF& ref = ins.AdditionalIDs.Item(i);
-            checkREF(c, ref, kMemberRefs, kHigh);
-            for (size_t k = 0; k < std::size(kMemberReferences); ++k)
-                if (isOneOf(ref.REF01, kMemberReferences[k].codes)) ++kinds[k];
-        }
-        for (size_t k = 0; k < std::size(kMemberReferences); ++k)
-            checkRepeat(c, ins, kinds[k], kMemberReferences[k].maximum, "REF", kMemberReferences[k].repeatText);
+        fncCheckREFs(c, ins, ins.AdditionalIDs, kMemberRefs);
 
         // dates
         const long dates = ins.DateTimes.Count();
-        checkRepeat(c, ins, dates, 20, "DTP", kSegmentRepeatCountExceeded);
+        fncCheckRepeat(c, ins, "DTP", dates, {20});
         for (long i = 1; i <= dates; ++i) checkDTP(c, ins.DateTimes.Item(i), kMemberDates, kHigh);
 
         const long names = ins.IndividualOrgEntities.Count();
@@ -377,12 +378,11 @@ bool vld834::fncValidateMember() {
         // disability
         segDSB& dsb = *ins.DisabilityInfo;
         if (dsb.present()) {
-            checkCode(c, dsb, "DSB01", dsb.DisabilityType(), kDisabilityTypes, kHigh);
-            checkCode(c, dsb, "DSB07", dsb.ProdServIDQual(), kDiagnosisQualifiers, kHigh, WhenEmpty::Accepted);
-            checkCode(c, dsb, "DSB08", dsb.DiagnosisCode(), kDiagnosisCodes, kHigh, WhenEmpty::Accepted);
+            fncCheckCode(c, dsb, "DSB01", dsb.DisabilityType(), kDisabilityTypes, kRequiredHigh);
+            fncCheckCode(c, dsb, "DSB07", dsb.ProdServIDQual(), kDiagnosisQualifiers, kOptionalHigh);
+            fncCheckCode(c, dsb, "DSB08", dsb.DiagnosisCode(), kDiagnosisCodes, kOptionalHigh);
             const long disabilityDates = dsb.DateTimes.Count();
-            checkRepeat(c, dsb, disabilityDates, 2, "DTP",
-                        "Segment Repeat Count Exceeded: Disability Eligibility Dates");
+            fncCheckRepeat(c, dsb, "DTP", disabilityDates, {2, "Disability Eligibility Dates"});
             for (long i = 1; i <= disabilityDates; ++i) checkDTP(c, dsb.DateTimes.Item(i), kDisabilityDates, kHigh);
         }
 
@@ -399,7 +399,7 @@ bool vld834::fncValidateMemberName(segNM1& name) {
     Checks c(*this, name);
 
     // the name segment
-    checkCode(c, name, "NM102", name.NM102, loop->nm102, kHigh);
+    fncCheckCode(c, name, "NM102", name.NM102, loop->nm102, kRequiredHigh);
     for (const auto& e : loop->elements) {
         const sv source = kNameSources[e.element - 3];
         const std::string& value = nameElement(name, e.element);
@@ -407,10 +407,10 @@ bool vld834::fncValidateMemberName(segNM1& name) {
             case NameRule::Required: checkRequired(c, name, source, value, loop->grade); break;
             case NameRule::NotUsed: checkNotUsed(c, name, source, value, loop->grade); break;
             case NameRule::PersonQualifier:
-                checkCode(c, name, source, value, kPersonIDs, loop->grade, WhenEmpty::Accepted);
+                fncCheckCode(c, name, source, value, kPersonIDs, {false, loop->grade, loop->grade});
                 break;
             case NameRule::EmployerQualifier:
-                checkCode(c, name, source, value, kEmployerIDs, loop->grade, WhenEmpty::Accepted);
+                fncCheckCode(c, name, source, value, kEmployerIDs, {false, loop->grade, loop->grade});
                 break;
             case NameRule::PersonName:
                 if (name.NM102 == "1" && !name.NM103.empty()) checkRequired(c, name, source, value, loop->grade);
@@ -419,7 +419,7 @@ bool vld834::fncValidateMemberName(segNM1& name) {
     }
 
     if (loop->blocks & kContacts)
-        checkContacts(c, name, name, {1, kSegmentRepeatCountExceeded, loop->function, loop->qualifiers, false});
+        checkContacts(c, name, name, {{1}, loop->function, loop->qualifiers, false});
 
     if (loop->blocks & kAddress) {
         segN3& n3 = *name.SegmentN3;
@@ -431,13 +431,13 @@ bool vld834::fncValidateMemberName(segNM1& name) {
     if (loop->blocks & kDemographics) {
         segDMG& dmg = *name.DemographicInfo;
         if (dmg.present()) {
-            checkCode(c, dmg, "DMG01", dmg.DMG01, kDateFormats, kHigh);
-            checkDate(c, dmg, "DMG02", dmg.DMG02, kHigh, WhenEmpty::Required, kInvalidValue);
-            checkCode(c, dmg, "DMG03", dmg.DMG03, kGenders, kHigh);
+            fncCheckCode(c, dmg, "DMG01", dmg.DMG01, kD8, kRequiredHigh);
+            checkDate(c, dmg, "DMG02", dmg.DMG02, kHigh, true, kInvalidValue);
+            fncCheckCode(c, dmg, "DMG03", dmg.DMG03, kGenders, kRequiredHigh);
             if (loop->member) {
-                checkCode(c, dmg, "DMG04", dmg.MaritalStatus(), kMaritalStatus, kHigh, WhenEmpty::Accepted);
-                checkCode(c, dmg, "DMG05", dmg.RaceCode(), kRaceCodes, kHigh, WhenEmpty::Accepted);
-                checkCode(c, dmg, "DMG06", dmg.CitizenStatus(), kCitizenship, kHigh, WhenEmpty::Accepted);
+                fncCheckCode(c, dmg, "DMG04", dmg.MaritalStatus(), kMaritalStatus, kOptionalHigh);
+                fncCheckCode(c, dmg, "DMG05", dmg.RaceCode(), kRaceCodes, kOptionalHigh);
+                fncCheckCode(c, dmg, "DMG06", dmg.CitizenStatus(), kCitizenship, kOptionalHigh);
             } else {
                 checkNotUsed(c, dmg, "DMG04", dmg.MaritalStatus(), kNotUsed);
                 checkNotUsed(c, dmg, "DMG05", dmg.RaceCode(), kNotUsed);
@@ -449,20 +449,20 @@ bool vld834::fncValidateMemberName(segNM1& name) {
     if (loop->blocks & kMemberDetails) {
         segICM& icm = *name.SegmentICM;
         if (icm.present()) {
-            checkCode(c, icm, "ICM01", icm.ICM01, kIncomeFrequencies, kHigh);
+            fncCheckCode(c, icm, "ICM01", icm.ICM01, kIncomeFrequencies, kRequiredHigh);
             checkRequired(c, icm, "ICM02", icm.ICM02, kHigh);
         }
         const long amounts = name.Amounts.Count();
-        checkRepeat(c, name, amounts, 4, "AMT", "Incorrect Segment Count:  Member Policy Amounts", {2, 2, 1});
+        if (amounts > 4) c.raise({2, 2, 1}, "AMT", "Incorrect Segment Count:  Member Policy Amounts");
         for (long i = 1; i <= amounts; ++i) checkAMT(c, name.Amounts.Item(i), kHigh);
         segHLH& hlh = *name.SegmentHLH;
-        if (hlh.present()) checkCode(c, hlh, "HLH01", hlh.HLH01, kHealthCodes, kHigh, WhenEmpty::Accepted);
+        if (hlh.present()) fncCheckCode(c, hlh, "HLH01", hlh.HLH01, kHealthCodes, kOptionalHigh);
         const long languages = name.Languages.Count();
-        checkRepeat(c, name, languages, 5, "LUI", "Incorrect Segment Count:  Member Language", {2, 2, 1});
+        if (languages > 5) c.raise({2, 2, 1}, "LUI", "Incorrect Segment Count:  Member Language");
         for (long i = 1; i <= languages; ++i) {
             segLUI& lui = name.Languages.Item(i);
-            checkCode(c, lui, "LUI01", lui.LUI01, kLanguageQualifiers, kHigh, WhenEmpty::Accepted);
-            checkCode(c, lui, "LUI04", lui.LUI04, kLanguageUses, kHigh, WhenEmpty::Accepted);
+            fncCheckCode(c, lui, "LUI01", lui.LUI01, kLanguageQualifiers, kOptionalHigh);
+            fncCheckCode(c, lui, "LUI04", lui.LUI04, kLanguageUses, kOptionalHigh);
         }
     }
     return c.ok();
@@ -472,30 +472,28 @@ bool vld834::fncValidateMemberName(segNM1& name) {
 // provider loops and its coordination of benefits loops.
 bool vld834::fncValidateHealthCoverage(segHD& hd) {
     Checks c(*this, hd);
-    checkCode(c, hd, "HD01", hd.HD01, kCoverageMaintenance, kMedium);
-    checkCode(c, hd, "HD03", hd.HD03, kInsuranceLines, kMedium);
-    checkCode(c, hd, "HD05", hd.HD05, kCoverageLevels, kMedium, WhenEmpty::Accepted);
+    fncCheckCode(c, hd, "HD01", hd.HD01, kCoverageMaintenance, kRequiredMedium);
+    fncCheckCode(c, hd, "HD03", hd.HD03, kInsuranceLines, kRequiredMedium);
+    fncCheckCode(c, hd, "HD05", hd.HD05, kCoverageLevels, kOptionalMedium);
 
     const long dates = hd.DateTimes.Count();
-    if (dates > 2) c.raise({1, 2, 1}, "DTP", "Segment Repeat Count Exceeded: Health Coverage Dates");
-    else if (dates == 0) c.raise({1, 2, 1}, "DTP", "Required Segment Missing: Health Coverage Dates");
+    fncCheckRepeat(c, hd, "DTP", dates, {2, "Health Coverage Dates"});
+    if (dates == 0) c.raise({1, 2, 1}, "DTP", "Required Segment Missing: Health Coverage Dates");
     for (long i = 1; i <= dates; ++i) checkDTP(c, hd.DateTimes.Item(i), kCoverageDates, kMedium);
 
     const long amounts = hd.Amounts.Count();
-    checkRepeat(c, hd, amounts, 4, "AMT", "Segment Repeat Count Exceeded: Health Coverage Amounts");
+    fncCheckRepeat(c, hd, "AMT", amounts, {4, "Health Coverage Amounts"});
     for (long i = 1; i <= amounts; ++i) checkAMT(c, hd.Amounts.Item(i), kMedium);
 
-    const long refs = hd.AdditionalIDs.Count();
-    checkRepeat(c, hd, refs, 2, "REF", "Segment Repeat Count Exceeded: Health Coverage Policy Number");
-    for (long i = 1; i <= refs; ++i) checkREF(c, hd.AdditionalIDs.Item(i), kCoverageRefs, kMedium);
+    fncCheckREFs(c, hd, hd.AdditionalIDs, kCoverageRefs);
 
     const long cards = hd.IDCards.Count();
-    checkRepeat(c, hd, cards, 10, "IDC", "Segment Repeat Count Exceeded: Identification Card");
+    fncCheckRepeat(c, hd, "IDC", cards, {10, "Identification Card"});
     for (long i = 1; i <= cards; ++i) {
         segIDC& idc = hd.IDCards.Item(i);
         checkRequired(c, idc, "IDC01", idc.IDC01, kMedium);
-        checkCode(c, idc, "IDC02", idc.IDC02, kCardTypes, kMedium);
-        checkCode(c, idc, "IDC04", idc.IDC04, kCardActions, kMedium, WhenEmpty::Accepted);
+        fncCheckCode(c, idc, "IDC02", idc.IDC02, kCardTypes, kRequiredMedium);
+        fncCheckCode(c, idc, "IDC04", idc.IDC04, kCardActions, kOptionalMedium);
     }
 
     const long providers = hd.ProviderInfoObjects.Count();
@@ -513,10 +511,10 @@ bool vld834::fncValidateProviderInfo(segLX_834& lx) {
     c.include(fncValidateNM1_Provider(name, fncShownOn(name, {&lx})));
     segPLA& pla = *lx.SegmentPLA;
     if (pla.present()) {
-        checkCode(c, pla, "PLA01", pla.PLA01, kPlaceActions, kMedium);
-        checkCode(c, pla, "PLA02", pla.PLA02, kPlaceEntities, kMedium);
+        fncCheckCode(c, pla, "PLA01", pla.PLA01, kPlaceActions, kRequiredMedium);
+        fncCheckCode(c, pla, "PLA02", pla.PLA02, kPlaceEntities, kRequiredMedium);
         checkRequired(c, pla, "PLA03", pla.PLA03, kMedium);
-        checkCode(c, pla, "PLA05", pla.PLA05, kProviderChangeReasons, kMedium);
+        fncCheckCode(c, pla, "PLA05", pla.PLA05, kProviderChangeReasons, kRequiredMedium);
     }
     return c.ok();
 }
@@ -524,8 +522,8 @@ bool vld834::fncValidateProviderInfo(segLX_834& lx) {
 // The provider's name with its N4 and contacts.
 bool vld834::fncValidateNM1_Provider(segNM1& name, Segment& at) {
     Checks c(*this, at);
-    checkCode(c, at, "NM101", name.NM101, kProviderEntities, kHigh);
-    checkCode(c, at, "NM102", name.NM102, kPersonOrOrganization, kHigh);
+    fncCheckCode(c, at, "NM101", name.NM101, kProviderEntities, kRequiredHigh);
+    fncCheckCode(c, at, "NM102", name.NM102, kPersonOrOrganization, kRequiredHigh);
     if (name.NM108 == "FI") {
         if (!name.NM109.empty() && !fncIsNineCharID(name.NM109))
             c.raise({0, 2, 3}, "NM109", fncIDCodeQualifierDesc(name.NM108) + " appears to be invalid");
@@ -538,27 +536,22 @@ bool vld834::fncValidateNM1_Provider(segNM1& name, Segment& at) {
     } else {
         c.raise(kHigh, "NM108", kInvalidValue);
     }
-    checkCode(c, at, "NM110", name.NM110, kProviderRelationships, kHigh);
+    fncCheckCode(c, at, "NM110", name.NM110, kProviderRelationships, kRequiredHigh);
 
     segN4& n4 = *name.SegmentN4;
     if (n4.present()) checkN4(c, n4, N4Use::CodedLocation);
-    checkContacts(c, name, at, {2, "Segment Repeat Count Exceeded: Provider Comm Numbers", "IC", kAllQualifiers, true});
+    checkContacts(c, name, at, {{2, "Provider Comm Numbers"}, "IC", kAllQualifiers, true});
     return c.ok();
 }
 
 // One coordination of benefits loop: COB, its references and dates.
 bool vld834::fncValidateCOB(segCOB& cob) {
     Checks c(*this, cob);
-    checkCode(c, cob, "COB01", cob.COB01, kCobSequence, kHigh);
-    checkCode(c, cob, "COB03", cob.COB03, kCobCodes, kHigh);
-    const long refs = cob.AdditionalIDs.Count();
-    checkRepeat(c, cob, refs, 5, "REF", "Segment Repeat Count Exceeded: Additional COB IDs");
-    for (long i = 1; i <= refs; ++i) {
-        segREF& ref = cob.AdditionalIDs.Item(i);
-        checkCode(c, ref, "REF01", ref.REF01, kCobRefs, kHigh);
-    }
+    fncCheckCode(c, cob, "COB01", cob.COB01, kCobSequence, kRequiredHigh);
+    fncCheckCode(c, cob, "COB03", cob.COB03, kCobCodes, kRequiredHigh);
+    fncCheckREFs(c, cob, cob.AdditionalIDs, kCobRefs);
     const long dates = cob.DateTimes.Count();
-    checkRepeat(c, cob, dates, 2, "DTP", "Segment Repeat Count Exceeded: COB Eligibility Dates");
+    fncCheckRepeat(c, cob, "DTP", dates, {2, "COB Eligibility Dates"});
     for (long i = 1; i <= dates; ++i) checkDTP(c, cob.DateTimes.Item(i), kCobDates, kHigh);
     return c.ok();
 }
