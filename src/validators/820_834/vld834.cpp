@@ -359,10 +359,11 @@ bool vld834::fncValidateMember() {
     if (members == 0) c.raise(kMissingLoop, "INS", kRequiredSegmentMissing);
     for (long m = 1; m <= members; ++m) {
         segINS& ins = st.MemberLevelDetails.Item(m);
-        for (const auto& e : kMemberElements) fncCheckCode(c, ins, e.source, ins.*e.value, e.codes, {e.required, kHigh, kHigh});
+        for (const auto& e : kMemberElements)
+            fncCheckCode(c, ins, e.source, ins.*e.value, e.codes, {e.required, kHigh, kHigh});
         checkDate(c, ins, "INS12", ins.INS12, kHigh, false, kInvalidDateValue);
 
-        // references, counted by kind for this member
+        // references, limited by kind; the tallies start afresh for every member
         const long refs = ins.AdditionalIDs.Count();
         if (refs == 0) c.raise(ins, kMissingLoop, "REF", kRequiredSegmentMissing);
         fncCheckREFs(c, ins, ins.AdditionalIDs, kMemberRefs);
