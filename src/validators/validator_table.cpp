@@ -4,6 +4,8 @@
 
 // The transaction validators, as they are built:
 // #include "validators/270_271/vld270.h" and so on.
+#include "validators/270_271/vld270.h"
+#include "validators/270_271/vld271.h"
 #include "validators/820_834/vld834.h"
 
 namespace velmora {
@@ -11,8 +13,8 @@ namespace velmora {
 namespace {
 
 constexpr ValidatorEntry kValidators[] = {
-    {"270", By::Nothing, "", "vld270", nullptr},
-    {"271", By::Nothing, "", "vld271", nullptr},
+    {"270", By::Nothing, "", "vld270", &makeValidator<vld270>},
+    {"271", By::Nothing, "", "vld271", &makeValidator<vld271>},
     {"276", By::Nothing, "", "vld276", nullptr},
     {"277", By::Nothing, "", "vld277", nullptr},
     {"278", By::BHT02, "13", "vld278REQ", nullptr},
