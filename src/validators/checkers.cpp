@@ -31,6 +31,32 @@ void fncCheckCode(Checks& c, Segment& on, std::string_view source, std::string_v
     }
 }
 
+void fncCheckCode(Checks& c, Segment& on, std::string_view source, std::string_view value, CodeSet allowed,
+                  const CodeRule& rule) {
+    fncCheckCode(c, on, source, value, fncCodes(allowed), rule);
+}
+
+void fncCheckCode(Checks& c, Segment& on, std::string_view source, std::string_view value,
+                  std::initializer_list<std::string_view> allowed, const CodeRule& rule) {
+    fncCheckCode(c, on, source, value, std::span<const std::string_view>(allowed.begin(), allowed.size()), rule);
+}
+
+void fncCheckRequired(Checks& c, Segment& on, std::string_view source, std::string_view value, Grade g) {
+    if (value.empty()) c.raise(on, g, source, kRequiredFieldMissing);
+}
+
+void fncCheckNotUsed(Checks& c, Segment& on, std::string_view source, std::string_view value, Grade g) {
+    if (!value.empty()) c.raise(on, g, source, kFieldNotUsed);
+}
+
+void fncCheckD8(Checks& c, Segment& on, std::string_view source, std::string_view value, const DateRule& rule) {
+    if (value.empty()) {
+        if (rule.required) c.raise(on, rule.missing, source, kRequiredFieldMissing);
+    } else if (!fncIsD8(value)) {
+        c.raise(on, rule.invalid, source, rule.invalidText);
+    }
+}
+
 std::string fncRepeatText(const RepeatLimit& limit, long count) {
     if (limit.loopTotal)
         return "Total Segment Repeat Count (" + std::to_string(limit.maximum) +
@@ -147,23 +173,25 @@ void fncCheckREFs(Checks& c, Segment& owner, const colREF& refs, const RefRules&
 }
 
 void fncCheckHL(Checks& c, segHL& hl, const HLRules& r) {
-    if (r.hl01 && hl.HL01.empty()) c.raise(hl, {0, 2, 0}, "HL01", kRequiredFieldMissing);
-    if (hl.HL03.empty()) {
-        c.raise(hl, {0, 2, 0}, "HL03", kRequiredFieldMissing);
-        return;
+    auto required = [&](std::string_view source, const std::string& value) {
+        if (value.empty()) c.raise(hl, r.required, source, kRequiredFieldMissing);
+    };
+    auto hl03 = [&] {
+        required("HL03", hl.HL03);
+        if (!hl.HL03.empty() && hl.HL03 != r.levelCode) c.raise(hl, r.wrongHL03, "HL03", r.wrongHL03Text);
+    };
+    const bool rows = hl.HL03 == r.levelCode || !r.onlyWithRightHL03;
+    if (r.hl01) required("HL01", hl.HL01);
+    if (r.hl03First) hl03();
+    if (rows) {
+        if (!r.topLevel) required("HL02", hl.HL02);
+        else if (!hl.HL02.empty()) c.raise(hl, {0, 2, 2}, "HL02", kFieldNotUsed);
     }
-    if (hl.HL03 != r.levelCode) {
-        c.raise(hl, r.wrongHL03, "HL03", r.wrongHL03Text);
-        return;
-    }
-    if (r.topLevel) {
-        if (!hl.HL02.empty()) c.raise(hl, {0, 2, 2}, "HL02", kFieldNotUsed);
-    } else if (hl.HL02.empty()) {
-        c.raise(hl, {0, 2, 0}, "HL02", kRequiredFieldMissing);
-    }
+    if (!r.hl03First) hl03();
+    if (!rows) return;
     if (r.childNeeded && hl.HL04 == "1" && hl.HierarchicalLevels.Count() == 0)
-        c.raise(hl, {0, 2, 0}, "HL04", kChildLevelsNotFound);
-    fncCheckCode(c, hl, "HL04", hl.HL04, r.hl04Codes, {true, {0, 2, 0}, {0, 0, 0}});
+        c.raise(hl, r.required, "HL04", kChildLevelsNotFound);
+    fncCheckCode(c, hl, "HL04", hl.HL04, r.hl04Codes, {true, r.required, r.hl04Invalid});
 }
 
 void fncCheckProcedureCode(Checks& c, Segment& on, std::string_view source, std::string_view qualifier,

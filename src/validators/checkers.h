@@ -14,6 +14,7 @@
 //     fncCheckDTP(c, dtp, {.badD8 = {"DTP03", "Invalid Date Value", {0, 2, 1}}});
 //     fncCheckRepeat(c, hl, "NM1", hl.IndividualOrgEntities.Count(), {1, "Subscriber Name"});
 //     fncCheckHL(c, hl, {.levelCode = "22", .hl04Codes = kHL04ZeroOrOne});
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,6 +61,28 @@ struct CodeRule {
 // Empty: "Required Field Missing" when required; off the list: "Invalid Value".
 void fncCheckCode(Checks& c, Segment& on, std::string_view source, std::string_view value,
                   std::span<const std::string_view> allowed, const CodeRule& rule = {});
+
+// The same against a shared code set (code_sets.h), or a list written in place.
+void fncCheckCode(Checks& c, Segment& on, std::string_view source, std::string_view value, CodeSet allowed,
+                  const CodeRule& rule = {});
+void fncCheckCode(Checks& c, Segment& on, std::string_view source, std::string_view value,
+                  std::initializer_list<std::string_view> allowed, const CodeRule& rule = {});
+// Empty gives "Required Field Missing".
+void fncCheckRequired(Checks& c, Segment& on, std::string_view source, std::string_view value,
+                      Grade g = {0, 2, 1});
+// A value present gives "Field Not Used".
+void fncCheckNotUsed(Checks& c, Segment& on, std::string_view source, std::string_view value, Grade g = {0, 2, 2});
+
+// --- one date element --------------------------------------------------------------------
+// A value that is not a D8 date (CCYYMMDD, a real calendar date) gives
+// invalidText at grade invalid; an empty value passes unless required.
+struct DateRule {
+    std::string_view invalidText = "Invalid Date";
+    Grade invalid{0, 0, 1};
+    bool required = false;
+    Grade missing{0, 2, 1};
+};
+void fncCheckD8(Checks& c, Segment& on, std::string_view source, std::string_view value, const DateRule& rule = {});
 
 // --- repeat counts ----------------------------------------------------------------------
 struct RepeatLimit {
@@ -174,9 +197,13 @@ struct HLRules {
     bool childNeeded = true;  // HL04 "1" without a child level: "Child HL Levels Not Found"
     std::string_view wrongHL03Text = kHLLinkNotFound;
     Grade wrongHL03{0, 0, 0};
+    Grade required{0, 2, 0};     // "Required Field Missing" of HL01 to HL04
+    Grade hl04Invalid{0, 0, 0};  // HL04 off its list
+    bool onlyWithRightHL03 = true;  // HL02 and HL04 rows only when HL03 is levelCode
+    bool hl03First = true;          // HL01, HL03, HL02, HL04; else HL01, HL02, HL03, HL04
 };
-// HL01; HL03 (empty, or not levelCode: the wrong-HL03 text); with the right
-// HL03, HL02 and HL04. All on the HL.
+// HL01; HL03 (empty, or not levelCode: the wrong-HL03 text); HL02 and HL04
+// (with the right HL03 only, unless told). All on the HL.
 void fncCheckHL(Checks& c, segHL& hl, const HLRules& r);
 
 // --- procedure codes ------------------------------------------------------------------------

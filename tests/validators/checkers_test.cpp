@@ -44,6 +44,32 @@ std::unique_ptr<segPER> makePER(const std::vector<std::string>& pairs) {
 constexpr std::string_view kFirst[] = {"ED", "EM", "FX", "TE"};
 constexpr std::string_view kLater[] = {"ED", "EM", "EX", "FX", "TE"};
 
+TEST(Checkers, SingleElements) {
+    segDTP on;
+    vldProbe v;
+    Checks c(v, on);
+    fncCheckRequired(c, on, "DTP01", "472");
+    fncCheckNotUsed(c, on, "DTP04", "");
+    fncCheckCode(c, on, "EQ01", "30", CodeSet::ServiceType);
+    fncCheckD8(c, on, "DTP03", "");  // optional date
+    fncCheckD8(c, on, "DTP03", "20240229");
+    EXPECT_TRUE(c.ok());
+    fncCheckRequired(c, on, "DTP01", "");
+    fncCheckRequired(c, on, "DTP02", "", {0, 2, 0});
+    fncCheckNotUsed(c, on, "DTP04", "X");
+    fncCheckNotUsed(c, on, "DTP05", "X", {0, 2, 1});
+    fncCheckCode(c, on, "EQ01", "29", CodeSet::ServiceType);
+    fncCheckCode(c, on, "EQ01", "", CodeSet::ServiceType, {false});
+    fncCheckCode(c, on, "DTP02", "D8", {"D8", "RD8"});
+    fncCheckD8(c, on, "DTP03", "20230229");
+    fncCheckD8(c, on, "DTP03", "2024", {kInvalidDateValue, {0, 2, 1}});
+    fncCheckD8(c, on, "DMG02", "", {.required = true});
+    EXPECT_EQ(v.seen, (Seen{"DTP01|Required Field Missing|0/2/1", "DTP02|Required Field Missing|0/2/0",
+                            "DTP04|Field Not Used|0/2/2", "DTP05|Field Not Used|0/2/1", "EQ01|Invalid Value|0/0/1",
+                            "DTP03|Invalid Date|0/0/1", "DTP03|Invalid Date Value|0/2/1",
+                            "DMG02|Required Field Missing|0/2/1"}));
+}
+
 TEST(Checkers, PERPairs) {
     const PERRules plain{.firstQualifiers = kFirst, .laterQualifiers = kLater};
     PERRules phone = plain;
@@ -288,6 +314,9 @@ TEST(Checkers, HLRows) {
     const HLRules top{.levelCode = "20", .topLevel = true};
     const HLRules subscriber{.levelCode = "22", .hl04Codes = kHL04ZeroOrOne};
     const HLRules wrongText{.levelCode = "23", .hl04Codes = kHL04Zero, .wrongHL03Text = kInvalidValue};
+    const HLRules inquiry{.levelCode = "20", .topLevel = true, .childNeeded = false, .wrongHL03Text = kInvalidValue,
+                          .wrongHL03 = {0, 0, 1}, .required = {0, 2, 1}, .hl04Invalid = {0, 0, 1},
+                          .onlyWithRightHL03 = false, .hl03First = false};
     struct Case {
         std::string hl01, hl02, hl03, hl04;
         bool child;
@@ -303,6 +332,12 @@ TEST(Checkers, HLRows) {
         {"2", "1", "22", "2", false, subscriber, {"HL04|Invalid Value|0/0/0"}},
         {"2", "1", "22", "0", false, subscriber, {}},
         {"3", "2", "22", "0", false, wrongText, {"HL03|Invalid Value|0/0/0"}},
+        // every row whatever HL03, in element order, with the grades of an eligibility inquiry
+        {"", "5", "21", "2", false, inquiry,
+         {"HL01|Required Field Missing|0/2/1", "HL02|Field Not Used|0/2/2", "HL03|Invalid Value|0/0/1",
+          "HL04|Invalid Value|0/0/1"}},
+        {"1", "", "", "", false, inquiry,
+         {"HL03|Required Field Missing|0/2/1", "HL04|Required Field Missing|0/2/1"}},
     };
     for (const auto& c : cases) {
         segHL hl;
