@@ -8,7 +8,6 @@
 #include "segments/entity/segNM1.h"
 #include "segments/entity/segPER.h"
 #include "validators/checkers.h"
-#include "validators/readers.h"
 
 namespace velmora::enrollment {
 
@@ -27,42 +26,26 @@ constexpr sv kNumberOf[] = {"PER04", "PER06", "PER08"};
 
 }  // namespace
 
-void checkRequired(Checks& c, Segment& on, sv source, sv value, Grade g) {
-    if (value.empty()) c.raise(on, g, source, kRequiredFieldMissing);
-}
-
-void checkNotUsed(Checks& c, Segment& on, sv source, sv value, Grade g) {
-    if (!value.empty()) c.raise(on, g, source, kFieldNotUsed);
-}
-
-void checkDate(Checks& c, Segment& on, sv source, sv value, Grade g, bool required, sv invalidText) {
-    if (value.empty()) {
-        if (required) c.raise(on, g, source, kRequiredFieldMissing);
-    } else if (!fncIsD8(value)) {
-        c.raise(on, g, source, invalidText);
-    }
-}
-
 void checkDTP(Checks& c, segDTP& dtp, std::span<const sv> qualifiers, Grade g) {
     fncCheckCode(c, dtp, "DTP01", dtp.DTP01, qualifiers, {true, g, g});
     fncCheckCode(c, dtp, "DTP02", dtp.DTP02, kD8, {true, g, g});
-    checkDate(c, dtp, "DTP03", dtp.DTP03, g, true, kInvalidDateValue);
+    fncCheckD8(c, dtp, "DTP03", dtp.DTP03, {kInvalidDateValue, g, true, g});
 }
 
 void checkAMT(Checks& c, segAMT& amt, Grade g) {
     fncCheckCode(c, amt, "AMT01", amt.AMT01, kAmountQualifiers, {true, g, g});
-    checkRequired(c, amt, "AMT02", amt.AMT02, g);
+    fncCheckRequired(c, amt, "AMT02", amt.AMT02, g);
 }
 
 void checkN4(Checks& c, segN4& n4, N4Use use) {
-    checkRequired(c, n4, "N401", n4.N401, kElementHigh);
-    checkRequired(c, n4, "N402", n4.N402, kElementHigh);
-    checkRequired(c, n4, "N403", n4.N403, kElementHigh);
+    fncCheckRequired(c, n4, "N401", n4.N401, kElementHigh);
+    fncCheckRequired(c, n4, "N402", n4.N402, kElementHigh);
+    fncCheckRequired(c, n4, "N403", n4.N403, kElementHigh);
     if (use == N4Use::CodedLocation) {
         fncCheckCode(c, n4, "N405", n4.N405, kLocationQualifiers, {false, kElementHigh, kElementHigh});
     } else {
-        checkNotUsed(c, n4, "N405", n4.N405, kNotUsed);
-        checkNotUsed(c, n4, "N406", n4.N406, kNotUsed);
+        fncCheckNotUsed(c, n4, "N405", n4.N405, kNotUsed);
+        fncCheckNotUsed(c, n4, "N406", n4.N406, kNotUsed);
     }
 }
 

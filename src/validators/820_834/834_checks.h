@@ -1,9 +1,9 @@
 #pragma once
 // The shapes of check the enrollment validator repeats from loop to loop and
-// the kit's checkers do not give in its form: a required element, an unused
-// one, a date judged as CCYYMMDD whatever its format qualifier says, the DTP
-// and AMT rows, an address, and the communication numbers of a contact read
-// pair by pair from the first position.
+// the kit's checkers do not give in its form: the DTP rows (DTP03 judged as a
+// CCYYMMDD date whatever DTP02 says), the AMT rows, an address, and the
+// communication numbers of a contact read pair by pair from the first
+// position.
 // Each raises through the Checks of the procedure that calls it, so every
 // finding marks that procedure as failed.
 #include <span>
@@ -20,18 +20,6 @@ class segN4;
 class segNM1;
 
 namespace enrollment {
-
-// An element that must hold a value: "Required Field Missing" at grade g.
-void checkRequired(Checks& c, Segment& on, std::string_view source, std::string_view value, Grade g);
-// An element that must stay empty: "Field Not Used" at grade g.
-void checkNotUsed(Checks& c, Segment& on, std::string_view source, std::string_view value, Grade g);
-
-// A date element: a value that is no CCYYMMDD calendar date (leap years by
-// the full year; letters, separators or more digits make no date, and nothing
-// is converted to a number that could overflow) gives `invalidText` at grade
-// g; an empty one "Required Field Missing" at grade g when it is required.
-void checkDate(Checks& c, Segment& on, std::string_view source, std::string_view value, Grade g, bool required,
-               std::string_view invalidText);
 
 // DTP01 from the list, DTP02 "D8", DTP03 a date ("Invalid Date Value"); the
 // date is judged whatever DTP02 holds. Every finding at grade g.

@@ -306,7 +306,7 @@ bool vld834::fncValidateHeader() {
     b.oneOf("BGN01", bgn.BGN01, kPurposeCodes, severity::High);
     b.required("BGN02", bgn.BGN02, severity::High);
     b.required("BGN03", bgn.BGN03, severity::High);
-    checkDate(c, atBGN, "BGN03", bgn.BGN03, kHigh, false, kInvalidValue);
+    fncCheckD8(c, atBGN, "BGN03", bgn.BGN03, {kInvalidValue, kHigh, false, kHigh});
     b.required("BGN04", bgn.BGN04, severity::High);
     if (!bgn.BGN04.empty() && !fncIsTM(bgn.BGN04)) c.raise(atBGN, kHigh, "BGN04", kInvalidValue);
     b.oneOfWhenPresent("BGN05", bgn.BGN05, kTimeCodes, severity::High);
@@ -332,20 +332,20 @@ bool vld834::fncValidateHeader() {
         for (size_t k = 0; k < std::size(kParties); ++k)
             if (listed(kParties[k].n101, n1.N101)) ++parties[k];
         const bool broker = listed(kParties[2].n101, n1.N101);
-        if (broker) checkRequired(c, n1, "N102", n1.N102, kHigh);
+        if (broker) fncCheckRequired(c, n1, "N102", n1.N102, kHigh);
         if (n1.N103.empty()) c.raise(n1, kHigh, "N103", kRequiredFieldMissing);
         else if (!fncPartyQualifierAccepted(n1.N103, n1.N101)) c.raise(n1, kHigh, "N103", kInvalidValue);
-        checkRequired(c, n1, "N104", n1.N104, kHigh);
+        fncCheckRequired(c, n1, "N104", n1.N104, kHigh);
         if (broker) {
             segACT& act = *n1.AccountIdentification;
-            if (act.present()) checkRequired(c, act, "ACT01", act.ACT01, kHigh);
+            if (act.present()) fncCheckRequired(c, act, "ACT01", act.ACT01, kHigh);
         }
     }
     for (size_t k = 0; k < std::size(kParties); ++k)
         fncCheckRepeat(c, st, "N1", parties[k], {kParties[k].maximum, kParties[k].name});
 
     // the trailer once more, present or not
-    checkRequired(c, st, "SE01", se.SE01, kHigh);
+    fncCheckRequired(c, st, "SE01", se.SE01, kHigh);
     if (se.SE02 != st.ST02) c.raise({1, 0, 0}, "ST02/SE02", "Control numbers do not match");
     return c.ok();
 }
@@ -361,7 +361,7 @@ bool vld834::fncValidateMember() {
         segINS& ins = st.MemberLevelDetails.Item(m);
         for (const auto& e : kMemberElements)
             fncCheckCode(c, ins, e.source, ins.*e.value, e.codes, {e.required, kHigh, kHigh});
-        checkDate(c, ins, "INS12", ins.INS12, kHigh, false, kInvalidDateValue);
+        fncCheckD8(c, ins, "INS12", ins.INS12, {kInvalidDateValue, kHigh, false, kHigh});
 
         // references, limited by kind; the tallies start afresh for every member
         const long refs = ins.AdditionalIDs.Count();
@@ -405,8 +405,8 @@ bool vld834::fncValidateMemberName(segNM1& name) {
         const sv source = kNameSources[e.element - 3];
         const std::string& value = nameElement(name, e.element);
         switch (e.rule) {
-            case NameRule::Required: checkRequired(c, name, source, value, loop->grade); break;
-            case NameRule::NotUsed: checkNotUsed(c, name, source, value, loop->grade); break;
+            case NameRule::Required: fncCheckRequired(c, name, source, value, loop->grade); break;
+            case NameRule::NotUsed: fncCheckNotUsed(c, name, source, value, loop->grade); break;
             case NameRule::PersonQualifier:
                 fncCheckCode(c, name, source, value, kPersonIDs, {false, loop->grade, loop->grade});
                 break;
@@ -414,7 +414,7 @@ bool vld834::fncValidateMemberName(segNM1& name) {
                 fncCheckCode(c, name, source, value, kEmployerIDs, {false, loop->grade, loop->grade});
                 break;
             case NameRule::PersonName:
-                if (name.NM102 == "1" && !name.NM103.empty()) checkRequired(c, name, source, value, loop->grade);
+                if (name.NM102 == "1" && !name.NM103.empty()) fncCheckRequired(c, name, source, value, loop->grade);
                 break;
         }
     }
@@ -424,7 +424,7 @@ bool vld834::fncValidateMemberName(segNM1& name) {
 
     if (loop->blocks & kAddress) {
         segN3& n3 = *name.SegmentN3;
-        if (n3.present()) checkRequired(c, n3, "N301", n3.N301, kHigh);
+        if (n3.present()) fncCheckRequired(c, n3, "N301", n3.N301, kHigh);
         segN4& n4 = *name.SegmentN4;
         if (n4.present()) checkN4(c, n4, loop->member ? N4Use::CodedLocation : N4Use::NoLocation);
     }
@@ -433,16 +433,16 @@ bool vld834::fncValidateMemberName(segNM1& name) {
         segDMG& dmg = *name.DemographicInfo;
         if (dmg.present()) {
             fncCheckCode(c, dmg, "DMG01", dmg.DMG01, kD8, kRequiredHigh);
-            checkDate(c, dmg, "DMG02", dmg.DMG02, kHigh, true, kInvalidValue);
+            fncCheckD8(c, dmg, "DMG02", dmg.DMG02, {kInvalidValue, kHigh, true, kHigh});
             fncCheckCode(c, dmg, "DMG03", dmg.DMG03, kGenders, kRequiredHigh);
             if (loop->member) {
                 fncCheckCode(c, dmg, "DMG04", dmg.MaritalStatus(), kMaritalStatus, kOptionalHigh);
                 fncCheckCode(c, dmg, "DMG05", dmg.RaceCode(), kRaceCodes, kOptionalHigh);
                 fncCheckCode(c, dmg, "DMG06", dmg.CitizenStatus(), kCitizenship, kOptionalHigh);
             } else {
-                checkNotUsed(c, dmg, "DMG04", dmg.MaritalStatus(), kNotUsed);
-                checkNotUsed(c, dmg, "DMG05", dmg.RaceCode(), kNotUsed);
-                checkNotUsed(c, dmg, "DMG06", dmg.CitizenStatus(), kNotUsed);
+                fncCheckNotUsed(c, dmg, "DMG04", dmg.MaritalStatus(), kNotUsed);
+                fncCheckNotUsed(c, dmg, "DMG05", dmg.RaceCode(), kNotUsed);
+                fncCheckNotUsed(c, dmg, "DMG06", dmg.CitizenStatus(), kNotUsed);
             }
         }
     }
@@ -451,7 +451,7 @@ bool vld834::fncValidateMemberName(segNM1& name) {
         segICM& icm = *name.SegmentICM;
         if (icm.present()) {
             fncCheckCode(c, icm, "ICM01", icm.ICM01, kIncomeFrequencies, kRequiredHigh);
-            checkRequired(c, icm, "ICM02", icm.ICM02, kHigh);
+            fncCheckRequired(c, icm, "ICM02", icm.ICM02, kHigh);
         }
         const long amounts = name.Amounts.Count();
         if (amounts > 4) c.raise({2, 2, 1}, "AMT", "Incorrect Segment Count:  Member Policy Amounts");
@@ -492,7 +492,7 @@ bool vld834::fncValidateHealthCoverage(segHD& hd) {
     fncCheckRepeat(c, hd, "IDC", cards, {10, "Identification Card"});
     for (long i = 1; i <= cards; ++i) {
         segIDC& idc = hd.IDCards.Item(i);
-        checkRequired(c, idc, "IDC01", idc.IDC01, kMedium);
+        fncCheckRequired(c, idc, "IDC01", idc.IDC01, kMedium);
         fncCheckCode(c, idc, "IDC02", idc.IDC02, kCardTypes, kRequiredMedium);
         fncCheckCode(c, idc, "IDC04", idc.IDC04, kCardActions, kOptionalMedium);
     }
@@ -514,7 +514,7 @@ bool vld834::fncValidateProviderInfo(segLX_834& lx) {
     if (pla.present()) {
         fncCheckCode(c, pla, "PLA01", pla.PLA01, kPlaceActions, kRequiredMedium);
         fncCheckCode(c, pla, "PLA02", pla.PLA02, kPlaceEntities, kRequiredMedium);
-        checkRequired(c, pla, "PLA03", pla.PLA03, kMedium);
+        fncCheckRequired(c, pla, "PLA03", pla.PLA03, kMedium);
         fncCheckCode(c, pla, "PLA05", pla.PLA05, kProviderChangeReasons, kRequiredMedium);
     }
     return c.ok();
@@ -531,7 +531,7 @@ bool vld834::fncValidateNM1_Provider(segNM1& name, Segment& at) {
         else if (name.NM109.empty())
             c.raise({0, 2, 1}, "NM109", kRequiredFieldMissing);
     } else if (isOneOf(name.NM108, kProviderIDs)) {
-        checkRequired(c, at, "NM109", name.NM109, kHigh);
+        fncCheckRequired(c, at, "NM109", name.NM109, kHigh);
     } else if (name.NM108.empty()) {
         if (!name.NM109.empty()) c.raise(kHigh, "NM108", kRequiredFieldMissing);
     } else {
