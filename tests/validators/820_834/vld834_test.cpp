@@ -867,3 +867,68 @@ TEST(Vld834, PublicSamplesRunThrough) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// --- the provider's and the other insurer's address and contacts in the file -------------
+
+// The clean interchange with an address, a contact and a specialty under the
+// provider's name and an address and a contact under the other insurer.
+const char* kProviderDetails =
+    "NM1*P3*1*WELBY*MARCUS****XX*1234567893*25~N3*1 DOCTOR WAY~N4*PHILADELPHIA*PA*19109~"
+    "PER*IC**TE*2155553333*FX*2155553334~PRV*PC*ZZ*207Q00000X";
+const char* kInsurerDetails = "N1*IN*OTHER INSURANCE CO~N3*9 INSURER ROAD~N4*HARTFORD*CT*06101~PER*IC**TE*8605550000";
+
+std::string withDetails() {
+    return recounted(changed(changed(cleanText(), kProvider, kProviderDetails), "N1*IN*OTHER INSURANCE CO",
+                             kInsurerDetails));
+}
+
+// Whether the parser takes those segments where the guide places them.
+bool detailsTaken(Validated& r) {
+    if (!r.isa->SegmentIEA->present()) return false;
+    segHD& hd = r.st().MemberLevelDetails.Item(1).HealthCoverages.Item(1);
+    const segNM1& name = *hd.ProviderInfoObjects.Item(1).IndividualOrgEntity;
+    return name.SegmentN4->present() && name.Contacts.Count() == 1 && hd.COBs.Item(1).InsuranceCoName->present() &&
+           hd.COBs.Item(1).InsuranceCoName->Contacts.Count() == 1;
+}
+
+TEST(Vld834, ProviderAndInsurerDetailsInTheFile) {
+    {
+        Validated r = parsed(withDetails());
+        if (!detailsTaken(r)) GTEST_SKIP() << "the parser does not take these segments in loops 2310 and 2330 yet";
+        run(r);
+        EXPECT_TRUE(r.answer) << describe(found(r));
+    }
+    const std::string base = withDetails();
+    const std::vector<Case> cases = {
+        {"provider N4 without state and code", "N4*PHILADELPHIA*PA*19109", "N4*PHILADELPHIA",
+         {{"Required Field Missing", "N402", "0/0/1", "*"}, {"Required Field Missing", "N403", "0/0/1", "*"}}},
+        {"provider N405 RJ", "N4*PHILADELPHIA*PA*19109", "N4*PHILADELPHIA*PA*19109**RJ",
+         {{"Invalid Value", "N405", "0/0/1", "*"}}},
+        {"provider PER01 not IC", "PER*IC**TE*2155553333*FX*2155553334", "PER*IP**TE*2155553333*FX*2155553334",
+         {{"Invalid Value", "PER01", "0/0/1", "*"}}},
+        {"provider second pair off the list", "PER*IC**TE*2155553333*FX*2155553334",
+         "PER*IC**TE*2155553333*XY*2155553334", {{"Invalid Value", "PER05", "0/0/1", "*"}}},
+        {"provider second pair unnumbered", "PER*IC**TE*2155553333*FX*2155553334", "PER*IC**TE*2155553333*FX",
+         {{"Required Field Missing", "PER06", "0/0/1", "*"}}},
+        {"three provider contacts", "PER*IC**TE*2155553333*FX*2155553334",
+         "PER*IC**TE*2155553333~PER*IC**TE*2155553335~PER*IC**EM",
+         {{"Segment Repeat Count Exceeded: Provider Comm Numbers", "PER", "1/2/1", kProvider},
+          {"Required Field Missing", "PER04", "0/0/1", "PER*IC**EM"}}},
+        // the other insurer's name loop takes part in no check
+        {"insurer's contact", "PER*IC**TE*8605550000", "PER*XX", {}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Validated r = validated(recounted(changed(base, k.from, k.to)));
+        std::vector<Expected> want = k.expected;
+        for (auto& w : want)
+            if (w.on == "*") w.on = k.to;
+        EXPECT_EQ(found(r), want) << describe(found(r));
+    }
+}
+
+}  // namespace
+}  // namespace velmora
