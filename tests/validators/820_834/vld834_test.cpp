@@ -407,11 +407,6 @@ TEST(Vld834, SetWithoutMembers) {
     EXPECT_FALSE(r.answer);
 }
 
-}  // namespace
-}  // namespace velmora
-
-namespace velmora {
-namespace {
 
 // --- member names ------------------------------------------------------------------------
 
@@ -530,11 +525,6 @@ TEST(Vld834, NameOfNoMemberKindIsPassedOver) {
     EXPECT_TRUE(r.events.empty());
 }
 
-}  // namespace
-}  // namespace velmora
-
-namespace velmora {
-namespace {
 
 // --- health coverage, provider, coordination of benefits ---------------------------------
 
@@ -657,11 +647,6 @@ TEST(Vld834, FindingsFollowTheLoops) {
     EXPECT_FALSE(r.answer);
 }
 
-}  // namespace
-}  // namespace velmora
-
-namespace velmora {
-namespace {
 
 // --- sound behaviours ---------------------------------------------------------------------
 
@@ -788,11 +773,6 @@ TEST(Vld834, ProviderContactsAndAddress) {
     }
 }
 
-}  // namespace
-}  // namespace velmora
-
-namespace velmora {
-namespace {
 
 // --- the whole road ----------------------------------------------------------------------
 
@@ -865,11 +845,6 @@ TEST(Vld834, PublicSamplesRunThrough) {
     if (sets == 0) GTEST_SKIP() << "the public samples hold no 834 set";
 }
 
-}  // namespace
-}  // namespace velmora
-
-namespace velmora {
-namespace {
 
 // --- the provider's and the other insurer's address and contacts in the file -------------
 
