@@ -6,11 +6,13 @@
 // in the order they are raised, on the segment that shows them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <array>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <unistd.h>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
