@@ -1,6 +1,7 @@
 #include "validators/validator_table.h"
 
 #include "segments/envelope/segST.h"
+#include "validators/820_834/vld820.h"
 
 // The transaction validators, as they are built:
 // #include "validators/270_271/vld270.h" and so on.
@@ -19,7 +20,7 @@ constexpr ValidatorEntry kValidators[] = {
     {"277", By::Nothing, "", "vld277", nullptr},
     {"278", By::BHT02, "13", "vld278REQ", nullptr},
     {"278", By::BHT02, "11", "vld278RSP", nullptr},
-    {"820", By::Nothing, "", "vld820", nullptr},
+    {"820", By::Nothing, "", "vld820", &makeValidator<vld820>},
     {"834", By::Nothing, "", "vld834", &makeValidator<vld834>},
     {"835", By::Nothing, "", "vld835", nullptr},
     {"837", By::Guide, "004010X096", "vld837INS", nullptr},
