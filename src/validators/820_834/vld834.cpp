@@ -478,7 +478,8 @@ bool vld834::fncValidateHealthCoverage(segHD& hd) {
     fncCheckCode(c, hd, "HD05", hd.HD05, kCoverageLevels, kOptionalMedium);
 
     const long dates = hd.DateTimes.Count();
-    fncCheckRepeat(c, hd, "DTP", dates, {2, "Health Coverage Dates"});
+    // the guide takes up to four coverage dates (begin, end, maintenance, last premium paid)
+    fncCheckRepeat(c, hd, "DTP", dates, {4, "Health Coverage Dates"});
     if (dates == 0) c.raise({1, 2, 1}, "DTP", "Required Segment Missing: Health Coverage Dates");
     for (long i = 1; i <= dates; ++i) checkDTP(c, hd.DateTimes.Item(i), kCoverageDates, kMedium);
 
