@@ -18,7 +18,6 @@ using sv = std::string_view;
 constexpr sv kAmountQualifiers[] = {"B9", "C1", "D2", "P3"};
 constexpr sv kLocationQualifiers[] = {"60", "CY"};
 constexpr Grade kElementHigh{0, 0, 1};
-constexpr Grade kNotUsed{0, 2, 2};
 
 // The element names of the communication pairs: qualifier and number.
 constexpr sv kQualifierOf[] = {"PER03", "PER05", "PER07"};
@@ -38,15 +37,9 @@ void checkAMT(Checks& c, segAMT& amt, Grade g) {
 }
 
 void checkN4(Checks& c, segN4& n4, N4Use use) {
-    fncCheckRequired(c, n4, "N401", n4.N401, kElementHigh);
-    fncCheckRequired(c, n4, "N402", n4.N402, kElementHigh);
-    fncCheckRequired(c, n4, "N403", n4.N403, kElementHigh);
-    if (use == N4Use::CodedLocation) {
-        fncCheckCode(c, n4, "N405", n4.N405, kLocationQualifiers, {false, kElementHigh, kElementHigh});
-    } else {
-        fncCheckNotUsed(c, n4, "N405", n4.N405, kNotUsed);
-        fncCheckNotUsed(c, n4, "N406", n4.N406, kNotUsed);
-    }
+    const bool coded = use == N4Use::CodedLocation;
+    fncCheckCityStateZip(c, n4, coded, kElementHigh);
+    if (coded) fncCheckCode(c, n4, "N405", n4.N405, kLocationQualifiers, {false, kElementHigh, kElementHigh});
 }
 
 void checkContacts(Checks& c, segNM1& name, Segment& at, const ContactRules& rules) {

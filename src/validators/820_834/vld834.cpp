@@ -424,7 +424,7 @@ bool vld834::fncValidateMemberName(segNM1& name) {
 
     if (loop->blocks & kAddress) {
         segN3& n3 = *name.SegmentN3;
-        if (n3.present()) fncCheckRequired(c, n3, "N301", n3.N301, kHigh);
+        if (n3.present()) fncCheckStreet(c, n3, kHigh);
         segN4& n4 = *name.SegmentN4;
         if (n4.present()) checkN4(c, n4, loop->member ? N4Use::CodedLocation : N4Use::NoLocation);
     }
