@@ -1,0 +1,643 @@
+#include "validators/278/vld278RSP.h"
+
+#include <array>
+#include <climits>
+#include <string>
+
+#include "reader/codes_segment.h"
+#include "segments/claim/segHI.h"
+#include "segments/common/segDTP.h"
+#include "segments/common/segMSG.h"
+#include "segments/common/segPWK.h"
+#include "segments/common/segREF.h"
+#include "segments/enrollment/segINS.h"
+#include "segments/entity/segDMG.h"
+#include "segments/entity/segN3.h"
+#include "segments/entity/segN4.h"
+#include "segments/entity/segNM1.h"
+#include "segments/entity/segPER.h"
+#include "segments/entity/segPRV.h"
+#include "segments/envelope/headers.h"
+#include "segments/envelope/segHL.h"
+#include "segments/envelope/segST.h"
+#include "segments/envelope/trailers.h"
+#include "segments/inquiry/segAAA.h"
+#include "segments/inquiry/segTRN.h"
+#include "validators/checkers.h"
+#include "validators/missing.h"
+#include "validators/readers.h"
+
+namespace velmora {
+
+namespace {
+
+using sv = std::string_view;
+using Codes = std::span<const sv>;
+
+constexpr Grade kElement{0, 2, 1};   // most element findings: Syntax, High
+constexpr Grade kCodeList{0, 0, 1};  // "Invalid Value" of a code list
+constexpr Grade kRepeat{1, 2, 1};    // "Segment Repeat Count Exceeded: ..."
+constexpr Grade kLoop{1, 2, 0};      // a level missing or of the wrong kind
+
+// A coded element whose both findings are Syntax of high severity.
+constexpr CodeRule kCode{true, kElement, kElement};
+constexpr CodeRule kCodeWhenGiven{false, kElement, kElement};
+
+// --- code lists ------------------------------------------------------------------------
+constexpr sv kTransactionSet[] = {"278"};                          // ST01
+constexpr sv kHierarchicalStructure[] = {"0078"};                  // BHT01
+constexpr sv kResponse[] = {"11"};                                 // BHT02
+constexpr sv kTransactionTypes[] = {"18", "19", "AT"};             // BHT06
+constexpr sv kPersonOrOrganization[] = {"1", "2"};                 // NM102
+constexpr sv kEmployerId[] = {"24"};                               // NM108 of a nine-character NM109
+constexpr sv kContactFunction[] = {"IC"};                          // PER01
+constexpr sv kFirstContactNumbers[] = {"EM", "FX", "TE"};          // PER03
+constexpr sv kLaterContactNumbers[] = {"EM", "EX", "FX", "TE"};    // PER05, PER07
+constexpr sv kProviderCode[] = {"ZZ"};                             // PRV02
+
+// UMO level and name
+constexpr sv kUMOCode[] = {"X3"};                                             // NM101
+constexpr sv kUMOIdQualifiers[] = {"24", "34", "46", "PI", "XV", "XX"};      // NM108
+constexpr sv kUMOLevelRejects[] = {"04", "41", "42", "79"};                   // AAA03, 2000A
+constexpr sv kUMOLevelActions[] = {"C", "N", "P", "Y"};                       // AAA04, 2000A
+constexpr sv kUMONameRejects[] = {"04", "41", "42", "79", "80", "T4"};       // AAA03, 2010A
+constexpr sv kUMONameActions[] = {"N", "P", "Y"};                             // AAA04, 2010A
+
+// requester level and name
+constexpr sv kRequesterCodes[] = {"1P", "FA"};                                           // NM101
+constexpr sv kRequesterIdQualifiers[] = {"24", "34", "46", "XX"};                         // NM108
+constexpr sv kRequesterReferences[] = {"1G", "1J", "CT", "EI", "N5", "N7", "SY", "ZH"};  // REF01
+constexpr sv kRequesterRejects[] = {"35", "41", "43", "44", "45", "46", "47", "49", "50", "51", "79", "97"};
+constexpr sv kRequesterActions[] = {"C", "N", "R", "Y"};                                  // AAA04
+constexpr sv kRequesterProviders[] = {"AD", "AS", "AT", "CO", "CV", "OP", "OR", "OT", "PC", "PE", "RF"};
+
+// service provider level and name
+constexpr sv kServiceProviderCodes[] = {"1T", "FA", "SJ"};                                // NM101
+constexpr sv kServiceProviderReferences[] = {"1G", "1J", "EI", "N5", "N7", "SY", "ZH"};  // REF01
+constexpr sv kServiceProviderRejects[] = {"15", "33", "35", "41", "43", "44", "45", "46", "47", "49", "51", "52",
+                                          "79", "97"};  // AAA03
+constexpr sv kServiceProviderActions[] = {"C", "N"};                                      // AAA04
+constexpr sv kServiceProviderProviders[] = {"AD", "AS", "AT", "CO", "CV", "OP", "OR", "OT", "PC", "PE"};
+
+// patient events of the subscriber and dependent levels
+constexpr sv kTraceTypes[] = {"1", "2"};              // TRN01
+constexpr sv kPatientRejects[] = {"15", "33", "56"};  // AAA03
+constexpr sv kPatientActions[] = {"C", "N"};          // AAA04
+constexpr sv kD8Only[] = {"D8"};                      // DTP02
+
+// The patient event dates, each at most once per level.
+struct EventDate {
+    sv qualifier;
+    sv name;
+};
+constexpr EventDate kEventDates[] = {{"439", "Accident Date"},
+                                     {"484", "Last Menstrual Period Date"},
+                                     {"ABC", "Estimated Date of Birth"},
+                                     {"431", "Onset of Current Symptoms or Illness Date"}};
+
+// the names of the patient and of the other parties of its levels
+constexpr sv kContactCodes[] = {"1P", "2B", "ABG", "FA", "PR", "X3"};                       // NM101
+constexpr sv kContactIdQualifiers[] = {"24", "34", "46", "PI", "XV", "XX"};                 // NM108
+constexpr sv kAddressTypes[] = {"B1", "DP"};                                                // N405
+constexpr sv kPersonOnly[] = {"1"};                                                          // NM102
+constexpr sv kMemberIds[] = {"MI", "ZZ"};                                                    // NM108
+constexpr sv kSubscriberReferences[] = {"1L", "1W", "6P", "A6", "EJ", "F6", "HJ", "IG", "N6", "NQ", "SY"};
+constexpr sv kSubscriberRejects[] = {"15", "58", "64", "65", "66", "67", "68", "71", "72",
+                                     "73", "74", "75", "76", "77", "78", "79", "95"};        // AAA03
+constexpr sv kDependentReferences[] = {"A6", "EJ", "SY"};                                    // REF01
+constexpr sv kDependentRejects[] = {"15", "33", "58", "64", "65", "66", "67", "68", "71", "77", "95"};
+constexpr sv kGenders[] = {"F", "M", "U"};                                                   // DMG03
+constexpr sv kNotAMember[] = {"N"};                                                          // INS01
+
+// diagnoses and paperwork
+constexpr sv kTransmissionCodes[] = {"AA", "BM", "EL", "EM", "FX", "VO"};  // PWK02
+constexpr sv kNoPaperIdentifier[] = {"VO", "AA"};                          // PWK02 that need no PWK05
+constexpr sv kSentApart[] = {"BM", "EL", "EM", "FX"};                      // PWK02 that need PWK06
+constexpr sv kAttachmentControl[] = {"AC"};                                // PWK05
+
+// The child levels of the levels below the requester.
+constexpr sv kDependentLevel = "23";
+constexpr sv kServiceProviderLevel = "19";
+constexpr sv kServiceLevel = "SS";
+
+// HL rows of the levels below the UMO: all four elements required, the
+// level's own code in HL03, "1" in HL04, every finding High.
+HLRules lowerLevel(sv code) {
+    return {.levelCode = code,
+            .childNeeded = false,
+            .wrongHL03Text = kInvalidValue,
+            .wrongHL03 = kElement,
+            .required = kElement,
+            .hl04Invalid = kElement,
+            .onlyWithRightHL03 = false,
+            .hl03First = false};
+}
+
+// "Invalid Loop: Subscriber Level" and so on, for a child level of the wrong kind.
+void raiseInvalidLoop(Checks& c, segHL& child) {
+    c.raise(child, kLoop, "HL", "Invalid Loop: " + fncHLLevelCodeDesc(child.HL03) + " Level");
+}
+
+// At most two names at a subscriber or dependent level; the finding names no loop.
+void checkPatientNames(Checks& c, segHL& hl) {
+    if (hl.IndividualOrgEntities.Count() > 2) c.raise(hl, kRepeat, "NM1", std::string(kRepeatCountExceeded) + ": ");
+}
+
+// How an AAA03 or AAA04 is held to its list.
+enum class Need {
+    Required,       // empty: "Required Field Missing"
+    WhenGiven,      // empty passes
+    ListedOrWrong,  // empty is not on the list: "Invalid Value"
+};
+
+void checkListed(Checks& c, Segment& on, sv source, sv value, Codes codes, Need need) {
+    if (need == Need::ListedOrWrong) {
+        if (!isOneOf(value, codes)) c.raise(on, kElement, source, kInvalidValue);
+        return;
+    }
+    fncCheckCode(c, on, source, value, codes, need == Need::Required ? kCode : kCodeWhenGiven);
+}
+
+// The request validations of a level or name: the repeat limit on the
+// holder, then AAA01 ("Y" or "N"), AAA03 and AAA04 of each.
+struct AAAList {
+    sv label;  // of the repeat finding
+    Codes rejects;
+    Need rejectNeed;
+    Codes actions;
+    Need actionNeed;
+};
+
+void checkRequestValidations(Checks& c, Segment& holder, colAAA& aaas, const AAAList& list) {
+    const long count = aaas.Count();
+    fncCheckRepeat(c, holder, "AAA", count, {9, list.label});
+    for (long i = 1; i <= count; ++i) {
+        segAAA& aaa = aaas.Item(i);
+        fncCheckCode(c, aaa, "AAA01", aaa.AAA01, kYesNo, kCode);
+        checkListed(c, aaa, "AAA03", aaa.AAA03, list.rejects, list.rejectNeed);
+        checkListed(c, aaa, "AAA04", aaa.AAA04, list.actions, list.actionNeed);
+    }
+}
+
+// The communication numbers of a name's contacts: at most one contact,
+// PER01 "IC", and the number pairs.
+void checkContacts(Checks& c, segNM1& nm1, sv label) {
+    const long count = nm1.Contacts.Count();
+    fncCheckRepeat(c, nm1, "PER", count, {1, label});
+    for (long i = 1; i <= count; ++i) {
+        segPER& per = nm1.Contacts.Item(i);
+        fncCheckCode(c, per, "PER01", per.PER01, kContactFunction);
+        fncCheckPERPairs(c, per,
+                         {.firstQualifiers = kFirstContactNumbers,
+                          .laterQualifiers = kLaterContactNumbers,
+                          .noPairRow = false});
+    }
+}
+
+// A name's supplemental IDs: the repeat limit, REF01 from the list, REF02.
+void checkReferences(Checks& c, segNM1& nm1, long maximum, Codes codes) {
+    const RefKind kinds[] = {{codes, {}, LONG_MAX}};
+    fncCheckREFs(c, nm1, nm1.AdditionalIDs,
+                 {.kinds = kinds, .ref01 = kCode, .total = {maximum, "Requestor Supplemental ID"}});
+}
+
+// The provider information of a name, when there is one.
+void checkProvider(Checks& c, segPRV& prv, Codes codes) {
+    if (!prv.present()) return;
+    fncCheckCode(c, prv, "PRV01", prv.PRV01, codes, kCode);
+    fncCheckCode(c, prv, "PRV02", prv.PRV02, kProviderCode, kCode);
+    fncCheckRequired(c, prv, "PRV03", prv.PRV03);
+}
+
+// NM101 and NM102 of every name in this set; NM106 is never used.
+void checkNameStart(Checks& c, segNM1& nm1, Codes entityCodes) {
+    fncCheckCode(c, nm1, "NM101", nm1.NM101, entityCodes, kCode);
+    fncCheckCode(c, nm1, "NM102", nm1.NM102, kPersonOrOrganization, kCode);
+}
+
+// A person named by a last name only lacks the first name.
+void checkFirstName(Checks& c, segNM1& nm1) {
+    if (nm1.NM102 == "1" && !nm1.NM103.empty() && nm1.NM104.empty())
+        c.raise(nm1, kElement, "NM104", kRequiredFieldMissing);
+}
+
+// The identifier of a UMO or requester name: the employer ID's length,
+// NM108 from its list and both required.
+void checkRequiredId(Checks& c, segNM1& nm1, Codes qualifiers) {
+    fncCheckNineCharID(c, nm1, nm1.NM108, nm1.NM109, kEmployerId);
+    fncCheckCode(c, nm1, "NM108", nm1.NM108, qualifiers, kCode);
+    fncCheckRequired(c, nm1, "NM109", nm1.NM109);
+}
+
+// Where the contact block of a name differs between the names that hold it.
+struct ContactVariant {
+    bool firstName;         // NM104 needed beside NM103 of a person
+    sv idEnding;            // the end of the employer ID warning
+    bool idRequired;        // NM109 needed beside NM108 "24"
+    bool streetFindingOnName;  // an empty N301 reported on the NM1, not the N3
+};
+constexpr ContactVariant kSubscriberContact{false, kAppearsInvalid, true, false};
+constexpr ContactVariant kDependentContact{false, kDoesNotAppearValid, false, false};
+constexpr ContactVariant kServiceContact{true, kAppearsInvalid, true, true};
+
+// A party other than the patient named at a patient or service level: its
+// name, identifier, address and contacts.
+void checkContactName(Checks& c, segNM1& nm1, const ContactVariant& variant) {
+    fncCheckCode(c, nm1, "NM102", nm1.NM102, kPersonOrOrganization, kCode);
+    if (variant.firstName) checkFirstName(c, nm1);
+    fncCheckNotUsed(c, nm1, "NM106", nm1.NM106);
+    if (nm1.NM108 == "24") {
+        fncCheckNineCharID(c, nm1, nm1.NM108, nm1.NM109, kEmployerId, variant.idEnding);
+        if (variant.idRequired) fncCheckRequired(c, nm1, "NM109", nm1.NM109);
+    } else if (!nm1.NM108.empty() && !isOneOf(nm1.NM108, kContactIdQualifiers)) {
+        c.raise(nm1, kElement, "NM108", kInvalidValue);
+    }
+    segN3& n3 = *nm1.SegmentN3;
+    if (n3.present() && n3.N301.empty())
+        c.raise(variant.streetFindingOnName ? static_cast<Segment&>(nm1) : n3, kElement, "N301",
+                kRequiredFieldMissing);
+    // An absent N4 reads as empty and gives nothing.
+    segN4& n4 = *nm1.SegmentN4;
+    if (!n4.N405.empty()) {
+        fncCheckCode(c, n4, "N405", n4.N405, kAddressTypes, kCode);
+        fncCheckRequired(c, n4, "N406", n4.N406);
+    }
+    checkContacts(c, nm1, "Service Provider Contact Info");
+}
+
+// NM101 of a patient's name: the patient's own code, or another party's,
+// whose contact block runs first.
+void checkPatientNameCode(Checks& c, segNM1& nm1, sv patientCode, const ContactVariant& variant) {
+    if (isOneOf(nm1.NM101, kContactCodes)) checkContactName(c, nm1, variant);
+    else if (nm1.NM101.empty()) c.raise(nm1, kElement, "NM101", kRequiredFieldMissing);
+    else if (nm1.NM101 != patientCode) c.raise(nm1, kElement, "NM101", kInvalidValue);
+}
+
+// A patient's supplemental IDs: the repeat limit, then REF01 to REF03 of each.
+void checkPatientReferences(Checks& c, segNM1& nm1, long maximum, Codes codes) {
+    const long count = nm1.AdditionalIDs.Count();
+    fncCheckRepeat(c, nm1, "REF", count, {maximum, "Subscriber Supplemental ID"});
+    for (long i = 1; i <= count; ++i) {
+        segREF& ref = nm1.AdditionalIDs.Item(i);
+        fncCheckCode(c, ref, "REF01", ref.REF01, codes, kCode);
+        fncCheckRequired(c, ref, "REF02", ref.REF02);
+        fncCheckNotUsed(c, ref, "REF03", ref.REF03);
+    }
+}
+
+// A patient's demographics. The guide lets a name leave them out, so an
+// absent DMG gives nothing.
+void checkPatientDemographics(Checks& c, segDMG& dmg, bool genderRequired) {
+    if (!dmg.present()) return;
+    fncCheckCode(c, dmg, "DMG01", dmg.DMG01, kD8Only, kCode);
+    if (dmg.DMG02.empty()) c.raise(dmg, kElement, "DMG02", kRequiredFieldMissing);
+    else if (!fncIsD8(dmg.DMG02)) c.raise(dmg, kElement, "DMG02", kInvalidDateValue);
+    fncCheckCode(c, dmg, "DMG03", dmg.DMG03, kGenders, genderRequired ? kCode : kCodeWhenGiven);
+    fncCheckNotUsed(c, dmg, "DMG04", dmg.DMG04);
+    fncCheckNotUsed(c, dmg, "DMG05", dmg.DMG05);
+    fncCheckNotUsed(c, dmg, "DMG06", dmg.DMG06);
+}
+
+}  // namespace
+
+bool vld278RSP::fncValidate() {
+    Answers answers;
+    answers += fncValidateHeader();
+    answers += fncValidateUMO();
+    return answers.ok();
+}
+
+// ST and SE, the BHT with its date and time, and at least one level.
+bool vld278RSP::fncValidateHeader() {
+    segST& st = TransactionSet();
+    Checks c(*this, st);
+    fncCheckCode(c, st, "ST01", st.ST01, kTransactionSet, {true, {0, 2, 0}, {0, 0, 0}});
+    fncCheckRequired(c, st, "ST02", st.ST02, {0, 2, 2});
+    segSE& se = *st.SegmentSE;
+    if (se.present()) {
+        const long count = st.fncRecordCount();
+        if (!fncCountEquals(se.SE01, count))
+            c.raise(se, {0, 1, 0}, "SE01", "Incorrect Segment Count:  Count=" + std::to_string(count));
+        if (se.SE02 != st.ST02) c.raiseOnBoth(st, se, {0, 1, 0}, "SE02", kControlNumbersDontMatch);
+    } else {
+        c.raise(st, {1, -1, 0}, st.LoopID, "Error In TranSet");
+    }
+
+    segBHT& bht = *st.SegmentBHT;
+    Segment& on = fncShownOn(bht, {&st});
+    if (!bht.present()) fncRaiseMissing(c, bht, {&st}, {2, 2, 0}, "BHT", kRequiredSegmentMissing);
+    fncCheckCode(c, on, "BHT01", bht.BHT01, kHierarchicalStructure);
+    fncCheckCode(c, on, "BHT02", bht.BHT02, kResponse);
+    fncCheckRequired(c, on, "BHT03", bht.BHT03, {0, 2, 2});
+    if (bht.BHT04.empty()) c.raise(on, kElement, "BHT04", kRequiredFieldMissing);
+    else if (!fncIsD8(bht.BHT04)) c.raise(on, {0, 2, 2}, "BHT04", kInvalidDateFormat);
+    if (bht.BHT05.empty()) c.raise(on, kElement, "BHT05", kRequiredFieldMissing);
+    else if (!fncIsTM(bht.BHT05)) c.raise(on, {0, 2, 2}, "BHT05", kInvalidTimeFormat);
+    fncCheckCode(c, on, "BHT06", bht.BHT06, kTransactionTypes, {false, {}, {0, 2, 2}});
+
+    if (st.HierarchicalLevels.Count() == 0) c.raise(st, kLoop, "HL", kUMOLevelMissing);
+    return c.ok();
+}
+
+// Every level directly under the set is a UMO level, whatever its HL03.
+bool vld278RSP::fncValidateUMO() {
+    segST& st = TransactionSet();
+    Checks c(*this, st);
+    const long count = st.HierarchicalLevels.Count();
+    for (mUMOIndex = 1; mUMOIndex <= count; ++mUMOIndex) {
+        segHL& hl = st.HierarchicalLevels.Item(mUMOIndex);
+        fncCheckHL(c, hl,
+                   {.levelCode = "20",
+                    .topLevel = true,
+                    .onlyWithRightHL03 = false,
+                    .hl03First = false});
+        checkRequestValidations(c, hl, hl.RequestValidations,
+                                {"UMO Request Validation", kUMOLevelRejects, Need::Required, kUMOLevelActions,
+                                 Need::Required});
+
+        const long names = hl.IndividualOrgEntities.Count();
+        long umoNames = 0;
+        if (names < 1) c.raise(hl, {2, 2, 1}, "NM1", "Segment Missing: UMO Name");
+        for (long i = 1; i <= names; ++i) {
+            segNM1& nm1 = hl.IndividualOrgEntities.Item(i);
+            c.include(fncValidateNM1_UMO(nm1));
+            if (nm1.NM101 == "X3") ++umoNames;
+        }
+        fncCheckRepeat(c, hl, "NM1", umoNames, {1, "UMO Name"});
+
+        c.include(fncValidateRequester());
+    }
+    return c.ok();
+}
+
+bool vld278RSP::fncValidateNM1_UMO(segNM1& prmNM1) {
+    Checks c(*this, prmNM1);
+    checkNameStart(c, prmNM1, kUMOCode);
+    checkFirstName(c, prmNM1);
+    fncCheckNotUsed(c, prmNM1, "NM106", prmNM1.NM106);
+    checkRequiredId(c, prmNM1, kUMOIdQualifiers);
+    checkContacts(c, prmNM1, "Requester Contact Info");
+    checkRequestValidations(c, prmNM1, prmNM1.RequestValidations,
+                            {"UMO Name Request Validation", kUMONameRejects, Need::WhenGiven, kUMONameActions,
+                             Need::Required});
+    return c.ok();
+}
+
+// The requester levels under the UMO level being walked.
+bool vld278RSP::fncValidateRequester() {
+    segST& st = TransactionSet();
+    Checks c(*this, st);
+    if (mUMOIndex < 1 || mUMOIndex > st.HierarchicalLevels.Count()) return c.ok();
+    segHL& umo = st.HierarchicalLevels.Item(mUMOIndex);
+    const long count = umo.HierarchicalLevels.Count();
+    if (count > 1) c.raise(umo, kRepeat, "HL", "Segment Repeat Count Exceeded: Requestor Level");
+    else if (count == 0) c.raise(umo, kRepeat, "HL", kRequiredLoopMissing);
+    for (mRequesterIndex = 1; mRequesterIndex <= count; ++mRequesterIndex) {
+        segHL& hl = umo.HierarchicalLevels.Item(mRequesterIndex);
+        fncCheckHL(c, hl, lowerLevel("21"));
+        const long names = hl.IndividualOrgEntities.Count();
+        if (names > 1) c.raise(hl, kRepeat, "NM1", "Segment Repeat Count Exceeded: Requestor Name");
+        else if (names == 0) c.raise(hl, kRepeat, "NM1", kRequiredLoopMissing);
+        for (long i = 1; i <= names; ++i) c.include(fncValidateNM1_Requestor(hl.IndividualOrgEntities.Item(i)));
+        c.include(fncValidateSubscriber());
+    }
+    return c.ok();
+}
+
+bool vld278RSP::fncValidateNM1_Requestor(segNM1& prmNM1) {
+    Checks c(*this, prmNM1);
+    checkNameStart(c, prmNM1, kRequesterCodes);
+    fncCheckNotUsed(c, prmNM1, "NM106", prmNM1.NM106);
+    checkRequiredId(c, prmNM1, kRequesterIdQualifiers);
+    checkReferences(c, prmNM1, 8, kRequesterReferences);
+    checkRequestValidations(c, prmNM1, prmNM1.RequestValidations,
+                            {"UMO Name Request Validation", kRequesterRejects, Need::ListedOrWrong,
+                             kRequesterActions, Need::Required});
+    checkProvider(c, *prmNM1.SegmentPRV, kRequesterProviders);
+    return c.ok();
+}
+
+// The subscriber levels under the requester level being walked.
+bool vld278RSP::fncValidateSubscriber() {
+    segST& st = TransactionSet();
+    Checks c(*this, st);
+    if (mUMOIndex < 1 || mUMOIndex > st.HierarchicalLevels.Count()) return c.ok();
+    segHL& umo = st.HierarchicalLevels.Item(mUMOIndex);
+    if (mRequesterIndex < 1 || mRequesterIndex > umo.HierarchicalLevels.Count()) return c.ok();
+    segHL& requester = umo.HierarchicalLevels.Item(mRequesterIndex);
+
+    const long count = requester.HierarchicalLevels.Count();
+    if (count == 0) c.raise(requester, kLoop, "HL", "Missing Loop: Subscriber Level");
+    else if (count > 1) c.raise(requester, kRepeat, "HL", "Segment Repeat Count Exceeded: Subscriber Level");
+    for (mSubscriberIndex = 1; mSubscriberIndex <= count; ++mSubscriberIndex) {
+        segHL& hl = requester.HierarchicalLevels.Item(mSubscriberIndex);
+        fncCheckHL(c, hl, lowerLevel("22"));
+        fncValidatePatientEvents(c, hl, 2);
+        fncValidatePatientDetails(c, hl);
+        checkPatientNames(c, hl);
+        for (long i = 1; i <= hl.IndividualOrgEntities.Count(); ++i)
+            c.include(fncValidateNM1_Subscriber(hl.IndividualOrgEntities.Item(i)));
+
+        // The dependents are counted for each subscriber on its own.
+        const long children = hl.HierarchicalLevels.Count();
+        long dependents = 0;
+        if (children == 0) c.raise(hl, kLoop, "HL", "Missing Loop: Dependent or Service Provider Level");
+        for (long i = 1; i <= children; ++i)
+            fncValidateChildLevel(c, hl.HierarchicalLevels.Item(i), true, dependents);
+        fncCheckRepeat(c, hl, "HL", dependents, {1, "Dependent Level"});
+    }
+    return c.ok();
+}
+
+bool vld278RSP::fncValidateDependent(segHL& prmHL) {
+    Checks c(*this, prmHL);
+    fncCheckHL(c, prmHL, lowerLevel(kDependentLevel));
+    fncValidatePatientEvents(c, prmHL, 3);
+    fncValidatePatientDetails(c, prmHL);
+    checkPatientNames(c, prmHL);
+    for (long i = 1; i <= prmHL.IndividualOrgEntities.Count(); ++i)
+        c.include(fncValidateNM1_Dependent(prmHL.IndividualOrgEntities.Item(i)));
+
+    const long children = prmHL.HierarchicalLevels.Count();
+    long dependents = 0;
+    if (children == 0) c.raise(prmHL, kLoop, "HL", "Missing Loop: Service Provider Level");
+    for (long i = 1; i <= children; ++i)
+        fncValidateChildLevel(c, prmHL.HierarchicalLevels.Item(i), false, dependents);
+    return c.ok();
+}
+
+void vld278RSP::fncValidateChildLevel(Checks& c, segHL& child, bool dependentAllowed, long& dependents) {
+    if (dependentAllowed && child.HL03 == kDependentLevel) {
+        ++dependents;
+        c.include(fncValidateDependent(child));
+    } else if (child.HL03 == kServiceProviderLevel) {
+        c.include(fncValidateServiceProvider(child));
+    } else {
+        raiseInvalidLoop(c, child);
+    }
+}
+
+bool vld278RSP::fncValidateNM1_Subscriber(segNM1& prmNM1) {
+    Checks c(*this, prmNM1);
+    checkPatientNameCode(c, prmNM1, "IL", kSubscriberContact);
+    fncCheckCode(c, prmNM1, "NM102", prmNM1.NM102, kPersonOnly, kCode);
+    fncCheckNotUsed(c, prmNM1, "NM106", prmNM1.NM106);
+    fncCheckCode(c, prmNM1, "NM108", prmNM1.NM108, kMemberIds, kCode);
+    fncCheckRequired(c, prmNM1, "NM109", prmNM1.NM109);
+    checkPatientReferences(c, prmNM1, 9, kSubscriberReferences);
+    checkRequestValidations(c, prmNM1, prmNM1.RequestValidations,
+                            {"UMO Request Validation", kSubscriberRejects, Need::WhenGiven, kPatientActions,
+                             Need::WhenGiven});
+    checkPatientDemographics(c, *prmNM1.DemographicInfo, true);
+    return c.ok();
+}
+
+bool vld278RSP::fncValidateNM1_Dependent(segNM1& prmNM1) {
+    Checks c(*this, prmNM1);
+    checkPatientNameCode(c, prmNM1, "QC", kDependentContact);
+    fncCheckCode(c, prmNM1, "NM102", prmNM1.NM102, kPersonOnly, kCode);
+    fncCheckNotUsed(c, prmNM1, "NM106", prmNM1.NM106);
+    fncCheckNotUsed(c, prmNM1, "NM108", prmNM1.NM108);
+    fncCheckNotUsed(c, prmNM1, "NM109", prmNM1.NM109, kElement);
+    checkPatientReferences(c, prmNM1, 3, kDependentReferences);
+    checkRequestValidations(c, prmNM1, prmNM1.RequestValidations,
+                            {"UMO Request Validation", kDependentRejects, Need::WhenGiven, kPatientActions,
+                             Need::WhenGiven});
+    checkPatientDemographics(c, *prmNM1.DemographicInfo, false);
+    segINS& ins = *prmNM1.MemberLevelDetail;
+    if (ins.present()) {
+        fncCheckCode(c, ins, "INS01", ins.INS01, kNotAMember, {true, kCodeList, kCodeList});
+        fncCheckCode(c, ins, "INS02", ins.INS02, CodeSet::INS02, {true, kCodeList, kCodeList});
+        const std::string* unused[] = {&ins.INS03, &ins.INS04, &ins.INS05, &ins.INS06, &ins.INS07,
+                                       &ins.INS08, &ins.INS09, &ins.INS10, &ins.INS11, &ins.INS12};
+        for (size_t k = 0; k < std::size(unused); ++k) {
+            char source[] = "INS00";
+            const size_t n = k + 3;
+            source[3] = static_cast<char>('0' + n / 10);
+            source[4] = static_cast<char>('0' + n % 10);
+            fncCheckNotUsed(c, ins, source, *unused[k]);
+        }
+    }
+    return c.ok();
+}
+
+// An additional contact of a service level: another party, never the patient.
+bool vld278RSP::fncValidateNM1_Service(segNM1& prmNM1) {
+    Checks c(*this, prmNM1);
+    fncCheckCode(c, prmNM1, "NM101", prmNM1.NM101, kContactCodes, kCode);
+    checkContactName(c, prmNM1, kServiceContact);
+    return c.ok();
+}
+
+// Tracking numbers, request validations and event dates of a patient level.
+void vld278RSP::fncValidatePatientEvents(Checks& c, segHL& hl, long traceLimit) {
+    const long traces = hl.Traces.Count();
+    fncCheckRepeat(c, hl, "TRN", traces, {traceLimit, "Patient Event Tracking Number"});
+    for (long i = 1; i <= traces; ++i) {
+        segTRN& trn = hl.Traces.Item(i);
+        fncCheckCode(c, trn, "TRN01", trn.TRN01, kTraceTypes, kCode);
+        fncCheckRequired(c, trn, "TRN02", trn.TRN02);
+        fncCheckRequired(c, trn, "TRN03", trn.TRN03);
+    }
+
+    checkRequestValidations(c, hl, hl.RequestValidations,
+                            {"UMO Request Validation", kPatientRejects, Need::WhenGiven, kPatientActions,
+                             Need::WhenGiven});
+
+    const long dates = hl.DateTimes.Count();
+    fncCheckRepeat(c, hl, "DTP", dates, {4});
+    std::array<long, std::size(kEventDates)> seen{};
+    for (long i = 1; i <= dates; ++i) {
+        segDTP& dtp = hl.DateTimes.Item(i);
+        bool known = false;
+        for (size_t k = 0; k < seen.size(); ++k)
+            if (dtp.DTP01 == kEventDates[k].qualifier) {
+                ++seen[k];
+                known = true;
+            }
+        if (dtp.DTP01.empty()) c.raise(dtp, kElement, "DTP01", kRequiredFieldMissing);
+        else if (!known) c.raise(dtp, kCodeList, "DTP01", kInvalidValue);
+        fncCheckCode(c, dtp, "DTP02", dtp.DTP02, kD8Only);
+        // An empty or unreadable date is no date either.
+        if (!fncIsD8(dtp.DTP03)) c.raise(dtp, kCodeList, "DTP03", kInvalidDateValue);
+    }
+    for (size_t k = 0; k < seen.size(); ++k) fncCheckRepeat(c, hl, "DTP", seen[k], {1, kEventDates[k].name});
+}
+
+// The diagnoses (HI) and the additional patient information (PWK) of a patient level.
+void vld278RSP::fncValidatePatientDetails(Checks& c, segHL& hl) {
+    segHI& hi = *hl.HI_Record;
+    if (hi.present()) {
+        const long fields = hi.fncFieldCount();
+        if (fields == 0) c.raise(hi, kElement, "HI01", kRequiredFieldMissing);
+        for (long i = 1; i <= fields; ++i) {
+            const std::string at = "HI" + std::to_string(i) + "-";
+            const std::string qualifier = hi.HIxx_y(i, 1);
+            const bool listed = qualifier == "BF" || qualifier == "LOI" || (qualifier == "BJ" && i <= 2) ||
+                                (qualifier == "BK" && i == 1);
+            if (qualifier.empty()) c.raise(hi, kCodeList, at + "1", kRequiredFieldMissing);
+            else if (!listed) c.raise(hi, kCodeList, at + "1", kInvalidValue);
+            if (hi.HIxx_y(i, 2).empty()) c.raise(hi, kCodeList, at + "2", kRequiredFieldMissing);
+            const std::string format = hi.HIxx_y(i, 3);
+            if (!format.empty() && format != "D8") c.raise(hi, kCodeList, at + "3", kInvalidValue);
+            const std::string date = hi.HIxx_y(i, 4);
+            if (!date.empty() && !fncIsD8(date)) c.raise(hi, kCodeList, at + "4", kInvalidDateValue);
+            for (long k = 5; k <= 7; ++k)
+                if (!hi.HIxx_y(i, k).empty()) c.raise(hi, {0, 2, 2}, at + std::to_string(k), kFieldNotUsed);
+        }
+    }
+
+    const long paperworks = hl.Paperworks.Count();
+    fncCheckRepeat(c, hl, "PWK", paperworks, {10, "Additional Patient Info"});
+    for (long i = 1; i <= paperworks; ++i) {
+        segPWK& pwk = hl.Paperworks.Item(i);
+        fncCheckCode(c, pwk, "PWK01", pwk.PWK01, CodeSet::PWK01, kCode);
+        fncCheckCode(c, pwk, "PWK02", pwk.PWK02, kTransmissionCodes, kCode);
+        fncCheckCode(c, pwk, "PWK05", pwk.PWK05, kAttachmentControl,
+                     {!isOneOf(pwk.PWK02, kNoPaperIdentifier), kElement, kElement});
+        if (pwk.PWK06.empty() && isOneOf(pwk.PWK02, kSentApart))
+            c.raise(pwk, kElement, "PWK06", kRequiredFieldMissing);
+    }
+}
+
+// A service provider level: its HL, message, names and service levels.
+bool vld278RSP::fncValidateServiceProvider(segHL& prmHL) {
+    Checks c(*this, prmHL);
+    fncCheckHL(c, prmHL, lowerLevel(kServiceProviderLevel));
+    segMSG& msg = *prmHL.Message;
+    if (msg.present()) fncCheckRequired(c, msg, "MSG01", msg.MSG01);
+    const long names = prmHL.IndividualOrgEntities.Count();
+    for (long i = 1; i <= names; ++i)
+        c.include(fncValidateNM1_ServiceProvider(prmHL.IndividualOrgEntities.Item(i)));
+
+    const long children = prmHL.HierarchicalLevels.Count();
+    if (children == 0) c.raise(prmHL, kLoop, "HL", "Missing Loop: Service Level");
+    for (long i = 1; i <= children; ++i) {
+        segHL& child = prmHL.HierarchicalLevels.Item(i);
+        if (child.HL03 != kServiceLevel) raiseInvalidLoop(c, child);
+    }
+    return c.ok();
+}
+
+bool vld278RSP::fncValidateNM1_ServiceProvider(segNM1& prmNM1) {
+    Checks c(*this, prmNM1);
+    checkNameStart(c, prmNM1, kServiceProviderCodes);
+    checkFirstName(c, prmNM1);
+    fncCheckNotUsed(c, prmNM1, "NM106", prmNM1.NM106);
+    // Only the employer's ID needs NM109; NM108 may be left out.
+    fncCheckNineCharID(c, prmNM1, prmNM1.NM108, prmNM1.NM109, kEmployerId);
+    if (prmNM1.NM108 == "24") fncCheckRequired(c, prmNM1, "NM109", prmNM1.NM109);
+    else if (!prmNM1.NM108.empty() && !isOneOf(prmNM1.NM108, {"34", "46", "XX"}))
+        c.raise(prmNM1, kElement, "NM108", kInvalidValue);
+    checkReferences(c, prmNM1, 7, kServiceProviderReferences);
+    segN3& n3 = *prmNM1.SegmentN3;
+    if (n3.present() && n3.N301.empty()) c.raise(prmNM1, kElement, "N3", kRequiredFieldMissing);
+    checkContacts(c, prmNM1, "Service Provider Contact Info");
+    checkRequestValidations(c, prmNM1, prmNM1.RequestValidations,
+                            {"UMO Request Validation", kServiceProviderRejects, Need::WhenGiven,
+                             kServiceProviderActions, Need::WhenGiven});
+    checkProvider(c, *prmNM1.SegmentPRV, kServiceProviderProviders);
+    return c.ok();
+}
+
+}  // namespace velmora
