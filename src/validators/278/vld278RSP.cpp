@@ -5,8 +5,14 @@
 #include <string>
 
 #include "reader/codes_segment.h"
+#include "segments/claim/segCL1.h"
+#include "segments/claim/segCR1.h"
+#include "segments/claim/segCR2.h"
+#include "segments/claim/segCR5.h"
+#include "segments/claim/segCR6.h"
 #include "segments/claim/segHI.h"
 #include "segments/common/segDTP.h"
+#include "segments/common/segHSD.h"
 #include "segments/common/segMSG.h"
 #include "segments/common/segPWK.h"
 #include "segments/common/segREF.h"
@@ -22,7 +28,9 @@
 #include "segments/envelope/segST.h"
 #include "segments/envelope/trailers.h"
 #include "segments/inquiry/segAAA.h"
+#include "segments/inquiry/segHCR.h"
 #include "segments/inquiry/segTRN.h"
+#include "segments/inquiry/segUM.h"
 #include "validators/checkers.h"
 #include "validators/missing.h"
 #include "validators/readers.h"
@@ -115,6 +123,47 @@ constexpr sv kNoPaperIdentifier[] = {"VO", "AA"};                          // PW
 constexpr sv kSentApart[] = {"BM", "EL", "EM", "FX"};                      // PWK02 that need PWK06
 constexpr sv kAttachmentControl[] = {"AC"};                                // PWK05
 
+// the service level
+constexpr sv kServiceRejects[] = {"15", "33", "52", "57", "60", "61", "62", "T5"};           // AAA03
+constexpr sv kRequestCategories[] = {"AR", "HS", "SC"};                                      // UM01
+constexpr sv kCertificationTypes[] = {"1", "2", "3", "4", "I", "R", "S"};                    // UM02, CR608
+constexpr sv kFacilityQualifiers[] = {"A", "B"};                                             // UM04-2
+constexpr sv kReleaseOfInformation[] = {"03", "U"};                                          // UM06
+constexpr sv kReviewActions[] = {"A1", "A3", "A4", "A6", "CT", "NA"};                        // HCR01
+constexpr sv kCertified[] = {"A1", "A6"};                                                    // HCR01 with a number
+constexpr sv kReviewDecisionReasons[] = {"35", "36", "37", "41", "53", "69", "70", "82", "83", "84", "85",
+                                         "86", "87", "88", "89", "90", "91", "92", "96", "98", "E8"};  // HCR03
+constexpr sv kPriorCertification[] = {"BB"};                                                 // REF01
+constexpr sv kRangeQualifiers[] = {"007", "435", "472"};                                     // DTP01 of a range
+constexpr sv kServiceCodeQualifiers[] = {"ABR", "BO", "BQ", "JP", "LOI", "NDC", "ZZ"};      // HI component 1
+constexpr sv kQuantityQualifiers[] = {"DY", "FL", "HS", "MN", "VS"};                         // HSD01
+constexpr sv kPeriodUnits[] = {"DA", "MO", "WK"};                                            // HSD03
+constexpr sv kPeriodQualifiers[] = {"6", "7", "21", "26", "27", "34", "35"};                 // HSD05
+constexpr sv kDeliveryTimes[] = {"A", "B", "C", "D", "E", "F", "G", "Y"};                    // HSD08
+constexpr sv kAdmissionTypes[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};              // CL104
+constexpr sv kTransportReasons[] = {"I", "R", "T", "X"};                                     // CR103
+constexpr sv kDistanceUnits[] = {"DH", "DK"};                                                // CR105
+constexpr sv kSubluxationLevels[] = {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "CO", "IL", "L1",
+                                     "L2", "L3", "L4", "L5", "OC", "SA", "T1", "T10", "T11", "T12",
+                                     "T2", "T3", "T4", "T5", "T6", "T7", "T8", "T9"};       // CR203, CR204
+constexpr sv kTreatmentUnits[] = {"DA", "MO", "WK", "YR"};                                   // CR205
+constexpr sv kEquipmentTypes[] = {"A", "B", "C", "D", "E", "O"};                             // CR503, CR504, CR518
+constexpr sv kPortableEquipment[] = {"D", "E"};                                              // CR503, CR504, CR518
+constexpr sv kOxygenDelivery[] = {"A", "B", "C", "D", "E"};                                  // CR517
+constexpr sv kHomeHealthDiagnoses[] = {"1", "2", "3", "4", "5", "6", "7", "8"};              // CR601
+constexpr sv kRangeFormat[] = {"RD8"};                                                       // CR603
+constexpr sv kYesNoUnknown[] = {"Y", "N", "U"};                                              // CR607
+constexpr sv kServiceTransmissionCodes[] = {"BM", "EL", "EM", "FX", "VO"};                   // PWK02
+
+// The service dates, each at most once per level.
+constexpr EventDate kServiceDates[] = {{"472", "Service Date"},
+                                       {"435", "Admission Date"},
+                                       {"096", "Discharge Date"},
+                                       {"456", "Surgery Date"},
+                                       {"102", "Certification Issue Date"},
+                                       {"036", "Certification Expiration Date"},
+                                       {"007", "Certification Effective Date"}};
+
 // The child levels of the levels below the requester.
 constexpr sv kDependentLevel = "23";
 constexpr sv kServiceProviderLevel = "19";
@@ -131,6 +180,25 @@ HLRules lowerLevel(sv code) {
             .hl04Invalid = kElement,
             .onlyWithRightHL03 = false,
             .hl03First = false};
+}
+
+// Elements that are not used, numbered from first on ("CR510" to "CR515").
+void checkUnused(Checks& c, Segment& on, sv segmentId, int first, std::initializer_list<const std::string*> values,
+                 Grade g) {
+    int number = first;
+    for (const std::string* value : values) {
+        std::string source(segmentId);
+        source += static_cast<char>('0' + number / 10);
+        source += static_cast<char>('0' + number % 10);
+        fncCheckNotUsed(c, on, source, *value, g);
+        ++number;
+    }
+}
+
+// An RD8 range: both halves must be dates; one finding at most.
+bool isDateRange(sv text) {
+    const RD8Halves halves = fncRD8Halves(text);
+    return fncIsD8(halves.from) && fncIsD8(halves.to);
 }
 
 // "Invalid Loop: Subscriber Level" and so on, for a child level of the wrong kind.
@@ -508,15 +576,10 @@ bool vld278RSP::fncValidateNM1_Dependent(segNM1& prmNM1) {
     if (ins.present()) {
         fncCheckCode(c, ins, "INS01", ins.INS01, kNotAMember, {true, kCodeList, kCodeList});
         fncCheckCode(c, ins, "INS02", ins.INS02, CodeSet::INS02, {true, kCodeList, kCodeList});
-        const std::string* unused[] = {&ins.INS03, &ins.INS04, &ins.INS05, &ins.INS06, &ins.INS07,
-                                       &ins.INS08, &ins.INS09, &ins.INS10, &ins.INS11, &ins.INS12};
-        for (size_t k = 0; k < std::size(unused); ++k) {
-            char source[] = "INS00";
-            const size_t n = k + 3;
-            source[3] = static_cast<char>('0' + n / 10);
-            source[4] = static_cast<char>('0' + n % 10);
-            fncCheckNotUsed(c, ins, source, *unused[k]);
-        }
+        checkUnused(c, ins, "INS", 3,
+                    {&ins.INS03, &ins.INS04, &ins.INS05, &ins.INS06, &ins.INS07, &ins.INS08, &ins.INS09,
+                     &ins.INS10, &ins.INS11, &ins.INS12},
+                    {0, 2, 2});
     }
     return c.ok();
 }
@@ -614,7 +677,8 @@ bool vld278RSP::fncValidateServiceProvider(segHL& prmHL) {
     if (children == 0) c.raise(prmHL, kLoop, "HL", "Missing Loop: Service Level");
     for (long i = 1; i <= children; ++i) {
         segHL& child = prmHL.HierarchicalLevels.Item(i);
-        if (child.HL03 != kServiceLevel) raiseInvalidLoop(c, child);
+        if (child.HL03 == kServiceLevel) c.include(fncValidateService(child));
+        else raiseInvalidLoop(c, child);
     }
     return c.ok();
 }
@@ -638,6 +702,214 @@ bool vld278RSP::fncValidateNM1_ServiceProvider(segNM1& prmNM1) {
                              kServiceProviderActions, Need::WhenGiven});
     checkProvider(c, *prmNM1.SegmentPRV, kServiceProviderProviders);
     return c.ok();
+}
+
+// One service level: its HL, traces and request validations, the review
+// and its outcome, the reference, dates and codes, the delivery and the
+// certifications, paperwork, message and contact names, in this order.
+bool vld278RSP::fncValidateService(segHL& prmHL) {
+    Checks c(*this, prmHL);
+    HLRules rules = lowerLevel(kServiceLevel);
+    rules.hl04Codes = kHL04Zero;
+    fncCheckHL(c, prmHL, rules);
+
+    const long traces = prmHL.Traces.Count();
+    fncCheckRepeat(c, prmHL, "TRN", traces, {3, "Patient Event Tracking Number"});
+    for (long i = 1; i <= traces; ++i) {
+        segTRN& trn = prmHL.Traces.Item(i);
+        fncCheckCode(c, trn, "TRN01", trn.TRN01, kTraceTypes, kCode);
+        fncCheckRequired(c, trn, "TRN02", trn.TRN02);
+        fncCheckRequired(c, trn, "TRN03", trn.TRN03);
+    }
+    checkRequestValidations(c, prmHL, prmHL.RequestValidations,
+                            {"UMO Request Validation", kServiceRejects, Need::WhenGiven, kPatientActions,
+                             Need::WhenGiven});
+
+    fncValidateReview(c, prmHL);
+    fncValidateServiceDates(c, prmHL);
+    fncValidateServiceCodes(c, prmHL);
+    fncValidateDelivery(c, prmHL);
+    fncValidateCertifications(c, prmHL);
+
+    const long paperworks = prmHL.Paperworks.Count();
+    fncCheckRepeat(c, prmHL, "PWK", paperworks, {10, "Additional Service Info"});
+    for (long i = 1; i <= paperworks; ++i) {
+        segPWK& pwk = prmHL.Paperworks.Item(i);
+        fncCheckCode(c, pwk, "PWK01", pwk.PWK01, CodeSet::PWK01, kCode);
+        fncCheckCode(c, pwk, "PWK02", pwk.PWK02, kServiceTransmissionCodes, kCode);
+        fncCheckCode(c, pwk, "PWK05", pwk.PWK05, kAttachmentControl, {false, kElement, {0, 2, 2}});
+        if (pwk.PWK06.empty() && isOneOf(pwk.PWK02, kSentApart))
+            c.raise(pwk, kElement, "PWK06", kRequiredFieldMissing);
+    }
+    segMSG& msg = *prmHL.Message;
+    if (msg.present()) fncCheckRequired(c, msg, "MSG01", msg.MSG01);
+
+    const long names = prmHL.IndividualOrgEntities.Count();
+    fncCheckRepeat(c, prmHL, "NM1", names, {1, "Additional Service Info Contact Name"});
+    for (long i = 1; i <= names; ++i) c.include(fncValidateNM1_Service(prmHL.IndividualOrgEntities.Item(i)));
+    return c.ok();
+}
+
+// The review information (always: a level without UM shows its findings on
+// the HL) and the review outcome (when given).
+void vld278RSP::fncValidateReview(Checks& c, segHL& hl) {
+    segUM& um = *hl.ServicesReviewInfo;
+    Segment& on = fncShownOn(um, {&hl});
+    fncCheckCode(c, on, "UM1", um.UM01, kRequestCategories);
+    fncCheckCode(c, on, "UM2", um.UM02, kCertificationTypes);
+    fncCheckCode(c, on, "UM3", um.UM03, CodeSet::UM03, {false, {}, kCodeList});
+    fncCheckRequired(c, on, "UM04-1", um.UM04_1());
+    fncCheckCode(c, on, "UM04-2", um.UM04_2(), kFacilityQualifiers);
+    const bool causes = !um.UM05_1().empty() || !um.UM05_2().empty() || !um.UM05_3().empty() ||
+                        !um.UM05_4().empty() || !um.UM05_5().empty();
+    if (causes) c.raise(on, kElement, "UM05", "Element Not Used");
+    fncCheckCode(c, on, "UM06", um.UM06, kReleaseOfInformation, {false, {}, kCodeList});
+    fncCheckNotUsed(c, on, "UM07", um.UM07, kCodeList);
+    fncCheckNotUsed(c, on, "UM08", um.UM08, kCodeList);
+    fncCheckNotUsed(c, on, "UM09", um.UM09, kElement);
+    fncCheckNotUsed(c, on, "UM10", um.UM10, kCodeList);
+
+    segHCR& hcr = *hl.ServicesReviewOutcome;
+    if (!hcr.present()) return;
+    constexpr CodeRule kOutcome{true, kCodeList, kCodeList};
+    fncCheckCode(c, hcr, "HCR01", hcr.HCR01, kReviewActions, kOutcome);
+    if (isOneOf(hcr.HCR01, kCertified)) fncCheckRequired(c, hcr, "HCR02", hcr.HCR02, kCodeList);
+    fncCheckCode(c, hcr, "HCR03", hcr.HCR03, kReviewDecisionReasons, {false, {}, kCodeList});
+    fncCheckCode(c, hcr, "HCR04", hcr.HCR04, kYesNo, {false, {}, kCodeList});
+}
+
+// The reference to a prior certification and the service dates.
+void vld278RSP::fncValidateServiceDates(Checks& c, segHL& hl) {
+    segREF& ref = *hl.AdditionalID;
+    if (ref.present()) {
+        fncCheckCode(c, ref, "REF01", ref.REF01, kPriorCertification, {true, kCodeList, kCodeList});
+        fncCheckRequired(c, ref, "REF02", ref.REF02);
+        fncCheckNotUsed(c, ref, "REF03", ref.REF03);
+    }
+
+    std::array<long, std::size(kServiceDates)> seen{};
+    const long dates = hl.DateTimes.Count();
+    for (long i = 1; i <= dates; ++i) {
+        segDTP& dtp = hl.DateTimes.Item(i);
+        bool known = false;
+        for (size_t k = 0; k < seen.size(); ++k)
+            if (dtp.DTP01 == kServiceDates[k].qualifier) {
+                ++seen[k];
+                known = true;
+            }
+        if (dtp.DTP01.empty()) c.raise(dtp, kCodeList, "DTP01", kRequiredFieldMissing);
+        else if (!known) c.raise(dtp, kCodeList, "DTP01", kInvalidValue);
+        const bool range = dtp.DTP02 == "RD8";
+        if (dtp.DTP02.empty()) c.raise(dtp, kCodeList, "DTP02", kRequiredFieldMissing);
+        else if ((range && !isOneOf(dtp.DTP01, kRangeQualifiers)) || (!range && dtp.DTP02 != "D8"))
+            c.raise(dtp, kCodeList, "DTP02", kInvalidValue);
+        // An empty or unreadable date, or either half of a range, is no date.
+        if (dtp.DTP02 == "D8") {
+            if (!fncIsD8(dtp.DTP03)) c.raise(dtp, kCodeList, "DTP03", kInvalidDateValue);
+        } else if (range) {
+            if (!isDateRange(dtp.DTP03)) c.raise(dtp, kCodeList, "DTP03", kInvalidDateValue);
+        } else if (dtp.DTP02.empty()) {
+            c.raise(dtp, kCodeList, "DTP03", kRequiredFieldMissing);
+        } else {
+            c.raise(dtp, kCodeList, "DTP03", kInvalidValue);
+        }
+    }
+    for (size_t k = 0; k < seen.size(); ++k) fncCheckRepeat(c, hl, "DTP", seen[k], {1, kServiceDates[k].name});
+}
+
+// The codes of the service, each with its date or range.
+void vld278RSP::fncValidateServiceCodes(Checks& c, segHL& hl) {
+    segHI& hi = *hl.HI_Record;
+    const long fields = hi.fncFieldCount();
+    for (long i = 1; i <= fields; ++i) {
+        const std::string at = "HI " + std::to_string(i) + "-";
+        fncCheckCode(c, hi, at + "1", hi.HIxx_y(i, 1), kServiceCodeQualifiers, kCode);
+        fncCheckRequired(c, hi, at + "2", hi.HIxx_y(i, 2));
+        const std::string format = hi.HIxx_y(i, 3);
+        fncCheckCode(c, hi, at + "3", format, kD8OrRD8, kCode);
+        const std::string date = hi.HIxx_y(i, 4);
+        if (format == "D8" && !fncIsD8(date)) c.raise(hi, kElement, at + "4", kInvalidDateValue);
+        else if (format == "RD8" && !isDateRange(date)) c.raise(hi, kCodeList, at + "4", kInvalidDateValue);
+    }
+}
+
+// The delivery pattern and the admission type, given or not.
+void vld278RSP::fncValidateDelivery(Checks& c, segHL& hl) {
+    segHSD& hsd = *hl.HCServiceDelivery;
+    constexpr CodeRule kWhenGiven{false, {}, kCodeList};
+    if (!hsd.HSD02.empty() && hsd.HSD01.empty()) c.raise(hsd, kElement, "HSD01", kRequiredFieldMissing);
+    if (!hsd.HSD01.empty() && hsd.HSD02.empty()) c.raise(hsd, kElement, "HSD02", kRequiredFieldMissing);
+    fncCheckCode(c, hsd, "HSD01", hsd.HSD01, kQuantityQualifiers, kWhenGiven);
+    fncCheckCode(c, hsd, "HSD03", hsd.HSD03, kPeriodUnits, kWhenGiven);
+    fncCheckCode(c, hsd, "HSD05", hsd.HSD05, kPeriodQualifiers, kWhenGiven);
+    fncCheckCode(c, hsd, "HSD07", hsd.HSD07, CodeSet::HSD07ReviewResponse, kWhenGiven);
+    fncCheckCode(c, hsd, "HSD08", hsd.HSD08, kDeliveryTimes, kWhenGiven);
+
+    segCL1& cl1 = *hl.ClaimCode;
+    fncCheckCode(c, cl1, "CL104", cl1.CL104, kAdmissionTypes, kWhenGiven);
+}
+
+// The ambulance, chiropractic, oxygen therapy and home health care
+// certifications, each when given.
+void vld278RSP::fncValidateCertifications(Checks& c, segHL& hl) {
+    constexpr CodeRule kWhenGiven{false, {}, kCodeList};
+    constexpr Grade kMedium{0, 2, 2};
+
+    segCR1& cr1 = *hl.AmbulanceCert;
+    if (cr1.present()) {
+        checkUnused(c, cr1, "CR1", 1, {&cr1.CR101, &cr1.CR102}, kElement);
+        fncCheckCode(c, cr1, "CR103", cr1.CR103, kTransportReasons, kCode);
+        fncCheckNotUsed(c, cr1, "CR104", cr1.CR104, kElement);
+        if (cr1.CR105.empty() && !cr1.CR106.empty()) c.raise(cr1, kElement, "CR105", kRequiredFieldMissing);
+        fncCheckCode(c, cr1, "CR105", cr1.CR105, kDistanceUnits, kCodeWhenGiven);
+        if (!cr1.CR105.empty() && cr1.CR106.empty()) c.raise(cr1, kElement, "CR106", kRequiredFieldMissing);
+    }
+
+    segCR2& cr2 = *hl.ChiropracticCert;
+    if (cr2.present()) {
+        if (!cr2.CR201.empty() && cr2.CR202.empty()) c.raise(cr2, kElement, "CR202", kRequiredFieldMissing);
+        fncCheckCode(c, cr2, "CR203", cr2.CR203, kSubluxationLevels, kWhenGiven);
+        fncCheckCode(c, cr2, "CR204", cr2.CR204, kSubluxationLevels, kWhenGiven);
+        fncCheckCode(c, cr2, "CR205", cr2.CR205, kTreatmentUnits, kWhenGiven);
+        if (cr2.CR205 == "MO" && cr2.CR207.empty()) c.raise(cr2, kElement, "CR207", kRequiredFieldMissing);
+        fncCheckNotUsed(c, cr2, "CR208", cr2.CR208, kCodeList);
+        checkUnused(c, cr2, "CR2", 9, {&cr2.CR209, &cr2.CR210, &cr2.CR211, &cr2.CR212}, kElement);
+    }
+
+    segCR5& cr5 = *hl.OxygenTherapyCert;
+    if (cr5.present()) {
+        constexpr CodeRule kEquipment{false, {}, kMedium};
+        fncCheckNotUsed(c, cr5, "CR501", cr5.CR501, kMedium);
+        fncCheckNotUsed(c, cr5, "CR502", cr5.CR502, kElement);
+        fncCheckCode(c, cr5, "CR503", cr5.CR503, kEquipmentTypes, kEquipment);
+        fncCheckCode(c, cr5, "CR504", cr5.CR504, kEquipmentTypes, kEquipment);
+        fncCheckRequired(c, cr5, "CR506", cr5.CR506, kMedium);
+        checkUnused(c, cr5, "CR5", 10, {&cr5.CR510, &cr5.CR511, &cr5.CR512, &cr5.CR513, &cr5.CR514, &cr5.CR515},
+                    kElement);
+        if (cr5.CR516.empty() && (isOneOf(cr5.CR503, kPortableEquipment) || isOneOf(cr5.CR504, kPortableEquipment) ||
+                                  isOneOf(cr5.CR518, kPortableEquipment)))
+            c.raise(cr5, kElement, "CR516", kRequiredFieldMissing);
+        fncCheckCode(c, cr5, "CR517", cr5.CR517, kOxygenDelivery, {true, kElement, kCodeList});
+        fncCheckCode(c, cr5, "CR518", cr5.CR518, kEquipmentTypes, kEquipment);
+    }
+
+    segCR6& cr6 = *hl.HomeHCCert;
+    if (cr6.present()) {
+        constexpr CodeRule kCertification{true, kCodeList, kCodeList};
+        fncCheckCode(c, cr6, "CR601", cr6.CR601, kHomeHealthDiagnoses, kCertification);
+        if (cr6.CR602.empty()) c.raise(cr6, kCodeList, "CR602", kRequiredFieldMissing);
+        else if (!fncIsD8(cr6.CR602)) c.raise(cr6, kCodeList, "CR602", kInvalidDateValue);
+        if (cr6.CR603.empty() && !cr6.CR604.empty()) c.raise(cr6, kCodeList, "CR603", kRequiredFieldMissing);
+        fncCheckCode(c, cr6, "CR603", cr6.CR603, kRangeFormat, kWhenGiven);
+        if (!isDateRange(cr6.CR604)) c.raise(cr6, kCodeList, "CR604", kInvalidDateValue);
+        checkUnused(c, cr6, "CR6", 5, {&cr6.CR605, &cr6.CR606}, kMedium);
+        fncCheckCode(c, cr6, "CR607", cr6.CR607, kYesNoUnknown, {true, kMedium, kMedium});
+        fncCheckCode(c, cr6, "CR608", cr6.CR608, kCertificationTypes, {true, kMedium, kMedium});
+        checkUnused(c, cr6, "CR6", 9,
+                    {&cr6.CR609, &cr6.CR610, &cr6.CR611, &cr6.CR612, &cr6.CR613, &cr6.CR614, &cr6.CR615,
+                     &cr6.CR616, &cr6.CR617, &cr6.CR618, &cr6.CR619, &cr6.CR620, &cr6.CR621},
+                    kMedium);
+    }
 }
 
 }  // namespace velmora

@@ -31,6 +31,7 @@ public:
     bool fncValidateSubscriber();
     bool fncValidateDependent(segHL& prmHL);
     bool fncValidateServiceProvider(segHL& prmHL);
+    bool fncValidateService(segHL& prmHL);
 
     bool fncValidateNM1_UMO(segNM1& prmNM1);
     bool fncValidateNM1_Requestor(segNM1& prmNM1);
@@ -47,6 +48,12 @@ private:
     void fncValidatePatientDetails(Checks& c, segHL& hl);
     // The child levels of a subscriber or dependent level that are not of a
     // kind it may hold, and the dispatch of the service provider levels.
+    // The steps of a service level.
+    void fncValidateReview(Checks& c, segHL& hl);
+    void fncValidateServiceDates(Checks& c, segHL& hl);
+    void fncValidateServiceCodes(Checks& c, segHL& hl);
+    void fncValidateDelivery(Checks& c, segHL& hl);
+    void fncValidateCertifications(Checks& c, segHL& hl);
     void fncValidateChildLevel(Checks& c, segHL& child, bool dependentAllowed, long& dependents);
 
     // Positions (1-based) of the UMO, requester and subscriber levels being walked.

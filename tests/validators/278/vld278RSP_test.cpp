@@ -543,5 +543,154 @@ TEST(Vld278RSP, ServiceProviderLevelAndName) {
         });
 }
 
+constexpr const char* UM = "UM*HS*I*2*11:B";
+constexpr const char* HCR = "HCR*A1*AUTH0001";
+constexpr const char* SERVICE_DATE = "DTP*472*D8*20261215";
+
+TEST(Vld278RSP, ServiceLevel) {
+    harness::expectCases<vld278RSP>(
+        response(),
+        {
+            after("four traces", "TRN*2*SERVICE001*9876543210", "TRN*1*A*1~\nTRN*1*B*1~\nTRN*3*C*1",
+                  {{"Segment Repeat Count Exceeded: Patient Event Tracking Number", "TRN", "1/2/1", HL5},
+                   {kInvalid, "TRN01", "0/2/1", "TRN*3*C*1"}}),
+            after("service AAA", "TRN*2*SERVICE001*9876543210", "AAA*Y**T5*R",
+                  {{kInvalid, "AAA04", "0/2/1", "AAA*Y**T5*R"}}),
+            {"no review information", UM, "",
+             {{kRequired, "UM1", "0/2/1", HL5},
+              {kRequired, "UM2", "0/2/1", HL5},
+              {kRequired, "UM04-1", "0/2/1", HL5},
+              {kRequired, "UM04-2", "0/2/1", HL5}}},
+            {"review codes off their lists", UM, "UM*hs*X*19*11:C*AA*1*A*B*Y*1",
+             {{kInvalid, "UM1", "0/0/1", "UM*hs*X*19*11:C*AA*1*A*B*Y*1"},
+              {kInvalid, "UM2", "0/0/1", "UM*hs*X*19*11:C*AA*1*A*B*Y*1"},
+              {kInvalid, "UM3", "0/0/1", "UM*hs*X*19*11:C*AA*1*A*B*Y*1"},
+              {kInvalid, "UM04-2", "0/0/1", "UM*hs*X*19*11:C*AA*1*A*B*Y*1"},
+              {"Element Not Used", "UM05", "0/2/1", "UM*hs*X*19*11:C*AA*1*A*B*Y*1"},
+              {kInvalid, "UM06", "0/0/1", "UM*hs*X*19*11:C*AA*1*A*B*Y*1"},
+              {kNotUsed, "UM07", "0/0/1", "UM*hs*X*19*11:C*AA*1*A*B*Y*1"},
+              {kNotUsed, "UM08", "0/0/1", "UM*hs*X*19*11:C*AA*1*A*B*Y*1"},
+              {kNotUsed, "UM09", "0/2/1", "UM*hs*X*19*11:C*AA*1*A*B*Y*1"},
+              {kNotUsed, "UM10", "0/0/1", "UM*hs*X*19*11:C*AA*1*A*B*Y*1"}}},
+            {"no review outcome", HCR, "", {}},
+            {"certified without number", HCR, "HCR*A1", {{kRequired, "HCR02", "0/0/1", "HCR*A1"}}},
+            {"pended without number", HCR, "HCR*A4", {}},
+            {"outcome codes off their lists", HCR, "HCR**X*19*M",
+             {{kRequired, "HCR01", "0/0/1", "HCR**X*19*M"},
+              {kInvalid, "HCR03", "0/0/1", "HCR**X*19*M"},
+              {kInvalid, "HCR04", "0/0/1", "HCR**X*19*M"}}},
+            after("prior certification", HCR, "REF*BB*1", {}),
+            after("reference of another kind", HCR, "REF*NT**X",
+                  {{kInvalid, "REF01", "0/0/1", "REF*NT**X"},
+                   {kRequired, "REF02", "0/2/1", "REF*NT**X"},
+                   {kNotUsed, "REF03", "0/2/2", "REF*NT**X"}}),
+            {"service period", SERVICE_DATE, "DTP*472*RD8*20261215-20261220", {}},
+            {"issue date as a period", SERVICE_DATE, "DTP*102*RD8*20261215-20261220",
+             {{kInvalid, "DTP02", "0/0/1", "DTP*102*RD8*20261215-20261220"}}},
+            {"period ending in month 13", SERVICE_DATE, "DTP*472*RD8*20261215-20261320",
+             {{kBadDate, "DTP03", "0/0/1", "DTP*472*RD8*20261215-20261320"}}},
+            {"period without a readable start", SERVICE_DATE, "DTP*472*RD8*2026AB15-2026XX20",
+             {{kBadDate, "DTP03", "0/0/1", "DTP*472*RD8*2026AB15-2026XX20"}}},
+            {"date of another kind", SERVICE_DATE, "DTP*999*D8*20261215",
+             {{kInvalid, "DTP01", "0/0/1", "DTP*999*D8*20261215"}}},
+            {"date without format", SERVICE_DATE, "DTP*472**20261215",
+             {{kRequired, "DTP02", "0/0/1", "DTP*472**20261215"}, {kRequired, "DTP03", "0/0/1", "DTP*472**20261215"}}},
+            {"date of an unknown format", SERVICE_DATE, "DTP*472*D6*261215",
+             {{kInvalid, "DTP02", "0/0/1", "DTP*472*D6*261215"}, {kInvalid, "DTP03", "0/0/1", "DTP*472*D6*261215"}}},
+            after("two issue dates", SERVICE_DATE, "DTP*102*D8*20261201~\nDTP*102*D8*20261202",
+                  {{"Segment Repeat Count Exceeded: Certification Issue Date", "DTP", "1/2/1", HL5}}),
+            after("service codes", SERVICE_DATE, "HI*BO:12345678901:D8:20261215*ABR:X:RD8:20261201-20261231", {}),
+            after("service codes off their lists", SERVICE_DATE, "HI*BK:1*BO:2*BO:3:D8:20261301*BO:4:RD8:2026",
+                  {{kInvalid, "HI 1-1", "0/2/1", "HI*BK:1*BO:2*BO:3:D8:20261301*BO:4:RD8:2026"},
+                   {kRequired, "HI 1-3", "0/2/1", "HI*BK:1*BO:2*BO:3:D8:20261301*BO:4:RD8:2026"},
+                   {kRequired, "HI 2-3", "0/2/1", "HI*BK:1*BO:2*BO:3:D8:20261301*BO:4:RD8:2026"},
+                   {kBadDate, "HI 3-4", "0/2/1", "HI*BK:1*BO:2*BO:3:D8:20261301*BO:4:RD8:2026"},
+                   {kBadDate, "HI 4-4", "0/0/1", "HI*BK:1*BO:2*BO:3:D8:20261301*BO:4:RD8:2026"}}),
+            after("delivery", SERVICE_DATE, "HSD*VS*12*WK*1*7*4*1*A", {}),
+            after("delivery off its lists", SERVICE_DATE, "HSD*XX**YR**99**Z*Q",
+                  {{kRequired, "HSD02", "0/2/1", "HSD*XX**YR**99**Z*Q"},
+                   {kInvalid, "HSD01", "0/0/1", "HSD*XX**YR**99**Z*Q"},
+                   {kInvalid, "HSD03", "0/0/1", "HSD*XX**YR**99**Z*Q"},
+                   {kInvalid, "HSD05", "0/0/1", "HSD*XX**YR**99**Z*Q"},
+                   {kInvalid, "HSD07", "0/0/1", "HSD*XX**YR**99**Z*Q"},
+                   {kInvalid, "HSD08", "0/0/1", "HSD*XX**YR**99**Z*Q"}}),
+            after("admission of an unknown type", SERVICE_DATE, "CL1****0", {{kInvalid, "CL104", "0/0/1", "CL1****0"}}),
+            after("ambulance", SERVICE_DATE, "CR1***T", {}),
+            after("ambulance in full", SERVICE_DATE, "CR1*LB*10**A*XX",
+                  {{kNotUsed, "CR101", "0/2/1", "CR1*LB*10**A*XX"},
+                   {kNotUsed, "CR102", "0/2/1", "CR1*LB*10**A*XX"},
+                   {kRequired, "CR103", "0/2/1", "CR1*LB*10**A*XX"},
+                   {kNotUsed, "CR104", "0/2/1", "CR1*LB*10**A*XX"},
+                   {kInvalid, "CR105", "0/2/1", "CR1*LB*10**A*XX"},
+                   {kRequired, "CR106", "0/2/1", "CR1*LB*10**A*XX"}}),
+            after("ambulance distance without unit", SERVICE_DATE, "CR1***T***12",
+                  {{kRequired, "CR105", "0/2/1", "CR1***T***12"}}),
+            after("chiropractic", SERVICE_DATE, "CR2*1*2*T10*C1*DA*2", {}),
+            after("chiropractic off its lists", SERVICE_DATE, "CR2*1**T13*X*MO***1*1*1*1*1",
+                  {{kRequired, "CR202", "0/2/1", "CR2*1**T13*X*MO***1*1*1*1*1"},
+                   {kInvalid, "CR203", "0/0/1", "CR2*1**T13*X*MO***1*1*1*1*1"},
+                   {kInvalid, "CR204", "0/0/1", "CR2*1**T13*X*MO***1*1*1*1*1"},
+                   {kRequired, "CR207", "0/2/1", "CR2*1**T13*X*MO***1*1*1*1*1"},
+                   {kNotUsed, "CR208", "0/0/1", "CR2*1**T13*X*MO***1*1*1*1*1"},
+                   {kNotUsed, "CR209", "0/2/1", "CR2*1**T13*X*MO***1*1*1*1*1"},
+                   {kNotUsed, "CR210", "0/2/1", "CR2*1**T13*X*MO***1*1*1*1*1"},
+                   {kNotUsed, "CR211", "0/2/1", "CR2*1**T13*X*MO***1*1*1*1*1"},
+                   {kNotUsed, "CR212", "0/2/1", "CR2*1**T13*X*MO***1*1*1*1*1"}}),
+            after("oxygen", SERVICE_DATE, "CR5******1***********A", {}),
+            after("portable oxygen without flow", SERVICE_DATE, "CR5***D***1***********O",
+                  {{kRequired, "CR516", "0/2/1", "CR5***D***1***********O"},
+                   {kInvalid, "CR517", "0/0/1", "CR5***D***1***********O"}}),
+            after("home health", SERVICE_DATE, "CR6*8*20261201*RD8*20261201-20261231***U*S", {}),
+            after("home health without period", SERVICE_DATE, "CR6*8*20261201*****U*S",
+                  {{kBadDate, "CR604", "0/0/1", "CR6*8*20261201*****U*S"}}),
+            after("home health with a single date format", SERVICE_DATE, "CR6*8*20261201*D8*20261201-20261231***U*S",
+                  {{kInvalid, "CR603", "0/0/1", "CR6*8*20261201*D8*20261201-20261231***U*S"}}),
+            after("home health dates unreadable", SERVICE_DATE, "CR6*9*2026120A**20261201-20261231***X*Z",
+                  {{kInvalid, "CR601", "0/0/1", "CR6*9*2026120A**20261201-20261231***X*Z"},
+                   {kBadDate, "CR602", "0/0/1", "CR6*9*2026120A**20261201-20261231***X*Z"},
+                   {kRequired, "CR603", "0/0/1", "CR6*9*2026120A**20261201-20261231***X*Z"},
+                   {kInvalid, "CR607", "0/2/2", "CR6*9*2026120A**20261201-20261231***X*Z"},
+                   {kInvalid, "CR608", "0/2/2", "CR6*9*2026120A**20261201-20261231***X*Z"}}),
+            after("paperwork by mail", SERVICE_DATE, "PWK*OB*BM***AC*DOC1", {}),
+            after("paperwork without control number", SERVICE_DATE, "PWK*OB*BM",
+                  {{kRequired, "PWK06", "0/2/1", "PWK*OB*BM"}}),
+            after("paperwork on file", SERVICE_DATE, "PWK*OB*AA***AD",
+                  {{kInvalid, "PWK02", "0/2/1", "PWK*OB*AA***AD"}, {kInvalid, "PWK05", "0/2/2", "PWK*OB*AA***AD"}}),
+        });
+}
+
+// The additional contact of a service level, checked on the UMO name (which
+// holds a contact) changed after parsing.
+TEST(Vld278RSP, ServiceContactName) {
+    auto serviceFindings = [](const std::function<void(segNM1&)>& change) {
+        auto parsed = test::parseText(response(), 1, 0);
+        segNM1& nm1 = level(test::firstSet(*parsed), HL1).IndividualOrgEntities.Item(1);
+        change(nm1);
+        vld278RSP v;
+        std::vector<std::string> found;
+        v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) {
+            found.push_back(e->ErrSource + ": " + e->ErrDescription);
+        };
+        const bool ok = v.fncValidateNM1_Service(nm1);
+        EXPECT_EQ(ok, found.empty());
+        return found;
+    };
+    EXPECT_TRUE(serviceFindings([](segNM1&) {}).empty());
+    EXPECT_EQ(serviceFindings([](segNM1& nm1) {
+                  nm1.NM101 = "IL";
+                  nm1.NM102 = "1";
+              }),
+              (std::vector<std::string>{"NM101: Invalid Value", "NM104: Required Field Missing"}));
+    EXPECT_EQ(serviceFindings([](segNM1& nm1) {
+                  nm1.NM108 = "24";
+                  nm1.NM109 = "12345678";
+              }),
+              (std::vector<std::string>{"NM109: Employer's ID Nbr appears to be invalid"}));
+    EXPECT_EQ(serviceFindings([](segNM1& nm1) { nm1.NM108 = "24"; nm1.NM109.clear(); }),
+              (std::vector<std::string>{"NM109: Required Field Missing"}));
+    EXPECT_EQ(serviceFindings([](segNM1& nm1) { nm1.NM108 = "FI"; }),
+              (std::vector<std::string>{"NM108: Invalid Value"}));
+}
+
 }  // namespace
 }  // namespace velmora
