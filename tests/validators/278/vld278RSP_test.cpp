@@ -231,6 +231,7 @@ TEST(Vld278RSP, LevelCodesChangedAfterParsing) {
          {{"Invalid Loop: ???ZZ??? Level", "HL", "1/2/0", HL4}}},
         {"level without code under the subscriber", HL4, &segHL::HL03, "",
          {{"Invalid Loop: ?????? Level", "HL", "1/2/0", HL4}}},
+        {"service level HL04 one", HL5, &segHL::HL04, "1", {{kInvalid, "HL04", "0/2/1", HL5}}},
         {"subscriber under the service provider", HL5, &segHL::HL03, "22",
          {{"Invalid Loop: Subscriber Level", "HL", "1/2/0", HL5}}},
     };
