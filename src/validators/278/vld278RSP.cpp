@@ -117,6 +117,41 @@ constexpr sv kDependentRejects[] = {"15", "33", "58", "64", "65", "66", "67", "6
 constexpr sv kGenders[] = {"F", "M", "U"};                                                   // DMG03
 constexpr sv kNotAMember[] = {"N"};                                                          // INS01
 
+// The tracking numbers of a level: the repeat limit, then TRN01 to TRN03 of each.
+void checkTraces(Checks& c, segHL& hl, long limit) {
+    const long traces = hl.Traces.Count();
+    fncCheckRepeat(c, hl, "TRN", traces, {limit, "Patient Event Tracking Number"});
+    for (long i = 1; i <= traces; ++i) {
+        segTRN& trn = hl.Traces.Item(i);
+        fncCheckCode(c, trn, "TRN01", trn.TRN01, kTraceTypes, kCode);
+        fncCheckRequired(c, trn, "TRN02", trn.TRN02);
+        fncCheckRequired(c, trn, "TRN03", trn.TRN03);
+    }
+}
+
+// How often each kind of date was met at one level; each may occur once.
+class DateTally {
+public:
+    explicit DateTally(std::span<const EventDate> kinds) : kinds_(kinds) {}
+    // Counts the qualifier; false when it is of no kind.
+    bool add(sv qualifier) {
+        for (size_t k = 0; k < kinds_.size(); ++k)
+            if (qualifier == kinds_[k].qualifier) {
+                ++seen_[k];
+                return true;
+            }
+        return false;
+    }
+    // "Segment Repeat Count Exceeded: Accident Date" and so on, in the order of the kinds.
+    void checkRepeats(Checks& c, segHL& hl) const {
+        for (size_t k = 0; k < kinds_.size(); ++k) fncCheckRepeat(c, hl, "DTP", seen_[k], {1, kinds_[k].name});
+    }
+
+private:
+    std::span<const EventDate> kinds_;
+    std::array<long, 8> seen_{};
+};
+
 // diagnoses and paperwork
 constexpr sv kTransmissionCodes[] = {"AA", "BM", "EL", "EM", "FX", "VO"};  // PWK02
 constexpr sv kNoPaperIdentifier[] = {"VO", "AA"};                          // PWK02 that need no PWK05
@@ -368,6 +403,11 @@ void checkPatientDemographics(Checks& c, segDMG& dmg, bool genderRequired) {
 
 }  // namespace
 
+const vld278RSP::PatientLevel vld278RSP::kSubscriberLevel{
+    "22", 2, "Missing Loop: Dependent or Service Provider Level", true, &vld278RSP::fncValidateNM1_Subscriber};
+const vld278RSP::PatientLevel vld278RSP::kDependentPatientLevel{
+    "23", 3, "Missing Loop: Service Provider Level", false, &vld278RSP::fncValidateNM1_Dependent};
+
 bool vld278RSP::fncValidate() {
     Answers answers;
     answers += fncValidateHeader();
@@ -499,19 +539,8 @@ bool vld278RSP::fncValidateSubscriber() {
     else if (count > 1) c.raise(requester, kRepeat, "HL", "Segment Repeat Count Exceeded: Subscriber Level");
     for (mSubscriberIndex = 1; mSubscriberIndex <= count; ++mSubscriberIndex) {
         segHL& hl = requester.HierarchicalLevels.Item(mSubscriberIndex);
-        fncCheckHL(c, hl, lowerLevel("22"));
-        fncValidatePatientEvents(c, hl, 2);
-        fncValidatePatientDetails(c, hl);
-        checkPatientNames(c, hl);
-        for (long i = 1; i <= hl.IndividualOrgEntities.Count(); ++i)
-            c.include(fncValidateNM1_Subscriber(hl.IndividualOrgEntities.Item(i)));
-
         // The dependents are counted for each subscriber on its own.
-        const long children = hl.HierarchicalLevels.Count();
-        long dependents = 0;
-        if (children == 0) c.raise(hl, kLoop, "HL", "Missing Loop: Dependent or Service Provider Level");
-        for (long i = 1; i <= children; ++i)
-            fncValidateChildLevel(c, hl.HierarchicalLevels.Item(i), true, dependents);
+        const long dependents = fncValidatePatientLevel(c, hl, kSubscriberLevel);
         fncCheckRepeat(c, hl, "HL", dependents, {1, "Dependent Level"});
     }
     return c.ok();
@@ -519,30 +548,36 @@ bool vld278RSP::fncValidateSubscriber() {
 
 bool vld278RSP::fncValidateDependent(segHL& prmHL) {
     Checks c(*this, prmHL);
-    fncCheckHL(c, prmHL, lowerLevel(kDependentLevel));
-    fncValidatePatientEvents(c, prmHL, 3);
-    fncValidatePatientDetails(c, prmHL);
-    checkPatientNames(c, prmHL);
-    for (long i = 1; i <= prmHL.IndividualOrgEntities.Count(); ++i)
-        c.include(fncValidateNM1_Dependent(prmHL.IndividualOrgEntities.Item(i)));
-
-    const long children = prmHL.HierarchicalLevels.Count();
-    long dependents = 0;
-    if (children == 0) c.raise(prmHL, kLoop, "HL", "Missing Loop: Service Provider Level");
-    for (long i = 1; i <= children; ++i)
-        fncValidateChildLevel(c, prmHL.HierarchicalLevels.Item(i), false, dependents);
+    fncValidatePatientLevel(c, prmHL, kDependentPatientLevel);
     return c.ok();
 }
 
-void vld278RSP::fncValidateChildLevel(Checks& c, segHL& child, bool dependentAllowed, long& dependents) {
-    if (dependentAllowed && child.HL03 == kDependentLevel) {
-        ++dependents;
-        c.include(fncValidateDependent(child));
-    } else if (child.HL03 == kServiceProviderLevel) {
-        c.include(fncValidateServiceProvider(child));
-    } else {
-        raiseInvalidLoop(c, child);
+// A subscriber or dependent level: its HL, patient events, diagnoses and
+// paperwork, names, and child levels. Answers the number of dependent levels
+// among the children.
+long vld278RSP::fncValidatePatientLevel(Checks& c, segHL& hl, const PatientLevel& kind) {
+    fncCheckHL(c, hl, lowerLevel(kind.levelCode));
+    fncValidatePatientEvents(c, hl, kind.traceLimit);
+    fncValidatePatientDetails(c, hl);
+    checkPatientNames(c, hl);
+    const long names = hl.IndividualOrgEntities.Count();
+    for (long i = 1; i <= names; ++i) c.include((this->*kind.name)(hl.IndividualOrgEntities.Item(i)));
+
+    const long children = hl.HierarchicalLevels.Count();
+    long dependents = 0;
+    if (children == 0) c.raise(hl, kLoop, "HL", kind.noChildText);
+    for (long i = 1; i <= children; ++i) {
+        segHL& child = hl.HierarchicalLevels.Item(i);
+        if (kind.dependentsAllowed && child.HL03 == kDependentLevel) {
+            ++dependents;
+            c.include(fncValidateDependent(child));
+        } else if (child.HL03 == kServiceProviderLevel) {
+            c.include(fncValidateServiceProvider(child));
+        } else {
+            raiseInvalidLoop(c, child);
+        }
     }
+    return dependents;
 }
 
 bool vld278RSP::fncValidateNM1_Subscriber(segNM1& prmNM1) {
@@ -594,14 +629,7 @@ bool vld278RSP::fncValidateNM1_Service(segNM1& prmNM1) {
 
 // Tracking numbers, request validations and event dates of a patient level.
 void vld278RSP::fncValidatePatientEvents(Checks& c, segHL& hl, long traceLimit) {
-    const long traces = hl.Traces.Count();
-    fncCheckRepeat(c, hl, "TRN", traces, {traceLimit, "Patient Event Tracking Number"});
-    for (long i = 1; i <= traces; ++i) {
-        segTRN& trn = hl.Traces.Item(i);
-        fncCheckCode(c, trn, "TRN01", trn.TRN01, kTraceTypes, kCode);
-        fncCheckRequired(c, trn, "TRN02", trn.TRN02);
-        fncCheckRequired(c, trn, "TRN03", trn.TRN03);
-    }
+    checkTraces(c, hl, traceLimit);
 
     checkRequestValidations(c, hl, hl.RequestValidations,
                             {"UMO Request Validation", kPatientRejects, Need::WhenGiven, kPatientActions,
@@ -609,22 +637,17 @@ void vld278RSP::fncValidatePatientEvents(Checks& c, segHL& hl, long traceLimit) 
 
     const long dates = hl.DateTimes.Count();
     fncCheckRepeat(c, hl, "DTP", dates, {4});
-    std::array<long, std::size(kEventDates)> seen{};
+    DateTally tally(kEventDates);
     for (long i = 1; i <= dates; ++i) {
         segDTP& dtp = hl.DateTimes.Item(i);
-        bool known = false;
-        for (size_t k = 0; k < seen.size(); ++k)
-            if (dtp.DTP01 == kEventDates[k].qualifier) {
-                ++seen[k];
-                known = true;
-            }
+        const bool known = tally.add(dtp.DTP01);
         if (dtp.DTP01.empty()) c.raise(dtp, kElement, "DTP01", kRequiredFieldMissing);
         else if (!known) c.raise(dtp, kCodeList, "DTP01", kInvalidValue);
         fncCheckCode(c, dtp, "DTP02", dtp.DTP02, kD8Only);
         // An empty or unreadable date is no date either.
         if (!fncIsD8(dtp.DTP03)) c.raise(dtp, kCodeList, "DTP03", kInvalidDateValue);
     }
-    for (size_t k = 0; k < seen.size(); ++k) fncCheckRepeat(c, hl, "DTP", seen[k], {1, kEventDates[k].name});
+    tally.checkRepeats(c, hl);
 }
 
 // The diagnoses (HI) and the additional patient information (PWK) of a patient level.
@@ -713,14 +736,7 @@ bool vld278RSP::fncValidateService(segHL& prmHL) {
     rules.hl04Codes = kHL04Zero;
     fncCheckHL(c, prmHL, rules);
 
-    const long traces = prmHL.Traces.Count();
-    fncCheckRepeat(c, prmHL, "TRN", traces, {3, "Patient Event Tracking Number"});
-    for (long i = 1; i <= traces; ++i) {
-        segTRN& trn = prmHL.Traces.Item(i);
-        fncCheckCode(c, trn, "TRN01", trn.TRN01, kTraceTypes, kCode);
-        fncCheckRequired(c, trn, "TRN02", trn.TRN02);
-        fncCheckRequired(c, trn, "TRN03", trn.TRN03);
-    }
+    checkTraces(c, prmHL, 3);
     checkRequestValidations(c, prmHL, prmHL.RequestValidations,
                             {"UMO Request Validation", kServiceRejects, Need::WhenGiven, kPatientActions,
                              Need::WhenGiven});
@@ -787,16 +803,11 @@ void vld278RSP::fncValidateServiceDates(Checks& c, segHL& hl) {
         fncCheckNotUsed(c, ref, "REF03", ref.REF03);
     }
 
-    std::array<long, std::size(kServiceDates)> seen{};
+    DateTally tally(kServiceDates);
     const long dates = hl.DateTimes.Count();
     for (long i = 1; i <= dates; ++i) {
         segDTP& dtp = hl.DateTimes.Item(i);
-        bool known = false;
-        for (size_t k = 0; k < seen.size(); ++k)
-            if (dtp.DTP01 == kServiceDates[k].qualifier) {
-                ++seen[k];
-                known = true;
-            }
+        const bool known = tally.add(dtp.DTP01);
         if (dtp.DTP01.empty()) c.raise(dtp, kCodeList, "DTP01", kRequiredFieldMissing);
         else if (!known) c.raise(dtp, kCodeList, "DTP01", kInvalidValue);
         const bool range = dtp.DTP02 == "RD8";
@@ -814,7 +825,7 @@ void vld278RSP::fncValidateServiceDates(Checks& c, segHL& hl) {
             c.raise(dtp, kCodeList, "DTP03", kInvalidValue);
         }
     }
-    for (size_t k = 0; k < seen.size(); ++k) fncCheckRepeat(c, hl, "DTP", seen[k], {1, kServiceDates[k].name});
+    tally.checkRepeats(c, hl);
 }
 
 // The codes of the service, each with its date or range.

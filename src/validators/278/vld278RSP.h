@@ -46,15 +46,24 @@ private:
     // AAA, DTP), with the level's TRN limit, then its diagnoses and paperwork.
     void fncValidatePatientEvents(Checks& c, segHL& hl, long traceLimit);
     void fncValidatePatientDetails(Checks& c, segHL& hl);
-    // The child levels of a subscriber or dependent level that are not of a
-    // kind it may hold, and the dispatch of the service provider levels.
+    // What differs between a subscriber and a dependent level.
+    struct PatientLevel {
+        std::string_view levelCode;    // HL03
+        long traceLimit;               // TRN segments at most
+        std::string_view noChildText;  // the finding on a level without children
+        bool dependentsAllowed;        // dependent levels among the children
+        bool (vld278RSP::*name)(segNM1&);
+    };
+    static const PatientLevel kSubscriberLevel;
+    static const PatientLevel kDependentPatientLevel;
+    // Answers the number of dependent levels among the level's children.
+    long fncValidatePatientLevel(Checks& c, segHL& hl, const PatientLevel& kind);
     // The steps of a service level.
     void fncValidateReview(Checks& c, segHL& hl);
     void fncValidateServiceDates(Checks& c, segHL& hl);
     void fncValidateServiceCodes(Checks& c, segHL& hl);
     void fncValidateDelivery(Checks& c, segHL& hl);
     void fncValidateCertifications(Checks& c, segHL& hl);
-    void fncValidateChildLevel(Checks& c, segHL& child, bool dependentAllowed, long& dependents);
 
     // Positions (1-based) of the UMO, requester and subscriber levels being walked.
     long mUMOIndex = 0;
