@@ -57,8 +57,8 @@ Case after(std::string name, const std::string& at, const std::string& added, st
 
 // The clean response parsed, changed in memory (where a changed text would
 // change how the parser builds the tree), and validated.
-std::vector<Found> changed(const std::function<void(segST&)>& change) {
-    auto parsed = test::parseText(response(), 1, 0);
+std::vector<Found> changed(const std::function<void(segST&)>& change, const std::string& text = response()) {
+    auto parsed = test::parseText(text, 1, 0);
     segST& st = test::firstSet(*parsed);
     change(st);
     vld278RSP v;
@@ -403,6 +403,8 @@ TEST(Vld278RSP, SubscriberName) {
             after("AAA of the subscriber", SUBSCRIBER, "AAA*N**72*N", {}),
             {"no DMG", DMG, "", {}},
             {"DMG 30 February", DMG, "DMG*D8*19700230*M", {{kBadDate, "DMG02", "0/2/1", "DMG*D8*19700230*M"}}},
+            {"DMG date with letters", DMG, "DMG*D8*1970010A*M",
+             {{kBadDate, "DMG02", "0/2/1", "DMG*D8*1970010A*M"}}},
             {"DMG without gender", DMG, "DMG*D8*19700101", {{kRequired, "DMG03", "0/2/1", "DMG*D8*19700101"}}},
             {"DMG in full", DMG, "DMG*D6*1970*X*M*H*1",
              {{kInvalid, "DMG01", "0/2/1", "DMG*D6*1970*X*M*H*1"},
@@ -592,6 +594,8 @@ TEST(Vld278RSP, ServiceLevel) {
              {{kBadDate, "DTP03", "0/0/1", "DTP*472*RD8*20261215-20261320"}}},
             {"period without a readable start", SERVICE_DATE, "DTP*472*RD8*2026AB15-2026XX20",
              {{kBadDate, "DTP03", "0/0/1", "DTP*472*RD8*2026AB15-2026XX20"}}},
+            {"period with an unreadable end", SERVICE_DATE, "DTP*472*RD8*20261215-2026XX20",
+             {{kBadDate, "DTP03", "0/0/1", "DTP*472*RD8*20261215-2026XX20"}}},
             {"date of another kind", SERVICE_DATE, "DTP*999*D8*20261215",
              {{kInvalid, "DTP01", "0/0/1", "DTP*999*D8*20261215"}}},
             {"date without format", SERVICE_DATE, "DTP*472**20261215",
@@ -691,6 +695,33 @@ TEST(Vld278RSP, ServiceContactName) {
               (std::vector<std::string>{"NM109: Required Field Missing"}));
     EXPECT_EQ(serviceFindings([](segNM1& nm1) { nm1.NM108 = "FI"; }),
               (std::vector<std::string>{"NM108: Invalid Value"}));
+}
+
+// Empty elements the parser would not take are emptied after parsing.
+TEST(Vld278RSP, EmptiedAfterParsing) {
+    const std::string provider = harness::mutated(
+        response(), PROVIDER, std::string(PROVIDER) + "~\nN3*1 MAIN ST~\nN4*TOWN*ST*12345~\nPER*IC**TE*8005551212");
+    EXPECT_EQ(changed([](segST& st) { level(st, HL4).IndividualOrgEntities.Item(1).SegmentN3->N301.clear(); }, provider),
+              (std::vector<Found>{{kRequired, "N3", "0/2/1", PROVIDER}}));
+
+    const std::string messages = harness::mutated(
+        harness::mutated(response(), HL4, std::string(HL4) + "~\nMSG*PROVIDER NOTE"), SERVICE_DATE,
+        std::string(SERVICE_DATE) + "~\nMSG*SERVICE NOTE");
+    EXPECT_TRUE(changed([](segST&) {}, messages).empty());
+    EXPECT_EQ(changed([](segST& st) { level(st, HL4).Message->MSG01.clear(); }, messages),
+              (std::vector<Found>{{kRequired, "MSG01", "0/2/1", "MSG*PROVIDER NOTE"}}));
+    EXPECT_EQ(changed([](segST& st) { level(st, HL5).Message->MSG01.clear(); }, messages),
+              (std::vector<Found>{{kRequired, "MSG01", "0/2/1", "MSG*SERVICE NOTE"}}));
+}
+
+// A set of a header only: the level finding on the ST, and validation fails.
+TEST(Vld278RSP, SetWithoutLevels) {
+    const std::string text = test::oneSet("278", {BHT}, "HI", "004010X094A1");
+    auto r = harness::runValidator<vld278RSP>(text);
+    EXPECT_EQ(r.found, (std::vector<Found>{{"Required Segment Missing: Utilization Management Organization (UMO) "
+                                            "Hierarchical Level",
+                                            "HL", "1/2/0", ST}}));
+    EXPECT_FALSE(r.answer);
 }
 
 }  // namespace
