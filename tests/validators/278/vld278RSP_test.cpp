@@ -724,5 +724,15 @@ TEST(Vld278RSP, SetWithoutLevels) {
     EXPECT_FALSE(r.answer);
 }
 
+// A second requester level under the UMO: counted once on the UMO level and
+// checked in full; it holds no subscriber.
+TEST(Vld278RSP, SecondRequesterLevel) {
+    const std::string text =
+        harness::mutated(response(), "SE*21*0001", "HL*6*1*21*1~\nNM1*FA*2*CLINIC*****XX*1234567893~\nSE*21*0001");
+    auto r = harness::runValidator<vld278RSP>(text);
+    EXPECT_EQ(r.found, (std::vector<Found>{{"Segment Repeat Count Exceeded: Requestor Level", "HL", "1/2/1", HL1},
+                                           {"Missing Loop: Subscriber Level", "HL", "1/2/0", "HL*6*1*21*1"}}));
+}
+
 }  // namespace
 }  // namespace velmora
