@@ -91,7 +91,6 @@ constexpr sv kServiceProviderProviders[] = {"AD", "AS", "AT", "CO", "CV", "OP", 
 constexpr sv kTraceTypes[] = {"1", "2"};              // TRN01
 constexpr sv kPatientRejects[] = {"15", "33", "56"};  // AAA03
 constexpr sv kPatientActions[] = {"C", "N"};          // AAA04
-constexpr sv kD8Only[] = {"D8"};                      // DTP02
 
 // The patient event dates, each at most once per level.
 struct EventDate {
@@ -186,7 +185,6 @@ constexpr sv kEquipmentTypes[] = {"A", "B", "C", "D", "E", "O"};                
 constexpr sv kPortableEquipment[] = {"D", "E"};                                              // CR503, CR504, CR518
 constexpr sv kOxygenDelivery[] = {"A", "B", "C", "D", "E"};                                  // CR517
 constexpr sv kHomeHealthDiagnoses[] = {"1", "2", "3", "4", "5", "6", "7", "8"};              // CR601
-constexpr sv kRangeFormat[] = {"RD8"};                                                       // CR603
 constexpr sv kYesNoUnknown[] = {"Y", "N", "U"};                                              // CR607
 constexpr sv kServiceTransmissionCodes[] = {"BM", "EL", "EM", "FX", "VO"};                   // PWK02
 
@@ -392,7 +390,7 @@ void checkPatientReferences(Checks& c, segNM1& nm1, long maximum, Codes codes) {
 // absent DMG gives nothing.
 void checkPatientDemographics(Checks& c, segDMG& dmg, bool genderRequired) {
     if (!dmg.present()) return;
-    fncCheckCode(c, dmg, "DMG01", dmg.DMG01, kD8Only, kCode);
+    fncCheckCode(c, dmg, "DMG01", dmg.DMG01, kD8, kCode);
     if (dmg.DMG02.empty()) c.raise(dmg, kElement, "DMG02", kRequiredFieldMissing);
     else if (!fncIsD8(dmg.DMG02)) c.raise(dmg, kElement, "DMG02", kInvalidDateValue);
     fncCheckCode(c, dmg, "DMG03", dmg.DMG03, kGenders, genderRequired ? kCode : kCodeWhenGiven);
@@ -643,7 +641,7 @@ void vld278RSP::fncValidatePatientEvents(Checks& c, segHL& hl, long traceLimit) 
         const bool known = tally.add(dtp.DTP01);
         if (dtp.DTP01.empty()) c.raise(dtp, kElement, "DTP01", kRequiredFieldMissing);
         else if (!known) c.raise(dtp, kCodeList, "DTP01", kInvalidValue);
-        fncCheckCode(c, dtp, "DTP02", dtp.DTP02, kD8Only);
+        fncCheckCode(c, dtp, "DTP02", dtp.DTP02, kD8);
         // An empty or unreadable date is no date either.
         if (!fncIsD8(dtp.DTP03)) c.raise(dtp, kCodeList, "DTP03", kInvalidDateValue);
     }
@@ -911,7 +909,7 @@ void vld278RSP::fncValidateCertifications(Checks& c, segHL& hl) {
         if (cr6.CR602.empty()) c.raise(cr6, kCodeList, "CR602", kRequiredFieldMissing);
         else if (!fncIsD8(cr6.CR602)) c.raise(cr6, kCodeList, "CR602", kInvalidDateValue);
         if (cr6.CR603.empty() && !cr6.CR604.empty()) c.raise(cr6, kCodeList, "CR603", kRequiredFieldMissing);
-        fncCheckCode(c, cr6, "CR603", cr6.CR603, kRangeFormat, kWhenGiven);
+        fncCheckCode(c, cr6, "CR603", cr6.CR603, kRD8, kWhenGiven);
         if (!isDateRange(cr6.CR604)) c.raise(cr6, kCodeList, "CR604", kInvalidDateValue);
         checkUnused(c, cr6, "CR6", 5, {&cr6.CR605, &cr6.CR606}, kMedium);
         fncCheckCode(c, cr6, "CR607", cr6.CR607, kYesNoUnknown, {true, kMedium, kMedium});
