@@ -12,6 +12,7 @@
 #include "segments/entity/segNM1.h"
 #include "segments/envelope/segHL.h"
 #include "segments/envelope/segST.h"
+#include "segments/envelope/trailers.h"
 #include "support/parse.h"
 #include "validators/278/vld278RSP.h"
 
@@ -61,6 +62,7 @@ std::vector<Found> changed(const std::function<void(segST&)>& change, const std:
     auto parsed = test::parseText(text, 1, 0);
     segST& st = test::firstSet(*parsed);
     change(st);
+    st.SegmentSE->SE01 = std::to_string(st.fncRecordCount());  // counted again, as a changed text is
     vld278RSP v;
     v.TransactionSet(st);
     std::vector<Found> found;
@@ -155,30 +157,14 @@ TEST(Vld278RSP, UMOLevelAndName) {
         {
             // a parent that is not there leaves the level at the top
             {"HL02 given", HL1, "HL*1*9*20*1", {{kNotUsed, "HL02", "0/2/2", "HL*1*9*20*1"}}},
-            // the parser reads no level below a top level of another kind
-            {"HL03 information receiver", HL1, "HL*1**21*1",
-             {{"Error In TranSet", "H_TS", "1/-1/0", ST},
-              {"Invalid Value: HL Link Not Found", "HL03", "0/0/0", "HL*1**21*1"},
-              {"Child HL Levels Not Found", "HL04", "0/2/0", "HL*1**21*1"},
-              {"Required Loop Missing", "HL", "1/2/1", "HL*1**21*1"}}},
             after("level AAA without reject reason", HL1, "AAA*N**", 
                   {{kRequired, "AAA03", "0/2/1", "AAA*N**"}, {kRequired, "AAA04", "0/2/1", "AAA*N**"}}),
             after("level AAA off its lists", HL1, "AAA*X**80*R",
                   {{kInvalid, "AAA01", "0/2/1", "AAA*X**80*R"},
                    {kInvalid, "AAA03", "0/2/1", "AAA*X**80*R"},
                    {kInvalid, "AAA04", "0/2/1", "AAA*X**80*R"}}),
-            {"no UMO name", UMO, "",
-             {{"Error In TranSet", "H_TS", "1/-1/0", ST},
-              {"Child HL Levels Not Found", "HL04", "0/2/0", HL1},
-              {"Segment Missing: UMO Name", "NM1", "2/2/1", HL1},
-              {"Required Loop Missing", "HL", "1/2/1", HL1}}},
             after("two UMO names", UMO, "NM1*X3*2*OTHER PLAN*****PI*67890",
                   {{"Segment Repeat Count Exceeded: UMO Name", "NM1", "1/2/1", HL1}}),
-            {"UMO name of the payer", UMO, "NM1*PR*2*HEALTH PLAN*****PI*12345",
-             {{"Error In TranSet", "H_TS", "1/-1/0", ST},
-              {"Child HL Levels Not Found", "HL04", "0/2/0", HL1},
-              {kInvalid, "NM101", "0/2/1", "NM1*PR*2*HEALTH PLAN*****PI*12345"},
-              {"Required Loop Missing", "HL", "1/2/1", HL1}}},
             {"person without first name", UMO, "NM1*X3*1*PLAN*****PI*12345",
              {{kRequired, "NM104", "0/2/1", "NM1*X3*1*PLAN*****PI*12345"}}},
             {"NM106 given", UMO, "NM1*X3*2*HEALTH PLAN***DR**PI*12345",
@@ -219,6 +205,8 @@ TEST(Vld278RSP, LevelCodesChangedAfterParsing) {
         std::vector<Found> expected;
     };
     const std::vector<Row> rows = {
+        {"UMO level of the information receiver", HL1, &segHL::HL03, "21",
+         {{"Invalid Value: HL Link Not Found", "HL03", "0/0/0", HL1}}},
         {"UMO HL04 zero", HL1, &segHL::HL04, "0", {{kInvalid, "HL04", "0/0/0", HL1}}},
         {"UMO HL04 empty", HL1, &segHL::HL04, "", {{kRequired, "HL04", "0/2/0", HL1}}},
         {"requester HL04 zero", HL2, &segHL::HL04, "0", {{kInvalid, "HL04", "0/2/1", HL2}}},
@@ -239,6 +227,19 @@ TEST(Vld278RSP, LevelCodesChangedAfterParsing) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(changed([&](segST& st) { level(st, row.hl).*row.element = row.value; }), row.expected);
     }
+}
+
+// Names and levels taken away after parsing (the parser would not read on
+// without them).
+TEST(Vld278RSP, RemovedAfterParsing) {
+    EXPECT_EQ(changed([](segST& st) { level(st, HL1).IndividualOrgEntities.Remove(1); }),
+              (std::vector<Found>{{"Segment Missing: UMO Name", "NM1", "2/2/1", HL1}}));
+    EXPECT_EQ(changed([](segST& st) { level(st, HL1).IndividualOrgEntities.Item(1).NM101 = "PR"; }),
+              (std::vector<Found>{{kInvalid, "NM101", "0/2/1", UMO}}));
+    EXPECT_EQ(changed([](segST& st) { level(st, HL4).HierarchicalLevels.Remove(1); }),
+              (std::vector<Found>{{"Missing Loop: Service Level", "HL", "1/2/0", HL4}}));
+    EXPECT_EQ(changed([](segST& st) { level(st, HL2).HierarchicalLevels.Remove(1); }),
+              (std::vector<Found>{{"Missing Loop: Subscriber Level", "HL", "1/2/0", HL2}}));
 }
 
 TEST(Vld278RSP, TenRequestValidationsAreCountedOnceAndAllChecked) {
@@ -527,9 +528,6 @@ TEST(Vld278RSP, ServiceProviderLevelAndName) {
     harness::expectCases<vld278RSP>(
         response(),
         {
-            {"no service level", HL5, "HL*5*3*SS*0",
-             {{"Missing Loop: Service Level", "HL", "1/2/0", HL4},
-              {"Invalid Loop: Services Level", "HL", "1/2/0", "HL*5*3*SS*0"}}},
             {"provider without identifier", PROVIDER, "NM1*SJ*1*KILDARE*JAMES****34", {}},
             {"provider with employer qualifier only", PROVIDER, "NM1*SJ*2*CLINIC*****24",
              {{kRequired, "NM109", "0/2/1", "NM1*SJ*2*CLINIC*****24"}}},
