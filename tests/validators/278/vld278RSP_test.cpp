@@ -229,17 +229,30 @@ TEST(Vld278RSP, LevelCodesChangedAfterParsing) {
     }
 }
 
-// Names and levels taken away after parsing (the parser would not read on
-// without them).
+// Levels taken away and names changed after parsing (the parser would not
+// read on without them).
 TEST(Vld278RSP, RemovedAfterParsing) {
-    EXPECT_EQ(changed([](segST& st) { level(st, HL1).IndividualOrgEntities.Remove(1); }),
-              (std::vector<Found>{{"Segment Missing: UMO Name", "NM1", "2/2/1", HL1}}));
     EXPECT_EQ(changed([](segST& st) { level(st, HL1).IndividualOrgEntities.Item(1).NM101 = "PR"; }),
               (std::vector<Found>{{kInvalid, "NM101", "0/2/1", UMO}}));
-    EXPECT_EQ(changed([](segST& st) { level(st, HL4).HierarchicalLevels.Remove(1); }),
+    // Taking the last child away clears HL04; it is written back as it stood.
+    auto childless = [](segHL& hl) {
+        hl.prcRemoveChildHL(1);
+        hl.HL04 = "1";
+        hl.prcSetRecordStrings();
+    };
+    EXPECT_EQ(changed([&](segST& st) { childless(level(st, HL4)); }),
               (std::vector<Found>{{"Missing Loop: Service Level", "HL", "1/2/0", HL4}}));
-    EXPECT_EQ(changed([](segST& st) { level(st, HL2).HierarchicalLevels.Remove(1); }),
+    EXPECT_EQ(changed([&](segST& st) { childless(level(st, HL2)); }),
               (std::vector<Found>{{"Missing Loop: Subscriber Level", "HL", "1/2/0", HL2}}));
+}
+
+// Without its name the parser reads no further than the UMO level.
+TEST(Vld278RSP, UMOLevelWithoutName) {
+    auto r = harness::runValidator<vld278RSP>(harness::mutated(response(), UMO, ""));
+    EXPECT_EQ(r.found, (std::vector<Found>{{"Error In TranSet", "H_TS", "1/-1/0", ST},
+                                           {"Child HL Levels Not Found", "HL04", "0/2/0", HL1},
+                                           {"Segment Missing: UMO Name", "NM1", "2/2/1", HL1},
+                                           {"Required Loop Missing", "HL", "1/2/1", HL1}}));
 }
 
 TEST(Vld278RSP, TenRequestValidationsAreCountedOnceAndAllChecked) {
