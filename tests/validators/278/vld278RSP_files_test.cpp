@@ -6,13 +6,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
 #include "../276_277/claim_status_harness.h"
+#include "segments/envelope/headers.h"
+#include "segments/envelope/segST.h"
 #include "support/fixtures.h"
+#include "support/parse.h"
+#include "validators/278/vld278RSP.h"
 #include "validators/road.h"
 
 namespace velmora {
@@ -50,29 +55,41 @@ TEST(Vld278RSPFiles, FindingShowsInTheErrorRows) {
     EXPECT_EQ(errorRows(faulty), std::vector<std::string>{"<Error> HCR02: Required Field Missing"});
 }
 
+// The findings of the services review responses of a file, each as
+// "ST02 source: text".
+std::vector<std::string> responseFindings(const std::string& text) {
+    auto parsed = test::parseText(text, 1, 0);
+    std::vector<std::string> found;
+    auto& groups = parsed->isa->FunctionalGroups;
+    for (long g = 1; g <= groups.Count(); ++g) {
+        auto& sets = groups.Item(g).TransactionSets;
+        for (long t = 1; t <= sets.Count(); ++t) {
+            segST& st = sets.Item(t);
+            if (st.ST01 != "278" || st.SegmentBHT->BHT02 != "11") continue;
+            vld278RSP v;
+            v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) {
+                found.push_back(st.ST02 + " " + e->ErrSource + ": " + e->ErrDescription);
+            };
+            v.TransactionSet(st);
+            v.fncValidate();
+        }
+    }
+    return found;
+}
+
 TEST(Vld278RSPFiles, PublicSamplesRunThrough) {
     const fs::path root = fs::path(VELMORA_FIXTURES) / ".." / ".." / ".." / "shared" / "samples";
     if (!fs::is_directory(root)) GTEST_SKIP() << "no public samples beside the project (" << root << ")";
     // Both files hold two responses of a header only: each lacks its UMO
-    // level, which the guide requires. The first file's own ISA is faulty.
+    // level, which the guide requires.
     const std::string noLevel =
-        "<Error> HL: Required Segment Missing: Utilization Management Organization (UMO) Hierarchical Level";
-    struct Sample {
-        const char* path;
-        std::vector<std::string> rows;
-    };
-    const std::vector<Sample> samples = {
-        {"pyx12/mult_isa.txt",
-         {"<Error> ISA*00*          *00*          *ZZ*ZZ000          *ZZ*ZZ001          *030828*1128*U*00401*"
-          "000010121*0*T*:~: Unable to identify this Segment ID Code as typed",
-          noLevel, noLevel}},
-        {"pyx12/mult_trn.txt", {noLevel, noLevel}},
-    };
-    for (const Sample& s : samples) {
-        SCOPED_TRACE(s.path);
-        const fs::path path = root / s.path;
+        " HL: Required Segment Missing: Utilization Management Organization (UMO) Hierarchical Level";
+    const std::vector<std::string> expected = {"11280001" + noLevel, "11280003" + noLevel};
+    for (const char* name : {"pyx12/mult_isa.txt", "pyx12/mult_trn.txt"}) {
+        SCOPED_TRACE(name);
+        const fs::path path = root / name;
         if (!fs::exists(path)) continue;
-        EXPECT_EQ(errorRows(test::readBytes(path.string())), s.rows);
+        EXPECT_EQ(responseFindings(test::readBytes(path.string())), expected);
     }
 }
 

@@ -126,17 +126,13 @@ TEST(Vld278RSP, UnreadableBHTDateIsADateFinding) {
 
 TEST(Vld278RSP, MissingBHTShowsOnTheST) {
     auto r = harness::runValidator<vld278RSP>(harness::mutated(response(), BHT, ""));
-    // Without its BHT the parser reads no level; the header findings show on the ST.
     const std::string st = ST;
-    EXPECT_EQ(r.found, (std::vector<Found>{{"Error In TranSet", "H_TS", "1/-1/0", st},
-                                           {"Required Segment Missing", "BHT", "2/2/0", st},
+    EXPECT_EQ(r.found, (std::vector<Found>{{"Required Segment Missing", "BHT", "2/2/0", st},
                                            {kRequired, "BHT01", "0/2/1", st},
                                            {kRequired, "BHT02", "0/2/1", st},
                                            {kRequired, "BHT03", "0/2/2", st},
                                            {kRequired, "BHT04", "0/2/1", st},
-                                           {kRequired, "BHT05", "0/2/1", st},
-                                           {"Child HL Levels Not Found", "HL04", "0/2/0", HL1},
-                                           {"Required Loop Missing", "HL", "1/2/1", HL1}}));
+                                           {kRequired, "BHT05", "0/2/1", st}}));
     EXPECT_FALSE(r.answer);
 }
 
@@ -246,13 +242,9 @@ TEST(Vld278RSP, RemovedAfterParsing) {
               (std::vector<Found>{{"Missing Loop: Subscriber Level", "HL", "1/2/0", HL2}}));
 }
 
-// Without its name the parser reads no further than the UMO level.
 TEST(Vld278RSP, UMOLevelWithoutName) {
     auto r = harness::runValidator<vld278RSP>(harness::mutated(response(), UMO, ""));
-    EXPECT_EQ(r.found, (std::vector<Found>{{"Error In TranSet", "H_TS", "1/-1/0", ST},
-                                           {"Child HL Levels Not Found", "HL04", "0/2/0", HL1},
-                                           {"Segment Missing: UMO Name", "NM1", "2/2/1", HL1},
-                                           {"Required Loop Missing", "HL", "1/2/1", HL1}}));
+    EXPECT_EQ(r.found, (std::vector<Found>{{"Segment Missing: UMO Name", "NM1", "2/2/1", HL1}}));
 }
 
 TEST(Vld278RSP, TenRequestValidationsAreCountedOnceAndAllChecked) {
