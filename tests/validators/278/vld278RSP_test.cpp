@@ -659,6 +659,12 @@ TEST(Vld278RSP, ServiceLevel) {
                    {kRequired, "CR603", "0/0/1", "CR6*9*2026120A**20261201-20261231***X*Z"},
                    {kInvalid, "CR607", "0/2/2", "CR6*9*2026120A**20261201-20261231***X*Z"},
                    {kInvalid, "CR608", "0/2/2", "CR6*9*2026120A**20261201-20261231***X*Z"}}),
+            after("service contact", SERVICE_DATE,
+                  "NM1*X3*2*PLAN*****PI*1~\nN3*1 MAIN ST~\nN4*TOWN*ST*12345~\nPER*IC**TE*8005551212", {}),
+            after("two service contacts", SERVICE_DATE, "NM1*X3*2*PLAN~\nNM1*FA*2*CLINIC",
+                  {{"Segment Repeat Count Exceeded: Additional Service Info Contact Name", "NM1", "1/2/1", HL5}}),
+            after("service contact street without line", SERVICE_DATE, "NM1*X3*2*PLAN~\nN3**SUITE 1",
+                  {{kRequired, "N301", "0/2/1", "NM1*X3*2*PLAN"}}),
             after("paperwork by mail", SERVICE_DATE, "PWK*OB*BM***AC*DOC1", {}),
             after("paperwork without control number", SERVICE_DATE, "PWK*OB*BM",
                   {{kRequired, "PWK06", "0/2/1", "PWK*OB*BM"}}),
@@ -735,6 +741,34 @@ TEST(Vld278RSP, SecondRequesterLevel) {
     auto r = harness::runValidator<vld278RSP>(text);
     EXPECT_EQ(r.found, (std::vector<Found>{{"Segment Repeat Count Exceeded: Requestor Level", "HL", "1/2/1", HL1},
                                            {"Missing Loop: Subscriber Level", "HL", "1/2/0", "HL*6*1*21*1"}}));
+}
+
+// Another party's contact at the subscriber level, with its address and
+// contacts: the contact block, then the subscriber's own rules, which a
+// party that is not the patient cannot meet.
+TEST(Vld278RSP, ContactLoopAtTheSubscriberLevel) {
+    const std::string org = "NM1*X3*2*PLAN*****PI*1";
+    const std::string text = harness::mutated(response(), DMG, std::string(DMG) + "~\n" + org);
+    const std::vector<Found> own = {{kInvalid, "NM102", "0/2/1", org}, {kInvalid, "NM108", "0/2/1", org}};
+    auto with = [&](std::vector<Found> block) {
+        block.insert(block.end(), own.begin(), own.end());
+        return block;
+    };
+    harness::expectCases<vld278RSP>(
+        text, {
+                  {"contact alone", "", "", with({})},
+                  after("address in full", org, "N3*1 MAIN ST~\nN4*TOWN*ST*12345", with({})),
+                  after("address type without ID", org, "N3*1 MAIN ST~\nN4*TOWN*ST*12345**B1",
+                        with({{kRequired, "N406", "0/2/1", "N4*TOWN*ST*12345**B1"}})),
+                  after("address type off the list", org, "N3*1 MAIN ST~\nN4*TOWN*ST*12345**ZZ*1",
+                        with({{kInvalid, "N405", "0/2/1", "N4*TOWN*ST*12345**ZZ*1"}})),
+                  after("contact numbers", org, "PER*IC**TE*8005551212*EX*12", with({})),
+                  after("second pair only", org, "PER*IC****EM*A@B",
+                        with({{kRequired, "PER03", "0/2/1", "PER*IC****EM*A@B"},
+                              {kRequired, "PER04", "0/2/2", "PER*IC****EM*A@B"}})),
+                  after("two contacts", org, "PER*IC**TE*1~\nPER*IC**TE*2",
+                        with({{"Segment Repeat Count Exceeded: Service Provider Contact Info", "PER", "1/2/1", org}})),
+              });
 }
 
 }  // namespace
