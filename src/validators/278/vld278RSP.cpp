@@ -128,6 +128,17 @@ void checkTraces(Checks& c, segHL& hl, long limit) {
     }
 }
 
+// The elements of an HI to walk: 1 to the last that holds a component, so an
+// element after an empty one is checked too (and the empty one as well);
+// 0 when none holds one.
+long lastHeldElement(const segHI& hi) {
+    if (hi.fncFieldCount() == 0) return 0;
+    for (long i = 12; i >= 1; --i)
+        for (long k = 1; k <= 7; ++k)
+            if (!hi.HIxx_y(i, k).empty()) return i;
+    return 0;
+}
+
 // How often each kind of date was met at one level; each may occur once.
 class DateTally {
 public:
@@ -652,7 +663,7 @@ void vld278RSP::fncValidatePatientEvents(Checks& c, segHL& hl, long traceLimit) 
 void vld278RSP::fncValidatePatientDetails(Checks& c, segHL& hl) {
     segHI& hi = *hl.HI_Record;
     if (hi.present()) {
-        const long fields = hi.fncFieldCount();
+        const long fields = lastHeldElement(hi);
         if (fields == 0) c.raise(hi, kElement, "HI01", kRequiredFieldMissing);
         for (long i = 1; i <= fields; ++i) {
             const std::string at = "HI" + std::to_string(i) + "-";
@@ -829,7 +840,7 @@ void vld278RSP::fncValidateServiceDates(Checks& c, segHL& hl) {
 // The codes of the service, each with its date or range.
 void vld278RSP::fncValidateServiceCodes(Checks& c, segHL& hl) {
     segHI& hi = *hl.HI_Record;
-    const long fields = hi.fncFieldCount();
+    const long fields = lastHeldElement(hi);
     for (long i = 1; i <= fields; ++i) {
         const std::string at = "HI " + std::to_string(i) + "-";
         fncCheckCode(c, hi, at + "1", hi.HIxx_y(i, 1), kServiceCodeQualifiers, kCode);

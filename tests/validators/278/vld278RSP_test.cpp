@@ -320,6 +320,11 @@ TEST(Vld278RSP, SubscriberLevel) {
              {{kInvalid, "HI2-1", "0/0/1", "HI*BF:7231*BK:7232"}}},
             {"HI with date and unused component", HI, "HI*BF:7231:D8:20261201:5",
              {{kNotUsed, "HI1-5", "0/2/2", "HI*BF:7231:D8:20261201:5"}}},
+            // an empty element before a held one is walked too
+            {"HI with a gap", HI, "HI*BF:7231**XX:7233",
+             {{kRequired, "HI2-1", "0/0/1", "HI*BF:7231**XX:7233"},
+              {kRequired, "HI2-2", "0/0/1", "HI*BF:7231**XX:7233"},
+              {kInvalid, "HI3-1", "0/0/1", "HI*BF:7231**XX:7233"}}},
             {"HI with a bad date", HI, "HI*BF:7231:D6:2026120A",
              {{kInvalid, "HI1-3", "0/0/1", "HI*BF:7231:D6:2026120A"},
               {kBadDate, "HI1-4", "0/0/1", "HI*BF:7231:D6:2026120A"}}},
