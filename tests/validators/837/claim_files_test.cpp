@@ -82,10 +82,20 @@ TEST(ClaimFiles, PublicSamplesRunThrough) {
           "ST*837*11280001 | <Error> NM1: Required Segment Missing: Receiver",
           "ST*837*11280001 | <Error> HL: Required Segment Missing: Billing/Pay-To Provider Hierarchical Level"}},
         {"pyx12/mult_trn.txt",
-         {"ST*837*11280001 | <Error> REF: Required Segment Missing",
+         {"ST*278*11280001 | <Error> HL: Required Segment Missing: Utilization Management Organization (UMO) "
+          "Hierarchical Level",
+          "ST*278*11280003 | <Error> HL: Required Segment Missing: Utilization Management Organization (UMO) "
+          "Hierarchical Level",
+          "ST*837*11280001 | <Error> REF: Required Segment Missing",
           "ST*837*11280001 | <Error> NM1: Required Segment Missing: Submitter",
           "ST*837*11280001 | <Error> NM1: Required Segment Missing: Receiver",
-          "ST*837*11280001 | <Error> HL: Required Segment Missing: Billing/Pay-To Provider Hierarchical Level"}},
+          "ST*837*11280001 | <Error> HL: Required Segment Missing: Billing/Pay-To Provider Hierarchical Level",
+          // the file's second set, an 835 of ST and SE only
+          "ST*835*0001 | <Error> H_TS: BPR Segment Missing", "ST*835*0001 | <Error> BPR01: Required Field Missing",
+          "ST*835*0001 | <Error> BPR02: Required Field Missing", "ST*835*0001 | <Error> BPR03: Required Field Missing",
+          "ST*835*0001 | <Error> BPR04: Required Field Missing", "ST*835*0001 | <Error> BPR16: Required Field Missing",
+          "ST*835*0001 | <Error> TRN01: Required Field Missing", "ST*835*0001 | <Error> TRN02: Required Field Missing",
+          "ST*835*0001 | <Error> TRN03: Required Field Missing", "ST*835*0001 | <Error> LX: Required Loop Missing"}},
         {"imsweb-x12-parser/837_5010/x12_valid.txt",
          {"GS*HC*SENDER CODE*RECEIVER CODE*19991231*0802*1*X*005010X222A1 | <Error> GS08: Invalid Value",
           "ST*837*987654*005010X222A1 | <Error> REF: Required Segment Missing",
