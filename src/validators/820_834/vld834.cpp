@@ -288,15 +288,7 @@ bool vld834::fncValidateHeader() {
     // header and trailer
     c.here().oneOf("ST01", st.ST01, {"834"}, severity::Critical);
     c.here().required("ST02", st.ST02, severity::Medium);
-    segSE& se = *st.SegmentSE;
-    if (se.present()) {
-        const long count = st.fncRecordCount();
-        if (!fncCountEquals(se.SE01, count))
-            c.raise(se, {0, 1, 0}, "SE01", "Incorrect Segment Count:  Count=" + std::to_string(count));
-        if (se.SE02 != st.ST02) c.raiseOnBoth(st, se, {0, 1, 0}, "SE02", kControlNumbersDontMatch);
-    } else {
-        c.raise({1, -1, 0}, st.LoopID, "Error In TranSet");
-    }
+    fncCheckTrailer(c, st);
 
     // BGN: its findings stay on the ST when the set has none
     segBGN& bgn = *st.SegmentBGN;
@@ -345,6 +337,7 @@ bool vld834::fncValidateHeader() {
         fncCheckRepeat(c, st, "N1", parties[k], {kParties[k].maximum, kParties[k].name});
 
     // the trailer once more, present or not
+    const segSE& se = *st.SegmentSE;
     fncCheckRequired(c, st, "SE01", se.SE01, kHigh);
     if (se.SE02 != st.ST02) c.raise({1, 0, 0}, "ST02/SE02", "Control numbers do not match");
     return c.ok();
