@@ -10,7 +10,7 @@
 
 #include "core/node_dump.h"
 #include "core/nodes.h"
-#include "segments/envelope/road.h"
+#include "validators/road.h"
 
 using namespace velmora;
 

@@ -38,7 +38,7 @@
 #include "core/errors.h"
 #include "reader/parse_context.h"
 #include "reader/segment_reader.h"
-#include "segments/envelope/road.h"
+#include "validators/road.h"
 #include "ui/cp1252.h"
 #include "ui/element_cells.h"
 #include "ui/look.h"

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "segments/envelope/road.h"
+#include "validators/road.h"
 #include "support/fixtures.h"
 
 using namespace velmora;

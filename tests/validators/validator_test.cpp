@@ -9,7 +9,7 @@
 #include "segments/envelope/segISA.h"
 #include "support/fixtures.h"
 #include "validation/shared_checks.h"
-#include "validation/validator.h"
+#include "validators/validator.h"
 
 namespace velmora {
 namespace {

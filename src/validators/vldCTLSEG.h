@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "segments/envelope/segISA.h"
-#include "validation/validator.h"
+#include "validators/validator.h"
 
 namespace velmora {
 

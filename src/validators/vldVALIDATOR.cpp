@@ -1,10 +1,10 @@
-#include "validation/vldVALIDATOR.h"
+#include "validators/vldVALIDATOR.h"
 
 #include <algorithm>
 #include <exception>
 #include <functional>
 
-#include "validation/vldCTLSEG.h"
+#include "validators/vldCTLSEG.h"
 
 namespace velmora {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "validation/validator.h"
+#include "validators/validator.h"
 
 namespace velmora {
 

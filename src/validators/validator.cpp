@@ -1,4 +1,4 @@
-#include "validation/validator.h"
+#include "validators/validator.h"
 
 #include <algorithm>
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "segments/envelope/segISA.h"
-#include "validation/validator.h"
-#include "validation/validator_table.h"
+#include "validators/validator.h"
+#include "validators/validator_table.h"
 
 namespace velmora {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "segments/envelope/road.h"
+#include "validators/road.h"
 #include "segments/envelope/segISA.h"
 #include "support/fixtures.h"
-#include "validation/vldVALIDATOR.h"
+#include "validators/vldVALIDATOR.h"
 
 namespace velmora {
 namespace {

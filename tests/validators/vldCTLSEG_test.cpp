@@ -10,7 +10,7 @@
 
 #include "segments/envelope/segISA.h"
 #include "support/fixtures.h"
-#include "validation/vldCTLSEG.h"
+#include "validators/vldCTLSEG.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "validation/vldCTLSEG.h"
+#include "validators/vldCTLSEG.h"
 
 #include <unordered_set>
 

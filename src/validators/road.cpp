@@ -1,7 +1,7 @@
-#include "segments/envelope/road.h"
+#include "validators/road.h"
 
 #include "segments/envelope/segISA.h"
-#include "validation/vldVALIDATOR.h"
+#include "validators/vldVALIDATOR.h"
 
 namespace velmora {
 

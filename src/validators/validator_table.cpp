@@ -1,4 +1,4 @@
-#include "validation/validator_table.h"
+#include "validators/validator_table.h"
 
 #include "segments/envelope/segST.h"
 
