@@ -17,9 +17,9 @@
 #include "core/nodes.h"
 #include "generate.h"
 #include "reader/segment_reader.h"
-#include "segments/envelope/road.h"
+#include "validators/road.h"
 #include "segments/envelope/segISA.h"
-#include "validation/vldVALIDATOR.h"
+#include "validators/vldVALIDATOR.h"
 
 using namespace velmora;
 using namespace velmora::bench;

@@ -207,15 +207,30 @@ public:
     }
 };
 
-// A single child. It exists from construction as an empty object; every
-// occurrence the loop reads is kept, and the accessor gives the latest.
+// A single child. Nothing is allocated until its segment arrives; every
+// occurrence the loop reads is kept, and the accessors give the latest.
+// An absent child reads as the class's empty object, which is immutable.
+// Code that asks for a changeable child of an empty slot gets an object of
+// this slot's own, made then, never counted, listed or shown; code that
+// changes a child it found takes a present occurrence (latest(), occurrence(i)).
 template <class T>
 class One : public ChildSlot {
 public:
-    One() : empty_(std::make_unique<T>()) {}
-    T& get() const { return occurrences_.empty() ? *empty_ : *occurrences_.back(); }
-    T* operator->() const { return &get(); }
-    T& operator*() const { return get(); }
+    const T& get() const {
+        if (!occurrences_.empty()) return *occurrences_.back();
+        return detached_ ? *detached_ : emptyObject();
+    }
+    T& get() {
+        if (!occurrences_.empty()) return *occurrences_.back();
+        if (!detached_) detached_ = std::make_unique<T>();
+        return *detached_;
+    }
+    const T* operator->() const { return &get(); }
+    T* operator->() { return &get(); }
+    const T& operator*() const { return get(); }
+    T& operator*() { return get(); }
+    // The latest occurrence read, nullptr when none was.
+    T* latest() const { return occurrences_.empty() ? nullptr : occurrences_.back().get(); }
     T& add(std::unique_ptr<T> child) {
         occurrences_.push_back(std::move(child));
         return *occurrences_.back();
@@ -235,8 +250,12 @@ public:
     }
 
 private:
-    std::unique_ptr<T> empty_;
+    static const T& emptyObject() {
+        static const T empty;
+        return empty;
+    }
     std::vector<std::unique_ptr<T>> occurrences_;
+    std::unique_ptr<T> detached_;  // made by a changeable access while no occurrence was read
 };
 
 // --- the class template ----------------------------------------------------------
