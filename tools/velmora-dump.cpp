@@ -52,9 +52,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     colRecordNodes nodes;
-    std::vector<std::pair<std::string, std::string>> errors;  // row key, header key
+    std::vector<std::pair<NodeKey, NodeKey>> errors;  // row key, header key
     if (!quiet)
-        nodes.ErrorNodeAdded = [&](clsRecordNode& n) { errors.emplace_back(n.Key, nodes.fncGET_ParentHeaderKey(n.Key)); };
+        nodes.ErrorNodeAdded = [&](clsRecordNode& n) { errors.emplace_back(n.Key, nodes.parentHeader(n.Key)); };
     RoadResult r;
     try {
         r = parseValidateDescribe(ctx, path, nodes);
@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     std::printf("Parsed segments: %ld\n", r.segmentsParsed);
     dumpNodes(nodes, [](std::string_view line) { std::fwrite(line.data(), 1, line.size(), stdout); });
     for (auto& [key, header] : errors)
-        std::printf("ERROR %s under %s: %s\n", key.c_str(), header.c_str(), nodes.Item(key).Description.c_str());
+        std::printf("ERROR %s under %s: %s\n", key.str().c_str(), header.str().c_str(),
+                    nodes.Item(key).Description.c_str());
     return 0;
 }

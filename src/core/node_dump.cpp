@@ -22,7 +22,7 @@ void dumpNodes(const colRecordNodes& nodes, const std::function<void(std::string
         auto [n, depth] = stack.back();
         stack.pop_back();
         text.assign(static_cast<size_t>(depth) * 2, ' ');
-        text += n->Key;
+        text += n->Key.str();
         text += " [";
         text += std::to_string(n->NodeType);
         text += "] ";
@@ -34,7 +34,7 @@ void dumpNodes(const colRecordNodes& nodes, const std::function<void(std::string
         text += '\n';
         line(text);
         for (long i = n->ChildKeyCount() - 1; i >= 0; --i)
-            if (const clsRecordNode* c = nodes.find(n->GetChildKey(i))) stack.emplace_back(c, depth + 1);
+            if (const clsRecordNode* c = nodes.find(n->childKey(i))) stack.emplace_back(c, depth + 1);
     }
 }
 

@@ -91,6 +91,7 @@ public:
     // Adds this object's rows and its children's under prmParentKey; true
     // when it described anything.
     bool fncCreateNodeInfo(colRecordNodes& prmRecordNodes, const std::string& prmParentKey);
+    bool fncCreateNodeInfo(colRecordNodes& prmRecordNodes, NodeKey prmParent);
     // Appends this object's segment texts and its children's, without keys.
     virtual bool fncGET_RECORD_STRINGS(colRecordStrings& prmData);
     // Segment texts held by this object and everything below it.
@@ -100,7 +101,7 @@ public:
     void prcSetRecordStrings();
 
     // The segment text this object read ("" when none).
-    std::string ownText() const;
+    const std::string& ownText() const;
     bool present() const { return RecordStrings.Count() > 0; }
 
     void prcResetSegOrdArray();
@@ -294,6 +295,8 @@ struct ChildRule {
 bool idListed(std::string_view list, std::string_view id);
 // The element number that a code like "NM109" or "CLM10" names.
 int elementNumberOf(std::string_view code, std::string_view segmentId);
+// Whether two element codes are the same, without regard to case.
+bool sameCode(std::string_view a, std::string_view b);
 // Runs the element check of one value into a finding collection.
 void checkElementInto(colHIPAAErrors& errors, std::string_view value, std::string_view name, std::string_view type,
                       int min, int max);
@@ -316,7 +319,12 @@ protected:
     void loadFields(const clsHIPAARecord& record) override {
         D& self = static_cast<D&>(*this);
         for (const auto& e : D::kElements) {
-            if (const clsHIPAAField* f = record.Fields.Item(std::string_view(e.name))) self.*e.member = f->Value;
+            // by position; the code by name where the class names an element otherwise
+            const int k = elementNumberOf(e.name, D::kSegmentID);
+            const clsHIPAAField* f = record.element(k);
+            if (!sameCode(f ? std::string_view(f->FieldCode) : std::string_view(elementCode(D::kSegmentID, k)), e.name))
+                f = record.Fields.Item(std::string_view(e.name));
+            if (f) self.*e.member = f->Value;
         }
         for (const auto& c : composites()) (self.*c.member).load(record, elementNumberOf(c.name, D::kSegmentID));
         self.loadComponents(record);

@@ -489,6 +489,7 @@ void frmVELMORA::closeEvent(QCloseEvent* event) {
     prcCLEAR_HEADER_TREE();
     hldNODES.reset();
     objRECORDS = colRecords();
+    returnFreedMemory();
     event->accept();
 }
 
