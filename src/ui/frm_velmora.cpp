@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <new>
 #include <system_error>
+#include <utility>
 
 #include "core/errors.h"
 #include "reader/parse_context.h"
@@ -421,7 +422,8 @@ void frmVELMORA::buildMenus() {
 }
 
 void frmVELMORA::setCaption() {
-    QString caption = QStringLiteral("TESSALY Velmora ") + QStringLiteral(VELMORA_VERSION_TEXT) +
+    // "[*]": the desktop's mark while the open file has unsaved changes.
+    QString caption = QStringLiteral("[*]TESSALY Velmora ") + QStringLiteral(VELMORA_VERSION_TEXT) +
                       QStringLiteral(" HIPAA 4010 EDI Viewer") + QStringLiteral("         Windows Ver:  ");
     caption += fncGetSystemProductName();
     setWindowTitle(caption);
@@ -480,7 +482,7 @@ void frmVELMORA::Form_Load() {
 }
 
 void frmVELMORA::closeEvent(QCloseEvent* event) {
-    if (busy_) {
+    if (busy_ || !mayLeaveFile()) {
         event->ignore();
         return;
     }
@@ -493,7 +495,9 @@ void frmVELMORA::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void frmVELMORA::mnuEXIT_Click() { svc_.endProgram(); }
+void frmVELMORA::mnuEXIT_Click() {
+    if (mayLeaveFile()) svc_.endProgram();
+}
 
 void frmVELMORA::tbcCLOSE_Click() { close(); }
 
@@ -582,33 +586,39 @@ void frmVELMORA::filBOX_Click() { tbcSELECT->setEnabled(filBOX->currentIndex().i
 
 void frmVELMORA::filBOX_DblClick() {
     const QModelIndex idx = filBOX->currentIndex();
-    if (!idx.isValid()) return;
-    strFILE_NAME = stdPath(fileModel_->fileName(idx));
-    strFILE_PATH = stdPath(fileModel_->rootPath());
-    prcDISPLAY_FILE();
+    if (!idx.isValid() || !mayLeaveFile()) return;
+    openChosenFile(stdPath(fileModel_->rootPath()), stdPath(fileModel_->fileName(idx)));
 }
 
 void frmVELMORA::tbcSELECT_Click() { filBOX_DblClick(); }
 
 void frmVELMORA::openPath(const QString& fullPath) {
+    if (!mayLeaveFile()) return;
     const QFileInfo info(fullPath);
-    strFILE_NAME = stdPath(info.fileName());
-    strFILE_PATH = stdPath(info.absolutePath());
-    prcDISPLAY_FILE();
+    openChosenFile(stdPath(info.absolutePath()), stdPath(info.fileName()));
+}
+
+void frmVELMORA::openChosenFile(std::string folder, std::string name) {
+    std::string shownFolder = std::exchange(strFILE_PATH, std::move(folder));
+    std::string shownName = std::exchange(strFILE_NAME, std::move(name));
+    if (prcDISPLAY_FILE()) return;
+    // Nothing of the chosen file is shown: Update and the Settings items
+    // keep working on the file that is.
+    strFILE_PATH = std::move(shownFolder);
+    strFILE_NAME = std::move(shownName);
 }
 
 void frmVELMORA::mnuOPEN_Click() {
     const QString chosen = svc_.fileDialog ? svc_.fileDialog->getOpenFileName(this, qPath(s_.LastDirPath))
                                            : QString();
-    if (chosen.isEmpty()) return;
+    if (chosen.isEmpty() || !mayLeaveFile()) return;
     const QFileInfo info(chosen);
-    strFILE_NAME = stdPath(info.fileName());
-    strFILE_PATH = stdPath(info.absolutePath());
     setFolder(info.absolutePath());
-    prcDISPLAY_FILE();
+    openChosenFile(stdPath(info.absolutePath()), stdPath(info.fileName()));
 }
 
 void frmVELMORA::mnuCLOSE_Click() {
+    if (!mayLeaveFile()) return;
     prcCLEAR_HEADER_TREE();
     prcCLEAR_TRANSACTION_TREE();
     setStatus(QString(), false);
@@ -631,7 +641,16 @@ void frmVELMORA::mnuVALIDATE_TRANSACTION_Click() {
     s_.ValidateTranSet = mnuVALIDATE_TRANSACTION->isChecked() ? 1 : 0;
 }
 
+// Turning a build on opens the file again: the check mark turns back when
+// the user keeps unsaved changes instead.
+bool frmVELMORA::mayReopenFor(QAction* item, bool isOn) {
+    if (isOn || strFILE_NAME.empty() || mayLeaveFile()) return true;
+    item->setChecked(isOn);
+    return false;
+}
+
 void frmVELMORA::mnuBuildTreeView_Click() {
+    if (!mayReopenFor(mnuBuildTreeView, s_.BuildTreeView)) return;
     s_.BuildTreeView = !s_.BuildTreeView;
     mnuBuildTreeView->setChecked(s_.BuildTreeView);
     if (s_.BuildTreeView) {
@@ -668,6 +687,7 @@ void frmVELMORA::mnuShowLoopsIDs_Click() {
 }
 
 void frmVELMORA::mnuBuildSegmentDetail_Click() {
+    if (!mayReopenFor(mnuBuildSegmentDetail, s_.BuildGrid)) return;
     s_.BuildGrid = !s_.BuildGrid;
     mnuBuildSegmentDetail->setChecked(s_.BuildGrid);
     if (!s_.BuildGrid) {

@@ -115,6 +115,12 @@ public:
     QWidget* segmentDetailPage() const;
     void setSegmentDetailWidget(QWidget* page);
 
+    // Asked before anything that would drop unsaved changes of the open
+    // file (another open, Close, the end of the program); set by the page
+    // that edits the segment list. It answers whether to go on.
+    void setLeaveCheck(std::function<bool()> check) { leaveCheck_ = std::move(check); }
+    bool mayLeaveFile() { return !leaveCheck_ || leaveCheck_(); }
+
 signals:
     // After every open that read a file, when its views are filled.
     void fileDisplayed();
@@ -128,7 +134,8 @@ signals:
 
 public slots:
     // The one open procedure: the file named by filePath() and fileName().
-    void prcDISPLAY_FILE();
+    // False when the file could not be read and the views show what they did.
+    bool prcDISPLAY_FILE();
     // Opens a file by its full path as the panel does.
     void openPath(const QString& fullPath);
 
@@ -174,6 +181,11 @@ private:
     void buildMenus();
     void setCaption();
     void setFolder(const QString& folder);
+    // Opens a file chosen by the user, once the open file may be left; a
+    // file that cannot be read leaves the names of the one shown.
+    void openChosenFile(std::string folder, std::string name);
+    // Before a Settings item switched from isOn turns its build on and opens the file again.
+    bool mayReopenFor(QAction* item, bool isOn);
     void scrollFolderIntoView();
     void setStatus(const QString& text, bool bold);
     QString displayPath() const;
@@ -201,6 +213,7 @@ private:
     // Services.
     WindowServices svc_;
     CommandLine cmd_;
+    std::function<bool()> leaveCheck_;
 
     // Settings and switches.
     GeneralSettings s_;

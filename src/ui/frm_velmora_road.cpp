@@ -121,8 +121,8 @@ std::function<void(uint64_t, uint64_t)> frmVELMORA::progressStage(int from, int 
 
 // --- the open -------------------------------------------------------------------
 
-void frmVELMORA::prcDISPLAY_FILE() {
-    if (busy_) return;
+bool frmVELMORA::prcDISPLAY_FILE() {
+    if (busy_) return false;
     struct Busy {
         bool& f;
         explicit Busy(bool& b) : f(b) { f = true; }
@@ -131,7 +131,7 @@ void frmVELMORA::prcDISPLAY_FILE() {
 
     OpenedFile opened;
     opened.path = fullFilePath();
-    if (strFILE_NAME.empty()) return;
+    if (strFILE_NAME.empty()) return false;
 
     // The head: a missing file is said; a file that cannot be read ends the
     // open quietly. Either way what is shown stays as it was.
@@ -147,9 +147,9 @@ void frmVELMORA::prcDISPLAY_FILE() {
         if (!std::filesystem::exists(opened.path, ec))
             svc_.notifier->message("Unable to find file " + toCp1252(QDir::toNativeSeparators(qPath(opened.path))),
                                    "File Not Found");
-        return;
+        return false;
     }
-    if (head.empty()) return;
+    if (head.empty()) return false;
 
     opened.version = fncGetISAVersion(head);
     if (opened.version == "* UNKNOWN *") {
@@ -176,6 +176,7 @@ void frmVELMORA::prcDISPLAY_FILE() {
     barPROGRESS->show();
     barPROGRESS->repaint();
 
+    bool showing = false;  // from here the views show the new file
     try {
         const bool parse = s_.BuildTreeView && isParsedVersion(opened.version);
         // The bar: reading and parsing, then the segment list, then filling the views.
@@ -202,6 +203,7 @@ void frmVELMORA::prcDISPLAY_FILE() {
             opened.records = fncReadFileRecords(opened.path, d, progressStage(parse ? split : 0, 900));
             if (!opened.parsed) opened.delims = d;
         }
+        showing = true;
         showFileOpened(opened);
     } catch (const std::exception& e) {
         // Nothing of the new file is shown; the views keep the file before it.
@@ -211,6 +213,7 @@ void frmVELMORA::prcDISPLAY_FILE() {
         setStatus(oldStatus, oldBold);
         reportError("Unexpected error while reading the file");
     }
+    return showing;
 }
 
 // The file has been read whole: every view now shows it.

@@ -40,6 +40,7 @@ PrintingAndHelp::PrintingAndHelp(frmVELMORA& window, PrintHelpServices services)
     h.notifier = svc_.notifier;
     h.settings = svc_.settings;
     h.endProgram = svc_.endProgram;
+    h.mayEnd = [w = &window] { return w->mayLeaveFile(); };
     h.programFolder = svc_.programFolder;
     h.modal = svc_.modal;
     h.launcher = svc_.launcher;

@@ -76,28 +76,41 @@ void Checks::On::required(std::string_view source, std::string_view value, int s
     if (value.empty()) c_.raise(s_, {level::Element, etype::Syntax, severity}, source, kRequiredFieldMissing);
 }
 
+void Checks::On::codeCheck(std::string_view source, std::string_view value, bool listed, bool required,
+                           int severity) {
+    if (value.empty()) {
+        if (required) c_.raise(s_, {level::Element, etype::Syntax, severity}, source, kRequiredFieldMissing);
+    } else if (!listed) {
+        c_.raise(s_, {level::Element, etype::CodeList, severity}, source, kInvalidValue);
+    }
+}
+
 void Checks::On::oneOf(std::string_view source, std::string_view value, std::span<const std::string_view> allowed,
                        int severity) {
-    if (value.empty())
-        c_.raise(s_, {level::Element, etype::Syntax, severity}, source, kRequiredFieldMissing);
-    else if (!isOneOf(value, allowed))
-        c_.raise(s_, {level::Element, etype::CodeList, severity}, source, kInvalidValue);
+    codeCheck(source, value, isOneOf(value, allowed), true, severity);
 }
 
 void Checks::On::oneOf(std::string_view source, std::string_view value,
                        std::initializer_list<std::string_view> allowed, int severity) {
-    oneOf(source, value, std::span<const std::string_view>(allowed.begin(), allowed.size()), severity);
+    codeCheck(source, value, isOneOf(value, allowed), true, severity);
+}
+
+void Checks::On::oneOf(std::string_view source, std::string_view value, CodeSet allowed, int severity) {
+    codeCheck(source, value, fncInCodeSet(allowed, value), true, severity);
 }
 
 void Checks::On::oneOfWhenPresent(std::string_view source, std::string_view value,
                                   std::span<const std::string_view> allowed, int severity) {
-    if (!value.empty() && !isOneOf(value, allowed))
-        c_.raise(s_, {level::Element, etype::CodeList, severity}, source, kInvalidValue);
+    codeCheck(source, value, isOneOf(value, allowed), false, severity);
 }
 
 void Checks::On::oneOfWhenPresent(std::string_view source, std::string_view value,
                                   std::initializer_list<std::string_view> allowed, int severity) {
-    oneOfWhenPresent(source, value, std::span<const std::string_view>(allowed.begin(), allowed.size()), severity);
+    codeCheck(source, value, isOneOf(value, allowed), false, severity);
+}
+
+void Checks::On::oneOfWhenPresent(std::string_view source, std::string_view value, CodeSet allowed, int severity) {
+    codeCheck(source, value, fncInCodeSet(allowed, value), false, severity);
 }
 
 }  // namespace velmora

@@ -29,6 +29,7 @@
 
 #include "core/findings.h"
 #include "segments/segment.h"
+#include "validators/code_sets.h"
 
 namespace velmora {
 
@@ -149,8 +150,14 @@ public:
                               std::initializer_list<std::string_view> allowed, int severity);
         void oneOfWhenPresent(std::string_view source, std::string_view value,
                               std::span<const std::string_view> allowed, int severity);
+        // The same against a shared code set (code_sets.h).
+        void oneOf(std::string_view source, std::string_view value, CodeSet allowed, int severity);
+        void oneOfWhenPresent(std::string_view source, std::string_view value, CodeSet allowed, int severity);
 
     private:
+        // Empty (when required) gives "Required Field Missing", a value off
+        // the list "Invalid Value".
+        void codeCheck(std::string_view source, std::string_view value, bool listed, bool required, int severity);
         friend class Checks;
         On(Checks& c, Segment& s) : c_(c), s_(s) {}
         Checks& c_;

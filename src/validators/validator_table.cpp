@@ -1,22 +1,27 @@
 #include "validators/validator_table.h"
 
 #include "segments/envelope/segST.h"
+#include "validators/820_834/vld820.h"
 
 // The transaction validators, as they are built:
 // #include "validators/270_271/vld270.h" and so on.
+#include "validators/270_271/vld270.h"
+#include "validators/270_271/vld271.h"
+#include "validators/276_277/vld276.h"
+#include "validators/276_277/vld277.h"
 
 namespace velmora {
 
 namespace {
 
 constexpr ValidatorEntry kValidators[] = {
-    {"270", By::Nothing, "", "vld270", nullptr},
-    {"271", By::Nothing, "", "vld271", nullptr},
-    {"276", By::Nothing, "", "vld276", nullptr},
-    {"277", By::Nothing, "", "vld277", nullptr},
+    {"270", By::Nothing, "", "vld270", &makeValidator<vld270>},
+    {"271", By::Nothing, "", "vld271", &makeValidator<vld271>},
+    {"276", By::Nothing, "", "vld276", &makeValidator<vld276>},
+    {"277", By::Nothing, "", "vld277", &makeValidator<vld277>},
     {"278", By::BHT02, "13", "vld278REQ", nullptr},
     {"278", By::BHT02, "11", "vld278RSP", nullptr},
-    {"820", By::Nothing, "", "vld820", nullptr},
+    {"820", By::Nothing, "", "vld820", &makeValidator<vld820>},
     {"834", By::Nothing, "", "vld834", nullptr},
     {"835", By::Nothing, "", "vld835", nullptr},
     {"837", By::Guide, "004010X096", "vld837INS", nullptr},

@@ -117,7 +117,8 @@ TEST(TransactionSet, HeaderOfEachSet) {
         {"820", {"BPR*C*150*C*ACH"}, "ST  TranSet Header (820 - Payment Order/Remittance Advice)", "|BPR| SE"},
         {"834", {"BGN*00*1*20070315*1200"}, "ST  TranSet Header (834 - Benefit Enrollment & Maintenance)", "|BGN| SE"},
         {"835", {"BPR*I*0*C*NON"}, "ST  TranSet Header (835 - Health Care Claim Payment/Advice)", "|BPR| SE"},
-        {"837", {"BHT*0019*00*1*20070315*1319*CH"}, "ST  TranSet Header (837 - Health Care Claim)", "|BHT| SE"},
+        // no REF*87 and a GS08 of no claim guide: read as professional
+        {"837", {"BHT*0019*00*1*20070315*1319*CH"}, "ST  TranSet Header (837 - Health Care Claim: Professional)", "|BHT| SE"},
         {"997", {}, "ST  TranSet Header (997 - Functional Acknowledgment)", "| SE"},
         {"810", {}, "ST  TranSet Header (810 - )", ""},
     };

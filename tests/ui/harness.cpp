@@ -1,6 +1,10 @@
 #include "harness.h"
 
+#include <QDialog>
 #include <QSettings>
+#include <QtTest>
+
+#include "ui/segment_detail/segment_detail.h"
 
 namespace velmora::test {
 
@@ -55,6 +59,14 @@ ui::frmVELMORA& Harness::start(const QString& commandLine, RoadFn road) {
         };
     }
     window = std::make_unique<ui::frmVELMORA>(svc, commandLine);
+    // A dialog that a test did not answer would wait for a user: fail and close it.
+    if (auto* page = qobject_cast<ui::SegmentDetailPage*>(window->segmentDetailPage())) {
+        page->setDialogRunner([](QDialog& d) {
+            QTest::qFail(qPrintable(QStringLiteral("a dialog no test answered: ") + d.objectName()), __FILE__,
+                         __LINE__);
+            d.reject();
+        });
+    }
     window->Form_Load();
     window->show();
     return *window;

@@ -329,9 +329,10 @@ TEST_F(Driver, OptionalValuesAreKept) {
 
 // --- the system's own table -------------------------------------------------------------
 
-TEST_F(Driver, AcknowledgmentAndUnmarkedClaimSelectNothing) {
-    // a 997 and an 837 whose header has no REF*87: no validator, no finding,
-    // and the answer is false though the envelope is sound
+TEST_F(Driver, AcknowledgmentSelectsNothingAndUnmarkedClaimGoesByItsGroup) {
+    // a 997 gets no validator and no finding, and the answer is false though
+    // the envelope is sound; an 837 whose header has no REF*87 is selected by
+    // the guide its group's GS08 names
     ParseContext ctx;
     auto isa = fncReadFile(ctx, fixture("unselected_sets.x12"));
     ASSERT_TRUE(isa);
@@ -340,22 +341,21 @@ TEST_F(Driver, AcknowledgmentAndUnmarkedClaimSelectNothing) {
     segST& claim = setAt(*isa, 2, 1);
     ASSERT_EQ(ack.ST01, "997");
     ASSERT_EQ(claim.ST01, "837");
-    EXPECT_TRUE(claim.TransmissionTypeCode.empty());
+    EXPECT_EQ(claim.TransmissionTypeCode, "004010X098A1");
     EXPECT_EQ(fncSelectValidator(ack), nullptr);
-    EXPECT_EQ(fncSelectValidator(claim), nullptr);
+    ASSERT_NE(fncSelectValidator(claim), nullptr);
+    EXPECT_EQ(fncSelectValidator(claim)->name, "vld837PRO");
 
-    const long ackBefore = ack.HIPAAErrors.Count(), claimBefore = claim.HIPAAErrors.Count();
+    const long ackBefore = ack.HIPAAErrors.Count();
     vldVALIDATOR driver;
     driver.EventsActivated = true;
     int events = 0;
     driver.onERROR = [&](const std::shared_ptr<clsHIPAAError>&) { ++events; };
     EXPECT_TRUE(driver.fncValidateControlSegments(*isa, false));
     EXPECT_FALSE(driver.fncValidateTranSet(ack));
-    EXPECT_FALSE(driver.fncValidateTranSet(claim));
-    EXPECT_FALSE(driver.fncValidateFullFile(*isa, false));
     EXPECT_EQ(events, 0);
     EXPECT_EQ(ack.HIPAAErrors.Count(), ackBefore);
-    EXPECT_EQ(claim.HIPAAErrors.Count(), claimBefore);
+    EXPECT_FALSE(driver.fncValidateFullFile(*isa, false));
 }
 
 // --- on the road ------------------------------------------------------------------------

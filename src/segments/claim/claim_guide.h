@@ -9,17 +9,29 @@
 
 namespace velmora {
 
-inline char fncClaimGuide(const Segment& s) {
-    if (s.lkeyTranSetIDCode != "837") return '\0';
+// The letter of a guide text, by its first ten characters.
+inline char fncClaimGuideLetter(std::string_view guide) {
     struct Guide {
         std::string_view code;
         char letter;
     };
     static constexpr Guide kGuides[] = {{"004010X096", 'I'}, {"004010X097", 'D'}, {"004010X098", 'P'}};
-    const std::string_view guide = std::string_view(s.lkeyTransmissionTypeCode).substr(0, 10);
+    guide = guide.substr(0, 10);
     for (const auto& g : kGuides)
         if (guide == g.code) return g.letter;
     return '\0';
+}
+
+inline char fncClaimGuide(const Segment& s) {
+    if (s.lkeyTranSetIDCode != "837") return '\0';
+    return fncClaimGuideLetter(s.lkeyTransmissionTypeCode);
+}
+
+// The guide an 837 is read by until its REF*87 names one (or without one):
+// the group's GS08 when that names a claim guide, else the professional guide.
+inline constexpr std::string_view kProfessionalGuide = "004010X098";
+inline std::string_view fncClaimGuideWithoutRef87(std::string_view gs08) {
+    return fncClaimGuideLetter(gs08) ? gs08 : kProfessionalGuide;
 }
 
 // Whether the level code of the loop keys is a subscriber or patient level.

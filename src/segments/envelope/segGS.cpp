@@ -6,7 +6,10 @@ namespace velmora {
 
 const ChildRule<segGS> segGS::kChildren[] = {
     {"ST", nullptr,
-     [](segGS& gs, ParseContext& ctx, std::string& rec) { gs.takeMany(gs.TransactionSets, ctx, rec, WithLoopID{"H_TS"}); }},
+     [](segGS& gs, ParseContext& ctx, std::string& rec) {
+         // GS08 goes with each set: an 837 without REF*87 takes its guide from it
+         gs.takeMany(gs.TransactionSets, ctx, rec, WithLoopKeys{"H_TS", "", "", gs.GS08});
+     }},
     {"GE", nullptr,
      [](segGS& gs, ParseContext& ctx, std::string& rec) {
          segGE& ge = gs.takeOne(gs.SegmentGE, ctx, rec, WithLoopID{gs.LoopID}, true);

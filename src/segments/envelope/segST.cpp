@@ -1,6 +1,7 @@
 #include "segments/envelope/segST.h"
 
 #include "reader/codes_segment.h"
+#include "segments/claim/claim_guide.h"
 #include "validation/position_check.h"
 
 namespace velmora {
@@ -48,6 +49,9 @@ void segST::checkPosition(ParseContext& ctx) {
 void segST::parseChildren(ParseContext& ctx, std::string& rec) {
     const HeaderLoop* loop = loopOf(ST01);
     if (!loop) return;
+    // An 837 is read by the guide of its REF*87 once that is read; before it,
+    // and without one, by the group's GS08 or else as professional.
+    if (ST01 == "837") TransmissionTypeCode = fncClaimGuideWithoutRef87(lkeyTransmissionTypeCode);
     loopOver(ctx, rec, [&](const std::string& id) { return idListed(loop->accepts, id) && takeChild(ctx, rec, id); });
 }
 
@@ -70,8 +74,10 @@ const ChildRule<segST> segST::kChildren[] = {
     {"REF", nullptr,
      [](segST& st, ParseContext& ctx, std::string& rec) {
          segREF& ref = st.takeMany(st.AdditionalIDs, ctx, rec, WithLoopID{st.LoopID});
-         // an 837's guide; a later REF*87 holds for the children after it
-         if (st.ST01 == "837" && ref.REF01 == "87") st.TransmissionTypeCode = ref.REF02;
+         // an 837's guide; a later REF*87 holds for the children after it. A
+         // REF02 that names no claim guide leaves the guide the set is read by.
+         if (st.ST01 == "837" && ref.REF01 == "87" && fncClaimGuideLetter(ref.REF02))
+             st.TransmissionTypeCode = ref.REF02;
      }},
     {"DTP", nullptr,
      [](segST& st, ParseContext& ctx, std::string& rec) { st.takeMany(st.DateTimes, ctx, rec, WithLoopID{st.LoopID}); }},

@@ -100,6 +100,7 @@ bool HelpMenu::startProgram(const char* key, const char* defaultName, const char
 
 void HelpMenu::hlpUPGRADE_Click() {
     // The updater replaces this program: end at once once it runs.
+    if (svc_.mayEnd && !svc_.mayEnd()) return;
     if (startProgram(kUpgradeKey, kUpgradeDefault, "Upgrade Velmora")) svc_.endProgram();
 }
 

@@ -20,6 +20,7 @@ struct HelpServices {
     Notifier* notifier = nullptr;
     const SettingsStore* settings = nullptr;  // the two programs' file names
     std::function<void()> endProgram;         // ends at once, nothing written
+    std::function<bool()> mayEnd;             // asked first: false keeps the program running
     QString programFolder;
     ModalRunner modal;
     ProgramLauncher* launcher = nullptr;

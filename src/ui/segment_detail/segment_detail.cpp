@@ -294,6 +294,10 @@ void SegmentDetailPage::hookWindow() {
         closeEditor();
         listReplaced(false);
     });
+
+    // Unsaved changes: the caption's mark, and the question before they go.
+    connect(model_, &SegmentListModel::modifiedChanged, &window_, &QWidget::setWindowModified);
+    window_.setLeaveCheck([page = QPointer<SegmentDetailPage>(this)] { return !page || page->fncMAY_DROP_CHANGES(); });
 }
 
 void SegmentDetailPage::listReplaced(bool loaded) {

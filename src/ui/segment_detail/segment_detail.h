@@ -86,6 +86,14 @@ public:
     // The number of whole rows the grid shows: one page.
     long pageSize() const;
 
+    // Whether the segment list holds changes that Update has not written.
+    bool hasUnsavedChanges() const;
+    // Asked before the open file is left (another open, Close, the end of
+    // the program): with unsaved changes, "Save changes to FILE?" with
+    // Save, Discard and Cancel. True when the caller may go on: nothing was
+    // changed, the user discarded the changes, or Save wrote them.
+    bool fncMAY_DROP_CHANGES();
+
 public slots:
     // Opens the editor on a segment's row (nothing for a number outside the list).
     void grdSEGMENT_Click(long segment);
@@ -125,8 +133,9 @@ private:
     bool segmentTabShown() const;
     void focusGrid();
 
-    // Saving.
-    void prcUPDATE();
+    // Saving: Update under its error trap; true when the file was written.
+    bool fncUPDATE();
+    bool fncWRITE_FILE();
     void couldNotSave();
 
     // Clipboard.

@@ -1,12 +1,14 @@
 // Editing the segment list: the Insert buttons, upper case, Insert and
-// Delete Segment, and Update and Save, which write the list over the file
-// and open it again.
+// Delete Segment, Update and Save, which write the list over the file and
+// open it again, and the question before unsaved changes would be dropped.
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 
 #include "ui/cp1252.h"
 #include "ui/frm_velmora.h"
+#include "ui/qt_services.h"
 #include "ui/segment_detail/atomic_file.h"
 #include "ui/segment_detail/segment_detail.h"
 #include "ui/segment_detail/segment_model.h"
@@ -66,11 +68,36 @@ void SegmentDetailPage::mnuDELETE_SEGMENT_Click() {
 
 void SegmentDetailPage::mnuSAVE_Click() { tbcUPDATE_Click(); }
 
-void SegmentDetailPage::tbcUPDATE_Click() {
+void SegmentDetailPage::tbcUPDATE_Click() { fncUPDATE(); }
+
+bool SegmentDetailPage::fncUPDATE() {
     try {
-        prcUPDATE();
+        return fncWRITE_FILE();
     } catch (const std::exception&) {
         couldNotSave();
+        return false;
+    }
+}
+
+bool SegmentDetailPage::hasUnsavedChanges() const { return model_->modified(); }
+
+bool SegmentDetailPage::fncMAY_DROP_CHANGES() {
+    if (!hasUnsavedChanges()) return true;
+    const QString file = QDir::toNativeSeparators(localPath(window_.fullFilePath()));
+    QMessageBox box(QMessageBox::Warning, programTitle(), QStringLiteral("Save changes to ") + file + QLatin1Char('?'),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("saveChangesQuestion"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    run_(box);
+    // A box closed without an answer keeps everything as it is.
+    switch (box.standardButton(box.clickedButton())) {
+        case QMessageBox::Save:
+            return fncUPDATE();
+        case QMessageBox::Discard:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -79,11 +106,11 @@ void SegmentDetailPage::couldNotSave() { messages_->append(kCouldNotSave); }
 // Writes every segment text, one after another with nothing added, over the
 // open file, and opens it again on the page shown before. The bytes go to a
 // new file in the same folder that then takes the old one's place, so a
-// failed write leaves the old file whole.
-void SegmentDetailPage::prcUPDATE() {
+// failed write leaves the old file whole and the changes unsaved.
+bool SegmentDetailPage::fncWRITE_FILE() {
     if (!window_.fileShown() || window_.fileName().empty()) {
         couldNotSave();
-        return;
+        return false;
     }
     const std::string path = window_.fullFilePath();
     const long shown = firstVisibleSegment();
@@ -91,19 +118,21 @@ void SegmentDetailPage::prcUPDATE() {
     const long count = listLoaded_ ? records.Count() : 0;
     bool anything = false;
     for (long i = 1; i <= count && !anything; ++i) anything = !records.Data(i).empty();
-    if (!anything) return;
+    if (!anything) return false;
 
     AtomicFileWriter out(localPath(path));
     for (long i = 1; i <= count && out.ok(); ++i) out.put(records.Data(i));
     if (!out.commit()) {
         couldNotSave();
-        return;
+        return false;
     }
+    model_->setModified(false);
 
     window_.prcDISPLAY_FILE();
     setFirstVisibleSegment(shown);
     messages_->insertFirst("File Updated: " + toCp1252(QDir::toNativeSeparators(localPath(path))));
     notifier_.beep();
+    return true;
 }
 
 }  // namespace velmora::ui

@@ -95,7 +95,7 @@ void SegmentDetailPage::mnuFIND_Click() {
             });
         }
         messages_->append(std::move(listed));
-        model_->segmentsChanged(1, model_->segmentCount());
+        if (count > 0) model_->segmentsChanged(1, model_->segmentCount());
         search_.searchText.clear();
         search_.replaceText.clear();
         setFindItemsVisible(false, false);

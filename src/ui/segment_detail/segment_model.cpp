@@ -26,6 +26,13 @@ void SegmentListModel::setRecords(colRecords* records) {
     rows_ = records_ ? records_->Count() : 0;
     highlight_ = 0;
     endResetModel();
+    setModified(false);
+}
+
+void SegmentListModel::setModified(bool on) {
+    if (on == modified_) return;
+    modified_ = on;
+    emit modifiedChanged(on);
 }
 
 void SegmentListModel::reload() { setRecords(records_); }
@@ -34,8 +41,8 @@ void SegmentListModel::setHighlight(long segment) {
     if (segment == highlight_) return;
     const long old = highlight_;
     highlight_ = segment;
-    if (old >= 1 && old <= rows_) segmentsChanged(old, old);
-    if (segment >= 1 && segment <= rows_) segmentsChanged(segment, segment);
+    if (old >= 1 && old <= rows_) repaint(old, old);
+    if (segment >= 1 && segment <= rows_) repaint(segment, segment);
 }
 
 void SegmentListModel::setSegmentText(long segment, std::string text) {
@@ -53,6 +60,7 @@ void SegmentListModel::insertSegments(long at, std::vector<std::string> texts) {
     rows_ = records_->Count();
     if (highlight_ >= at) highlight_ += n;
     endInsertRows();
+    setModified(true);
 }
 
 void SegmentListModel::removeSegment(long segment) {
@@ -63,9 +71,16 @@ void SegmentListModel::removeSegment(long segment) {
     if (highlight_ == segment) highlight_ = 0;
     else if (highlight_ > segment) --highlight_;
     endRemoveRows();
+    setModified(true);
 }
 
 void SegmentListModel::segmentsChanged(long from, long to) {
+    if (!records_) return;
+    setModified(true);
+    repaint(from, to);
+}
+
+void SegmentListModel::repaint(long from, long to) {
     if (rows_ == 0 || to < from) return;
     from = std::max(from, 1L);
     to = std::min(to, rows_);

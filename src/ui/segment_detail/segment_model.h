@@ -54,16 +54,28 @@ public:
     // Texts of these segments changed in the list itself.
     void segmentsChanged(long from, long to);
 
+    // Whether the list holds changes not yet written to the file: every
+    // change above sets it; a list set anew starts without, and a write
+    // clears it.
+    bool modified() const { return modified_; }
+    void setModified(bool on);
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+signals:
+    void modifiedChanged(bool modified);
+
 private:
+    void repaint(long from, long to);
+
     colRecords* records_ = nullptr;
     long rows_ = 0;
     long highlight_ = 0;
+    bool modified_ = false;
     std::function<bool()> coloured_;
     QFont bold_;
 };

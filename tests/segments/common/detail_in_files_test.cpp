@@ -77,14 +77,14 @@ TEST(DetailInFiles, ClaimHeaderReferenceSelectsTheGuide) {
                                                       "HL*2*1*22*0~", "SE*7*0001~"}));
 }
 
-TEST(DetailInFiles, OnlyLevelsAfterTheGuideReferenceGetTheGuide) {
-    // the first level comes before REF*87: no guide, no letter, no children
+TEST(DetailInFiles, LevelsBeforeTheGuideReferenceGoByTheGroupsGuide) {
+    // the first level comes before REF*87: it is read by the guide of GS08
     auto p = parseText(oneSet("837", {"BHT*0019*00*0123*20070315*1230*CH", "HL*1**20*0", "REF*87*004010X096A1",
                                       "HL*2**20*0", "CUR*85*CAD", "REF*87*004010X097A1", "HL*3**20*0"}));
     segST& st = firstSet(*p);
     ASSERT_EQ(st.HierarchicalLevels.Count(), 3);
-    EXPECT_EQ(st.HierarchicalLevels.Item(1).lkeyTransmissionTypeCode, "");
-    EXPECT_EQ(st.HierarchicalLevels.Item(1).LoopID, "2000");
+    EXPECT_EQ(st.HierarchicalLevels.Item(1).lkeyTransmissionTypeCode, "004010X098A1");
+    EXPECT_EQ(st.HierarchicalLevels.Item(1).LoopID, "2000A");
     EXPECT_EQ(st.HierarchicalLevels.Item(2).lkeyTransmissionTypeCode, "004010X096A1");
     EXPECT_EQ(st.HierarchicalLevels.Item(2).LoopID, "2000A");
     EXPECT_EQ(st.HierarchicalLevels.Item(2).SegmentCUR->CUR02, "CAD");
@@ -95,10 +95,10 @@ TEST(DetailInFiles, OnlyLevelsAfterTheGuideReferenceGetTheGuide) {
     EXPECT_EQ(st.fncRecordCount(), 9);
     EXPECT_TRUE(p->isa->SegmentIEA->present());
 
-    // a header REF of another qualifier is kept but names no guide
-    auto q = parseText(oneSet("837", {"BHT*0019*00*0123*20070315*1230*CH", "REF*EA*004010X098A1", "HL*1**20*0"}));
-    EXPECT_EQ(firstSet(*q).TransmissionTypeCode, "");
-    EXPECT_EQ(firstSet(*q).HierarchicalLevels.Item(1).LoopID, "2000");
+    // a header REF of another qualifier is kept but names no guide: GS08 does
+    auto q = parseText(oneSet("837", {"BHT*0019*00*0123*20070315*1230*CH", "REF*EA*004010X096A1", "HL*1**20*0"}));
+    EXPECT_EQ(firstSet(*q).TransmissionTypeCode, "004010X098A1");
+    EXPECT_EQ(firstSet(*q).HierarchicalLevels.Item(1).LoopID, "2000A");
 }
 
 TEST(DetailInFiles, RemittanceAndPaymentHeaders) {

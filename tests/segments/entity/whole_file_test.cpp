@@ -112,9 +112,9 @@ TEST(NamesInFiles, HeaderNamePlaceInTheHeader) {
     segST& st = firstSet(*p);
     ASSERT_EQ(st.AdditionalIDs.Count(), 1);
     EXPECT_EQ(findingsOf(st.AdditionalIDs.Item(1)), (std::vector<std::string>{"REF: Segment Out Of Order"}));
-    // the first name was read before the guide: an empty guide is professional
+    // the first name was read before REF*87: by the guide of GS08
     EXPECT_EQ(st.IndividualOrgEntities.Item(1).LoopID, "1000A");
-    EXPECT_EQ(st.IndividualOrgEntities.Item(1).lkeyTransmissionTypeCode, "");
+    EXPECT_EQ(st.IndividualOrgEntities.Item(1).lkeyTransmissionTypeCode, "004010X098A1");
     EXPECT_EQ(st.IndividualOrgEntities.Item(2).lkeyTransmissionTypeCode, "004010X098A1");
     EXPECT_TRUE(findingsOf(st.IndividualOrgEntities.Item(1)).empty());
 
