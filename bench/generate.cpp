@@ -1,7 +1,9 @@
 #include "generate.h"
 
-#include <cstdio>
 #include <strings.h>
+
+#include <cstdio>
+#include <vector>
 
 namespace velmora::bench {
 
@@ -68,34 +70,32 @@ void subscriber(SetWriter& w, long hl) {
     w.seg("NM1*PR*2*PAYER*****PI*99999");
 }
 
-void professional(SetWriter& w, const std::string& ctl) {
-    claimHeader(w, ctl, "004010X098A1", "CH");
-    long hl = 1;
-    for (int sub = 0; sub < 200; ++sub) {
-        subscriber(w, ++hl);
-        w.seg("CLM*C" + n(hl) + "*100***11::1*Y*A*Y*Y*C");
-        w.seg("HI*BK:4019");
-        for (int line = 1; line <= 3; ++line) {
-            w.seg("LX*" + n(line));
-            w.seg("SV1*HC:99213*33.33*UN*1***1");
-            w.seg("DTP*472*D8*20070301");
-        }
-    }
-}
+// The parts in which the two 837 guides differ here.
+struct ClaimShape {
+    const char* guide;
+    const char* claimTail;                        // CLM after its claim number
+    std::vector<const char*> claimSegments;
+    const char* service;                          // the service line's own segment
+};
 
-void institutional(SetWriter& w, const std::string& ctl) {
-    claimHeader(w, ctl, "004010X096A1", "CH");
+const ClaimShape kProfessional{"004010X098A1", "*100***11::1*Y*A*Y*Y*C", {"HI*BK:4019"}, "SV1*HC:99213*33.33*UN*1***1"};
+const ClaimShape kInstitutional{"004010X096A1",
+                                "*300***11:A:1*Y*A*Y*Y",
+                                {"DTP*434*RD8*20070301-20070303", "CL1*9*9*01", "HI*BK:4019*BJ:4019",
+                                 "NM1*71*1*ATTENDING*ANNA****34*999999999"},
+                                "SV2*0300*HC:80053*100*UN*1"};
+
+// Subscribers with one claim of three service lines each.
+void claims(SetWriter& w, const std::string& ctl, const ClaimShape& shape) {
+    claimHeader(w, ctl, shape.guide, "CH");
     long hl = 1;
     for (int sub = 0; sub < 200; ++sub) {
         subscriber(w, ++hl);
-        w.seg("CLM*C" + n(hl) + "*300***11:A:1*Y*A*Y*Y");
-        w.seg("DTP*434*RD8*20070301-20070303");
-        w.seg("CL1*9*9*01");
-        w.seg("HI*BK:4019*BJ:4019");
-        w.seg("NM1*71*1*ATTENDING*ANNA****34*999999999");
+        w.seg("CLM*C" + n(hl) + shape.claimTail);
+        for (const char* s : shape.claimSegments) w.seg(s);
         for (int line = 1; line <= 3; ++line) {
             w.seg("LX*" + n(line));
-            w.seg("SV2*0300*HC:80053*100*UN*1");
+            w.seg(shape.service);
             w.seg("DTP*472*D8*20070301");
         }
     }
@@ -161,8 +161,8 @@ Generated writeInterchange(Kind kind, const std::string& path, double sizeMB) {
         SetWriter w(out);
         w.seg(std::string("ST*") + (kind == Kind::Remittance835 ? "835*" : "837*") + ctl);
         switch (kind) {
-            case Kind::Professional837: professional(w, ctl); break;
-            case Kind::Institutional837: institutional(w, ctl); break;
+            case Kind::Professional837: claims(w, ctl, kProfessional); break;
+            case Kind::Institutional837: claims(w, ctl, kInstitutional); break;
             case Kind::Remittance835: remittance(w, ctl); break;
         }
         out += "SE*" + n(w.count() + 1) + "*" + ctl + "~\n";

@@ -131,7 +131,11 @@ public:
     struct iterator {
         const colRecordNodes* owner;
         long pos;
-        clsRecordNode* operator*() const { return &owner->Item(pos); }
+        mutable clsRecordNode* current = nullptr;
+        clsRecordNode* const& operator*() const {
+            current = &owner->Item(pos);
+            return current;
+        }
         iterator& operator++() { ++pos; return *this; }
         bool operator!=(const iterator& o) const { return pos != o.pos; }
         bool operator==(const iterator& o) const { return pos == o.pos; }
