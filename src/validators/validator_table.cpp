@@ -9,10 +9,12 @@
 #include "validators/270_271/vld271.h"
 #include "validators/276_277/vld276.h"
 #include "validators/276_277/vld277.h"
+#include "validators/278/vld278RSP.h"
 #include "validators/835/vld835.h"
 #include "validators/837/vld837DEN.h"
 #include "validators/837/vld837INS.h"
 #include "validators/837/vld837PRO.h"
+#include "validators/820_834/vld834.h"
 
 namespace velmora {
 
@@ -24,9 +26,9 @@ constexpr ValidatorEntry kValidators[] = {
     {"276", By::Nothing, "", "vld276", &makeValidator<vld276>},
     {"277", By::Nothing, "", "vld277", &makeValidator<vld277>},
     {"278", By::BHT02, "13", "vld278REQ", nullptr},
-    {"278", By::BHT02, "11", "vld278RSP", nullptr},
+    {"278", By::BHT02, "11", "vld278RSP", &makeValidator<vld278RSP>},
     {"820", By::Nothing, "", "vld820", &makeValidator<vld820>},
-    {"834", By::Nothing, "", "vld834", nullptr},
+    {"834", By::Nothing, "", "vld834", &makeValidator<vld834>},
     {"835", By::Nothing, "", "vld835", &makeValidator<vld835>},
     {"837", By::Guide, "004010X096", "vld837INS", &makeValidator<vld837INS>},
     {"837", By::Guide, "004010X097", "vld837DEN", &makeValidator<vld837DEN>},
