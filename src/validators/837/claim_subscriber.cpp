@@ -233,7 +233,23 @@ void checkCardHolder(Checks& c, segNM1& nm1, const Guide837& g) {
     checkNameREFs(c, nm1, {g.cardHolderRef01Codes, kinds});
 }
 
+// The HL rows of a subscriber or patient level; HL04 "0" above a child
+// level gives childFound.
+void checkLevelHL(Checks& c, segHL& hl, const HLRules& rules, sv childFound) {
+    fncCheckHL(c, hl, rules);
+    if (hl.HL03 == rules.levelCode && hl.HL04 == "0" && hl.HierarchicalLevels.Count() > 0)
+        c.raise(hl, {0, 2, 0}, "HL04", childFound);
+}
+
 }  // namespace
+
+bool vld837Claim::fncValidateLevelClaims(segHL& hl, const std::string& owner) {
+    Checks c(*this, hl);
+    const Guide837& g = guide();
+    if (g.claimsPerLevel > 0) fncCheckRepeat(c, hl, "CLM", hl.Claims.Count(), {g.claimsPerLevel, "Claim Info"});
+    for (segCLM& clm : hl.Claims) c.include(fncValidateClaim(clm, owner));
+    return c.ok();
+}
 
 bool vld837Claim::fncValidateSubscriber() {
     segHL& billing = currentBillingLevel();
@@ -244,9 +260,7 @@ bool vld837Claim::fncValidateSubscriber() {
         segHL& hl = currentSubscriberLevel();
         const bool subscriberIsPatient = hl.Claims.Count() > 0;
 
-        fncCheckHL(c, hl, kSubscriberLevel);
-        if (hl.HL03 == kSubscriberLevel.levelCode && hl.HL04 == "0" && hl.HierarchicalLevels.Count() > 0)
-            c.raise(hl, {0, 2, 0}, "HL04", kChildLevelFound);
+        checkLevelHL(c, hl, kSubscriberLevel, kChildLevelFound);
 
         segSBR& sbr = *hl.SegmentSBR;
         if (sbr.present()) checkSBR(c, sbr, g, subscriberIsPatient);
@@ -276,8 +290,7 @@ bool vld837Claim::fncValidateSubscriber() {
         for (sv kind : kinds)
             if (kind != "IL" && kind != "PR") repeat(kind);
 
-        if (g.claimsPerLevel > 0) fncCheckRepeat(c, hl, "CLM", hl.Claims.Count(), {g.claimsPerLevel, "Claim Info"});
-        for (segCLM& clm : hl.Claims) c.include(fncValidateClaim(clm, "S"));
+        c.include(fncValidateLevelClaims(hl, "S"));
 
         c.include(fncValidatePatient());
     }
@@ -314,9 +327,7 @@ bool vld837Claim::fncValidatePatient() {
     for (PatientLevelIndex = 1; PatientLevelIndex <= levels; ++PatientLevelIndex) {
         segHL& hl = currentPatientLevel();
         // A patient level's own child levels are reported, never walked.
-        fncCheckHL(c, hl, kPatientLevel);
-        if (hl.HL03 == kPatientLevel.levelCode && hl.HL04 == "0" && hl.HierarchicalLevels.Count() > 0)
-            c.raise(hl, {0, 2, 0}, "HL04", kChildLevelsFound);
+        checkLevelHL(c, hl, kPatientLevel, kChildLevelsFound);
 
         segPAT& pat = *hl.SegmentPAT;
         if (pat.present()) {
@@ -334,8 +345,7 @@ bool vld837Claim::fncValidatePatient() {
         if (patients == 0) c.raise(hl, {2, 2, 0}, "NM1", "Required Segment Missing: Patient");
         if (g.patientNameLimit > 0) fncCheckRepeat(c, hl, "NM1", patients, {g.patientNameLimit, "Patient Name"});
 
-        if (g.claimsPerLevel > 0) fncCheckRepeat(c, hl, "CLM", hl.Claims.Count(), {g.claimsPerLevel, "Claim Info"});
-        for (segCLM& clm : hl.Claims) c.include(fncValidateClaim(clm, "D"));
+        c.include(fncValidateLevelClaims(hl, "D"));
     }
     return c.ok();
 }

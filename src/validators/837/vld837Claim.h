@@ -63,6 +63,9 @@ protected:
     // level's). The claim loop is checked by its own procedures; until they
     // are in place a claim passes.
     bool fncValidateClaim(segCLM& prmCLM, const std::string& prmOwner);
+    // The claim limit of a subscriber or patient level, then each of its
+    // claims with the owner given.
+    bool fncValidateLevelClaims(segHL& hl, const std::string& owner);
 
 public:
     // The earliest service date of a claim's lines as CCYYMMDD: the start of
