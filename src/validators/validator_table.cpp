@@ -7,6 +7,7 @@
 // #include "validators/270_271/vld270.h" and so on.
 #include "validators/270_271/vld270.h"
 #include "validators/270_271/vld271.h"
+#include "validators/278/vld278REQ.h"
 
 namespace velmora {
 
@@ -17,7 +18,7 @@ constexpr ValidatorEntry kValidators[] = {
     {"271", By::Nothing, "", "vld271", &makeValidator<vld271>},
     {"276", By::Nothing, "", "vld276", nullptr},
     {"277", By::Nothing, "", "vld277", nullptr},
-    {"278", By::BHT02, "13", "vld278REQ", nullptr},
+    {"278", By::BHT02, "13", "vld278REQ", &makeValidator<vld278REQ>},
     {"278", By::BHT02, "11", "vld278RSP", nullptr},
     {"820", By::Nothing, "", "vld820", &makeValidator<vld820>},
     {"834", By::Nothing, "", "vld834", nullptr},
