@@ -7,6 +7,8 @@
 // #include "validators/270_271/vld270.h" and so on.
 #include "validators/270_271/vld270.h"
 #include "validators/270_271/vld271.h"
+#include "validators/276_277/vld276.h"
+#include "validators/276_277/vld277.h"
 #include "validators/278/vld278REQ.h"
 
 namespace velmora {
@@ -16,8 +18,8 @@ namespace {
 constexpr ValidatorEntry kValidators[] = {
     {"270", By::Nothing, "", "vld270", &makeValidator<vld270>},
     {"271", By::Nothing, "", "vld271", &makeValidator<vld271>},
-    {"276", By::Nothing, "", "vld276", nullptr},
-    {"277", By::Nothing, "", "vld277", nullptr},
+    {"276", By::Nothing, "", "vld276", &makeValidator<vld276>},
+    {"277", By::Nothing, "", "vld277", &makeValidator<vld277>},
     {"278", By::BHT02, "13", "vld278REQ", &makeValidator<vld278REQ>},
     {"278", By::BHT02, "11", "vld278RSP", nullptr},
     {"820", By::Nothing, "", "vld820", &makeValidator<vld820>},
