@@ -19,6 +19,10 @@
 //         c.include(fncValidateInfoSource());      // a called procedure's answer
 //         return c.ok();
 //     }
+//
+// The kit beside this header: readers.h (values read without throwing),
+// missing.h (findings about an absent segment), code_sets.h (shared code
+// lists), checkers.h (composite checks) and guide837.h (the claim guides).
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
