@@ -1,5 +1,6 @@
 #include "validators/278/vld278REQ.h"
 
+#include <cstdint>
 #include <iterator>
 #include <string>
 
@@ -240,6 +241,7 @@ void vld278REQ::checkPatientLevel(Checks& c, segHL& hl) {
     fncCheckRepeat(c, hl, "DTP", hl.DateTimes.Count(), {4});
     DateKinds kinds(kPatientDateKinds);
     for (segDTP& dtp : hl.DateTimes) {
+        // A DTP01 of none of the four kinds is missing or off the list.
         if (!kinds.count(dtp.DTP01)) fncCheckCode(c, dtp, "DTP01", dtp.DTP01, std::span<const sv>{}, kListCode);
         fncCheckCode(c, dtp, "DTP02", dtp.DTP02, kD8, kListCode);
         if (!fncIsD8(dtp.DTP03)) c.raise(dtp, {0, 0, 1}, "DTP03", kInvalidDateValue);
