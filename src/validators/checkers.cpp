@@ -7,9 +7,12 @@
 #include "segments/common/segDTP.h"
 #include "segments/common/segREF.h"
 #include "segments/entity/segDMG.h"
+#include "segments/entity/segN3.h"
+#include "segments/entity/segN4.h"
 #include "segments/entity/segPER.h"
 #include "segments/envelope/segHL.h"
 #include "segments/inquiry/segAAA.h"
+#include "segments/remittance/segCAS.h"
 #include "validation/shared_checks.h"
 #include "validators/readers.h"
 
@@ -17,8 +20,11 @@ namespace velmora {
 
 namespace {
 
-// "PER03", "PER05", ... for element n.
-std::string perSource(int element) { return "PER" + fncPadLeft(std::to_string(element), 2, '0'); }
+// "PER03", "CAS05", ... for element n of a segment.
+std::string elementName(std::string_view segment, int element) {
+    return std::string(segment) + fncPadLeft(std::to_string(element), 2, '0');
+}
+std::string perSource(int element) { return elementName("PER", element); }
 
 }  // namespace
 
@@ -192,6 +198,43 @@ void fncCheckHL(Checks& c, segHL& hl, const HLRules& r) {
     if (r.childNeeded && hl.HL04 == "1" && hl.HierarchicalLevels.Count() == 0)
         c.raise(hl, r.required, "HL04", kChildLevelsNotFound);
     fncCheckCode(c, hl, "HL04", hl.HL04, r.hl04Codes, {true, r.required, r.hl04Invalid});
+}
+
+void fncCheckStreet(Checks& c, segN3& n3, Grade required) { fncCheckRequired(c, n3, "N301", n3.N301, required); }
+
+void fncCheckCityStateZip(Checks& c, segN4& n4, bool locationUsed, Grade required) {
+    fncCheckRequired(c, n4, "N401", n4.N401, required);
+    fncCheckRequired(c, n4, "N402", n4.N402, required);
+    fncCheckRequired(c, n4, "N403", n4.N403, required);
+    if (locationUsed) return;
+    fncCheckNotUsed(c, n4, "N405", n4.N405);
+    fncCheckNotUsed(c, n4, "N406", n4.N406);
+}
+
+void fncCheckCAS(Checks& c, segCAS& cas, const CASRules& r) {
+    fncCheckCode(c, cas, "CAS01", cas.CAS01, r.groups, r.group);
+    const int count = cas.fncAdjustmentCount();
+    if (count == 0) {
+        c.raise(cas, r.missing, "CAS02", kRequiredFieldMissing);
+        c.raise(cas, r.missing, "CAS03", kRequiredFieldMissing);
+        return;
+    }
+    for (int j = 1; j <= count; ++j) {
+        const std::string reason = cas.fncGET_AdjReasonByIdx(j), amount = cas.fncGET_AdjAmountByIdx(j),
+                          quantity = cas.fncGET_AdjQuantityByIdx(j);
+        const std::string R = elementName("CAS", 3 * j - 1), A = elementName("CAS", 3 * j),
+                          Q = elementName("CAS", 3 * j + 1);
+        if (reason.empty()) {
+            if (!amount.empty() || !quantity.empty())
+                c.raise(cas, r.missing, R,
+                        "Required Field Missing: " + R + " is required if " + A + " or " + Q + " is present");
+            continue;
+        }
+        if (fncClaimAdjReasonCodeDesc(reason).find("???") != std::string::npos)
+            c.raise(cas, r.invalidReason, R, kInvalidValue);
+        if (amount.empty() && quantity.empty())
+            c.raise(cas, r.missing, A + "/" + Q, "Required Field Missing: At least one is required if " + R + " is present");
+    }
 }
 
 void fncCheckProcedureCode(Checks& c, Segment& on, std::string_view source, std::string_view qualifier,

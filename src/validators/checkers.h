@@ -26,6 +26,9 @@ namespace velmora {
 
 class segPER;
 class segAAA;
+class segN3;
+class segN4;
+class segCAS;
 class segDTP;
 class segDMG;
 class segHL;
@@ -205,6 +208,30 @@ struct HLRules {
 // HL01; HL03 (empty, or not levelCode: the wrong-HL03 text); HL02 and HL04
 // (with the right HL03 only, unless told). All on the HL.
 void fncCheckHL(Checks& c, segHL& hl, const HLRules& r);
+
+// --- N3/N4 addresses ------------------------------------------------------------------------
+// N301 required. Whether an absent N3 is checked is the caller's choice.
+void fncCheckStreet(Checks& c, segN3& n3, Grade required = {0, 2, 1});
+// N401, N402, N403 required; N405 and N406 "Field Not Used" (0/2/2) unless
+// locationUsed.
+void fncCheckCityStateZip(Checks& c, segN4& n4, bool locationUsed = false, Grade required = {0, 2, 1});
+
+// --- CAS claim adjustments -----------------------------------------------------------------
+inline constexpr std::string_view kCASGroups[] = {"CO", "CR", "OA", "PI", "PR"};
+struct CASRules {
+    std::span<const std::string_view> groups = kCASGroups;  // CAS01
+    CodeRule group{true, {0, 2, 1}, {0, 0, 1}};
+    Grade missing{0, 2, 1};        // the "Required Field Missing" rows of the triplets
+    Grade invalidReason{0, 0, 1};  // a reason code the code list does not know
+};
+// CAS01; no triplet: CAS02, then CAS03 "Required Field Missing"; otherwise
+// each triplet j up to fncAdjustmentCount (reason CAS(3j-1), amount CAS(3j),
+// quantity CAS(3j+1)), an all-empty triplet passing: a reason missing beside
+// an amount or quantity ("Required Field Missing: CAS05 is required if CAS06
+// or CAS07 is present"), an unknown reason ("Invalid Value"), a reason with
+// neither ("Required Field Missing: At least one is required if CAS02 is
+// present", source "CAS03/CAS04"). All on the CAS.
+void fncCheckCAS(Checks& c, segCAS& cas, const CASRules& r = {});
 
 // --- procedure codes ------------------------------------------------------------------------
 // An "HC" code that is not five characters long: "Code length not valid for

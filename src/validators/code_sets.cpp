@@ -77,6 +77,22 @@ constexpr std::string_view kCRCConditionReview[] = {
     "19", "20", "21", "22", "23", "24", "25", "26", "27", "30", "31", "35", "37", "39", "40", "41", "42", "43",
     "44", "45", "46", "60", "9D", "9H", "9J", "9K", "IH", "LB", "SL"
 };
+constexpr std::string_view kSubluxationLevel[] = {
+    "C1", "C2", "C3", "C4", "C5", "C6", "C7", "CO", "IL", "L1", "L2", "L3", "L4", "L5", "OC", "SA", "T1", "T10",
+    "T11", "T12", "T2", "T3", "T4", "T5", "T6", "T7", "T8", "T9"
+};
+constexpr std::string_view kReviewSupplementalID[] = {
+    "1L", "1W", "6P", "A6", "EJ", "F6", "HJ", "IG", "N6", "NQ", "SY"
+};
+constexpr std::string_view kReviewProviderCode[] = {
+    "AD", "AS", "AT", "CO", "CV", "OP", "OR", "OT", "PC", "PE", "RF"
+};
+constexpr std::string_view kClaimProviderSecondaryID[] = {
+    "0B", "1B", "1C", "1D", "1G", "1H", "EI", "G2", "LU", "N5", "SY", "X5"
+};
+constexpr std::string_view kDelayReason[] = {
+    "1", "10", "11", "2", "3", "4", "5", "6", "7", "8", "9"
+};
 
 constexpr CodeSetInfo kSets[] = {
     {CodeSet::ServiceType, "ServiceType", kServiceType},
@@ -90,6 +106,11 @@ constexpr CodeSetInfo kSets[] = {
     {CodeSet::HSD07HomeHealth, "HSD07HomeHealth", kHSD07HomeHealth},
     {CodeSet::HSD07ProfessionalLine, "HSD07ProfessionalLine", kHSD07ProfessionalLine},
     {CodeSet::CRCConditionReview, "CRCConditionReview", kCRCConditionReview},
+    {CodeSet::SubluxationLevel, "SubluxationLevel", kSubluxationLevel},
+    {CodeSet::ReviewSupplementalID, "ReviewSupplementalID", kReviewSupplementalID},
+    {CodeSet::ReviewProviderCode, "ReviewProviderCode", kReviewProviderCode},
+    {CodeSet::ClaimProviderSecondaryID, "ClaimProviderSecondaryID", kClaimProviderSecondaryID},
+    {CodeSet::DelayReason, "DelayReason", kDelayReason},
 };
 
 }  // namespace

@@ -26,6 +26,11 @@ enum class CodeSet {
     HSD07HomeHealth,  // HSD07 of a claim's home health care plan (professional and institutional) (32)
     HSD07ProfessionalLine,  // HSD07 of a professional service line (31)
     CRCConditionReview,  // CRC03 to CRC07 condition codes of a services review (47)
+    SubluxationLevel,  // CR203 and CR204 subluxation levels of a services review (28)
+    ReviewSupplementalID,  // REF01 of a services review subscriber's or dependent's supplemental IDs (11)
+    ReviewProviderCode,  // PRV01 provider codes of a services review (11)
+    ClaimProviderSecondaryID,  // REF01 of a claim provider's secondary IDs (referring, rendering, supervising, ordering) (12)
+    DelayReason,  // CLM20 delay reason codes (11)
 };
 
 // The codes of a set, in ascending order.

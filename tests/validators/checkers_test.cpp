@@ -9,10 +9,13 @@
 #include "segments/common/segDTP.h"
 #include "segments/common/segREF.h"
 #include "segments/entity/segDMG.h"
+#include "segments/entity/segN3.h"
+#include "segments/entity/segN4.h"
 #include "segments/entity/segNM1.h"
 #include "segments/entity/segPER.h"
 #include "segments/envelope/segHL.h"
 #include "segments/inquiry/segAAA.h"
+#include "segments/remittance/segCAS.h"
 #include "validators/checkers.h"
 
 namespace velmora {
@@ -145,6 +148,8 @@ TEST(Checkers, NineCharacterIdentifier) {
         {"24", "", kTaxIdQualifiers, kAppearsInvalid, {}},
         {"XX", "1", kTaxIdQualifiers, kAppearsInvalid, {}},
         {"24", "ABCDEFGHI", kTaxIdQualifiers, kAppearsInvalid, {}},  // characters are not tested
+        {"24", "12 3456789", kTaxIdQualifiers, kAppearsInvalid, {"NM109|Employer's ID Nbr appears to be invalid|0/2/3"}},
+        {"24 ", "12345678", kTaxIdQualifiers, kAppearsInvalid, {}},  // a qualifier with a blank is not "24"
     };
     for (const auto& c : cases) {
         segNM1 nm1;
@@ -198,6 +203,9 @@ TEST(Checkers, DTPDates) {
         {"D8", "990101", common, {"DTP03|Invalid Date|0/0/1"}},
         {"D8", "2024010", common, {"DTP03|Invalid Date|0/0/1"}},
         {"D8", "20240101000000000000", common, {"DTP03|Invalid Date|0/0/1"}},
+        {"D8", " 20240101", common, {"DTP03|Invalid Date|0/0/1"}},
+        {"RD8", "20240101 - 20240131", common, {"DTP03|Invalid Date Range|0/0/1"}},
+        {"D8 ", "20240101", common, {"DTP02|Invalid Value|0/0/1"}},
         {"RD8", "20240101-2024013", common, {"DTP03|Invalid Date Range|0/0/1"}},
         {"RD8", "20240101", common, {"DTP03|Invalid Date Range|0/0/1"}},
         {"", "", common, {"DTP02|Required Field Missing|0/2/1", "DTP03|Required Field Missing|0/2/1"}},
@@ -234,6 +242,7 @@ TEST(Checkers, DMGBirthDate) {
         {"", "", required, {"DMG01|Required Field Missing|0/2/1", "DMG02|Required Field Missing|0/2/1"}},
         {"D9", "19801301", required, {"DMG01|Invalid Value|0/2/1", "DMG02|Invalid Date Value|0/2/1"}},
         {"D8", "123456789012345678901", required, {"DMG02|Invalid Date Value|0/2/1"}},
+        {"D8", "1980 0101", conditional, {"DMG02|Invalid Date|0/0/1"}},
     };
     for (const auto& c : cases) {
         segDMG dmg;
@@ -347,6 +356,57 @@ TEST(Checkers, HLRows) {
         Checks checks(v, hl);
         fncCheckHL(checks, hl, c.rules);
         EXPECT_EQ(v.seen, c.expected) << c.hl01 << "*" << c.hl02 << "*" << c.hl03 << "*" << c.hl04;
+    }
+}
+
+TEST(Checkers, Addresses) {
+    segN3 n3;
+    segN4 n4;
+    n4.N401 = "TOWN", n4.N403 = "12345", n4.N405 = "CY", n4.N406 = "X";
+    vldProbe v;
+    Checks c(v, n3);
+    fncCheckStreet(c, n3);
+    fncCheckCityStateZip(c, n4);
+    fncCheckCityStateZip(c, n4, true, {0, 2, 0});
+    n3.N301 = "1 MAIN ST";
+    fncCheckStreet(c, n3);
+    EXPECT_EQ(v.seen, (Seen{"N301|Required Field Missing|0/2/1", "N402|Required Field Missing|0/2/1",
+                            "N405|Field Not Used|0/2/2", "N406|Field Not Used|0/2/2",
+                            "N402|Required Field Missing|0/2/0"}));
+    EXPECT_EQ(n3.HIPAAErrors.Count(), 1);
+    EXPECT_EQ(n4.HIPAAErrors.Count(), 4);
+}
+
+TEST(Checkers, CASAdjustments) {
+    struct Case {
+        std::vector<std::string> elements;  // CAS01, CAS02, ...
+        Seen expected;
+    } cases[] = {
+        {{"CO", "45", "10"}, {}},
+        {{"PR", "1", "", "2"}, {}},
+        {{"CO"}, {"CAS02|Required Field Missing|0/2/1", "CAS03|Required Field Missing|0/2/1"}},
+        {{"", "45", "10"}, {"CAS01|Required Field Missing|0/2/1"}},
+        {{"XX", "45", "10"}, {"CAS01|Invalid Value|0/0/1"}},
+        {{"CO", "45"}, {"CAS03/CAS04|Required Field Missing: At least one is required if CAS02 is present|0/2/1"}},
+        {{"CO", "ZZZ", "10"}, {"CAS02|Invalid Value|0/0/1"}},
+        // an empty triplet before a filled one passes; the filled one lacks its reason
+        {{"CO", "45", "10", "", "", "", "", "", "5"},
+         {"CAS08|Required Field Missing: CAS08 is required if CAS09 or CAS10 is present|0/2/1"}},
+        {{"OA", "45", "1", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "3"},
+         {"CAS17|Required Field Missing: CAS17 is required if CAS18 or CAS19 is present|0/2/1"}},
+    };
+    for (const auto& c : cases) {
+        std::string text = "CAS";
+        for (const auto& e : c.elements) text += "*" + e;
+        segCAS cas;
+        std::string* fields[] = {&cas.CAS01, &cas.CAS02, &cas.CAS03, &cas.CAS04, &cas.CAS05, &cas.CAS06, &cas.CAS07,
+                                 &cas.CAS08, &cas.CAS09, &cas.CAS10, &cas.CAS11, &cas.CAS12, &cas.CAS13, &cas.CAS14,
+                                 &cas.CAS15, &cas.CAS16, &cas.CAS17, &cas.CAS18, &cas.CAS19};
+        for (size_t i = 0; i < c.elements.size(); ++i) *fields[i] = c.elements[i];
+        vldProbe v;
+        Checks checks(v, cas);
+        fncCheckCAS(checks, cas);
+        EXPECT_EQ(v.seen, c.expected) << text;
     }
 }
 

@@ -47,6 +47,11 @@ TEST(CodeSets, SizesAndMembersAsTheGuidesGiveThem) {
         {CodeSet::HSD07HomeHealth, 32, {"S", "W"}, {"8", "I", "Y"}},
         {CodeSet::HSD07ProfessionalLine, 31, {"W", "SZ"}, {"S", "8"}},
         {CodeSet::CRCConditionReview, 47, {"01", "27", "46", "SL"}, {"28", "1", "47"}},
+        {CodeSet::SubluxationLevel, 28, {"C1", "T10", "OC"}, {"T13", "L6"}},
+        {CodeSet::ReviewSupplementalID, 11, {"1L", "SY"}, {"0B"}},
+        {CodeSet::ReviewProviderCode, 11, {"AD", "RF"}, {"BI", "PT"}},
+        {CodeSet::ClaimProviderSecondaryID, 12, {"0B", "X5", "EI"}, {"1A", "U3"}},
+        {CodeSet::DelayReason, 11, {"1", "10", "11"}, {"0", "12", "01"}},
     };
     for (const auto& c : cases) {
         const auto name = codeSets()[static_cast<size_t>(c.set)].name;
