@@ -55,12 +55,10 @@ constexpr sv kPersonOrOrganization[] = {"1", "2"};
 constexpr sv kEmployerID[] = {"24"};
 constexpr sv kRequesterReferences[] = {"1G", "1J", "CT", "EI", "N5", "N7", "SY", "ZH"};
 constexpr sv kServiceProviderReferences[] = {"1G", "1J", "EI", "N5", "N7", "SY", "ZH"};
-constexpr sv kRequesterProviderCodes[] = {"AD", "AS", "AT", "CO", "CV", "OP", "OR", "OT", "PC", "PE", "RF"};
 constexpr sv kServiceProviderCodes[] = {"AD", "AS", "AT", "CO", "CV", "OP", "OR", "OT", "PC", "PE"};
 constexpr sv kFirstQualifiers[] = {"EM", "FX", "TE"};
 constexpr sv kLaterQualifiers[] = {"EM", "EX", "FX", "TE"};
 
-constexpr sv kSubscriberReferences[] = {"1L", "1W", "6P", "A6", "EJ", "F6", "HJ", "IG", "N6", "NQ", "SY"};
 constexpr sv kDependentReferences[] = {"A6", "EJ", "SY"};
 
 const HLRules kUMOLevel{.levelCode = "20",
@@ -197,7 +195,7 @@ bool vld278REQ::fncValidateNM1_Requestor(segNM1& prmNM1) {
     return checkProviderName(prmNM1, {{kRequesterNames, false, kProviderIDs, true},
                                       kRequesterReferences,
                                       "Requester Contact Info",
-                                      kRequesterProviderCodes});
+                                      fncCodes(CodeSet::ReviewProviderCode)});
 }
 
 bool vld278REQ::checkProviderName(segNM1& nm1, const ProviderNameRules& rules) {
@@ -334,7 +332,7 @@ bool vld278REQ::fncValidateNM1_Subscriber(segNM1& prmNM1) {
     fncCheckNotUsed(c, nm1, "NM106", nm1.NM106);
     fncCheckCode(c, nm1, "NM108", nm1.NM108, {"MI", "ZZ"}, kSyntaxCode);
     fncCheckRequired(c, nm1, "NM109", nm1.NM109);
-    checkPatientReferences(c, nm1, kSubscriberReferences, 9);
+    checkPatientReferences(c, nm1, fncCodes(CodeSet::ReviewSupplementalID), 9);
     checkDemographics(c, nm1);
     return c.ok();
 }
@@ -406,9 +404,6 @@ bool vld278REQ::fncValidateNM1_ServiceProvider(segNM1& prmNM1) {
 namespace {
 
 constexpr sv kProcedureQualifiers[] = {"ABR", "BO", "BQ", "JP", "NDC", "ZZ"};
-constexpr sv kSubluxationLevels[] = {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "CO", "IL", "L1",
-                                     "L2", "L3", "L4", "L5", "OC", "SA", "T1", "T10", "T11", "T12",
-                                     "T2", "T3", "T4", "T5", "T6", "T7", "T8", "T9"};
 constexpr sv kOxygenEquipment[] = {"A", "B", "C", "D", "E", "O"};
 constexpr sv kOxygenTestResults[] = {"1", "2", "3"};
 constexpr sv kYesNoUnknown[] = {"Y", "N", "U"};
@@ -558,8 +553,8 @@ void vld278REQ::checkCertifications(Checks& c, segHL& hl) {
     segCR2& cr2 = *hl.ChiropracticCert;
     if (cr2.present()) {
         if (!cr2.CR201.empty()) fncCheckRequired(c, cr2, "CR202", cr2.CR202);
-        fncCheckCode(c, cr2, "CR203", cr2.CR203, kSubluxationLevels, kListCodeWhenPresent);
-        fncCheckCode(c, cr2, "CR204", cr2.CR204, kSubluxationLevels, kListCodeWhenPresent);
+        fncCheckCode(c, cr2, "CR203", cr2.CR203, CodeSet::SubluxationLevel, kListCodeWhenPresent);
+        fncCheckCode(c, cr2, "CR204", cr2.CR204, CodeSet::SubluxationLevel, kListCodeWhenPresent);
         fncCheckCode(c, cr2, "CR205", cr2.CR205, {"DA", "MO", "WK", "YR"}, kListCodeWhenPresent);
         if (cr2.CR205 == "MO") fncCheckRequired(c, cr2, "CR207", cr2.CR207);
         fncCheckCode(c, cr2, "CR208", cr2.CR208, {"A", "C", "D", "E", "F", "G", "M"}, kListCodeWhenPresent);
