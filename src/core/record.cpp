@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include "core/errors.h"
+#include "core/text.h"
 
 namespace velmora {
 
@@ -73,7 +74,9 @@ bool clsHIPAARecord::fncParseRecord(std::string_view s) {
     const char E = delims_.element, C = delims_.component, T = delims_.terminator;
     size_t p = (E != 0) ? s.find(E) : std::string_view::npos;
     if (p == std::string_view::npos) {
-        // no element separator at all: no ID, no elements
+        // no element separator at all: no elements, and an ID only when the
+        // text ends at its terminator ("PAT~")
+        RecordType = fncGetSegmentID(s, delims_);
         return true;
     }
     if (p > 0) RecordType = std::string(s.substr(0, p));

@@ -68,6 +68,7 @@ void colRecords::Clear() {
     recs_.clear();
     own_.clear();
     buffer_.reset();
+    lead_.clear();
 }
 
 }  // namespace velmora

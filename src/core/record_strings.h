@@ -77,6 +77,11 @@ public:
     void InsertMany(long position, std::vector<std::string> texts);
     void Clear();
 
+    // The bytes of the file before its ISA (a byte-order mark, blanks, line
+    // breaks), written back before the first segment so that a save keeps them.
+    const std::string& Lead() const { return lead_; }
+    void setLead(std::string lead) { lead_ = std::move(lead); }
+
     // Used by the reader: the buffer the spans point into, and one span.
     void adoptBuffer(std::shared_ptr<const ByteBuffer> buffer) { buffer_ = std::move(buffer); }
     void addSpan(size_t offset, size_t length) {
@@ -108,6 +113,7 @@ private:
     std::shared_ptr<const ByteBuffer> buffer_;
     std::vector<Rec> recs_;
     std::vector<std::string> own_;
+    std::string lead_;
 };
 
 }  // namespace velmora

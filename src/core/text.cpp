@@ -12,6 +12,9 @@ namespace velmora {
 std::string fncGetSegmentID(std::string_view text, const Delimiters& d) {
     if (d.element == 0) return {};
     size_t p = text.find(d.element);
+    // a segment without elements ("PAT~") is its ID and its terminator
+    if (p == std::string_view::npos && d.terminator != 0 && !text.empty() && text.back() == d.terminator)
+        p = text.size() - 1;
     if (p == std::string_view::npos) return {};
     return std::string(text.substr(0, p));
 }

@@ -9,7 +9,8 @@
 namespace velmora {
 
 // --- segment texts -------------------------------------------------------
-// The characters before the first element separator; empty when there is none.
+// The characters before the first element separator, or before the
+// terminator of a segment without elements ("PAT~"); empty otherwise.
 std::string fncGetSegmentID(std::string_view text, const Delimiters& d);
 // Occurrences of a one-character delimiter.
 long fncDelimiterCount(std::string_view text, char delimiter);

@@ -2,6 +2,7 @@
 // The state of one parse: created when a file is opened, dropped after.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/context.h"
 #include "core/delimiters.h"
@@ -25,6 +26,28 @@ public:
 
     Notifier& notify() { return notifier ? *notifier : silent_; }
     void setNotifier(Notifier* n) { notifier = n; }
+
+    // The loops the parse stands in, outermost first. Each can be asked
+    // whether it would take a segment ID; it is asked only while `probing`
+    // is set, and then takes nothing.
+    struct OpenLoop {
+        const void* take;
+        bool (*wouldTake)(const void* take, const std::string& id);
+    };
+    std::vector<OpenLoop> openLoops;
+    bool probing = false;
+    // Between a transaction set's ST and its SE.
+    bool insideTransactionSet = false;
+
+    // Whether a loop around the innermost open one would take the ID.
+    bool enclosingLoopTakes(const std::string& id) {
+        const bool was = probing;
+        probing = true;
+        bool takes = false;
+        for (size_t i = 0; i + 1 < openLoops.size() && !takes; ++i) takes = openLoops[i].wouldTake(openLoops[i].take, id);
+        probing = was;
+        return takes;
+    }
 
     std::string next() { return reader.fncGetNextSegment(); }
     std::string segmentId(std::string_view text) const { return fncGetSegmentID(text, delims); }

@@ -28,6 +28,7 @@ bool SegmentReader::prcOpenFile(const std::string& path) {
     if (len > 0 && !in.read(buf->bytes.get(), len)) return false;
     data_ = std::move(buf);
     pos_ = 0;
+    lead_ = 0;
     open_ = true;
     nextReport_ = 0;
     return true;
@@ -40,8 +41,16 @@ void SegmentReader::openText(std::string text) {
     std::memcpy(buf->bytes.get(), text.data(), text.size());
     data_ = std::move(buf);
     pos_ = 0;
+    lead_ = 0;
     open_ = true;
     nextReport_ = 0;
+}
+
+size_t fncLeadLength(std::string_view text) {
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    size_t n = text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+    while (n < text.size() && (text[n] == ' ' || text[n] == '\t' || text[n] == '\r' || text[n] == '\n')) ++n;
+    return n;
 }
 
 void SegmentReader::prcCloseFile() {
@@ -98,6 +107,11 @@ bool SegmentReader::nextPiece(Piece& piece) {
     piece.text.clear();
     const char T = delims_.terminator;
     if (ISACharCount >= 0 && !(ISACharCount >= 106 && T != 0)) {
+        if (ISACharCount == 0 && pos_ == 0) {
+            // what stands before the ISA is passed over, and kept for a save
+            lead_ = fncLeadLength(std::string_view(bytes(), size()));
+            pos_ = lead_;
+        }
         piece.text = readIsa();
         piece.cleaned = true;
         // The ISA has just fixed the terminator: a CR or LF terminator stays.
@@ -161,8 +175,9 @@ std::string SegmentReader::fncGetNextSegment() {
 // ---------------------------------------------------------------------------
 
 std::string fncGetISAVersion(std::string_view text) {
-    size_t p = text.find("ISA");
-    if (p == std::string_view::npos) return "* ISA ERROR *";
+    // the ISA stands first, after what the reader passes over too
+    const size_t p = fncLeadLength(text);
+    if (text.substr(p, 3) != "ISA") return "* ISA ERROR *";
     std::string_view w = text.substr(p, 107);
     if (w.size() < 4) return "* ISA ERROR *";
     const char S = w[3];
@@ -216,9 +231,11 @@ std::string readFileHead(const std::string& path, bool* exists) {
     std::string head(kHeadBytes, '\0');
     in.read(head.data(), kHeadBytes);
     head.resize(static_cast<size_t>(in.gcount()));
-    if (fncGetWrapLength(head, "\r\n") > 0) {
-        std::string out;
-        for (size_t i = 0; i < head.size(); ++i) {
+    // the wrap is measured from the ISA on
+    const size_t lead = fncLeadLength(head);
+    if (fncGetWrapLength(std::string_view(head).substr(lead), "\r\n") > 0) {
+        std::string out = head.substr(0, lead);
+        for (size_t i = lead; i < head.size(); ++i) {
             if (head[i] == '\r' && i + 1 < head.size() && head[i + 1] == '\n') { ++i; continue; }
             out += head[i];
         }
@@ -238,6 +255,8 @@ colRecords readAll(SegmentReader& r) {
         if (p.cleaned) list.Add(std::move(p.text));
         else list.addSpan(p.offset, p.length);
     }
+    // a file that is no interchange keeps nothing
+    if (list.Count() > 0) list.setLead(std::string(r.lead()));
     r.prcCloseFile();
     return list;
 }

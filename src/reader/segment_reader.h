@@ -39,6 +39,9 @@ public:
     bool nextPiece(Piece& piece);
     std::shared_ptr<const ByteBuffer> buffer() const { return data_; }
 
+    // The bytes before the ISA that the read passed over (see fncLeadLength).
+    std::string_view lead() const { return data_ ? std::string_view(bytes(), lead_) : std::string_view(); }
+
     long ISACharCount = 0;
     ProgressFn progress;
     uint64_t bytesRead() const { return pos_; }
@@ -52,11 +55,15 @@ private:
     Delimiters& delims_;
     std::shared_ptr<ByteBuffer> data_;
     size_t pos_ = 0;
+    size_t lead_ = 0;
     bool open_ = false;
     uint64_t nextReport_ = 0;
 };
 
 // --- the file head check and its companions --------------------------------
+// The bytes that may stand before the ISA and are passed over by the reader
+// and the head check alike: a UTF-8 byte-order mark, then blanks, CR and LF.
+size_t fncLeadLength(std::string_view text);
 // "00401", "00501", "* UNKNOWN *" or "* ISA ERROR *".
 std::string fncGetISAVersion(std::string_view text);
 // Position of the first terminator when the head is wrapped into lines of

@@ -26,6 +26,51 @@ void Segment::checkPosition(ParseContext& ctx) {
     checkSegmentOrder(ctx, LoopID, SegmentID(), "", false, HIPAAErrors);
 }
 
+namespace {
+
+// A segment that no loop around it takes: kept where it stands with its
+// finding, so that it is shown, counted, listed and rebuilt like any other.
+class segForeign : public Segment {
+public:
+    explicit segForeign(std::string id) : id_(std::move(id)) {}
+    std::string_view SegmentID() const override { return id_; }
+
+protected:
+    bool isOwnSegment(ParseContext&, const std::string&) const override { return true; }
+    void loadFields(const clsHIPAARecord&) override {}
+    void checkFields(ParseContext&) override {}
+    void checkPosition(ParseContext&) override {}
+    std::vector<std::pair<int, std::string*>> modelledElements() override { return {}; }
+    void afterRead(ParseContext&) override { addUnidentifiedFinding(ownText()); }
+    std::string caption() const override { return id_ + "  Unidentified Segment"; }
+
+private:
+    std::string id_;
+};
+
+}  // namespace
+
+void Segment::addUnidentifiedFinding(std::string text) {
+    addFinding(level::Unknown, etype::Unknown, severity::Critical, std::move(text),
+               "Unable to identify this Segment ID Code as typed");
+}
+
+bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id) {
+    if (!ctx.insideTransactionSet || id == "ISA" || ctx.enclosingLoopTakes(id)) return false;
+    auto seg = std::make_unique<segForeign>(id);
+    seg->LoopID = LoopID;
+    seg->parse(ctx, rec);
+    foreign_.push_back(std::move(seg));
+    prcAddSegOrdArrayItem(fncPadLeft(id, 3, ' ') + std::to_string(foreign_.size()), foreign_.back().get());
+    return true;
+}
+
+bool Segment::gatherForeign(colRecordStrings& data) {
+    bool ok = true;
+    for (auto& f : foreign_) ok = f->fncGET_RECORD_STRINGS(data) && ok;
+    return ok;
+}
+
 void Segment::parse(ParseContext& ctx, std::string& rec) {
     delims_ = ctx.delims;
     if (isOwnSegment(ctx, rec)) {
@@ -98,12 +143,13 @@ bool Segment::fncGET_RECORD_STRINGS(colRecordStrings& data) {
     bool ok = true;
     if (present()) data.Add(ownText(), std::string(SegmentID()));
     for (ChildSlot* s : slots_) ok = s->gather(data) && ok;
-    return ok;
+    return gatherForeign(data) && ok;
 }
 
 long Segment::fncRecordCount() const {
     long n = RecordStrings.Count();
     for (ChildSlot* s : slots_) n += s->recordCount();
+    for (auto& f : foreign_) n += f->fncRecordCount();
     return n;
 }
 

@@ -60,6 +60,24 @@ struct DetailRow {
     bool ownRecord = false;                 // the record text is the segment text as read
 };
 
+// Registers a loop's take as open for the length of its loop, so that the
+// loops inside it can ask whether it would take a segment.
+class OpenLoopScope {
+public:
+    template <class Take>
+    OpenLoopScope(ParseContext& ctx, Take& take) : ctx_(ctx) {
+        ctx.openLoops.push_back({&take, [](const void* t, const std::string& id) {
+                                     return (*static_cast<Take*>(const_cast<void*>(t)))(id);
+                                 }});
+    }
+    ~OpenLoopScope() { ctx_.openLoops.pop_back(); }
+    OpenLoopScope(const OpenLoopScope&) = delete;
+    OpenLoopScope& operator=(const OpenLoopScope&) = delete;
+
+private:
+    ParseContext& ctx_;
+};
+
 class Segment {
 public:
     Segment() = default;
@@ -138,21 +156,36 @@ protected:
     void registerSlots(std::initializer_list<ChildSlot*> slots) { slots_.assign(slots); }
 
     // Takes children while take(id) accepts the current segment; stops at the
-    // first one it refuses, or when a child took nothing (so no loop can spin).
+    // first one it refuses that a loop around it takes, or when a child took
+    // nothing (so no loop can spin). Inside a transaction set a segment that
+    // no open loop takes is kept here as a foreign segment and passed over.
+    // While the context is probing, take(id) only answers.
     template <class Take>
     void loopOver(ParseContext& ctx, std::string& rec, Take&& take) {
+        OpenLoopScope open(ctx, take);
         while (!rec.empty()) {
             std::string id = ctx.segmentId(rec);
             const uint64_t before = ctx.reader.bytesRead();
-            if (!take(id)) return;
+            if (!take(id)) {
+                if (!passOverForeign(ctx, rec, id)) return;
+                continue;
+            }
             // A child that took its segment has read on; at the end of the
             // file the current segment is empty and the loop ends above.
             if (ctx.reader.bytesRead() == before) return;
         }
     }
+    // Keeps a segment that neither this loop nor any loop around it takes,
+    // with its finding, and reads on; false (nothing done) outside a
+    // transaction set, for an ISA, or when an enclosing loop takes it.
+    bool passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id);
+    // Appends the texts of the foreign segments this loop holds.
+    bool gatherForeign(colRecordStrings& data);
+    // The finding of a segment that no loop takes.
+    void addUnidentifiedFinding(std::string text);
 
     // Takes the child of the kind whose ID matches (a table of {id, ..., take});
-    // false when none matches or its class is not built yet, which ends the loop.
+    // false when none matches or the kind has no class.
     // A kind that `admits` refuses ends the loop too.
     template <class Self, class Kinds, class Admits>
     static bool takeByKind(Self& self, ParseContext& ctx, std::string& rec, std::string_view id, const Kinds& kinds,
@@ -160,7 +193,7 @@ protected:
         for (const auto& k : kinds) {
             if (id != k.id) continue;
             if (!k.take || !admits(k)) return false;
-            k.take(self, ctx, rec);
+            if (!ctx.probing) k.take(self, ctx, rec);
             return true;
         }
         return false;
@@ -183,6 +216,7 @@ protected:
 
     std::vector<OrderItem> order_;
     std::vector<ChildSlot*> slots_;
+    std::vector<std::unique_ptr<Segment>> foreign_;  // segments no loop took, in file order
     Delimiters delims_;
     int elementsRead_ = 0;  // the elements of the segment as read from the file
 
@@ -366,7 +400,7 @@ protected:
         D& self = static_cast<D&>(*this);
         for (const auto& r : rules)
             if (id == r.id && (!r.when || r.when(self))) {
-                r.take(self, ctx, rec);
+                if (!ctx.probing) r.take(self, ctx, rec);
                 return true;
             }
         return false;

@@ -1,7 +1,8 @@
 #pragma once
-// Checks of the composite shapes that many transaction sets share: contact
-// numbers, identifiers, request validations, dates, demographics, references,
-// hierarchical levels, repeat counts and procedure codes. What differs between
+// Checks of the shapes that many transaction sets share: single elements,
+// contact numbers, identifiers, request validations, dates, demographics,
+// references, hierarchical levels, repeat counts, addresses, claim
+// adjustments and procedure codes. What differs between
 // sets (code lists, grades, texts, where a finding goes) is an argument, given
 // as a rules struct whose defaults are the common case. Every checker raises
 // through the Checks it is given, never throws, and answers nothing: the
@@ -80,7 +81,7 @@ void fncCheckNotUsed(Checks& c, Segment& on, std::string_view source, std::strin
 // A value that is not a D8 date (CCYYMMDD, a real calendar date) gives
 // invalidText at grade invalid; an empty value passes unless required.
 struct DateRule {
-    std::string_view invalidText = "Invalid Date";
+    std::string_view invalidText = kInvalidDate;
     Grade invalid{0, 0, 1};
     bool required = false;
     Grade missing{0, 2, 1};

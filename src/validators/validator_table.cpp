@@ -10,6 +10,10 @@
 #include "validators/276_277/vld276.h"
 #include "validators/276_277/vld277.h"
 #include "validators/278/vld278REQ.h"
+#include "validators/835/vld835.h"
+#include "validators/837/vld837DEN.h"
+#include "validators/837/vld837INS.h"
+#include "validators/837/vld837PRO.h"
 
 namespace velmora {
 
@@ -24,10 +28,10 @@ constexpr ValidatorEntry kValidators[] = {
     {"278", By::BHT02, "11", "vld278RSP", nullptr},
     {"820", By::Nothing, "", "vld820", &makeValidator<vld820>},
     {"834", By::Nothing, "", "vld834", nullptr},
-    {"835", By::Nothing, "", "vld835", nullptr},
-    {"837", By::Guide, "004010X096", "vld837INS", nullptr},
-    {"837", By::Guide, "004010X097", "vld837DEN", nullptr},
-    {"837", By::Guide, "004010X098", "vld837PRO", nullptr},
+    {"835", By::Nothing, "", "vld835", &makeValidator<vld835>},
+    {"837", By::Guide, "004010X096", "vld837INS", &makeValidator<vld837INS>},
+    {"837", By::Guide, "004010X097", "vld837DEN", &makeValidator<vld837DEN>},
+    {"837", By::Guide, "004010X098", "vld837PRO", &makeValidator<vld837PRO>},
 };
 
 }  // namespace

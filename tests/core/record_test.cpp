@@ -62,6 +62,13 @@ TEST(Record, TheEndOfTheTextIsData) {
         EXPECT_EQ(ref.RecordType, "REF");
         EXPECT_EQ(ref.Fields.Count(), 1) << text;
     }
+    // a segment without elements keeps its ID and has none
+    for (const char* text : {"PAT~", "PAT"}) {
+        clsHIPAARecord pat(std3());
+        EXPECT_TRUE(pat.fncParseRecord(text));
+        EXPECT_EQ(pat.RecordType, std::string(text) == "PAT~" ? "PAT" : "") << text;
+        EXPECT_EQ(pat.Fields.Count(), 0) << text;
+    }
     clsHIPAARecord fresh(std3());
     EXPECT_FALSE(fresh.fncIsCompField(1));
     EXPECT_EQ(fresh.Fields.Count(), 0);

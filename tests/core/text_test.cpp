@@ -11,7 +11,11 @@ const Delimiters d{'*', ':', '~'};
 
 TEST(Text, SegmentIdAndFieldValues) {
     EXPECT_EQ(fncGetSegmentID("NM1*85*2~", d), "NM1");
-    for (auto t : {"", "ISA", "*A*B~"}) EXPECT_EQ(fncGetSegmentID(t, d), "") << t;
+    for (auto t : {"", "ISA", "*A*B~", "~"}) EXPECT_EQ(fncGetSegmentID(t, d), "") << t;
+    // a segment without elements is known by its ID up to its terminator
+    EXPECT_EQ(fncGetSegmentID("PAT~", d), "PAT");
+    EXPECT_EQ(fncGetSegmentID("PAT\r", Delimiters{'*', ':', '\r'}), "PAT");
+    EXPECT_EQ(fncGetFieldValue("PAT~", 0, 0, d), "PAT");
     struct { const char* text; long e, c; const char* want; } cases[] = {
         {"HL*3*2*22*0~", 0, 0, "HL"}, {"HL*3*2*22*0~", 1, 0, "3"}, {"HL*3*2*22*0~", 2, 0, "2"},
         {"HL*3*2*22*0~", 4, 0, "0"},  {"HL*3*2*22*0~", 5, 0, ""},  {"SV1*HC:99213:25*40~", 1, 0, "HC:99213:25"},

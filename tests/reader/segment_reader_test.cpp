@@ -35,6 +35,29 @@ TEST(SegmentReader, DelimitersAndSegmentsAcrossLayouts) {
     }
 }
 
+// A byte-order mark, blanks and line breaks before the ISA are passed over
+// and kept in the list, so that a save writes them back.
+TEST(SegmentReader, ByteOrderMarkAndBlanksBeforeTheIsa) {
+    Delimiters d;
+    colRecords recs = fncReadFileRecords(fixture("bom.x12"), d);
+    ASSERT_EQ(recs.Count(), 8);
+    EXPECT_EQ(recs.Data(1), kIsa);
+    EXPECT_EQ(recs.Lead(), "\xEF\xBB\xBF");
+    EXPECT_EQ(d.terminator, '~');
+    for (const std::string& lead : {std::string("\xEF\xBB\xBF\r\n"), std::string("  \r\n\r\n"),
+                                    std::string("\n\t "), std::string("\xEF\xBB\xBF")}) {
+        Delimiters d2;
+        colRecords r = fncReadTextRecords(lead + kIsa + "GS*HC~IEA*1*000000905~", d2);
+        ASSERT_EQ(r.Count(), 3);
+        EXPECT_EQ(r.Data(1), kIsa);
+        EXPECT_EQ(r.Lead(), lead);
+        // the bytes held are the bytes of the file
+        std::string all = r.Lead();
+        for (auto t : r) all += t;
+        EXPECT_EQ(all, lead + kIsa + "GS*HC~IEA*1*000000905~");
+    }
+}
+
 TEST(SegmentReader, CarriageReturnAsTerminator) {
     Delimiters d;
     colRecords recs = fncReadFileRecords(fixture("term_cr.x12"), d);
@@ -58,9 +81,16 @@ TEST(SegmentReader, TheLastSegmentWithoutTerminatorIsKept) {
 }
 
 TEST(SegmentReader, NotAnInterchange) {
-    for (auto f : {"empty.x12", "not_x12.txt", "bom.x12"}) {
+    for (auto f : {"empty.x12", "not_x12.txt"}) {
         Delimiters d;
-        EXPECT_EQ(fncReadFileRecords(fixture(f), d).Count(), 0) << f;
+        colRecords recs = fncReadFileRecords(fixture(f), d);
+        EXPECT_EQ(recs.Count(), 0) << f;
+        EXPECT_EQ(recs.Lead(), "") << f;
+    }
+    // other bytes before the ISA: nothing is read
+    for (const std::string& text : {"XX" + kIsa, "\xEF\xBB\xBF-" + kIsa, std::string(" \r\n  ")}) {
+        Delimiters d;
+        EXPECT_EQ(readAllText(text, d).size(), 0u);
     }
     // shorter than an ISA: the whole text once, then nothing
     Delimiters d;
@@ -110,7 +140,13 @@ TEST(FileHead, Versions) {
     std::string broken = kIsa.substr(0, 80) + "\r\n" + kIsa.substr(80);
     EXPECT_EQ(fncGetISAVersion(broken), "* ISA ERROR *");
     EXPECT_EQ(fncGetISAVersion("isa" + kIsa.substr(3)), "* ISA ERROR *");
-    EXPECT_EQ(fncGetISAVersion("XX" + kIsa), "00401");
+    // the reader's lead is passed over; anything else before the ISA is no head
+    for (const char* lead : {"\xEF\xBB\xBF", "\r\n", "  \r\n", "\xEF\xBB\xBF\r\n "})
+        EXPECT_EQ(fncGetISAVersion(lead + kIsa), "00401") << lead;
+    for (const char* lead : {"XX", "\xEF\xBB", "-\r\n", " \xEF\xBB\xBF"})
+        EXPECT_EQ(fncGetISAVersion(lead + kIsa), "* ISA ERROR *") << lead;
+    EXPECT_EQ(fncGetISAVersion(readFileHead(fixture("bom.x12"))), "00401");
+    EXPECT_EQ(fncGetISAVersion(readFileHead(fixture("leading_crlf.x12"))), "00401");
     EXPECT_EQ(fncGetISAVersion(""), "* ISA ERROR *");
     EXPECT_EQ(fncGetISAVersion("ISA"), "* ISA ERROR *");
 }

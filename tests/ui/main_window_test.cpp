@@ -261,6 +261,32 @@ private slots:
         QCOMPARE(loaded.count(), 1);
     }
 
+    void aByteOrderMarkBeforeTheIsaIsReadAndOtherBytesAreNot() {
+        Harness h;
+        h.writeSetting("BuildTreeView", QStringLiteral("True"));
+        frmVELMORA& w = h.start(QString());
+        QFile in(fixture("837p_small.x12"));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QByteArray body = in.readAll();
+        auto write = [&](const QString& name, const QByteArray& bytes) {
+            const QString path = h.dir.filePath(name);
+            QFile out(path);
+            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return QString();
+            return path;
+        };
+        const QString bom = write(QStringLiteral("bom.x12"), "\xEF\xBB\xBF\r\n" + body);
+        QVERIFY(!bom.isEmpty());
+        w.openPath(bom);
+        QVERIFY(w.statusBox()->text().contains(QStringLiteral("   Version: 00401   File Size: ")));
+        QVERIFY(w.headerTree()->topLevelItemCount() > 0);
+        // other bytes before the ISA: the head check says so and nothing is read
+        const QString junk = write(QStringLiteral("junk.x12"), "XX" + body);
+        QVERIFY(!junk.isEmpty());
+        w.openPath(junk);
+        QVERIFY(w.statusBox()->text().contains(QStringLiteral("   Version: * ISA ERROR *")));
+        QCOMPARE(w.headerTree()->topLevelItemCount(), 0);
+    }
+
     void statusLineOfAnOpenedFile() {
         Harness h;
         frmVELMORA& w = openSample(h);

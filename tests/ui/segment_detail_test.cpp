@@ -324,6 +324,15 @@ private slots:
                  (QStringList{"claims.837", "settings.ini"}));
     }
 
+    void updateKeepsWhatStandsBeforeTheIsa() {
+        // a byte-order mark and a blank line before the ISA are written back as read
+        const QByteArray lead = "\xEF\xBB\xBF\r\n";
+        Detail d(lead + joined(kSegments));
+        QCOMPARE(d.seg(1).substr(0, 3), std::string("ISA"));
+        d.page->tbcUPDATE_Click();
+        QCOMPARE(fileBytes(d.path), lead + joined(kSegments));
+    }
+
     void updateKeepsThePageShown() {
         QByteArray bytes = kIsa;
         for (int i = 2; i <= 400; ++i) bytes += "LX*" + QByteArray::number(i) + "~";
@@ -524,7 +533,7 @@ private slots:
     // --- export ------------------------------------------------------------------------
     void exportWritesOneLinePerSegment() {
         Detail d;
-        d.w->records().setData(4, "NOSEPARATOR~");
+        d.w->records().setData(4, "NOSEPARATOR");
         d.w->records().setData(5, " *1~");
         const QString out = d.h.dir.filePath(QStringLiteral("lines.txt"));
         d.saveDialog.answer = out;

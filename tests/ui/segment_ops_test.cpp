@@ -385,7 +385,9 @@ private slots:
         QVERIFY(exportsAsLine("NM1*41~", d));
         QVERIFY(exportsAsLine(" X*1~", d));
         QVERIFY(!exportsAsLine(" *1~", d));
-        QVERIFY(!exportsAsLine("NOSEPARATOR~", d));
+        // a segment without elements has its ID; a text without separator or terminator has none
+        QVERIFY(exportsAsLine("PAT~", d));
+        QVERIFY(!exportsAsLine("NOSEPARATOR", d));
         QVERIFY(!exportsAsLine("\r\nN3*1~", d));
         QVERIFY(!exportsAsLine("", d));
     }

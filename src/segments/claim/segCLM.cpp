@@ -22,8 +22,7 @@ void segCLM::takeLoop(segCLM& c, ParseContext& ctx, std::string& rec) {
                             c.lkeyTransmissionTypeCode, c.ownText(), "", ""});
 }
 
-// Which guides take which segment. A row without a slot names a segment
-// whose class is not built yet; it ends the claim's loop.
+// Which guides take which segment.
 const segCLM::ChildKind segCLM::kChildKinds[] = {
     {"CN1", "IP", &slotOf<&segCLM::SegmentCN1>, &takeSingle<&segCLM::SegmentCN1>},
     {"CR1", "P", &slotOf<&segCLM::AmbulanceCert>, &takeSingle<&segCLM::AmbulanceCert>},

@@ -61,9 +61,8 @@ public:
         {"CLM11", &segCLM::CLM11, kCLM11Rules},
     };
 
-    // The children of the claim loop. The certifications, conditions,
-    // pricing, dental and file information segments, the home health plans
-    // (2305) and the service lines (2400) join with their classes.
+    // The children of the claim loop, with the home health plans (2305) and
+    // the service lines (2400).
     colDTP DateTimes;
     colAMT Amounts;
     colREF AdditionalIDs;
@@ -124,8 +123,7 @@ public:
     void FacilityCodeQual(std::string v) { CLM05.set(2, std::move(v)); }
 
     // A child of the claim loop: its segment ID, the guides that take it
-    // ('I', 'D', 'P'), its slot and how it is taken (nullptr while its class
-    // is not built: the ID then ends the loop). In the order of the
+    // ('I', 'D', 'P'), its slot and how it is taken. In the order of the
     // record-text listing.
     struct ChildKind {
         const char* id;

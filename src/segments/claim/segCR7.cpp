@@ -11,7 +11,7 @@ void segCR7::parseChildren(ParseContext& ctx, std::string& rec) {
         return;
     loopOver(ctx, rec, [&](const std::string& id) {
         if (id != "HSD") return false;
-        takeMany(HCServiceDeliveries, ctx, rec, WithLoopID{LoopID});
+        if (!ctx.probing) takeMany(HCServiceDeliveries, ctx, rec, WithLoopID{LoopID});
         return true;
     });
 }

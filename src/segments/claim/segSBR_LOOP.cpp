@@ -25,11 +25,11 @@ void segSBR_LOOP::takeName(segSBR_LOOP& s, ParseContext& ctx, std::string& rec) 
 
 const segSBR_LOOP::ChildKind segSBR_LOOP::kChildKinds[] = {
     {"OI", "IDP", &slotOf<&segSBR_LOOP::SegmentOI>, &takeSingle<&segSBR_LOOP::SegmentOI>},
-    {"CAS", "IDP", nullptr, nullptr},
+    {"CAS", "IDP", &slotOf<&segSBR_LOOP::ClaimsAdjustments>, &takeRepeated<&segSBR_LOOP::ClaimsAdjustments>},
     {"AMT", "IDP", &slotOf<&segSBR_LOOP::Amounts>, &takeRepeated<&segSBR_LOOP::Amounts>},
     {"DMG", "IDP", &slotOf<&segSBR_LOOP::DemographicInfo>, &takeSingle<&segSBR_LOOP::DemographicInfo>},
-    {"MIA", "I", nullptr, nullptr},
-    {"MOA", "IP", nullptr, nullptr},
+    {"MIA", "I", &slotOf<&segSBR_LOOP::MedicareInpatAdjud>, &takeSingle<&segSBR_LOOP::MedicareInpatAdjud>},
+    {"MOA", "IP", &slotOf<&segSBR_LOOP::MedicareOutpatAdjud>, &takeSingle<&segSBR_LOOP::MedicareOutpatAdjud>},
     {"NM1", "IDP", &slotOf<&segSBR_LOOP::IndividualOrgEntities>, &takeName},
 };
 

@@ -9,6 +9,9 @@
 #include "segments/common/segAMT.h"
 #include "segments/entity/segDMG.h"
 #include "segments/entity/segNM1.h"
+#include "segments/remittance/segCAS.h"
+#include "segments/remittance/segMIA.h"
+#include "segments/remittance/segMOA.h"
 #include "segments/segment.h"
 
 namespace velmora {
@@ -26,11 +29,13 @@ public:
         {"SBR09", &segSBR_LOOP::SBR09, "ID", 1, 2},   // Claim Filing Indicator Code
     };
 
-    // The children. The adjustments (CAS) and the Medicare adjudications
-    // (MIA, MOA) join with their classes.
+    // The children.
     colNM1 IndividualOrgEntities;
     One<segDMG> DemographicInfo;
     colAMT Amounts;
+    colCAS ClaimsAdjustments;
+    One<segMOA> MedicareOutpatAdjud;
+    One<segMIA> MedicareInpatAdjud;
     One<segOI> SegmentOI;
 
     segSBR_LOOP();
@@ -40,9 +45,8 @@ public:
     void prcSBR_LOOP(ParseContext& ctx, std::string& prmRECORD) { parse(ctx, prmRECORD); }
 
     // A child of the loop: its segment ID, the guides that take it ('I',
-    // 'D', 'P'), its slot and how it is taken (nullptr while its class is
-    // not built: the ID then ends the loop). In the order of the record-text
-    // listing.
+    // 'D', 'P'), its slot and how it is taken. In the order of the
+    // record-text listing.
     struct ChildKind {
         const char* id;
         const char* guides;

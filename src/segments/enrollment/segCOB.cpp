@@ -9,7 +9,8 @@ namespace {
 bool inMember(const segCOB& c) { return inEnrollmentMember(c); }
 }  // namespace
 
-// Every child keeps the loop's own loop ID; the insurer's loop adds its letter.
+// The references and dates keep the loop's own loop ID; the related entity
+// opens loop 2330.
 const ChildRule<segCOB> segCOB::kChildren[] = {
     {"REF", &inMember,
      [](segCOB& c, ParseContext& ctx, std::string& rec) {
@@ -17,7 +18,7 @@ const ChildRule<segCOB> segCOB::kChildren[] = {
      }},
     {"N1", &inMember,
      [](segCOB& c, ParseContext& ctx, std::string& rec) {
-         c.takeOne(c.InsuranceCoName, ctx, rec, WithLoopKeys{c.LoopID, c.lkeyTranSetIDCode});
+         c.takeOne(c.InsuranceCoName, ctx, rec, WithLoopKeys{fncAddSubLoopID(c.LoopID, 10), c.lkeyTranSetIDCode});
      }},
     {"DTP", &inMember,
      [](segCOB& c, ParseContext& ctx, std::string& rec) { c.takeMany(c.DateTimes, ctx, rec, WithLoopID{c.LoopID}); }},

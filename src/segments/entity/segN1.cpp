@@ -9,13 +9,15 @@ namespace {
 using Branch = segN1::Branch;
 
 constexpr Branch kBranches[] = {
-    {"820", "PE", 'A', "N2 N3 N4"},
-    {"820", "PR", 'B', "N2 N3 N4 PER"},
-    {"834", "P5", 'A', ""},
-    {"834", "IN", 'B', ""},
-    {"834", "BO TV", 'C', "ACT"},
-    {"835", "PR", 'A', "N3 N4 REF PER"},
-    {"835", "PE", 'B', "N3 N4 REF"},
+    {"820", "1000", "PE", 'A', "N2 N3 N4"},
+    {"820", "1000", "PR", 'B', "N2 N3 N4 PER"},
+    {"834", "1000", "P5", 'A', ""},
+    {"834", "1000", "IN", 'B', ""},
+    {"834", "1000", "BO TV", 'C', "ACT"},
+    // the related entity of a coordination of benefits
+    {"834", "2330", "36 GW IN", '\0', "N3 N4 PER"},
+    {"835", "1000", "PR", 'A', "N3 N4 REF PER"},
+    {"835", "1000", "PE", 'B', "N3 N4 REF"},
 };
 
 }  // namespace
@@ -52,14 +54,14 @@ std::span<const segN1::ChildKind> segN1::childKinds() { return kChildKinds; }
 
 const segN1::Branch* segN1::branch() const {
     for (const auto& b : kBranches)
-        if (lkeyTranSetIDCode == b.set && idListed(b.codes, N101)) return &b;
+        if (lkeyTranSetIDCode == b.set && LoopID.compare(0, 4, b.loop) == 0 && idListed(b.codes, N101)) return &b;
     return nullptr;
 }
 
 void segN1::parseChildren(ParseContext& ctx, std::string& rec) {
     const Branch* b = branch();
     if (!b) return;
-    LoopID += b->letter;
+    if (b->letter) LoopID += b->letter;
     loopOver(ctx, rec, [&](const std::string& id) {
         return idListed(b->children, id) && takeByKind(*this, ctx, rec, id, kChildKinds);
     });

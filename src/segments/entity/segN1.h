@@ -44,6 +44,7 @@ public:
     // A party's loop by set and N101: its letter and the segment IDs it takes.
     struct Branch {
         const char* set;
+        const char* loop;      // the loop the party opens (its loop ID's first four characters)
         const char* codes;     // N101, blank-separated
         char letter;
         const char* children;  // in test order
@@ -54,7 +55,7 @@ public:
     // The children a party's loop can hold, in the order of the record-text listing.
     struct ChildKind {
         const char* id;
-        void (*take)(segN1&, ParseContext&, std::string&);  // nullptr: the ID ends the loop
+        void (*take)(segN1&, ParseContext&, std::string&);
     };
     static std::span<const ChildKind> childKinds();
 

@@ -14,6 +14,8 @@ namespace {
 
 // The codes NM101 may hold in a benefit related entity loop of the 271.
 constexpr const char* kBenefitEntityCodes = "13 1P 2B 36 73 FA GP IL LR P3 P4 P5 PR PRP SEP TTP VN X3";
+// The additional patient and service information contacts of a services review response.
+constexpr const char* kContactNameCodes = "1P 2B ABG FA PR X3";
 // Service location, facility, independent lab, testing laboratory (837 professional).
 constexpr const char* kServiceLocationCodes = "77 FA LI TL";
 
@@ -41,8 +43,11 @@ constexpr Branch kBranches[] = {
     {"278", "20", "* * *", "X3", '\0', "", "PER AAA"},
     {"278", "21", "* * *", "1P FA", '\0', "REF N3 N4 PER PRV", "REF AAA PRV"},
     {"278", "22", "* * *", "IL", 'A', "REF DMG", "REF AAA DMG"},
+    {"278", "22", "* * *", kContactNameCodes, 'B', "", "N3 N4 PER"},
     {"278", "23", "* * *", "QC", 'A', "REF DMG INS", "REF AAA DMG INS"},
+    {"278", "23", "* * *", kContactNameCodes, 'B', "", "N3 N4 PER"},
     {"278", "19", "* * *", "1T FA SJ", '\0', "REF N3 N4 PER PRV", "REF N3 N4 PER AAA PRV"},
+    {"278", "SS", "* * *", kContactNameCodes, '\0', "", "N3 N4 PER"},
     // enrollment: the member's names under an INS, the providers under an LX
     {"834", "XX", "INS - *", "74 IL", 'A', "PER N3 N4 DMG ICM AMT HLH LUI", nullptr},
     {"834", "XX", "INS - *", "70", 'B', "DMG", nullptr},
@@ -51,7 +56,7 @@ constexpr Branch kBranches[] = {
     {"834", "XX", "INS - *", "M8", 'E', "PER N3 N4", nullptr},
     {"834", "XX", "INS - *", "S3", 'F', "PER N3 N4", nullptr},
     {"834", "XX", "INS - *", "E1 EI EXS GD J6 QD", 'G', "PER N3 N4", nullptr},
-    {"834", "XX", "INS HD LX", "3D OD P3 QA QN Y2", '\0', "N4 PER", nullptr},
+    {"834", "XX", "INS HD LX", "3D OD P3 QA QN Y2", '\0', "N3 N4 PER PRV", nullptr},
     // the names of a claim payment (835) take nothing
     // institutional claims
     {"837I", "", "* * *", "41", 'A', "PER", nullptr},
@@ -64,9 +69,9 @@ constexpr Branch kBranches[] = {
     {"837I", "22", "- * *", "QD", 'D', "N3 N4", nullptr},
     {"837I", "23", "- * *", "QC", 'A', "N3 N4 DMG REF", nullptr},
     {"837I", "22 23", "CLM - *", "71", 'A', "PRV REF", nullptr},
-    {"837I", "22 23", "CLM - *", "72", 'B', "REF", nullptr},
-    {"837I", "22 23", "CLM - *", "73", 'C', "REF", nullptr},
-    {"837I", "22 23", "CLM - *", "FA", 'E', "N3 N4 REF", nullptr},
+    {"837I", "22 23", "CLM - *", "72", 'B', "PRV REF", nullptr},
+    {"837I", "22 23", "CLM - *", "73", 'C', "PRV REF", nullptr},
+    {"837I", "22 23", "CLM - *", "FA", 'E', "PRV N3 N4 REF", nullptr},
     {"837I", "22 23", "CLM SBR *", "IL", 'A', "N3 N4 REF", nullptr},
     {"837I", "22 23", "CLM SBR *", "PR", 'B', "N3 N4 DTP REF", nullptr},
     {"837I", "22 23", "CLM SBR *", "QC", 'C', "REF", nullptr},
@@ -74,9 +79,9 @@ constexpr Branch kBranches[] = {
     {"837I", "22 23", "CLM SBR *", "72", 'E', "REF", nullptr},
     {"837I", "22 23", "CLM SBR *", "73", 'F', "REF", nullptr},
     {"837I", "22 23", "CLM SBR *", "FA", 'H', "REF", nullptr},
-    {"837I", "22 23", "CLM LX *", "71", 'A', "REF", nullptr},
-    {"837I", "22 23", "CLM LX *", "72", 'B', "REF", nullptr},
-    {"837I", "22 23", "CLM LX *", "73", 'C', "REF", nullptr},
+    {"837I", "22 23", "CLM LX *", "71", 'A', "PRV REF", nullptr},
+    {"837I", "22 23", "CLM LX *", "72", 'B', "PRV REF", nullptr},
+    {"837I", "22 23", "CLM LX *", "73", 'C', "PRV REF", nullptr},
     // dental claims
     {"837D", "", "* * *", "41", 'A', "PER", nullptr},
     {"837D", "", "* * *", "40", 'B', "", nullptr},
@@ -300,7 +305,7 @@ bool segNM1::fncGET_RECORD_STRINGS(colRecordStrings& data) {
         for (const auto& k : kChildKinds)
             if (id == k.id) ok = k.slot(*this)->gather(data) && ok;
     }
-    return ok;
+    return gatherForeign(data) && ok;
 }
 
 }  // namespace velmora

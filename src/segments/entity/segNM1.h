@@ -93,8 +93,8 @@ public:
     // The children a name loop can hold, in the order of the record-text listing.
     struct ChildKind {
         const char* id;
-        ChildSlot* (*slot)(segNM1&);                          // nullptr while the class is not built
-        void (*take)(segNM1&, ParseContext&, std::string&);   // nullptr: the ID ends the loop
+        ChildSlot* (*slot)(segNM1&);
+        void (*take)(segNM1&, ParseContext&, std::string&);
     };
     static std::span<const ChildKind> childKinds();
 

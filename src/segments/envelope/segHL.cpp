@@ -9,7 +9,7 @@ namespace velmora {
 namespace {
 
 // The children a level takes, by set and level code, in the order of the
-// guides. IDs whose class is not built are passed over by takeChild.
+// guides.
 constexpr segHL::Branch kBranches[] = {
     {"270", "20", 'A', "NM1 HL"},
     {"270", "21", 'B', "NM1 HL"},
@@ -34,7 +34,7 @@ constexpr segHL::Branch kBranches[] = {
     {"278", "22", 'C', "TRN AAA DTP HI PWK NM1 HL"},
     {"278", "23", 'D', "TRN AAA DTP HI PWK NM1 HL"},
     {"278", "19", 'E', "MSG NM1 HL"},
-    {"278", "SS", 'F', "TRN AAA UM HCR REF DTP HI HSD CRC CL1 CR1 CR2 CR5 CR6 PWK MSG"},
+    {"278", "SS", 'F', "TRN AAA UM HCR REF DTP HI HSD CRC CL1 CR1 CR2 CR5 CR6 PWK MSG NM1"},
     {"837I", "20", 'A', "PRV CUR NM1 HL"},
     {"837I", "22", 'B', "SBR NM1 CLM HL"},
     {"837I", "23", 'C', "PAT NM1 CLM HL"},
@@ -203,7 +203,6 @@ const ChildRule<segHL> segHL::kChildren[] = {
      }},
     {"CR6", nullptr,
      [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeOne(hl.HomeHCCert, ctx, rec, WithLoopID{hl.LoopID}); }},
-    // The classes of the other children come with their own areas.
 };
 
 bool segHL::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) {
@@ -211,6 +210,7 @@ bool segHL::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) 
         // a child level only when it names this level and this level has children
         if (HL04 != "1" || ctx.field(rec, 2) != HL01) return false;
         if (depth >= kMaxLevelDepth) return false;
+        if (ctx.probing) return true;
         auto child = std::make_unique<segHL>();
         child->LoopID = "2000";
         child->depth = depth + 1;

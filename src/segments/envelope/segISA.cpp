@@ -26,9 +26,7 @@ bool segISA::isOwnSegment(ParseContext&, const std::string& text) const { return
 void segISA::parseChildren(ParseContext& ctx, std::string& rec) {
     takeChildren(ctx, rec, kChildren);
     // One interchange per file: anything else ends the parse.
-    if (!rec.empty())
-        addFinding(level::Unknown, etype::Unknown, severity::Critical, rec,
-                   "Unable to identify this Segment ID Code as typed");
+    if (!rec.empty()) addUnidentifiedFinding(rec);
 }
 
 bool segISA::fncGET_RECORD_STRINGS(colRecordStrings& data) {

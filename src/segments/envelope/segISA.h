@@ -1,7 +1,8 @@
 #pragma once
 // The interchange: the root of the parsed file. Its loop takes the TA1, the
 // functional groups and the IEA, and ends the parse at the first segment
-// that does not belong to an interchange.
+// that does not belong to an interchange (a segment foreign to a transaction
+// set stays in the set: see Segment::loopOver).
 #include <memory>
 
 #include "segments/envelope/segGS.h"

@@ -8,8 +8,7 @@ namespace velmora {
 
 namespace {
 
-// The segments each set's header loop takes. IDs whose class is not built
-// are passed over by takeChild and end the loop like any other segment.
+// The segments each set's header loop takes.
 constexpr segST::HeaderLoop kHeaderLoops[] = {
     {"270", "BHT HL SE"},
     {"271", "BHT HL SE"},
@@ -52,7 +51,11 @@ void segST::parseChildren(ParseContext& ctx, std::string& rec) {
     // An 837 is read by the guide of its REF*87 once that is read; before it,
     // and without one, by the group's GS08 or else as professional.
     if (ST01 == "837") TransmissionTypeCode = fncClaimGuideWithoutRef87(lkeyTransmissionTypeCode);
+    // the set is open until its SE; a segment no loop of it takes is kept
+    // where it stands (see loopOver)
+    ctx.insideTransactionSet = true;
     loopOver(ctx, rec, [&](const std::string& id) { return idListed(loop->accepts, id) && takeChild(ctx, rec, id); });
+    ctx.insideTransactionSet = false;
 }
 
 const ChildRule<segST> segST::kChildren[] = {
@@ -115,9 +118,8 @@ const ChildRule<segST> segST::kChildren[] = {
      [](segST& st, ParseContext& ctx, std::string& rec) {
          const bool summary = st.ST01 == "820" || st.ST01 == "835";
          st.takeOne(st.SegmentSE, ctx, rec, WithLoopID{summary ? "S_TS" : st.LoopID}, true);
+         ctx.insideTransactionSet = false;
      }},
-    // The header children of the other areas (traces, member, entity and
-    // remittance loops, acknowledgments) come with their classes.
 };
 
 bool segST::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) {

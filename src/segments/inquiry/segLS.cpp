@@ -7,7 +7,7 @@ namespace velmora {
 namespace {
 
 // The related entities of a benefit below the subscriber or dependent name
-// of the 271; the loop's own EB must enclose it (checked in acceptedHere).
+// of the 271; the loop's own EB must enclose it (checked in parseChildren).
 constexpr NameContext kContexts[] = {
     {"271", "22", "IL", "NM1 LE"},
     {"271", "23", "03", "NM1 LE"},

@@ -6,9 +6,8 @@ namespace velmora {
 
 namespace {
 
-// Only the tracking loops of the claim status sets have children. The
-// service lines (SVC) are listed; while their class is missing they end the
-// loop like any segment no rule takes.
+// Only the tracking loops of the claim status sets have children, the
+// service lines (SVC) among them.
 constexpr segTRN::Context kContexts[] = {
     {"276", "22 23", "REF AMT DTP SVC"},
     {"277", "22 23", "STC REF DTP SVC"},

@@ -31,10 +31,9 @@ void segPLB::loadComponents(const clsHIPAARecord& record) {
 bool segPLB::fncAdjReasonPresent(int i) const { return i >= 1 && i <= kAdjustments && ids_[static_cast<size_t>(i - 1)].parts > 0; }
 
 long segPLB::fncAdjReasonCount() const {
-    long n = 0;
-    for (int i = 1; i <= kAdjustments; ++i)
-        if (fncAdjReasonPresent(i)) ++n;
-    return n;
+    for (int i = kAdjustments; i >= 1; --i)
+        if (fncAdjReasonPresent(i)) return i;
+    return 0;
 }
 
 std::vector<int> segPLB::presentAdjustments() const {

@@ -26,7 +26,9 @@ public:
     };
     void prcPLB_LOOP(ParseContext& ctx, std::string& prmRECORD) { parse(ctx, prmRECORD); }
 
-    // The number of identifiers present (0 to 6), not the highest index.
+    // The position of the last identifier present (0 to 6): the adjustments
+    // 1 to this count are the ones a walk visits, an empty one before the
+    // last included, so none after a gap is skipped.
     long fncAdjReasonCount() const;
     // Whether identifier i (1 to 6) is present.
     bool fncAdjReasonPresent(int prmAdjRsnIdx) const;

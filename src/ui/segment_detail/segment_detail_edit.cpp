@@ -103,8 +103,8 @@ bool SegmentDetailPage::fncMAY_DROP_CHANGES() {
 
 void SegmentDetailPage::couldNotSave() { messages_->append(kCouldNotSave); }
 
-// Writes every segment text, one after another with nothing added, over the
-// open file, and opens it again on the page shown before. The bytes go to a
+// Writes what stood before the ISA and every segment text, one after another
+// with nothing added, over the open file, and opens it again on the page shown before. The bytes go to a
 // new file in the same folder that then takes the old one's place, so a
 // failed write leaves the old file whole and the changes unsaved.
 bool SegmentDetailPage::fncWRITE_FILE() {
@@ -121,6 +121,7 @@ bool SegmentDetailPage::fncWRITE_FILE() {
     if (!anything) return false;
 
     AtomicFileWriter out(localPath(path));
+    out.put(records.Lead());
     for (long i = 1; i <= count && out.ok(); ++i) out.put(records.Data(i));
     if (!out.commit()) {
         couldNotSave();

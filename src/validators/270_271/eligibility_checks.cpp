@@ -11,6 +11,8 @@
 #include "segments/entity/segNM1.h"
 #include "segments/entity/segPER.h"
 #include "segments/entity/segPRV.h"
+#include "segments/envelope/segST.h"
+#include "segments/envelope/trailers.h"
 #include "segments/inquiry/segIII.h"
 #include "validators/checkers.h"
 
@@ -43,6 +45,18 @@ void checkRequired(Checks& c, Segment& on, sv source, sv value, Grade g) {
 
 void checkNotUsed(Checks& c, Segment& on, sv source, sv value) {
     if (!value.empty()) c.raise(on, kUnused, source, kFieldNotUsed);
+}
+
+void checkTrailer(Checks& c, segST& st) {
+    segSE& se = *st.SegmentSE;
+    if (se.present()) {
+        const long count = st.fncRecordCount();
+        if (!fncCountEquals(se.SE01, count))
+            c.raise(se, {0, 1, 0}, "SE01", "Incorrect Segment Count:  Count=" + std::to_string(count));
+        if (se.SE02 != st.ST02) c.raiseOnBoth(st, se, {0, 1, 0}, "SE02", kControlNumbersDontMatch);
+    } else {
+        c.raise(st, {1, -1, 0}, st.LoopID, "Error In TranSet");
+    }
 }
 
 void checkContact(Checks& c, segPER& per, Segment& pairsOn, const ContactRules& rules) {

@@ -24,6 +24,7 @@ class segN4;
 class segNM1;
 class segPER;
 class segPRV;
+class segST;
 
 inline constexpr Grade kRequired{0, 2, 1};   // "Required Field Missing"
 inline constexpr Grade kInvalid{0, 0, 1};    // "Invalid Value" of a code list
@@ -59,6 +60,11 @@ void checkCodeWhenPresent(Checks& c, Segment& on, std::string_view source, std::
 void checkRequired(Checks& c, Segment& on, std::string_view source, std::string_view value, Grade g = kRequired);
 // A value present gives "Field Not Used".
 void checkNotUsed(Checks& c, Segment& on, std::string_view source, std::string_view value);
+
+// The set's trailer: with an SE, SE01 against the segment count and SE02
+// against ST02 (one finding on the ST and the SE); without one, "Error In
+// TranSet" on the ST.
+void checkTrailer(Checks& c, segST& st);
 
 // How the communication numbers of a contact are checked.
 struct ContactRules {

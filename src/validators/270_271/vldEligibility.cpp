@@ -44,15 +44,7 @@ bool vldEligibility::fncValidateHeader() {
     Checks c(*this, st);
     checkRequired(c, st, "ST02", st.ST02, kWanted);
 
-    segSE& se = *st.SegmentSE;
-    if (se.present()) {
-        const long count = st.fncRecordCount();
-        if (!fncCountEquals(se.SE01, count))
-            c.raise(se, {0, 1, 0}, "SE01", "Incorrect Segment Count:  Count=" + std::to_string(count));
-        if (se.SE02 != st.ST02) c.raiseOnBoth(st, se, {0, 1, 0}, "SE02", kControlNumbersDontMatch);
-    } else {
-        c.raise({1, -1, 0}, st.LoopID, "Error In TranSet");
-    }
+    checkTrailer(c, st);
 
     // A missing BHT has its findings shown on the ST.
     segBHT& bht = *st.SegmentBHT;

@@ -98,9 +98,16 @@ TEST(CertServicesLevel, OrderAndRepeatedCertifications) {
 }
 
 TEST(CertServicesLevel, OnlyTheServicesLevelTakesThem) {
-    // under a subscriber level of the 278 a CRC is not the level's: it ends the parse there
+    // under a subscriber level of the 278 a CRC is not the level's: it is
+    // reported where it stands and the set reads on to its SE
     auto p = parseText(oneSet({"HL*1**22*0", "CRC*07*Y*01"}));
-    ASSERT_EQ(p->isa->HIPAAErrors.Count(), 1);
-    EXPECT_EQ(p->isa->HIPAAErrors.Item(1).ErrSource, "CRC*07*Y*01~");
-    EXPECT_EQ(firstSet(*p).HierarchicalLevels.Item(1).ConditionsIndicators.Count(), 0);
+    EXPECT_EQ(p->isa->HIPAAErrors.Count(), 0);
+    const segHL& level = firstSet(*p).HierarchicalLevels.Item(1);
+    EXPECT_EQ(level.ConditionsIndicators.Count(), 0);
+    EXPECT_EQ(level.SegmentOrderArray(), (StringArray{"", "CRC1"}));
+    const Segment& foreign = *level.orderItems()[1].child;
+    ASSERT_EQ(foreign.HIPAAErrors.Count(), 1);
+    EXPECT_EQ(foreign.HIPAAErrors.Item(1).ErrSource, "CRC*07*Y*01~");
+    EXPECT_EQ(foreign.HIPAAErrors.Item(1).ErrDescription, "Unable to identify this Segment ID Code as typed");
+    EXPECT_TRUE(firstSet(*p).SegmentSE->present());
 }

@@ -46,7 +46,11 @@ TEST(ClaimChildren, EachGuideTakesItsOwnSegments) {
     ASSERT_EQ(clm.HomeHCPlanInfoObjects.Count(), 1);
     EXPECT_EQ(clm.HomeHCPlanInfoObjects.Item(1).LoopID, "2305");
     EXPECT_EQ(clm.HomeHCPlanInfoObjects.Item(1).HCServiceDeliveries.Count(), 2);
-    // a dental segment ends a professional claim
+    // a dental segment is foreign to a professional claim: kept there with its finding
     auto q = parseText(claimFile("004010X098A1", {"DN1*12*24"}), 0);
-    EXPECT_EQ(q->isa->HIPAAErrors.Count(), 1);
+    EXPECT_EQ(q->isa->HIPAAErrors.Count(), 0);
+    const segCLM& pro = q->isa->FunctionalGroups.Item(1).TransactionSets.Item(1).HierarchicalLevels.Item(1)
+                            .HierarchicalLevels.Item(1).Claims.Item(1);
+    EXPECT_EQ(pro.SegmentOrderArray(), (StringArray{"", "DN11"}));
+    EXPECT_EQ(pro.fncRecordCount(), 2);
 }

@@ -16,6 +16,9 @@ TEST(LineForms, QuestionCaptionsAndChecks) {
         {"FRM*1*Y", "FRM  Question: 1   Response = <Yes>", {}},
         {"FRM*2**TEXT*20070301*50", "FRM  Question: 2   Response = <TEXT><03/01/07><50%>", {}},
         {"FRM*3", "FRM  Question: 3   Response = ", {}},
+        // a date past 32 bits shows as written, not as a made-up date
+        {"FRM*5***99999999999", "FRM  Question: 5   Response = <99999999999>", {"FRM04: Maximum Element Length Exceeded", "FRM04: Invalid Date"}},
+        {"FRM*6***2147483648", "FRM  Question: 6   Response = <2147483648>", {"FRM04: Maximum Element Length Exceeded", "FRM04: Invalid Date"}},
         {"FRM*4*YN", "FRM  Question: 4   Response = <???YN???" + std::string(">"),
          {"FRM02: Maximum Element Length Exceeded"}},
     });

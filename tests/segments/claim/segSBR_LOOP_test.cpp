@@ -60,8 +60,8 @@ TEST(OtherSubscriberLoop, TakesItsChildrenAndNames) {
     EXPECT_EQ(d.node(4).ParentKey, "NODE1");
 }
 
-// The guides differ in the Medicare adjudications; CAS, MIA and MOA end
-// the loop until their classes take them.
+// The guides differ in the Medicare adjudications: the institutional guide
+// takes MIA and MOA, the professional MOA only, the dental neither.
 TEST(OtherSubscriberLoop, GuidesAndContext) {
     struct Case {
         const char* guide;
@@ -75,7 +75,10 @@ TEST(OtherSubscriberLoop, GuidesAndContext) {
     const Case cases[] = {
         {"004010X097", "22", "CLM*A1~", "", {"OI***Y", "MIA*0"}, " OI", "MIA"},
         {"004010X098", "23", "CLM*A1~", "", {"DMG*D8*1", "SBR*T"}, "DMG", "SBR"},
-        {"004010X096", "22", "CLM*A1~", "", {"AMT*D*1", "CAS*CO*45*1"}, "AMT1", "CAS"},
+        {"004010X096", "22", "CLM*A1~", "", {"AMT*D*1", "CAS*CO*45*1"}, "AMT1|CAS1", "SE"},
+        {"004010X096", "22", "CLM*A1~", "", {"MIA*0", "MOA***A1"}, "MIA|MOA", "SE"},
+        {"004010X098", "23", "CLM*A1~", "", {"CAS*PR*1*10", "MOA***A1", "MIA*0"}, "CAS1|MOA", "MIA"},
+        {"004010X097", "22", "CLM*A1~", "", {"CAS*PR*1*10", "MOA***A1"}, "CAS1", "MOA"},
         {"004010X098", "20", "CLM*A1~", "", {"AMT*D*1"}, "", "AMT"},
         {"004010X099", "22", "CLM*A1~", "", {"AMT*D*1"}, "", "AMT"},
         {"004010X098", "22", "LX*1~", "", {"AMT*D*1"}, "", "AMT"},
@@ -90,6 +93,28 @@ TEST(OtherSubscriberLoop, GuidesAndContext) {
         EXPECT_EQ(s.order(), c.order);
         EXPECT_EQ(s.feed.currentID(), c.stop);
     }
+}
+
+// An institutional loop with every kind of child: the order array in file
+// order, the listing in the loop's fixed order, the count over all.
+TEST(OtherSubscriberLoop, InstitutionalAdjustmentsAndAdjudications) {
+    OtherSubscriber s({"SBR*P*18*GRP******MB", "CAS*CO*45*10", "CAS*PR*1*5", "AMT*C4*15", "DMG*D8*19400101*M",
+                       "OI***Y***Y", "MIA*0***12", "MOA***MA01", "NM1*IL*1*DOE", "NM1*PR*2*PAYER", "LX*1"},
+                      "004010X096A1");
+    EXPECT_EQ(s.order(), "CAS1|CAS2|AMT1|DMG| OI|MIA|MOA|NM11|NM12");
+    EXPECT_EQ(s.feed.currentID(), "LX");
+    ASSERT_EQ(s.sbr.ClaimsAdjustments.Count(), 2);
+    EXPECT_EQ(s.sbr.ClaimsAdjustments.Item(2).LoopID, "2320");
+    EXPECT_TRUE(s.sbr.MedicareInpatAdjud->present());
+    EXPECT_EQ(s.sbr.MedicareOutpatAdjud->LoopID, "2320");
+    EXPECT_EQ(listed(s.sbr), "SBR*P*18*GRP******MB~OI***Y***Y~CAS*CO*45*10~CAS*PR*1*5~AMT*C4*15~DMG*D8*19400101*M~"
+                             "MIA*0***12~MOA***MA01~NM1*IL*1*DOE~NM1*PR*2*PAYER~");
+    EXPECT_EQ(s.sbr.fncRecordCount(), 10);
+    EXPECT_EQ(findingsOf(s.sbr.ClaimsAdjustments.Item(1)), std::vector<std::string>{});
+    EXPECT_EQ(findingsOf(*s.sbr.MedicareOutpatAdjud), std::vector<std::string>{});
+    Described d = describe(s.sbr);
+    EXPECT_EQ(d.node(2).RecordType, "CAS");
+    EXPECT_EQ(d.node(2).ParentKey, "NODE1");
 }
 
 TEST(OtherSubscriberLoop, CaptionsAndChecks) {

@@ -142,10 +142,14 @@ TEST(DetailInFiles, RemittanceAndPaymentHeaders) {
     EXPECT_EQ(enroll.fncRecordCount(), 6);
     EXPECT_NE(e->dump().find("[5] H_TS \"DTP  Effective Date = 04/01/07\" -99"), std::string::npos) << e->dump();
 
-    // a header that the set does not take ends the parse there (CUR in an 834)
+    // a header that the set does not take (CUR in an 834) is reported where
+    // it stands and the set reads on to its SE
     auto r = parseText(oneSet("834", {"BGN*00*1*20070315*1200", "CUR*PR*USD"}));
-    ASSERT_EQ(r->isa->HIPAAErrors.Count(), 1);
-    EXPECT_EQ(r->isa->HIPAAErrors.Item(1).ErrSource, "CUR*PR*USD~");
+    EXPECT_EQ(r->isa->HIPAAErrors.Count(), 0);
+    EXPECT_EQ(firstSet(*r).SegmentOrderArray(), (StringArray{"", "BGN", "CUR1", " SE"}));
+    EXPECT_EQ(firstSet(*r).fncRecordCount(), 4);
+    EXPECT_NE(r->dump().find("<Error> CUR*PR*USD~: Unable to identify this Segment ID Code as typed"),
+              std::string::npos) << r->dump();
 }
 
 TEST(DetailInFiles, ServicesReviewLevels) {
@@ -228,15 +232,23 @@ TEST(DetailInFiles, RepeatedSingleChildOfALevel) {
 }
 
 TEST(DetailInFiles, EligibilityLevelsTakeNoDetailSegments) {
-    // a DTP directly under a 270 level is not the level's: it ends the parse
+    // a DTP directly under a 270 level is not the level's: it is reported on
+    // the level and passed over
     auto p = parseText(oneSet("270", {"BHT*0022*13*1*20070315*1319", "HL*1**20*1", "HL*2*1*21*1", "HL*3*2*22*0",
                                       "DTP*291*D8*20070101"}));
     segST& st = firstSet(*p);
-    ASSERT_EQ(p->isa->HIPAAErrors.Count(), 1);
-    EXPECT_EQ(p->isa->HIPAAErrors.Item(1).ErrSource, "DTP*291*D8*20070101~");
-    EXPECT_EQ(p->isa->HIPAAErrors.Item(1).ErrDescription, "Unable to identify this Segment ID Code as typed");
-    EXPECT_FALSE(st.SegmentSE->present());
-    EXPECT_EQ(st.HierarchicalLevels.Item(1).HierarchicalLevels.Item(1).HierarchicalLevels.Item(1).LoopID, "2000C");
+    EXPECT_EQ(p->isa->HIPAAErrors.Count(), 0);
+    EXPECT_TRUE(st.SegmentSE->present());
+    const segHL& subscriber = st.HierarchicalLevels.Item(1).HierarchicalLevels.Item(1).HierarchicalLevels.Item(1);
+    EXPECT_EQ(subscriber.LoopID, "2000C");
+    EXPECT_EQ(subscriber.DateTimes.Count(), 0);
+    ASSERT_EQ(subscriber.orderItems().size(), 2u);
+    const Segment& foreign = *subscriber.orderItems()[1].child;
+    EXPECT_EQ(foreign.SegmentID(), "DTP");
+    EXPECT_EQ(foreign.LoopID, "2000C");
+    ASSERT_EQ(foreign.HIPAAErrors.Count(), 1);
+    EXPECT_EQ(foreign.HIPAAErrors.Item(1).ErrSource, "DTP*291*D8*20070101~");
+    EXPECT_EQ(foreign.HIPAAErrors.Item(1).ErrDescription, "Unable to identify this Segment ID Code as typed");
 
     // the same DTP in a 278 subscriber level is taken
     auto q = parseText(oneSet("278", {"BHT*0078*13*1*20070315*1319", "HL*1**22*0", "DTP*291*D8*20070101"}));

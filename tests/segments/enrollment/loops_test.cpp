@@ -168,7 +168,7 @@ TEST(CoverageLoop, ChildrenOrderLoopIDsAndKeys) {
         EXPECT_EQ(s->lkeyLoopRecord3, "");
     }
     EXPECT_EQ(lx.IndividualOrgEntity->lkeyLoopRecord3, "LX*1~");
-    EXPECT_EQ(cob.InsuranceCoName->LoopID, "2320B");
+    EXPECT_EQ(cob.InsuranceCoName->LoopID, "2330");
     EXPECT_EQ(hd.fncRecordCount(), 1 + 2 + 1 + 1 + 1 + 2 + 2);
     Described n = describe(hd);
     EXPECT_EQ(n.node(1).Description, "HD  Health Coverage:   " + fncMaintenanceTypeCodeDesc("030") +
@@ -269,7 +269,23 @@ TEST(CoordinationOfBenefits, ChildrenNodesAndListing) {
     EXPECT_EQ(n.node(2).RecordType, "REF");
     EXPECT_EQ(n.node(3).RecordType, "DTP");
     EXPECT_EQ(n.node(4).RecordType, "N1");
-    EXPECT_EQ(n.node(4).LoopID, "2320B");
+    EXPECT_EQ(n.node(4).LoopID, "2330");
+}
+
+// The related entity (loop 2330) takes its address and contact; the dates
+// after it go back to the coordination of benefits.
+TEST(CoordinationOfBenefits, RelatedEntityTakesAddressAndContact) {
+    LoopRun<segCOB> r({"COB*P*POL1*1", "N1*IN*OTHER INSURER", "N3*STREET", "N4*CITY*ST*12345", "PER*IC*DESK*TE*5551234",
+                       "DTP*344*D8*20070101", "HD*021"},
+                      "2320", memberKeys("834", "XX", kIns, kHd));
+    EXPECT_EQ(r.left(), "HD");
+    EXPECT_EQ(orderOf(r.seg), "|| N1|DTP1");
+    const segN1& entity = *r.seg.InsuranceCoName;
+    EXPECT_EQ(entity.LoopID, "2330");
+    EXPECT_EQ(orderOf(entity), "|| N3| N4|PER1");
+    for (auto& item : entity.orderItems())
+        if (item.child) EXPECT_EQ(item.child->LoopID, "2330");
+    EXPECT_EQ(r.seg.fncRecordCount(), 6);
 }
 
 TEST(CoordinationOfBenefits, FindingsCarryNoLoopIDAndContextsTakeNothing) {

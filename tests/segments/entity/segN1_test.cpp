@@ -56,10 +56,13 @@ TEST(PartyLoop, LettersAndChildrenBySetAndCode) {
          " N3| N4|REF1|PER1", "N1"},
         {"835", "1000", {"N1*PE*PAYEE*XX*1234567890", "N2*MORE"}, "1000B", "", "N2"},
         {"835", "1000", {"N1*PE*PAYEE", "REF*TJ*1", "PER*IC*A"}, "1000B", "REF1", "PER"},
-        // inside the 834 coordination of benefits loop
-        {"834", "2320", {"N1*IN*OTHER", "N3*S"}, "2320B", "", "N3"},
-        {"834", "2320", {"N1*36*EMPLOYER", "N3*S"}, "2320", "", "N3"},
-        {"834", "2320", {"N1*TV*TPA"}, "2320C", "", ""},
+        // the related entity of an 834 coordination of benefits: loop 2330,
+        // without the header parties' letters
+        {"834", "2330", {"N1*IN*OTHER", "N3*S", "N4*C*ST*12345", "PER*IC*A", "DTP*344*D8*20070101"}, "2330",
+         " N3| N4|PER1", "DTP"},
+        {"834", "2330", {"N1*36*EMPLOYER", "N3*S"}, "2330", " N3", ""},
+        {"834", "2330", {"N1*TV*TPA", "N3*S"}, "2330", "", "N3"},
+        {"834", "1000", {"N1*GW*GROUP", "N3*S"}, "1000", "", "N3"},
         // codes compare exactly
         {"820", "1000", {"N1*pe*PAYEE", "N3*S"}, "1000", "", "N3"},
         {"997", "1000", {"N1*PE*PAYEE", "N3*S"}, "1000", "", "N3"},

@@ -70,16 +70,18 @@ TEST(PremiumPaymentFile, EntitiesAndTheirLoops) {
     EXPECT_EQ(texts.Count(), st.fncRecordCount());
 }
 
-TEST(PremiumPaymentFile, SegmentsOutOfPlaceEndTheLoops) {
-    // an NM1 under an organization and an SLN under an individual are not
-    // taken; the header loop does not take them either, so the parse of the
-    // set stops there and the rest is read by the interchange
+TEST(PremiumPaymentFile, SegmentsOutOfPlaceAreReportedWhereTheyStand) {
+    // an NM1 under an organization is not taken, nor by the header loop: it
+    // stays in the remittance loop it stands in, with its finding, and the
+    // set reads on to its SE
     auto p = parseText(premiumPayment({"ENT*1*2L", "RMR*IK*1**5", "NM1*EY*1*DOE"}), 1, 0);
     segST& st = firstSet(*p);
     ASSERT_EQ(st.Entities.Count(), 1);
     EXPECT_EQ(st.Entities.Item(1).IndividualOrgEntities.Count(), 0);
-    EXPECT_EQ(st.Entities.Item(1).fncRecordCount(), 2);
-    EXPECT_FALSE(st.SegmentSE->present());
+    EXPECT_EQ(orderOf(st.Entities.Item(1).RemittanceAdvices.Item(1)), "NM11");
+    EXPECT_EQ(st.Entities.Item(1).fncRecordCount(), 3);
+    EXPECT_TRUE(st.SegmentSE->present());
+    EXPECT_EQ(p->isa->HIPAAErrors.Count(), 0);
 }
 
 TEST(PremiumPaymentFile, ChecksRunWithTheLoopIDs) {

@@ -105,9 +105,10 @@ TEST(RemitLeaves, AdjustmentTotalsAreExact) {
     Leaf<segCAS> bad("CAS*CO*45*1X~");
     EXPECT_FALSE(bad.seg.fncAdjustmentTotal());
 
-    // PLB: identifiers 1 and 3 present, 2 empty; the third is walked too
+    // PLB: identifiers 1, 3 and 6 present, the others empty; the count is
+    // the last position, so every one after a gap is walked too
     Leaf<segPLB> plb("PLB*P1*20070331*WO*100.10***L6:X*-0.10*****FB*0.0001~");
-    EXPECT_EQ(plb.seg.fncAdjReasonCount(), 3);
+    EXPECT_EQ(plb.seg.fncAdjReasonCount(), 6);
     EXPECT_EQ(plb.seg.presentAdjustments(), (std::vector<int>{1, 3, 6}));
     ASSERT_TRUE(plb.seg.fncAdjustmentTotal());
     EXPECT_EQ(*plb.seg.fncAdjustmentTotal(), 1000001);
@@ -122,7 +123,7 @@ TEST(RemitLeaves, ProviderAdjustmentIdentifiers) {
     EXPECT_EQ(plb.seg.fncCompFieldCount(7), 2);
     EXPECT_EQ(plb.seg.fncGET_PLB07_CompFieldValue(1), "");
     EXPECT_EQ(plb.seg.fncCompFieldCount(9), 2);  // a third part is not kept
-    EXPECT_EQ(plb.seg.fncAdjReasonCount(), 3);
+    EXPECT_EQ(plb.seg.fncAdjReasonCount(), 4);   // the last identifier, after the empty second
     // the checks reach the identifier after the empty one
     EXPECT_TRUE(plb.findings().empty());
     EXPECT_EQ(plb.seg.fncGET_AdjReasonByIdx(0, 1), "");

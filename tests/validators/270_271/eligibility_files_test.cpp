@@ -4,53 +4,21 @@
 // findings listed here.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "validators/road.h"
 #include "support/fixtures.h"
+#include "support/road_rows.h"
 #include "validators/270_271/eligibility_support.h"
 
 namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
+using test::errorRows;
 using test::fixture;
-
-// The error rows of a file: the segment text (without its terminator) and
-// the row's description, in the order of the node store.
-std::vector<std::string> errorRows(const std::string& path) {
-    SilentNotifier quiet;
-    ParseContext ctx(quiet);
-    ctx.settings.ValidateSyntax = 1;
-    ctx.settings.ValidateTranSet = 1;
-    colRecordNodes nodes;
-    parseValidateDescribe(ctx, path, nodes);
-    std::vector<std::string> rows;
-    for (long i = 1; i <= nodes.Count(); ++i) {
-        const clsRecordNode& n = nodes.Item(i);
-        if (n.NodeType != nodetype::Error) continue;
-        std::string segment = nodes.Item(n.ParentKey).RecordString;
-        while (!segment.empty() && (segment.back() == '~' || segment.back() == '\n')) segment.pop_back();
-        rows.push_back(segment + " | " + n.Description);
-    }
-    return rows;
-}
-
-// Writes text to a temporary file for the road, which reads files.
-struct TempFile {
-    fs::path path;
-    explicit TempFile(const std::string& text) {
-        path = fs::temp_directory_path() / ("velmora_eligibility_" + std::to_string(::getpid()) + ".x12");
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    ~TempFile() { fs::remove(path); }
-};
+using test::TempFile;
 
 TEST(EligibilityFiles, CleanFilesShowNoErrorRow) {
     for (const char* name : {"eligibility_270.x12", "eligibility_271.x12"}) {
@@ -71,18 +39,14 @@ TEST(EligibilityFiles, FindingsShowUnderTheirSegments) {
 }
 
 TEST(EligibilityFiles, PublicSamplesRunThrough) {
-    const fs::path root = fs::path(VELMORA_FIXTURES) / ".." / ".." / ".." / "shared" / "samples";
+    const fs::path root = test::samplesRoot();
     if (!fs::is_directory(root)) GTEST_SKIP() << "no public samples beside the project (" << root << ")";
-    struct Sample {
-        const char* path;
-        std::vector<std::string> rows;
-    };
     // Every finding is the file's own: SE01 and SE02 disagree with the set,
     // IEA02 with ISA13.
     const std::string isa = "ISA*03*0000000000*01*0000000000*ZZ*ABCDEFGHIJKLMNO*ZZ*123456789012345*101127*1719*U*"
                             "00401*000003438*0*P*";
     const std::string iea = "IEA*1*000014420 | <Error> IEA02: Control Numbers Don't Match";
-    const std::vector<Sample> samples = {
+    test::expectSampleRows({
         {"pyx12/repeat_init_seg.txt", {}},
         {"imsweb-x12-parser/x270_271/x270.txt",
          {isa + ": | <Error> IEA02: Control Numbers Don't Match",
@@ -92,13 +56,7 @@ TEST(EligibilityFiles, PublicSamplesRunThrough) {
         {"imsweb-x12-parser/x270_271/x271.txt",
          {isa + "> | <Error> IEA02: Control Numbers Don't Match",
           "SE*22*4321 | <Error> SE01: Incorrect Segment Count:  Count=18", iea}},
-    };
-    for (const Sample& s : samples) {
-        SCOPED_TRACE(s.path);
-        const fs::path path = root / s.path;
-        if (!fs::exists(path)) continue;
-        EXPECT_EQ(errorRows(path.string()), s.rows);
-    }
+    });
 }
 
 }  // namespace

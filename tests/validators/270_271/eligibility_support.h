@@ -43,18 +43,20 @@ struct Run {
     segST& set() const { return isa->FunctionalGroups.Item(1).TransactionSets.Item(1); }
 };
 
-// Parses text, runs validator V over its first transaction set and records
-// every event with the segment holding it. A finding held by two segments
-// is listed with the first.
-template <class V>
-Run validateWith(const std::string& text) {
+// Parses text, changes its first transaction set with edit, runs validator
+// V over it with the file's version text and records every event with the
+// segment holding it. A finding held by two segments is listed with the first.
+template <class V, class Edit>
+Run validateEdited(const std::string& text, Edit edit, const std::string& version = "00401") {
     Run r;
     r.ctx = std::make_unique<ParseContext>();
     r.ctx->settings.ValidateTranSet = 0;
     r.isa = fncReadText(*r.ctx, text);
+    edit(r.set());
     std::vector<Segment*> segments;
     collectSegments(r.set(), segments);
     V v;
+    v.X12Version = version;
     v.TransactionSet(r.set());
     v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) {
         std::string on = "?";
@@ -71,6 +73,12 @@ Run validateWith(const std::string& text) {
     };
     r.answer = v.fncValidate();
     return r;
+}
+
+// The same on the set as parsed.
+template <class V>
+Run validateWith(const std::string& text) {
+    return validateEdited<V>(text, [](segST&) {});
 }
 
 // The text with the first occurrence of from replaced (a missing one fails the test).

@@ -1,0 +1,72 @@
+#pragma once
+// Checks the remittance validator repeats from loop to loop, beside the
+// kit's checkers: the CCYYMMDD date test, tallies of segment kinds with their
+// repeat findings, contacts, adjustments and the amounts of the balancing.
+// None of them throws on a value from the file.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "validators/835/remit_dates.h"
+#include "validators/checkers.h"
+#include "validators/readers.h"
+#include "validators/validator.h"
+
+namespace velmora {
+
+class segCAS;
+class segPER;
+
+// The remittance validator's own helpers.
+namespace remit {
+
+inline constexpr std::string_view kRequiredLoopMissing = "Required Loop Missing";
+
+// The grades most remittance rows share.
+inline constexpr Grade kHigh{0, 2, 1};  // Element, Syntax, High
+inline constexpr CodeRule kCode{true, kHigh, kHigh};
+inline constexpr CodeRule kCodeWhenPresent{false, kHigh, kHigh};
+// No list: a code that no kind of a tally counted is "Invalid Value" (or
+// "Required Field Missing" when empty).
+inline constexpr std::span<const std::string_view> kNoKind{};
+
+// Empty: "Required Field Missing"; otherwise a failed test: "Invalid Date Value".
+void fncCheckDate(Checks& c, Segment& on, std::string_view source, std::string_view value, Grade g,
+                  bool (*test)(std::string_view) = fncIsDateValue);
+
+// Amounts of the balancing. An element that begins with no number counts 0;
+// empty when the amount does not fit (a sum then cannot balance).
+inline std::optional<Money> fncBalanceAmount(std::string_view text) { return fncLeadingAmount(text); }
+// The amount of a sum as the finding texts show it: plain digits, "." as the
+// decimal separator whatever the locale; "out of range" for a sum that left
+// the money range.
+std::string fncSumText(const MoneySum& sum);
+
+// Counts segments by kind (the kinds of a REF table, for any code).
+class Tally {
+public:
+    explicit Tally(std::span<const RefKind> kinds) : kinds_(kinds), counts_(kinds.size(), 0) {}
+    // Adds one to the first kind whose codes hold code; false when none does.
+    bool count(std::string_view code);
+    long counted(size_t kind) const { return counts_[kind]; }
+    // "Segment Repeat Count Exceeded: " + name for each kind above its
+    // maximum, from kind `from` up to (not including) `to`, in order.
+    void raiseExceeded(Checks& c, Segment& on, Grade g, std::string_view source, size_t from = 0,
+                       size_t to = SIZE_MAX) const;
+
+private:
+    std::span<const RefKind> kinds_;
+    std::vector<long> counts_;
+};
+
+// A contact of the payer or of a claim: PER01 "CX", then the communication
+// number pairs 1 up to the PER's pair count.
+void fncCheckContact(Checks& c, segPER& per);
+// An adjustment of a claim or a service: the group code, then its triplets.
+void fncCheckAdjustment(Checks& c, segCAS& cas);
+
+}  // namespace remit
+}  // namespace velmora

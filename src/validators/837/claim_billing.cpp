@@ -1,0 +1,80 @@
+// The billing and pay-to provider level (2000A) and its names (2010AA,
+// 2010AB): every top-level level of the set is walked as one.
+#include "segments/common/segCUR.h"
+#include "segments/entity/segNM1.h"
+#include "segments/entity/segPRV.h"
+#include "segments/envelope/segHL.h"
+#include "segments/envelope/segST.h"
+#include "validators/837/claim_checks.h"
+#include "validators/837/vld837Claim.h"
+#include "validators/checkers.h"
+
+namespace velmora {
+
+namespace {
+
+using sv = std::string_view;
+
+constexpr sv kProviderIds[] = {"24", "34", "XX"};
+
+constexpr HLRules kBillingLevel{.levelCode = "20", .topLevel = true};
+
+}  // namespace
+
+bool vld837Claim::fncValidateBillingProvider() {
+    segST& st = TransactionSet();
+    Checks c(*this, st);
+    const long levels = st.HierarchicalLevels.Count();
+    for (BillingLevelIndex = 1; BillingLevelIndex <= levels; ++BillingLevelIndex) {
+        segHL& hl = currentBillingLevel();
+        fncCheckHL(c, hl, kBillingLevel);
+
+        segPRV& prv = *hl.SegmentPRV;
+        if (prv.present()) {
+            fncCheckCode(c, prv, "PRV01", prv.PRV01, guide().prv01Codes(X12Version));
+            fncCheckCode(c, prv, "PRV02", prv.PRV02, guide().prv02Codes(X12Version));
+            fncCheckRequired(c, prv, "PRV03", prv.PRV03);
+        }
+        segCUR& cur = *hl.SegmentCUR;
+        if (cur.present()) {
+            fncCheckCode(c, cur, "CUR01", cur.CUR01, {"85"});
+            fncCheckRequired(c, cur, "CUR02", cur.CUR02);
+            fncCheckNotUsed(c, cur, "CUR03", cur.CUR03);
+        }
+
+        long billing = 0, payTo = 0;
+        for (segNM1& nm1 : hl.IndividualOrgEntities) {
+            c.include(fncValidateNM1_BillingProvider(nm1));
+            if (nm1.NM101 == "85") ++billing;
+            if (nm1.NM101 == "87") ++payTo;
+        }
+        if (billing == 0) c.raise(hl, {2, 2, 0}, "NM1", "Required Segment Missing: Billing Provider");
+        fncCheckRepeat(c, hl, "NM1", billing, {1, "Billing Provider Name"});
+        fncCheckRepeat(c, hl, "NM1", payTo, {1, "Pay-to Provider Name"});
+
+        c.include(fncValidateSubscriber());
+    }
+    return c.ok();
+}
+
+bool vld837Claim::fncValidateNM1_BillingProvider(segNM1& prmNM1) {
+    segNM1& nm1 = prmNM1;
+    Checks c(*this, nm1);
+    const Guide837& g = guide();
+    const NameParts parts = g.providerPersonNames ? NameParts::Person : NameParts::Organization;
+    if (nm1.NM101 == "85") {
+        checkNameRows(c, nm1, {g.providerNM102Codes, parts, kProviderIds, true});
+        checkRequiredAddress(c, nm1);
+        checkProviderREFs(c, nm1, billingRefRules(g));
+        if (g.billingContactsChecked) checkClaimContacts(c, nm1, g.billingContactRepeatLabel);
+    } else if (nm1.NM101 == "87") {
+        checkNameRows(c, nm1, {g.providerNM102Codes, parts, kProviderIds});
+        checkRequiredAddress(c, nm1);
+        checkProviderREFs(c, nm1, payToRefRules(g));
+    } else {
+        fncCheckCode(c, nm1, "NM101", nm1.NM101, {"85", "87"});
+    }
+    return c.ok();
+}
+
+}  // namespace velmora

@@ -1,0 +1,66 @@
+#pragma once
+// Whole files on the road of the program (parse, validate, describe): the
+// error rows they show, and a temporary file for a changed text.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "validators/road.h"
+
+namespace velmora::test {
+
+// The error rows of a file: the segment text (without its terminator) and
+// the row's description, in the order of the node store.
+inline std::vector<std::string> errorRows(const std::string& path) {
+    SilentNotifier quiet;
+    ParseContext ctx(quiet);
+    ctx.settings.ValidateSyntax = 1;
+    ctx.settings.ValidateTranSet = 1;
+    colRecordNodes nodes;
+    parseValidateDescribe(ctx, path, nodes);
+    std::vector<std::string> rows;
+    for (long i = 1; i <= nodes.Count(); ++i) {
+        const clsRecordNode& n = nodes.Item(i);
+        if (n.NodeType != nodetype::Error) continue;
+        std::string segment = nodes.Item(n.ParentKey).RecordString;
+        while (!segment.empty() && (segment.back() == '~' || segment.back() == '\n')) segment.pop_back();
+        rows.push_back(segment + " | " + n.Description);
+    }
+    return rows;
+}
+
+// Writes text to a temporary file for the road, which reads files.
+struct TempFile {
+    std::filesystem::path path;
+    explicit TempFile(const std::string& text, const std::string& stem = "velmora_road") {
+        path = std::filesystem::temp_directory_path() / (stem + "_" + std::to_string(::getpid()) + ".x12");
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    ~TempFile() { std::filesystem::remove(path); }
+};
+
+// The folder of the public sample interchanges beside the project.
+inline std::filesystem::path samplesRoot() {
+    return std::filesystem::path(VELMORA_FIXTURES) / ".." / ".." / ".." / "shared" / "samples";
+}
+
+// A public sample and the error rows it must show.
+struct SampleRows {
+    const char* path;  // below samplesRoot()
+    std::vector<std::string> rows;
+};
+// Each sample present shows exactly its rows (samples absent are passed over).
+inline void expectSampleRows(const std::vector<SampleRows>& samples) {
+    for (const SampleRows& s : samples) {
+        SCOPED_TRACE(s.path);
+        const std::filesystem::path path = samplesRoot() / s.path;
+        if (!std::filesystem::exists(path)) continue;
+        EXPECT_EQ(errorRows(path.string()), s.rows);
+    }
+}
+
+}  // namespace velmora::test
