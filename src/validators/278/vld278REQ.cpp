@@ -24,6 +24,7 @@
 #include "segments/inquiry/segUM.h"
 #include "segments/claim/segHI.h"
 #include "segments/common/segHSD.h"
+#include "validators/270_271/eligibility_checks.h"
 #include "validators/278/checks278.h"
 #include "validators/checkers.h"
 #include "validators/missing.h"
@@ -35,7 +36,7 @@ namespace {
 
 using sv = std::string_view;
 
-constexpr Grade kRequired{0, 2, 1};
+constexpr Grade kFieldMissing{0, 2, 1};
 constexpr Grade kSyntaxInvalid{0, 2, 1};
 constexpr Grade kLoopMissing{1, 2, 0};
 constexpr Grade kRepeat{1, 2, 1};
@@ -103,15 +104,7 @@ bool vld278REQ::fncValidateHeader() {
     fncCheckCode(c, st, "ST01", st.ST01, {"278"}, {true, {0, 2, 0}, {0, 0, 0}});
     fncCheckRequired(c, st, "ST02", st.ST02, {0, 2, 2});
 
-    segSE& se = *st.SegmentSE;
-    if (se.present()) {
-        const long count = st.fncRecordCount();
-        if (!fncCountEquals(se.SE01, count))
-            c.raise(se, {0, 1, 0}, "SE01", "Incorrect Segment Count:  Count=" + std::to_string(count));
-        if (se.SE02 != st.ST02) c.raiseOnBoth(st, se, {0, 1, 0}, "SE02", kControlNumbersDontMatch);
-    } else {
-        c.raise({1, -1, 0}, st.LoopID, "Error In TranSet");
-    }
+    checkTrailer(c, st);
 
     // A missing BHT has its findings shown on the ST.
     segBHT& bht = *st.SegmentBHT;
@@ -120,9 +113,9 @@ bool vld278REQ::fncValidateHeader() {
     fncCheckCode(c, at, "BHT01", bht.BHT01, {"0078"}, kListCode);
     fncCheckCode(c, at, "BHT02", bht.BHT02, {"13"}, kListCode);
     fncCheckRequired(c, at, "BHT03", bht.BHT03, {0, 2, 2});
-    if (bht.BHT04.empty()) c.raise(at, kRequired, "BHT04", kRequiredFieldMissing);
+    if (bht.BHT04.empty()) c.raise(at, kFieldMissing, "BHT04", kRequiredFieldMissing);
     else if (!fncIsD8(bht.BHT04)) c.raise(at, {0, 2, 2}, "BHT04", "Invalid Date Format");
-    if (bht.BHT05.empty()) c.raise(at, kRequired, "BHT05", kRequiredFieldMissing);
+    if (bht.BHT05.empty()) c.raise(at, kFieldMissing, "BHT05", kRequiredFieldMissing);
     else if (!fncIsTM(bht.BHT05)) c.raise(at, {0, 2, 2}, "BHT05", "Invalid Time Format");
     fncCheckNotUsed(c, at, "BHT06", bht.BHT06);
 
@@ -249,7 +242,7 @@ void vld278REQ::checkPatientLevel(Checks& c, segHL& hl) {
     segHI& hi = *hl.HI_Record;
     if (hi.present()) {
         const long last = fncLastHIComposite(hi);
-        if (last == 0) c.raise(hi, kRequired, "HI01", kRequiredFieldMissing);
+        if (last == 0) c.raise(hi, kFieldMissing, "HI01", kRequiredFieldMissing);
         for (long n = 1; n <= last; ++n) {
             const std::string at = "HI" + std::to_string(n) + "-";
             const std::string code = hi.HIxx_y(n, 1);
@@ -482,7 +475,7 @@ bool vld278REQ::fncValidateService(segHL& prmHL) {
 
     segHSD& hsd = *hl.HCServiceDelivery;
     if (hsd.HSD01.empty() != hsd.HSD02.empty())
-        c.raise(hsd, kRequired, hsd.HSD01.empty() ? "HSD01" : "HSD02", kRequiredFieldMissing);
+        c.raise(hsd, kFieldMissing, hsd.HSD01.empty() ? "HSD01" : "HSD02", kRequiredFieldMissing);
     fncCheckCode(c, hsd, "HSD01", hsd.HSD01, {"DY", "FL", "HS", "MN", "VS"}, kListCodeWhenPresent);
     fncCheckCode(c, hsd, "HSD03", hsd.HSD03, {"DA", "MO", "WK"}, kListCodeWhenPresent);
     fncCheckCode(c, hsd, "HSD05", hsd.HSD05, {"6", "7", "21", "26", "27", "34", "35"}, kListCodeWhenPresent);
@@ -504,10 +497,10 @@ void vld278REQ::checkReview(Checks& c, segHL& hl) {
     fncCheckCode(c, at, "UM2", um.UM02, {"1", "2", "3", "4", "I", "R", "S"}, kListCode);
     fncCheckCode(c, at, "UM3", um.UM03, CodeSet::UM03, kListCodeWhenPresent);
     const std::string facility = um.UM04_1(), qualifier = um.UM04_2();
-    if (!qualifier.empty() && facility.empty()) c.raise(at, kRequired, "UM04-1", kRequiredFieldMissing);
-    if (qualifier.empty() && !facility.empty()) c.raise(at, kRequired, "UM04-2", kRequiredFieldMissing);
+    if (!qualifier.empty() && facility.empty()) c.raise(at, kFieldMissing, "UM04-1", kRequiredFieldMissing);
+    if (qualifier.empty() && !facility.empty()) c.raise(at, kFieldMissing, "UM04-2", kRequiredFieldMissing);
     fncCheckCode(c, at, "UM04-2", qualifier, {"A", "B"}, kListCodeWhenPresent);
-    if (um.fncCompFieldCount(5) > 5) c.raise(at, kRequired, "UM05", "Element Count Exceeded: Related Causes Information");
+    if (um.fncCompFieldCount(5) > 5) c.raise(at, kFieldMissing, "UM05", "Element Count Exceeded: Related Causes Information");
     bool causes = false;
     for (long k = 1; k <= 5; ++k)
         if (!um.fncGET_UM05_CompFieldValue(k).empty()) causes = true;
@@ -537,11 +530,11 @@ void vld278REQ::checkCertifications(Checks& c, segHL& hl) {
 
     segCR1& cr1 = *hl.AmbulanceCert;
     if (cr1.present()) {
-        if (cr1.CR101.empty() && !cr1.CR102.empty()) c.raise(cr1, kRequired, "CR101", kRequiredFieldMissing);
+        if (cr1.CR101.empty() && !cr1.CR102.empty()) c.raise(cr1, kFieldMissing, "CR101", kRequiredFieldMissing);
         fncCheckCode(c, cr1, "CR101", cr1.CR101, {"KG", "LB"}, kSyntaxCodeWhenPresent);
         fncCheckCode(c, cr1, "CR103", cr1.CR103, {"I", "R", "T", "X"}, kSyntaxCode);
         fncCheckCode(c, cr1, "CR104", cr1.CR104, {"A", "B", "C", "D", "E"}, kSyntaxCode);
-        if (cr1.CR105.empty() && !cr1.CR106.empty()) c.raise(cr1, kRequired, "CR105", kRequiredFieldMissing);
+        if (cr1.CR105.empty() && !cr1.CR106.empty()) c.raise(cr1, kFieldMissing, "CR105", kRequiredFieldMissing);
         fncCheckCode(c, cr1, "CR105", cr1.CR105, {"DH", "DK"}, kSyntaxCodeWhenPresent);
         if (cr1.CR106.empty()) {
             fncCheckRequired(c, cr1, "CR107", cr1.CR107);
@@ -560,7 +553,7 @@ void vld278REQ::checkCertifications(Checks& c, segHL& hl) {
         fncCheckCode(c, cr2, "CR208", cr2.CR208, {"A", "C", "D", "E", "F", "G", "M"}, kListCodeWhenPresent);
         fncCheckCode(c, cr2, "CR209", cr2.CR209, kYesNo, kListCodeWhenPresent);
         if (cr2.CR209.empty() && hl.ServicesReviewInfo->UM01 == "HS")
-            c.raise(cr2, kRequired, "CR209", kRequiredFieldMissing);
+            c.raise(cr2, kFieldMissing, "CR209", kRequiredFieldMissing);
         fncCheckCode(c, cr2, "CR212", cr2.CR212, kYesNo, kListCode);
     }
 
@@ -569,18 +562,18 @@ void vld278REQ::checkCertifications(Checks& c, segHL& hl) {
         fncCheckNotUsed(c, cr5, "CR501", cr5.CR501);
         fncCheckNotUsed(c, cr5, "CR502", cr5.CR502, {0, 2, 1});
         if (cr5.CR503.empty() && cr5.CR518.empty())
-            c.raise(cr5, kRequired, "CR503/CR518", "Either CR503 or CR518 is Required");
+            c.raise(cr5, kFieldMissing, "CR503/CR518", "Either CR503 or CR518 is Required");
         fncCheckCode(c, cr5, "CR503", cr5.CR503, kOxygenEquipment, kMediumCodeWhenPresent);
         fncCheckCode(c, cr5, "CR504", cr5.CR504, kOxygenEquipment, kMediumCodeWhenPresent);
         constexpr sv kAtLeastOne = "Required Field Missing: At least one is required";
         if (cr5.CR510.empty() && cr5.CR511.empty()) {
-            c.raise(cr5, kRequired, "CR510/CR511", kAtLeastOne);
+            c.raise(cr5, kFieldMissing, "CR510/CR511", kAtLeastOne);
         } else {
             // Blood gas above 55 and below 60, or saturation above 88 (exclusive).
             const bool threshold = readingBetween(cr5.CR510, 550000, 600000) ||
                                    readingBetween(cr5.CR511, 880000, INT64_MAX);
             if (threshold && cr5.CR513.empty() && cr5.CR514.empty() && cr5.CR515.empty())
-                c.raise(cr5, kRequired, "CR513/CR514/CR515", kAtLeastOne);
+                c.raise(cr5, kFieldMissing, "CR513/CR514/CR515", kAtLeastOne);
         }
         fncCheckCode(c, cr5, "CR512", cr5.CR512, {"E", "N", "O", "R", "S", "W", "X"}, kListCode);
         fncCheckCode(c, cr5, "CR513", cr5.CR513, kOxygenTestResults, kListCodeWhenPresent);
@@ -610,7 +603,7 @@ void vld278REQ::checkCertifications(Checks& c, segHL& hl) {
         fncCheckCode(c, cr6, "CR610", cr6.CR610, {"HC", "ID"}, kMediumCodeWhenPresent);
         fncCheckProcedureCode(c, cr6, "CR611", cr6.CR610, cr6.CR611);
         checkTogether(c, cr6, {"CR609", "CR610", "CR611"}, {&cr6.CR609, &cr6.CR610, &cr6.CR611},
-                      kRequiredFieldMissing, kRequired);
+                      kRequiredFieldMissing, kFieldMissing);
         checkDateValue(c, cr6, "CR612", cr6.CR612, kMedium);
         checkDateValue(c, cr6, "CR613", cr6.CR613, kMedium);
         checkDateValue(c, cr6, "CR614", cr6.CR614, kMedium);

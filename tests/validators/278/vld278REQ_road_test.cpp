@@ -3,9 +3,7 @@
 // under its segment, and the public samples' requests run through.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,8 +13,8 @@
 #include "segments/envelope/segST.h"
 #include "support/fixtures.h"
 #include "support/parse.h"
+#include "support/road_rows.h"
 #include "validators/278/vld278REQ.h"
-#include "validators/road.h"
 #include "validators/validator_table.h"
 
 namespace velmora {
@@ -24,24 +22,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The error rows of a file opened as the window opens it (parsed,
+// The error rows of a text opened as the window opens it (parsed,
 // validated, described): the segment's text, " | " and the row.
 std::vector<std::string> errorRows(const std::string& text) {
-    const std::string path = ::testing::TempDir() + "velmora_services_review.x12";
-    std::ofstream(path, std::ios::binary) << text;
-    ParseContext ctx;
-    colRecordNodes nodes;
-    parseValidateDescribe(ctx, path, nodes);
-    std::remove(path.c_str());
-    std::vector<std::string> rows;
-    for (long i = 1; i <= nodes.Count(); ++i) {
-        const clsRecordNode& n = nodes.Item(i);
-        if (n.NodeType != nodetype::Error) continue;
-        std::string segment = nodes.Item(n.ParentKey).RecordString;
-        while (!segment.empty() && (segment.back() == '~' || segment.back() == '\n')) segment.pop_back();
-        rows.push_back(segment + " | " + n.Description);
-    }
-    return rows;
+    test::TempFile file(text, "velmora_services_review");
+    return test::errorRows(file.path.string());
 }
 
 TEST(Vld278REQRoad, DriverPicksTheRequestByBHT02) {
@@ -78,7 +63,7 @@ TEST(Vld278REQRoad, FindingsShowUnderTheirSegments) {
 // The only ones there hold a BHT and no level: the 4010 guide requires the
 // UMO level (2000A), so each gets that one finding.
 TEST(Vld278REQRoad, PublicSamplesRunThrough) {
-    const fs::path root = fs::path(VELMORA_FIXTURES) / ".." / ".." / ".." / "shared" / "samples";
+    const fs::path root = test::samplesRoot();
     if (!fs::is_directory(root)) GTEST_SKIP() << "no public samples beside the project (" << root << ")";
     const std::vector<std::string> expected = {
         "HL: Required Segment Missing: Utilization Management Organization (UMO) Hierarchical Level"};
