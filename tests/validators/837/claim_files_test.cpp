@@ -82,8 +82,11 @@ TEST(ClaimFiles, PublicSamplesRunThrough) {
           "ST*837*11280001 | <Error> NM1: Required Segment Missing: Receiver",
           "ST*837*11280001 | <Error> HL: Required Segment Missing: Billing/Pay-To Provider Hierarchical Level"}},
         {"pyx12/mult_trn.txt",
-         {// the file's 278 request, a BHT without levels
+         {"ST*278*11280001 | <Error> HL: Required Segment Missing: Utilization Management Organization (UMO) "
+          "Hierarchical Level",
           "ST*278*11280002 | <Error> HL: Required Segment Missing: Utilization Management Organization (UMO) "
+          "Hierarchical Level",
+          "ST*278*11280003 | <Error> HL: Required Segment Missing: Utilization Management Organization (UMO) "
           "Hierarchical Level",
           "ST*837*11280001 | <Error> REF: Required Segment Missing",
           "ST*837*11280001 | <Error> NM1: Required Segment Missing: Submitter",
