@@ -1,7 +1,8 @@
 // Reads, parses and describes an X12 file without windows, and prints the
 // node store: every node indented under its parent (key, node type, loop ID,
 // caption, severity), then every error row with the key of its header.
-// usage: velmora-dump FILE [--no-syntax] [--no-validate]
+// --quiet runs the same road and prints nothing but message boxes.
+// usage: velmora-dump FILE [--no-syntax] [--no-validate] [--quiet]
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -26,15 +27,17 @@ public:
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: velmora-dump FILE [--no-syntax] [--no-validate]\n");
+        std::fprintf(stderr, "usage: velmora-dump FILE [--no-syntax] [--no-validate] [--quiet]\n");
         return 2;
     }
     std::string path = argv[1];
     PrintingNotifier notifier;
     ParseContext ctx(notifier);
+    bool quiet = false;
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--no-syntax")) ctx.settings.ValidateSyntax = 0;
         if (!std::strcmp(argv[i], "--no-validate")) ctx.settings.ValidateTranSet = 0;
+        if (!std::strcmp(argv[i], "--quiet")) quiet = true;
     }
     bool exists = false;
     std::string head = readFileHead(path, &exists);
@@ -43,14 +46,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     ctx.X12Version = fncGetISAVersion(head);
-    std::printf("Version: %s\n", ctx.X12Version.c_str());
+    if (!quiet) std::printf("Version: %s\n", ctx.X12Version.c_str());
     if (ctx.X12Version != "00401" && ctx.X12Version != "00501") {
         std::printf("Not parsed: the file is not a 4010 or 5010 interchange.\n");
         return 0;
     }
     colRecordNodes nodes;
-    std::vector<std::pair<std::string, std::string>> errors;  // row key, header key
-    nodes.ErrorNodeAdded = [&](clsRecordNode& n) { errors.emplace_back(n.Key, nodes.fncGET_ParentHeaderKey(n.Key)); };
+    std::vector<std::pair<NodeKey, NodeKey>> errors;  // row key, header key
+    if (!quiet)
+        nodes.ErrorNodeAdded = [&](clsRecordNode& n) { errors.emplace_back(n.Key, nodes.parentHeader(n.Key)); };
     RoadResult r;
     try {
         r = parseValidateDescribe(ctx, path, nodes);
@@ -58,9 +62,11 @@ int main(int argc, char** argv) {
         std::printf("ERROR %ld %s: %s\n", e.number(), e.source().c_str(), e.description().c_str());
         return 1;
     }
+    if (quiet) return 0;
     std::printf("Parsed segments: %ld\n", r.segmentsParsed);
-    std::fputs(dumpNodes(nodes).c_str(), stdout);
+    dumpNodes(nodes, [](std::string_view line) { std::fwrite(line.data(), 1, line.size(), stdout); });
     for (auto& [key, header] : errors)
-        std::printf("ERROR %s under %s: %s\n", key.c_str(), header.c_str(), nodes.Item(key).Description.c_str());
+        std::printf("ERROR %s under %s: %s\n", key.str().c_str(), header.str().c_str(),
+                    nodes.Item(key).Description.c_str());
     return 0;
 }

@@ -55,9 +55,9 @@ public:
     // The item under a key, or nullptr. A few keys are searched in place; a
     // hash index is built once a collection holds many.
     T* find(std::string_view key) const {
-        if (!index_.empty()) {
-            auto it = index_.find(foldKey(key));
-            return it == index_.end() ? nullptr : it->second;
+        if (index_) {
+            auto it = index_->find(foldKey(key));
+            return it == index_->end() ? nullptr : it->second;
         }
         for (size_t i = 0; i < itemKeys_.size(); ++i)
             if (sameKey(itemKeys_[i], key)) return items_[i].get();
@@ -75,12 +75,12 @@ public:
             itemKeys_.resize(items_.size());
             itemKeys_.emplace_back(sKey);
             ++keyed_;
-            if (!index_.empty()) index_.emplace(foldKey(sKey), raw);
+            if (index_) index_->emplace(foldKey(sKey), raw);
         } else if (!itemKeys_.empty()) {
             itemKeys_.emplace_back();
         }
         items_.push_back(std::move(item));
-        if (index_.empty() && keyed_ > kIndexFrom) buildIndex();
+        if (!index_ && keyed_ > kIndexFrom) buildIndex();
         return *raw;
     }
 
@@ -91,7 +91,7 @@ public:
         if (i < itemKeys_.size()) {
             if (!itemKeys_[i].empty()) {
                 --keyed_;
-                if (!index_.empty()) index_.erase(foldKey(itemKeys_[i]));
+                if (index_) index_->erase(foldKey(itemKeys_[i]));
             }
             itemKeys_.erase(itemKeys_.begin() + static_cast<long>(i));
         }
@@ -103,7 +103,7 @@ public:
         for (size_t i = 0; i < items_.size(); ++i)
             if (items_[i].get() == p) { Remove(static_cast<long>(i + 1)); return; }
     }
-    void Clear() { items_.clear(); index_.clear(); itemKeys_.clear(); keyed_ = 0; }
+    void Clear() { items_.clear(); index_.reset(); itemKeys_.clear(); keyed_ = 0; }
 
     // The pointer at a 1-based position (shared ownership collections hand it on).
     const Ptr& pointerAt(long position) const {
@@ -135,14 +135,15 @@ private:
         return true;
     }
     void buildIndex() {
+        index_ = std::make_unique<std::unordered_map<std::string, T*>>();
         for (size_t i = 0; i < itemKeys_.size(); ++i)
-            if (!itemKeys_[i].empty()) index_.emplace(foldKey(itemKeys_[i]), items_[i].get());
+            if (!itemKeys_[i].empty()) index_->emplace(foldKey(itemKeys_[i]), items_[i].get());
     }
 
     std::vector<Ptr> items_;
     std::vector<std::string> itemKeys_;  // the key of each position, kept only once a key was used
     size_t keyed_ = 0;                   // how many items carry a key
-    std::unordered_map<std::string, T*> index_;  // built once more than kIndexFrom items carry a key
+    std::unique_ptr<std::unordered_map<std::string, T*>> index_;  // made once more than kIndexFrom items carry a key
 };
 
 }  // namespace velmora

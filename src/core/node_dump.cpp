@@ -6,6 +6,12 @@ namespace velmora {
 
 std::string dumpNodes(const colRecordNodes& nodes) {
     std::string out;
+    dumpNodes(nodes, [&](std::string_view line) { out += line; });
+    return out;
+}
+
+void dumpNodes(const colRecordNodes& nodes, const std::function<void(std::string_view)>& line) {
+    std::string text;
     // depth-first without recursion: a stack of (node, depth)
     std::vector<std::pair<const clsRecordNode*, int>> stack;
     for (long i = nodes.Count(); i >= 1; --i) {
@@ -15,12 +21,21 @@ std::string dumpNodes(const colRecordNodes& nodes) {
     while (!stack.empty()) {
         auto [n, depth] = stack.back();
         stack.pop_back();
-        out += std::string(static_cast<size_t>(depth) * 2, ' ') + n->Key + " [" + std::to_string(n->NodeType) + "] " +
-               n->LoopID + " \"" + n->Description + "\" " + std::to_string(n->ErrorSeverity) + "\n";
+        text.assign(static_cast<size_t>(depth) * 2, ' ');
+        text += n->Key.str();
+        text += " [";
+        text += std::to_string(n->NodeType);
+        text += "] ";
+        text += n->LoopID;
+        text += " \"";
+        text += n->Description;
+        text += "\" ";
+        text += std::to_string(n->ErrorSeverity);
+        text += '\n';
+        line(text);
         for (long i = n->ChildKeyCount() - 1; i >= 0; --i)
-            if (const clsRecordNode* c = nodes.find(n->GetChildKey(i))) stack.emplace_back(c, depth + 1);
+            if (const clsRecordNode* c = nodes.find(n->childKey(i))) stack.emplace_back(c, depth + 1);
     }
-    return out;
 }
 
 }  // namespace velmora

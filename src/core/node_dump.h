@@ -2,12 +2,17 @@
 // A stable text form of a node store: every node indented under its parent
 // (key, node type, loop ID, caption, severity). Used by the dump tool and
 // by whole-file tests.
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/nodes.h"
 
 namespace velmora {
 
 std::string dumpNodes(const colRecordNodes& nodes);
+// The same text handed on line by line (each line ends with "\n"), for
+// writers that stream it.
+void dumpNodes(const colRecordNodes& nodes, const std::function<void(std::string_view)>& line);
 
 }  // namespace velmora

@@ -6,13 +6,28 @@
 
 namespace velmora {
 
+long NodeKey::idOf(std::string_view key) {
+    constexpr std::string_view kPrefix = "NODE";
+    if (key.size() <= kPrefix.size() || key.size() > kPrefix.size() + 9 || key.substr(0, kPrefix.size()) != kPrefix)
+        return 0;
+    long id = 0;
+    for (char c : key.substr(kPrefix.size())) {
+        if (c < '0' || c > '9') return 0;
+        id = id * 10 + (c - '0');
+    }
+    // keys are written without leading zeros
+    return key[kPrefix.size()] == '0' ? 0 : id;
+}
+
 void clsRecordNode::RemoveChildKeyByIdx(long prmINDEX) {
     if (prmINDEX < 0 || prmINDEX >= ChildKeyCount()) return;
     children_.erase(children_.begin() + prmINDEX);
 }
 
-void clsRecordNode::RemoveChildKeyByVal(const std::string& prmVALUE) {
-    children_.erase(std::remove(children_.begin(), children_.end(), prmVALUE), children_.end());
+void clsRecordNode::RemoveChildKeyByVal(std::string_view prmVALUE) {
+    const long id = NodeKey::idOf(prmVALUE);
+    if (id == 0) return;
+    children_.erase(std::remove(children_.begin(), children_.end(), static_cast<uint32_t>(id)), children_.end());
 }
 
 bool colRecordNodes::isHeaderType(int t) {
@@ -29,59 +44,61 @@ bool colRecordNodes::isHeaderStop(int t) {
     return false;
 }
 
-clsRecordNode& colRecordNodes::Add(std::string RecordString, std::string Description, std::string ParentKey,
+clsRecordNode& colRecordNodes::Add(std::string RecordString, std::string Description, NodeKey ParentKey,
                                    int NodeType, std::string RecordType, int Relationship, int ErrSeverity,
                                    std::string ErrorDesc, std::string LoopID) {
-    auto node = std::make_unique<clsRecordNode>();
-    node->RecordString = std::move(RecordString);
-    node->Description = std::move(Description);
-    node->ParentKey = std::move(ParentKey);
-    node->NodeType = static_cast<int16_t>(NodeType);
-    node->RecordType = std::move(RecordType);
-    node->Relationship = static_cast<int16_t>(Relationship);
-    node->ErrorSeverity = static_cast<int16_t>(ErrSeverity);
-    node->ErrorDescription = std::move(ErrorDesc);
-    node->LoopID = std::move(LoopID);
-    // Keys count up and are never reused, so they stay unique even after a removal.
-    node->Key = "NODE" + std::to_string(++nextKey_);
-    node->id_ = nextKey_;
-    clsRecordNode& ref = *node;
-    index_.emplace(ref.Key, nodes_.size());
-    nodes_.push_back(std::move(node));
-    const std::string key = ref.Key;
+    if ((added_ >> kChunkBits) == chunks_.size()) chunks_.push_back(std::make_unique<clsRecordNode[]>(kChunk));
+    // Ids count up and are never reused, so keys stay unique even after a removal.
+    const long id = static_cast<long>(++added_);
+    clsRecordNode& ref = slot(id);
+    ref.RecordString = std::move(RecordString);
+    ref.Description = std::move(Description);
+    ref.ParentKey = ParentKey;
+    ref.NodeType = static_cast<int16_t>(NodeType);
+    ref.RecordType = std::move(RecordType);
+    ref.Relationship = static_cast<int16_t>(Relationship);
+    ref.ErrorSeverity = static_cast<int16_t>(ErrSeverity);
+    ref.ErrorDescription = std::move(ErrorDesc);
+    ref.LoopID = std::move(LoopID);
+    ref.Key = NodeKey(id);
+    if (removed_ > 0) live_.push_back(static_cast<uint32_t>(id));
     if (isHeaderType(NodeType)) {
         if (HeaderNodeAdded) HeaderNodeAdded(ref);
     } else if (NodeType == nodetype::Error) {
         if (ErrorNodeAdded) ErrorNodeAdded(ref);
     }
-    if (!ref.ParentKey.empty()) Item(ref.ParentKey).AddChildKey(key);
+    if (!ParentKey.empty()) Item(ParentKey).children_.push_back(static_cast<uint32_t>(id));
     return ref;
 }
 
-clsRecordNode* colRecordNodes::find(const std::string& key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : nodes_[it->second].get();
+NodeKey colRecordNodes::keyOf(std::string_view key) const { return NodeKey(NodeKey::idOf(key)); }
+
+clsRecordNode* colRecordNodes::find(NodeKey key) const {
+    const long id = key.id();
+    if (id < 1 || static_cast<size_t>(id) > added_) return nullptr;
+    clsRecordNode& n = slot(id);
+    return n.removed_ ? nullptr : &n;
 }
 
-clsRecordNode& colRecordNodes::Item(const std::string& key) const {
+clsRecordNode& colRecordNodes::Item(NodeKey key) const {
     auto* n = find(key);
     if (!n) throw VelmoraError(err::InvalidArgument, "colRecordNodes", "Invalid procedure call or argument");
     return *n;
 }
 
+clsRecordNode& colRecordNodes::Item(std::string_view key) const { return Item(keyOf(key)); }
+
 clsRecordNode& colRecordNodes::Item(long position) const {
     if (position < 1 || position > Count())
         throw VelmoraError(err::OutOfRange, "colRecordNodes", "Subscript out of range");
-    return *nodes_[static_cast<size_t>(position - 1)];
+    return slot(removed_ == 0 ? position : static_cast<long>(live_[static_cast<size_t>(position - 1)]));
 }
 
-std::string colRecordNodes::fncGET_ParentHeaderKey(const std::string& prmChildKey) const {
-    if (prmChildKey.empty()) return {};
-    const clsRecordNode* n = find(prmChildKey);
+NodeKey colRecordNodes::parentHeader(NodeKey child) const {
+    const clsRecordNode* n = find(child);
     if (!n) return {};
     // Parents are always added before their children, so the walk ends.
-    std::string k = n->ParentKey;
-    while (!k.empty()) {
+    for (NodeKey k = n->ParentKey; !k.empty();) {
         const clsRecordNode* p = find(k);
         if (!p) return {};
         if (isHeaderStop(p->NodeType)) return p->Key;
@@ -90,28 +107,27 @@ std::string colRecordNodes::fncGET_ParentHeaderKey(const std::string& prmChildKe
     return {};
 }
 
-void colRecordNodes::Remove(const std::string& key) {
+void colRecordNodes::Remove(std::string_view key) {
     if (key.empty()) return;
-    clsRecordNode* n = find(key);
-    if (!n) throw VelmoraError(err::InvalidArgument, "colRecordNodes", "Invalid procedure call or argument");
-    // Iteratively gather the subtree, then drop it deepest first.
-    std::vector<std::string> order{key};
-    for (size_t i = 0; i < order.size(); ++i) {
-        clsRecordNode* c = find(order[i]);
-        if (!c) continue;
-        for (long j = 0; j < c->ChildKeyCount(); ++j) order.push_back(c->GetChildKey(j));
+    clsRecordNode& n = Item(key);
+    // Iteratively gather the subtree, then drop every node of it.
+    std::vector<uint32_t> order{static_cast<uint32_t>(n.id())};
+    for (size_t i = 0; i < order.size(); ++i)
+        if (clsRecordNode* c = find(NodeKey(order[i]))) order.insert(order.end(), c->children_.begin(), c->children_.end());
+    if (clsRecordNode* parent = find(n.ParentKey)) parent->RemoveChildKeyByVal(n.Key.str());
+    if (removed_ == 0) {
+        live_.resize(added_);
+        for (size_t i = 0; i < added_; ++i) live_[i] = static_cast<uint32_t>(i + 1);
     }
-    if (!n->ParentKey.empty())
-        if (auto* parent = find(n->ParentKey)) parent->RemoveChildKeyByVal(key);
-    std::unordered_map<std::string, bool> gone;
-    for (auto& k : order) gone[k] = true;
-    std::vector<std::unique_ptr<clsRecordNode>> kept;
-    kept.reserve(nodes_.size());
-    for (auto& p : nodes_)
-        if (!gone.count(p->Key)) kept.push_back(std::move(p));
-    nodes_ = std::move(kept);
-    index_.clear();
-    for (size_t i = 0; i < nodes_.size(); ++i) index_.emplace(nodes_[i]->Key, i);
+    for (uint32_t id : order) {
+        clsRecordNode* c = find(NodeKey(id));
+        if (!c) continue;
+        *c = clsRecordNode();
+        c->removed_ = true;
+        ++removed_;
+    }
+    live_.erase(std::remove_if(live_.begin(), live_.end(), [&](uint32_t id) { return slot(id).removed_; }),
+                live_.end());
 }
 
 }  // namespace velmora

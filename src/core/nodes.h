@@ -1,12 +1,14 @@
 #pragma once
-// The display node store: every row the views show, kept as a tree in a
-// keyed, ordered list. Header nodes and error rows are announced as they
-// are added.
+// The display node store: every row the views show, kept as a tree. Nodes
+// live by value, addressed by their integer id; parent and children are ids.
+// The key text of a node ("NODE" and its id) is made only where a caller
+// asks for it. Header nodes and error rows are announced as they are added.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -22,67 +24,143 @@ inline constexpr int Interchange = 1, Group = 2, TransactionSet = 3, Level = 4, 
 inline constexpr int16_t kSeverityNone = -99;     // a node without findings, a detail row
 inline constexpr int16_t kSeverityHasErrors = -2; // a segment node whose segment has findings
 
+// The key of a node: its id, read as the text "NODEn" wherever a text is
+// wanted. Id 0 is no node (the empty key).
+class NodeKey {
+public:
+    NodeKey() = default;
+    explicit NodeKey(long id) : id_(id) {}
+    // The id a key text names; 0 for a text that is no node key.
+    static long idOf(std::string_view key);
+
+    long id() const { return id_; }
+    bool empty() const { return id_ == 0; }
+    std::string str() const { return id_ ? "NODE" + std::to_string(id_) : std::string(); }
+    operator std::string() const { return str(); }
+
+    friend bool operator==(const NodeKey& a, const NodeKey& b) { return a.id_ == b.id_; }
+    friend bool operator==(const NodeKey& a, std::string_view b) { return a.id_ == idOf(b) && (a.id_ || b.empty()); }
+    friend std::string operator+(const NodeKey& a, std::string_view b) { return a.str() + std::string(b); }
+    friend std::ostream& operator<<(std::ostream& os, const NodeKey& k) { return os << k.str(); }
+
+private:
+    long id_ = 0;
+};
+
 class clsRecordNode {
 public:
     std::string LoopID;
     std::string ErrorDescription;
     int16_t ErrorSeverity = 0;
-    std::string Key;
+    NodeKey Key;
     int16_t Relationship = 0;
     int16_t NodeType = 0;
     std::string RecordType;
-    std::string ParentKey;
+    NodeKey ParentKey;
     std::string Description;
     std::string RecordString;
 
     long ChildKeyCount() const { return static_cast<long>(children_.size()); }
-    long AddChildKey(std::string prmKEY) {
-        children_.push_back(std::move(prmKEY));
+    long AddChildKey(std::string_view prmKEY) {
+        children_.push_back(static_cast<uint32_t>(NodeKey::idOf(prmKEY)));
         return static_cast<long>(children_.size()) - 1;
     }
-    std::string GetChildKey(long prmINDEX) const {
+    std::string GetChildKey(long prmINDEX) const { return childKey(prmINDEX).str(); }
+    // The child at a 0-based index; the empty key outside the list.
+    NodeKey childKey(long prmINDEX) const {
         if (prmINDEX < 0 || prmINDEX >= ChildKeyCount()) return {};
-        return children_[static_cast<size_t>(prmINDEX)];
+        return NodeKey(children_[static_cast<size_t>(prmINDEX)]);
     }
     void RemoveChildKeyByIdx(long prmINDEX);
-    void RemoveChildKeyByVal(const std::string& prmVALUE);
+    void RemoveChildKeyByVal(std::string_view prmVALUE);
 
-    // Position in the store (1-based), stable for the node's life.
-    long id() const { return id_; }
+    // The node's id, stable for the node's life.
+    long id() const { return Key.id(); }
 
 private:
     friend class colRecordNodes;
-    std::vector<std::string> children_;
-    long id_ = 0;
+    std::vector<uint32_t> children_;
+    bool removed_ = false;
 };
 
 class colRecordNodes {
 public:
+    colRecordNodes() = default;
+    colRecordNodes(colRecordNodes&&) noexcept = default;
+    colRecordNodes& operator=(colRecordNodes&&) noexcept = default;
+
     std::function<void(clsRecordNode&)> HeaderNodeAdded;
     std::function<void(clsRecordNode&)> ErrorNodeAdded;
 
-    clsRecordNode& Add(std::string RecordString, std::string Description, std::string ParentKey, int NodeType,
+    clsRecordNode& Add(std::string RecordString, std::string Description, NodeKey ParentKey, int NodeType,
                        std::string RecordType, int Relationship, int ErrSeverity, std::string ErrorDesc,
                        std::string LoopID);
+    clsRecordNode& Add(std::string RecordString, std::string Description, std::string_view ParentKey, int NodeType,
+                       std::string RecordType, int Relationship, int ErrSeverity, std::string ErrorDesc,
+                       std::string LoopID) {
+        return Add(std::move(RecordString), std::move(Description), keyOf(ParentKey), NodeType,
+                   std::move(RecordType), Relationship, ErrSeverity, std::move(ErrorDesc), std::move(LoopID));
+    }
+    clsRecordNode& Add(std::string RecordString, std::string Description, const char* ParentKey, int NodeType,
+                       std::string RecordType, int Relationship, int ErrSeverity, std::string ErrorDesc,
+                       std::string LoopID) {
+        return Add(std::move(RecordString), std::move(Description), std::string_view(ParentKey), NodeType,
+                   std::move(RecordType), Relationship, ErrSeverity, std::move(ErrorDesc), std::move(LoopID));
+    }
     // By key (the key given by Add); a key that names no node raises error 5.
-    clsRecordNode& Item(const std::string& key) const;
+    clsRecordNode& Item(std::string_view key) const;
+    clsRecordNode& Item(const std::string& key) const { return Item(std::string_view(key)); }
+    clsRecordNode& Item(const char* key) const { return Item(std::string_view(key)); }
+    clsRecordNode& Item(NodeKey key) const;
     // By 1-based position; out of range raises error 9.
     clsRecordNode& Item(long position) const;
-    clsRecordNode* find(const std::string& key) const;
-    long Count() const { return static_cast<long>(nodes_.size()); }
-    std::string fncGET_ParentHeaderKey(const std::string& prmChildKey) const;
-    void Remove(const std::string& key);
+    clsRecordNode* find(std::string_view key) const { return find(keyOf(key)); }
+    clsRecordNode* find(const std::string& key) const { return find(keyOf(key)); }
+    clsRecordNode* find(const char* key) const { return find(keyOf(key)); }
+    clsRecordNode* find(NodeKey key) const;
+    long Count() const { return static_cast<long>(added_ - removed_); }
+    std::string fncGET_ParentHeaderKey(std::string_view prmChildKey) const {
+        return parentHeader(keyOf(prmChildKey)).str();
+    }
+    std::string fncGET_ParentHeaderKey(NodeKey prmChildKey) const { return parentHeader(prmChildKey).str(); }
+    // The nearest header node above a node (the empty key when none).
+    NodeKey parentHeader(NodeKey child) const;
+    void Remove(std::string_view key);
 
-    auto begin() const { return nodes_.begin(); }
-    auto end() const { return nodes_.end(); }
+    // Enumeration in position order; each item is a pointer to its node.
+    struct iterator {
+        const colRecordNodes* owner;
+        long pos;
+        mutable clsRecordNode* current = nullptr;
+        clsRecordNode* const& operator*() const {
+            current = &owner->Item(pos);
+            return current;
+        }
+        iterator& operator++() { ++pos; return *this; }
+        bool operator!=(const iterator& o) const { return pos != o.pos; }
+        bool operator==(const iterator& o) const { return pos == o.pos; }
+    };
+    iterator begin() const { return {this, 1}; }
+    iterator end() const { return {this, Count() + 1}; }
 
     static bool isHeaderType(int nodeType);     // raises HeaderNodeAdded
     static bool isHeaderStop(int nodeType);     // stops the header search
 
 private:
-    std::vector<std::unique_ptr<clsRecordNode>> nodes_;
-    std::unordered_map<std::string, size_t> index_;
-    long nextKey_ = 0;
+    static constexpr size_t kChunkBits = 10;
+    static constexpr size_t kChunk = size_t{1} << kChunkBits;
+    // A key text that names a node of this store, else the empty key.
+    NodeKey keyOf(std::string_view key) const;
+    clsRecordNode& slot(long id) const {
+        const size_t i = static_cast<size_t>(id - 1);
+        return chunks_[i >> kChunkBits][i & (kChunk - 1)];
+    }
+
+    // Nodes by id in blocks that never move, so references stay valid.
+    std::vector<std::unique_ptr<clsRecordNode[]>> chunks_;
+    size_t added_ = 0;
+    size_t removed_ = 0;
+    std::vector<uint32_t> live_;  // ids by position, kept only once a node was removed
 };
 
 }  // namespace velmora

@@ -70,7 +70,7 @@ void colCompFields::Remove(long position) {
 }
 
 bool clsHIPAARecord::fncParseRecord(std::string_view s) {
-    RecordString = std::string(s);
+    RecordString.assign(s);
     const char E = delims_.element, C = delims_.component, T = delims_.terminator;
     size_t p = (E != 0) ? s.find(E) : std::string_view::npos;
     if (p == std::string_view::npos) {
@@ -92,7 +92,10 @@ bool clsHIPAARecord::fncParseRecord(std::string_view s) {
         if (end > start) {
             std::string_view value = s.substr(start, end - start);
             std::string code = elementCode(RecordType, k);
-            Fields.Add(code, std::string(value), code);
+            // element codes count up, so each is new
+            Fields.addNew(code, std::string(value));
+            elementAt_.resize(static_cast<size_t>(k), 0);
+            elementAt_[static_cast<size_t>(k - 1)] = static_cast<int>(Fields.Count());
             if (C != 0 && value.find(C) != std::string_view::npos) {
                 CompoundFieldsExist = true;
                 int j = 1;
@@ -101,8 +104,8 @@ bool clsHIPAARecord::fncParseRecord(std::string_view s) {
                     size_t ce = value.find(C, cs);
                     size_t cend = ce == std::string_view::npos ? value.size() : ce;
                     if (cend > cs) {
-                        CompFields.Add(RecordType, k, j, std::string(value.substr(cs, cend - cs)),
-                                       code + "-" + std::to_string(j));
+                        CompFields.addNew(RecordType, k, j, std::string(value.substr(cs, cend - cs)),
+                                          code + "-" + std::to_string(j));
                         if (compFlags_.size() < static_cast<size_t>(k)) compFlags_.resize(static_cast<size_t>(k), false);
                         compFlags_[static_cast<size_t>(k - 1)] = true;
                     }

@@ -26,6 +26,12 @@ struct clsCompField {
 class colHIPAAFields {
 public:
     clsHIPAAField& Add(std::string FieldCode, std::string Value, std::string sKey);
+    // Adds under its own code, which the caller knows is not in the list yet.
+    clsHIPAAField& addNew(std::string FieldCode, std::string Value) {
+        std::string key = FieldCode;
+        items_.push_back({std::move(key), clsHIPAAField{std::move(FieldCode), std::move(Value)}});
+        return items_.back().second;
+    }
     // The item under a key, nullptr when there is none.
     const clsHIPAAField* Item(std::string_view key) const;
     // The item at a 1-based position, nullptr outside 1..Count.
@@ -43,6 +49,13 @@ class colCompFields {
 public:
     clsCompField& Add(std::string MainFieldCode, int MainFieldNbr, int ComponentNbr, std::string Value,
                       std::string sKey);
+    // Adds under a key the caller knows is not in the list yet.
+    clsCompField& addNew(std::string MainFieldCode, int MainFieldNbr, int ComponentNbr, std::string Value,
+                         std::string sKey) {
+        items_.push_back({std::move(sKey), clsCompField{std::move(Value), std::move(MainFieldCode), ComponentNbr,
+                                                        MainFieldNbr}});
+        return items_.back().second;
+    }
     const clsCompField* Item(std::string_view key) const;
     const clsCompField* Item(long position) const;
     long Count() const { return static_cast<long>(items_.size()); }
@@ -77,9 +90,17 @@ public:
     std::string value(std::string_view code) const;
     // The highest element number present in the text (trailing empties included).
     int elementCount() const { return elementCount_; }
+    // Element n (counted from 1) by its position; nullptr when it is empty or
+    // not in the text.
+    const clsHIPAAField* element(int n) const {
+        if (n < 1 || static_cast<size_t>(n) > elementAt_.size() || elementAt_[static_cast<size_t>(n - 1)] == 0)
+            return nullptr;
+        return Fields.Item(static_cast<long>(elementAt_[static_cast<size_t>(n - 1)]));
+    }
 
 private:
     Delimiters delims_;
+    std::vector<int> elementAt_;  // the position in Fields of each element number, 0 for none
     std::vector<bool> compFlags_;
     int elementCount_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "segments/segment.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "validation/element_checks.h"
 #include "validation/position_check.h"
@@ -80,7 +81,7 @@ void Segment::parse(ParseContext& ctx, std::string& rec) {
             loadFields(record);
             elementsRead_ = record.elementCount();
             std::string key = record.RecordType;
-            RecordStrings.Add(record.RecordString, record.RecordType, key);
+            RecordStrings.Add(std::move(record.RecordString), record.RecordType, key);
         }
         if (ctx.settings.ValidateSyntax == 1) {
             checkFields(ctx);
@@ -93,21 +94,29 @@ void Segment::parse(ParseContext& ctx, std::string& rec) {
     parseChildren(ctx, rec);
 }
 
-std::string Segment::ownText() const {
-    const clsRecordString* r = RecordStrings.Item(SegmentID());
-    if (r) return r->Record;
-    return RecordStrings.Count() > 0 ? RecordStrings.Item(1L).Record : std::string();
+const std::string& Segment::ownText() const {
+    static const std::string none;
+    const long n = RecordStrings.Count();
+    if (n == 0) return none;
+    // the text read is kept under the segment ID, nearly always as the only one
+    if (n > 1)
+        if (const clsRecordString* r = RecordStrings.Item(SegmentID())) return r->Record;
+    return RecordStrings.Item(1L).Record;
 }
 
 bool Segment::fncCreateNodeInfo(colRecordNodes& nodes, const std::string& parentKey) {
+    return fncCreateNodeInfo(nodes, parentKey.empty() ? NodeKey() : nodes.Item(parentKey).Key);
+}
+
+bool Segment::fncCreateNodeInfo(colRecordNodes& nodes, NodeKey parentKey) {
     bool result = present();
-    std::string childParent = parentKey;
+    NodeKey childParent = parentKey;
     if (present()) {
         const bool errs = showsFindings() && HIPAAErrors.Count() > 0;
         clsRecordNode& own = nodes.Add(ownText(), caption(), parentKey, nodeType(), std::string(SegmentID()),
                                        relationship(), errs ? kSeverityHasErrors : kSeverityNone,
                                        errs ? ownErrorDescription() : std::string(), nodeLoopID());
-        const std::string ownKey = own.Key;
+        const NodeKey ownKey = own.Key;
         childParent = ownKey;
         const std::string E(1, delims_.element), T(1, delims_.terminator);
         std::vector<DetailRow> rows;
@@ -230,6 +239,13 @@ int elementNumberOf(std::string_view code, std::string_view segmentId) {
         n = n * 10 + (c - '0');
     }
     return n;
+}
+
+bool sameCode(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
 }
 
 void checkElementInto(colHIPAAErrors& errors, std::string_view value, std::string_view name, std::string_view type,

@@ -109,6 +109,7 @@ public:
     // Adds this object's rows and its children's under prmParentKey; true
     // when it described anything.
     bool fncCreateNodeInfo(colRecordNodes& prmRecordNodes, const std::string& prmParentKey);
+    bool fncCreateNodeInfo(colRecordNodes& prmRecordNodes, NodeKey prmParent);
     // Appends this object's segment texts and its children's, without keys.
     virtual bool fncGET_RECORD_STRINGS(colRecordStrings& prmData);
     // Segment texts held by this object and everything below it.
@@ -118,7 +119,7 @@ public:
     void prcSetRecordStrings();
 
     // The segment text this object read ("" when none).
-    std::string ownText() const;
+    const std::string& ownText() const;
     bool present() const { return RecordStrings.Count() > 0; }
 
     void prcResetSegOrdArray();
@@ -241,15 +242,30 @@ public:
     }
 };
 
-// A single child. It exists from construction as an empty object; every
-// occurrence the loop reads is kept, and the accessor gives the latest.
+// A single child. Nothing is allocated until its segment arrives; every
+// occurrence the loop reads is kept, and the accessors give the latest.
+// An absent child reads as the class's empty object, which is immutable.
+// Code that asks for a changeable child of an empty slot gets an object of
+// this slot's own, made then, never counted, listed or shown; code that
+// changes a child it found takes a present occurrence (latest(), occurrence(i)).
 template <class T>
 class One : public ChildSlot {
 public:
-    One() : empty_(std::make_unique<T>()) {}
-    T& get() const { return occurrences_.empty() ? *empty_ : *occurrences_.back(); }
-    T* operator->() const { return &get(); }
-    T& operator*() const { return get(); }
+    const T& get() const {
+        if (!occurrences_.empty()) return *occurrences_.back();
+        return detached_ ? *detached_ : emptyObject();
+    }
+    T& get() {
+        if (!occurrences_.empty()) return *occurrences_.back();
+        if (!detached_) detached_ = std::make_unique<T>();
+        return *detached_;
+    }
+    const T* operator->() const { return &get(); }
+    T* operator->() { return &get(); }
+    const T& operator*() const { return get(); }
+    T& operator*() { return get(); }
+    // The latest occurrence read, nullptr when none was.
+    T* latest() const { return occurrences_.empty() ? nullptr : occurrences_.back().get(); }
     T& add(std::unique_ptr<T> child) {
         occurrences_.push_back(std::move(child));
         return *occurrences_.back();
@@ -269,8 +285,12 @@ public:
     }
 
 private:
-    std::unique_ptr<T> empty_;
+    static const T& emptyObject() {
+        static const T empty;
+        return empty;
+    }
     std::vector<std::unique_ptr<T>> occurrences_;
+    std::unique_ptr<T> detached_;  // made by a changeable access while no occurrence was read
 };
 
 // --- the class template ----------------------------------------------------------
@@ -309,6 +329,8 @@ struct ChildRule {
 bool idListed(std::string_view list, std::string_view id);
 // The element number that a code like "NM109" or "CLM10" names.
 int elementNumberOf(std::string_view code, std::string_view segmentId);
+// Whether two element codes are the same, without regard to case.
+bool sameCode(std::string_view a, std::string_view b);
 // Runs the element check of one value into a finding collection.
 void checkElementInto(colHIPAAErrors& errors, std::string_view value, std::string_view name, std::string_view type,
                       int min, int max);
@@ -331,7 +353,12 @@ protected:
     void loadFields(const clsHIPAARecord& record) override {
         D& self = static_cast<D&>(*this);
         for (const auto& e : D::kElements) {
-            if (const clsHIPAAField* f = record.Fields.Item(std::string_view(e.name))) self.*e.member = f->Value;
+            // by position; the code by name where the class names an element otherwise
+            const int k = elementNumberOf(e.name, D::kSegmentID);
+            const clsHIPAAField* f = record.element(k);
+            if (!sameCode(f ? std::string_view(f->FieldCode) : std::string_view(elementCode(D::kSegmentID, k)), e.name))
+                f = record.Fields.Item(std::string_view(e.name));
+            if (f) self.*e.member = f->Value;
         }
         for (const auto& c : composites()) (self.*c.member).load(record, elementNumberOf(c.name, D::kSegmentID));
         self.loadComponents(record);

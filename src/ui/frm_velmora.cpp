@@ -491,6 +491,7 @@ void frmVELMORA::closeEvent(QCloseEvent* event) {
     prcCLEAR_HEADER_TREE();
     hldNODES.reset();
     objRECORDS = colRecords();
+    returnFreedMemory();
     event->accept();
 }
 

@@ -15,6 +15,10 @@
 
 namespace velmora::ui {
 
+// Hands the memory a closed or replaced file held back to the system, so
+// that a large file does not keep the process large after it is gone.
+void returnFreedMemory();
+
 // Which tabs of a tab bar the user may choose. A tab that is not available
 // shows greyed and cannot be chosen; the program itself may still show it.
 class TabAvailability : public QObject {

@@ -15,6 +15,9 @@
 #include <QTreeWidget>
 #include <ctime>
 #include <filesystem>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <new>
 #include <system_error>
 #include <unordered_set>
@@ -266,7 +269,14 @@ void frmVELMORA::showFileOpened(OpenedFile& opened) {
     const long shownCount = opened.recordCount >= 1 ? opened.recordCount : objRECORDS.Count();
     tbxMESSAGE->setText(tbxMESSAGE->text() + QStringLiteral("   Parsed Records: ") + QString::number(shownCount));
     tbxMESSAGE->setCursorPosition(0);
+    returnFreedMemory();
     emit fileDisplayed();
+}
+
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
 }
 
 void frmVELMORA::prcRESET_HEADER() {

@@ -87,13 +87,15 @@ std::shared_ptr<clsHIPAAError> fncPosError(PositionState& state, std::string_vie
 bool checkSegmentOrder(PositionState& state, std::string_view loopID, std::string_view segmentID,
                        std::string_view tranSet, bool reset, colHIPAAErrors& errors) {
     if (contains(kOutsideSets, segmentID)) return false;
-    const PositionState before = state;
+    // What the comparison would raise on is found first, so that the state
+    // stays as it was without a copy of it.
+    const std::string_view set = !tranSet.empty() ? tranSet : reset ? std::string_view() : std::string_view(state.tranSet);
+    if (segmentID.empty() || loopID.empty() || set.empty() || findPosNbr(set, loopID, segmentID) < 0) return false;
     std::shared_ptr<clsHIPAAError> finding;
     try {
         finding = fncPosError(state, loopID, segmentID, tranSet, reset);
     } catch (const VelmoraError& e) {
         if (!isOrderCheckError(e.number())) throw;
-        state = before;
         return false;
     }
     const bool filed = finding != nullptr;

@@ -263,14 +263,14 @@ const PositionEntry* findEntry(std::span<const PositionEntry> loop, std::string_
 }
 
 int16_t lookupIn(const PositionSet& set, std::string_view loopID, std::string_view segmentID) {
-    const std::string source = "fncGET_PosNbr_" + std::string(set.code);
+    auto source = [&] { return "fncGET_PosNbr_" + std::string(set.code); };
     auto loop = loopEntries(set, loopKeyOf(set, loopID));
     if (loop.empty())
-        throw VelmoraError(err::PositionLookup, source,
+        throw VelmoraError(err::PositionLookup, source(),
                            std::string(loopID) + (set.blankBeforeLoopText ? " " : "") + "LoopID not found in the list.");
     const PositionEntry* e = findEntry(loop, segmentID);
     if (!e)
-        throw VelmoraError(err::PositionLookup, source,
+        throw VelmoraError(err::PositionLookup, source(),
                            std::string(segmentID) + " Segment Name not found in the list for LoopID " +
                                std::string(loopID) + ".");
     return e->position;

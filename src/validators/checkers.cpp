@@ -6,6 +6,8 @@
 #include "reader/codes_segment.h"
 #include "segments/common/segDTP.h"
 #include "segments/common/segREF.h"
+#include "segments/envelope/trailers.h"
+#include "segments/envelope/segST.h"
 #include "segments/entity/segDMG.h"
 #include "segments/entity/segN3.h"
 #include "segments/entity/segN4.h"
@@ -243,6 +245,18 @@ void fncCheckProcedureCode(Checks& c, Segment& on, std::string_view source, std:
     if (!finding) return;
     finding->ErrSource = std::string(source);
     c.raise(on, std::move(finding));
+}
+
+void fncCheckTrailer(Checks& c, segST& st) {
+    segSE& se = *st.SegmentSE;
+    if (se.present()) {
+        const long count = st.fncRecordCount();
+        if (!fncCountEquals(se.SE01, count))
+            c.raise(se, {0, 1, 0}, "SE01", std::string(kIncorrectSegmentCount) + std::to_string(count));
+        if (se.SE02 != st.ST02) c.raiseOnBoth(st, se, {0, 1, 0}, "SE02", kControlNumbersDontMatch);
+    } else {
+        c.raise(st, {1, -1, 0}, st.LoopID, kErrorInTranSet);
+    }
 }
 
 }  // namespace velmora

@@ -33,6 +33,7 @@ class segCAS;
 class segDTP;
 class segDMG;
 class segHL;
+class segST;
 
 // --- texts ----------------------------------------------------------------------------
 inline constexpr std::string_view kFieldNotUsed = "Field Not Used";
@@ -45,6 +46,13 @@ inline constexpr std::string_view kDoesNotAppearValid = " does not appear to be 
 inline constexpr std::string_view kHLLinkNotFound = "Invalid Value: HL Link Not Found";
 inline constexpr std::string_view kChildLevelsNotFound = "Child HL Levels Not Found";
 inline constexpr std::string_view kRepeatCountExceeded = "Segment Repeat Count Exceeded";
+inline constexpr std::string_view kIncorrectSegmentCount = "Incorrect Segment Count:  Count=";
+inline constexpr std::string_view kErrorInTranSet = "Error In TranSet";
+
+// --- the transaction set's trailer ------------------------------------------------------
+// SE01 against the set's segment count ("Incorrect Segment Count:  Count=n" on the
+// SE), SE02 against ST02 (on both), or, with no SE, "Error In TranSet" on the ST.
+void fncCheckTrailer(Checks& c, segST& st);
 
 // --- lists many rules use ------------------------------------------------------------
 inline constexpr std::string_view kYesNo[] = {"Y", "N"};

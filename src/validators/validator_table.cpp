@@ -15,6 +15,7 @@
 #include "validators/837/vld837DEN.h"
 #include "validators/837/vld837INS.h"
 #include "validators/837/vld837PRO.h"
+#include "validators/820_834/vld834.h"
 
 namespace velmora {
 
@@ -28,7 +29,7 @@ constexpr ValidatorEntry kValidators[] = {
     {"278", By::BHT02, "13", "vld278REQ", &makeValidator<vld278REQ>},
     {"278", By::BHT02, "11", "vld278RSP", &makeValidator<vld278RSP>},
     {"820", By::Nothing, "", "vld820", &makeValidator<vld820>},
-    {"834", By::Nothing, "", "vld834", nullptr},
+    {"834", By::Nothing, "", "vld834", &makeValidator<vld834>},
     {"835", By::Nothing, "", "vld835", &makeValidator<vld835>},
     {"837", By::Guide, "004010X096", "vld837INS", &makeValidator<vld837INS>},
     {"837", By::Guide, "004010X097", "vld837DEN", &makeValidator<vld837DEN>},

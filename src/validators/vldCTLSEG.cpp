@@ -1,6 +1,7 @@
 #include "validators/vldCTLSEG.h"
 
 #include <unordered_set>
+#include <utility>
 
 #include "reader/segment_reader.h"
 
@@ -99,16 +100,15 @@ bool vldCTLSEG::fncValidateISA() {
     if (!isOneOf(isa.ISA15, kUsage)) c.raise(kInvalid, "ISA15", kInvalidValue);
 
     // an interchange acknowledgment, when the file has one
-    segTA1& ta1 = *isa.SegmentTA1;
-    if (ta1.present()) {
-        if (!isOneOf(ta1.TA104, kAckCodes)) c.raise(ta1, {0, 0, 2}, "TA104", kInvalidValue);
-        if (!isNoteCode(ta1.TA105)) c.raise(ta1, {0, 0, 2}, "TA105", kInvalidValue);
+    if (segTA1* ta1 = isa.SegmentTA1.latest(); ta1 && ta1->present()) {
+        if (!isOneOf(ta1->TA104, kAckCodes)) c.raise(*ta1, {0, 0, 2}, "TA104", kInvalidValue);
+        if (!isNoteCode(ta1->TA105)) c.raise(*ta1, {0, 0, 2}, "TA105", kInvalidValue);
     }
 
     // the trailer
     const long groups = isa.FunctionalGroups.Count();
-    segIEA& iea = *isa.SegmentIEA;
-    if (iea.present()) {
+    if (segIEA* found = isa.SegmentIEA.latest(); found && found->present()) {
+        segIEA& iea = *found;
         if (!fncCountEquals(iea.IEA01, groups))
             c.raise(iea, kMismatch, "IEA01", std::string(kIncorrectGroupCount) + std::to_string(groups));
         if (iea.IEA02 != isa.ISA13) c.raiseOnBoth(isa, iea, kMismatch, "IEA02", kControlNumbersDontMatch);
@@ -156,8 +156,9 @@ bool vldCTLSEG::fncValidateGS(segGS& gs) {
 
     // The trailer. A group without one shows its trailer's findings on the
     // GS, since there is no GE to show them under.
-    segGE& ge = *gs.SegmentGE;
-    Segment& trailer = ge.present() ? static_cast<Segment&>(ge) : static_cast<Segment&>(gs);
+    const segGE& ge = std::as_const(gs.SegmentGE).get();
+    segGE* geRead = gs.SegmentGE.latest();
+    Segment& trailer = geRead && geRead->present() ? static_cast<Segment&>(*geRead) : static_cast<Segment&>(gs);
     const long sets = gs.TransactionSets.Count();
     if (ge.GE01.empty())
         c.raise(trailer, kRequired, "GE01", kRequiredFieldMissing);

@@ -47,18 +47,6 @@ void checkNotUsed(Checks& c, Segment& on, sv source, sv value) {
     if (!value.empty()) c.raise(on, kUnused, source, kFieldNotUsed);
 }
 
-void checkTrailer(Checks& c, segST& st) {
-    segSE& se = *st.SegmentSE;
-    if (se.present()) {
-        const long count = st.fncRecordCount();
-        if (!fncCountEquals(se.SE01, count))
-            c.raise(se, {0, 1, 0}, "SE01", "Incorrect Segment Count:  Count=" + std::to_string(count));
-        if (se.SE02 != st.ST02) c.raiseOnBoth(st, se, {0, 1, 0}, "SE02", kControlNumbersDontMatch);
-    } else {
-        c.raise(st, {1, -1, 0}, st.LoopID, "Error In TranSet");
-    }
-}
-
 void checkContact(Checks& c, segPER& per, Segment& pairsOn, const ContactRules& rules) {
     checkCode(c, per, "PER01", per.PER01, {"IC"});
     if (rules.nameRequired) checkRequired(c, per, "PER02", per.PER02, kWanted);

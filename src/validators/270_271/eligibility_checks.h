@@ -61,10 +61,6 @@ void checkRequired(Checks& c, Segment& on, std::string_view source, std::string_
 // A value present gives "Field Not Used".
 void checkNotUsed(Checks& c, Segment& on, std::string_view source, std::string_view value);
 
-// The set's trailer: with an SE, SE01 against the segment count and SE02
-// against ST02 (one finding on the ST and the SE); without one, "Error In
-// TranSet" on the ST.
-void checkTrailer(Checks& c, segST& st);
 
 // How the communication numbers of a contact are checked.
 struct ContactRules {

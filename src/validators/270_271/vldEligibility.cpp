@@ -44,7 +44,7 @@ bool vldEligibility::fncValidateHeader() {
     Checks c(*this, st);
     checkRequired(c, st, "ST02", st.ST02, kWanted);
 
-    checkTrailer(c, st);
+    fncCheckTrailer(c, st);
 
     // A missing BHT has its findings shown on the ST.
     segBHT& bht = *st.SegmentBHT;

@@ -78,18 +78,7 @@ bool vldClaimStatus::fncValidateHeader() {
     c.on(st).oneOf("ST01", st.ST01, {rules_.st01}, severity::Critical);
     if (st.ST02.empty()) c.raise(kSyntaxMedium, "ST02", kRequiredFieldMissing);
 
-    segSE& se = *st.SegmentSE;
-    if (se.present()) {
-        const long count = st.fncRecordCount();
-        if (!fncCountEquals(se.SE01, count))
-            c.raise(se, {level::Element, etype::Relationship, severity::Critical}, "SE01",
-                    std::string(kIncorrectSegmentCount) + std::to_string(count));
-        if (se.SE02 != st.ST02)
-            c.raiseOnBoth(st, se, {level::Element, etype::Relationship, severity::Critical}, "SE02",
-                          kControlNumbersDontMatch);
-    } else {
-        c.raise({level::Loop, etype::Unknown, severity::Critical}, st.LoopID, kErrorInTranSet);
-    }
+    fncCheckTrailer(c, st);
 
     // An absent BHT has no row of its own: its findings stand under the ST.
     segBHT& bht = *st.SegmentBHT;

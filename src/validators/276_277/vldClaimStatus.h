@@ -18,8 +18,6 @@ namespace velmora {
 // The texts of the claim status findings (in their own namespace: other
 // validators name some of the same texts).
 namespace claim_status {
-inline constexpr std::string_view kIncorrectSegmentCount = "Incorrect Segment Count:  Count=";
-inline constexpr std::string_view kErrorInTranSet = "Error In TranSet";
 inline constexpr std::string_view kMissingInfoSourceLevel =
     "Required Segment Missing: Information Source Hierarchical Level";
 inline constexpr std::string_view kStartAfterCreation = "Start Date occurs after Transaction Creation Date";

@@ -24,7 +24,6 @@
 #include "segments/inquiry/segUM.h"
 #include "segments/claim/segHI.h"
 #include "segments/common/segHSD.h"
-#include "validators/270_271/eligibility_checks.h"
 #include "validators/278/checks278.h"
 #include "validators/checkers.h"
 #include "validators/missing.h"
@@ -104,7 +103,7 @@ bool vld278REQ::fncValidateHeader() {
     fncCheckCode(c, st, "ST01", st.ST01, {"278"}, {true, {0, 2, 0}, {0, 0, 0}});
     fncCheckRequired(c, st, "ST02", st.ST02, {0, 2, 2});
 
-    checkTrailer(c, st);
+    fncCheckTrailer(c, st);
 
     // A missing BHT has its findings shown on the ST.
     segBHT& bht = *st.SegmentBHT;

@@ -430,15 +430,7 @@ bool vld278RSP::fncValidateHeader() {
     Checks c(*this, st);
     fncCheckCode(c, st, "ST01", st.ST01, kTransactionSet, {true, {0, 2, 0}, {0, 0, 0}});
     fncCheckRequired(c, st, "ST02", st.ST02, {0, 2, 2});
-    segSE& se = *st.SegmentSE;
-    if (se.present()) {
-        const long count = st.fncRecordCount();
-        if (!fncCountEquals(se.SE01, count))
-            c.raise(se, {0, 1, 0}, "SE01", "Incorrect Segment Count:  Count=" + std::to_string(count));
-        if (se.SE02 != st.ST02) c.raiseOnBoth(st, se, {0, 1, 0}, "SE02", kControlNumbersDontMatch);
-    } else {
-        c.raise(st, {1, -1, 0}, st.LoopID, "Error In TranSet");
-    }
+    fncCheckTrailer(c, st);
 
     segBHT& bht = *st.SegmentBHT;
     Segment& on = fncShownOn(bht, {&st});

@@ -128,15 +128,7 @@ void vld820::fncValidateTransactionSet(Checks& c) {
     segST& st = TransactionSet();
     fncCheckCode(c, st, "ST01", st.ST01, kTransactionSet, {true, {0, 2, 0}, {0, 0, 0}});
     fncCheckRequired(c, st, "ST02", st.ST02, {0, 2, 2});
-    segSE& se = *st.SegmentSE;
-    if (se.present()) {
-        const long count = st.fncRecordCount();
-        if (!fncCountEquals(se.SE01, count))
-            c.raise(se, {0, 1, 0}, "SE01", std::string(kIncorrectSegmentCount) + std::to_string(count));
-        if (se.SE02 != st.ST02) c.raiseOnBoth(st, se, {0, 1, 0}, "SE02", kControlNumbersDontMatch);
-    } else {
-        c.raise(st, {1, -1, 0}, st.LoopID, kErrorInTranSet);
-    }
+    fncCheckTrailer(c, st);
 }
 
 // The payment order: whether money moves, how much, in which direction and

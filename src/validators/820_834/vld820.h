@@ -18,8 +18,6 @@ class segN1;
 class segPER;
 class segRMR;
 
-inline constexpr std::string_view kIncorrectSegmentCount = "Incorrect Segment Count:  Count=";
-inline constexpr std::string_view kErrorInTranSet = "Error In TranSet";
 inline constexpr std::string_view kPremiumReceiverMissing = "Required Loop Missing: Premium Receiver's Name";
 inline constexpr std::string_view kPremiumPayerMissing = "Required Loop Missing: Premium Payer's Name";
 inline constexpr std::string_view kOrganizationSummaryRemittance = "Organization Summary Remittance";

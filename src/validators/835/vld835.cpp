@@ -68,15 +68,7 @@ bool vld835::fncValidateHeader() {
     // the envelope
     fncCheckCode(c, st, "ST01", st.ST01, {"835"}, {true, {0, 2, 0}, {0, 0, 0}});
     c.here().required("ST02", st.ST02, severity::Medium);
-    segSE& se = *st.SegmentSE;
-    if (se.present()) {
-        const long count = st.fncRecordCount();
-        if (!fncCountEquals(se.SE01, count))
-            c.raise(se, {0, 1, 0}, "SE01", "Incorrect Segment Count:  Count=" + std::to_string(count));
-        if (se.SE02 != st.ST02) c.raiseOnBoth(st, se, {0, 1, 0}, "SE02", kControlNumbersDontMatch);
-    } else {
-        c.raise({1, -1, 0}, st.LoopID, "Error In TranSet");
-    }
+    fncCheckTrailer(c, st);
 
     // the payment; the element findings of an absent BPR show on the ST
     segBPR& bprSeg = *st.SegmentBPR;

@@ -32,7 +32,7 @@ bool vld837Claim::fncValidateHeader() {
     fncCheckCode(c, st, "ST01", st.ST01, {"837"}, {true, {0, 2, 0}, {0, 0, 0}});
     fncCheckRequired(c, st, "ST02", st.ST02, {0, 2, 2});
 
-    checkTrailer(c, st);
+    fncCheckTrailer(c, st);
 
     // Every BHT row runs; those of a missing BHT are shown on the ST.
     segBHT& bht = *st.SegmentBHT;

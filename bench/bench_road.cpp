@@ -1,0 +1,137 @@
+// The road of one file, stage by stage, on a generated interchange: a plain
+// byte scan, the reader's flat list, the parse with its element and order
+// checks, the validation, the description into the node store, and the whole
+// road as the window runs it, with the peak memory over the file size.
+// usage: velmora-bench-road 837P|837I|835 SIZE_MB [FILE]
+//   FILE (default /tmp/velmora-bench-KIND-SIZE.x12) is written first and
+//   removed after, unless it existed already.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "core/nodes.h"
+#include "generate.h"
+#include "reader/segment_reader.h"
+#include "validators/road.h"
+#include "segments/envelope/segISA.h"
+#include "validators/vldVALIDATOR.h"
+
+using namespace velmora;
+using namespace velmora::bench;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double seconds(const std::function<void()>& job) {
+    const auto t0 = Clock::now();
+    job();
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+// The process's peak resident size so far, in bytes (VmHWM).
+double peakBytes() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) * 1024.0;
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) * 1024.0;
+}
+
+// Starts the peak over from the present resident size, where the system allows it.
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+void row(const char* name, double mb, double s) {
+    std::printf("%-22s %8.3f s %9.1f MB/s\n", name, s, s > 0 ? mb / s : 0.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Kind kind;
+    if (argc < 3 || !kindFromName(argv[1], kind)) {
+        std::fprintf(stderr, "usage: velmora-bench-road 837P|837I|835 SIZE_MB [FILE]\n");
+        return 2;
+    }
+    const double sizeMB = std::atof(argv[2]);
+    const std::string path =
+        argc > 3 ? argv[3] : "/tmp/velmora-bench-" + std::string(kindName(kind)) + "-" + argv[2] + ".x12";
+    const bool existed = std::ifstream(path).good();
+    if (!existed && !writeInterchange(kind, path, sizeMB).ok) {
+        std::perror(path.c_str());
+        return 1;
+    }
+    const std::string head = readFileHead(path);
+    const std::string version = fncGetISAVersion(head);
+
+    // The whole road first, from a fresh process, so that its peak is its own.
+    resetPeak();
+    const double baseline = peakBytes();
+    long segments = 0, nodeCount = 0;
+    double road = 0, teardown = 0;
+    {
+        auto nodes = std::make_unique<colRecordNodes>();
+        road = seconds([&] {
+            ParseContext ctx;
+            ctx.X12Version = version;
+            segments = parseValidateDescribe(ctx, path, *nodes).segmentsParsed;
+        });
+        nodeCount = nodes->Count();
+        teardown = seconds([&] { nodes.reset(); });
+    }
+    const double peak = peakBytes() - baseline;
+
+    // A plain byte scan: read the file, count terminators.
+    size_t bytes = 0, terms = 0;
+    const double scan = seconds([&] {
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        std::string buf(static_cast<size_t>(in.tellg()), '\0');
+        in.seekg(0);
+        in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
+        for (char c : buf) terms += (c == '~');
+        bytes = buf.size();
+    });
+    const double mb = static_cast<double>(bytes) / 1e6;
+
+    long records = 0;
+    const double reader = seconds([&] {
+        Delimiters d;
+        records = fncReadFileRecords(path, d).Count();
+    });
+
+    // The stages one by one on one parse.
+    ParseContext ctx;
+    ctx.X12Version = version;
+    std::unique_ptr<segISA> isa;
+    const double parse = seconds([&] { isa = fncReadFile(ctx, path); });
+    if (!isa) { std::fprintf(stderr, "%s: not read\n", path.c_str()); return 1; }
+    const double validate = seconds([&] {
+        vldVALIDATOR v;
+        v.X12Version = version;
+        v.fncValidateFullFile(*isa, false);
+    });
+    colRecordNodes nodes;
+    const double describe = seconds([&] { isa->fncCreateNodeInfo(nodes, ""); });
+    const double release = seconds([&] { isa.reset(); });
+
+    std::printf("%s, %.1f MB, %zu terminators, %ld segments read, %ld parsed, %ld nodes\n", kindName(kind), mb, terms,
+                records, segments, nodeCount);
+    row("byte scan", mb, scan);
+    row("reader", mb, reader);
+    row("parse with checks", mb, parse);
+    row("validation", mb, validate);
+    row("description", mb, describe);
+    row("release of the parse", mb, release);
+    row("whole road", mb, road);
+    row("node store teardown", mb, teardown);
+    std::printf("whole road / byte scan: %.1fx the time\n", scan > 0 ? road / scan : 0.0);
+    std::printf("peak memory: %.0f MB, %.1fx the file\n", peak / 1e6, bytes ? peak / static_cast<double>(bytes) : 0.0);
+    if (!existed) std::remove(path.c_str());
+    return 0;
+}
