@@ -9,6 +9,7 @@
 #include "validators/270_271/vld271.h"
 #include "validators/276_277/vld276.h"
 #include "validators/276_277/vld277.h"
+#include "validators/278/vld278REQ.h"
 #include "validators/278/vld278RSP.h"
 #include "validators/835/vld835.h"
 #include "validators/837/vld837DEN.h"
@@ -25,7 +26,7 @@ constexpr ValidatorEntry kValidators[] = {
     {"271", By::Nothing, "", "vld271", &makeValidator<vld271>},
     {"276", By::Nothing, "", "vld276", &makeValidator<vld276>},
     {"277", By::Nothing, "", "vld277", &makeValidator<vld277>},
-    {"278", By::BHT02, "13", "vld278REQ", nullptr},
+    {"278", By::BHT02, "13", "vld278REQ", &makeValidator<vld278REQ>},
     {"278", By::BHT02, "11", "vld278RSP", &makeValidator<vld278RSP>},
     {"820", By::Nothing, "", "vld820", &makeValidator<vld820>},
     {"834", By::Nothing, "", "vld834", &makeValidator<vld834>},

@@ -50,6 +50,11 @@ public:
     void prcSET_UM05_CompFieldValue(long prmCompositeNbr, std::string prmVALUE) {
         UM05.set(prmCompositeNbr, std::move(prmVALUE));
     }
+    // The number of components held for UM04 (4) or UM05 (5): the position
+    // of the last one that is not empty; 0 for any other element.
+    long fncCompFieldCount(long prmBaseFldNbr) const {
+        return prmBaseFldNbr == 4 ? UM04.Count() : prmBaseFldNbr == 5 ? UM05.Count() : 0;
+    }
     std::string UM04_1() const { return UM04.get(1); }
     void UM04_1(std::string v) { UM04.set(1, std::move(v)); }
     std::string UM04_2() const { return UM04.get(2); }

@@ -87,6 +87,8 @@ TEST(ClaimFiles, PublicSamplesRunThrough) {
         {"pyx12/mult_trn.txt",
          {"ST*278*11280001 | <Error> HL: Required Segment Missing: Utilization Management Organization (UMO) "
           "Hierarchical Level",
+          "ST*278*11280002 | <Error> HL: Required Segment Missing: Utilization Management Organization (UMO) "
+          "Hierarchical Level",
           "ST*278*11280003 | <Error> HL: Required Segment Missing: Utilization Management Organization (UMO) "
           "Hierarchical Level",
           "ST*837*11280001 | <Error> REF: Required Segment Missing",
