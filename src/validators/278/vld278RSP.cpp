@@ -30,6 +30,7 @@
 #include "segments/inquiry/segAAA.h"
 #include "segments/inquiry/segHCR.h"
 #include "segments/inquiry/segTRN.h"
+#include "validators/278/checks278.h"
 #include "segments/inquiry/segUM.h"
 #include "validators/checkers.h"
 #include "validators/missing.h"
@@ -92,15 +93,6 @@ constexpr sv kTraceTypes[] = {"1", "2"};              // TRN01
 constexpr sv kPatientRejects[] = {"15", "33", "56"};  // AAA03
 constexpr sv kPatientActions[] = {"C", "N"};          // AAA04
 
-// The patient event dates, each at most once per level.
-struct EventDate {
-    sv qualifier;
-    sv name;
-};
-constexpr EventDate kEventDates[] = {{"439", "Accident Date"},
-                                     {"484", "Last Menstrual Period Date"},
-                                     {"ABC", "Estimated Date of Birth"},
-                                     {"431", "Onset of Current Symptoms or Illness Date"}};
 
 // the names of the patient and of the other parties of its levels
 constexpr sv kContactCodes[] = {"1P", "2B", "ABG", "FA", "PR", "X3"};                       // NM101
@@ -138,29 +130,6 @@ long lastHeldElement(const segHI& hi) {
             if (!hi.HIxx_y(i, k).empty()) return i;
     return 0;
 }
-
-// How often each kind of date was met at one level; each may occur once.
-class DateTally {
-public:
-    explicit DateTally(std::span<const EventDate> kinds) : kinds_(kinds) {}
-    // Counts the qualifier; false when it is of no kind.
-    bool add(sv qualifier) {
-        for (size_t k = 0; k < kinds_.size(); ++k)
-            if (qualifier == kinds_[k].qualifier) {
-                ++seen_[k];
-                return true;
-            }
-        return false;
-    }
-    // "Segment Repeat Count Exceeded: Accident Date" and so on, in the order of the kinds.
-    void checkRepeats(Checks& c, segHL& hl) const {
-        for (size_t k = 0; k < kinds_.size(); ++k) fncCheckRepeat(c, hl, "DTP", seen_[k], {1, kinds_[k].name});
-    }
-
-private:
-    std::span<const EventDate> kinds_;
-    std::array<long, 8> seen_{};
-};
 
 // diagnoses and paperwork
 constexpr sv kTransmissionCodes[] = {"AA", "BM", "EL", "EM", "FX", "VO"};  // PWK02
@@ -200,7 +169,7 @@ constexpr sv kYesNoUnknown[] = {"Y", "N", "U"};                                 
 constexpr sv kServiceTransmissionCodes[] = {"BM", "EL", "EM", "FX", "VO"};                   // PWK02
 
 // The service dates, each at most once per level.
-constexpr EventDate kServiceDates[] = {{"472", "Service Date"},
+constexpr DateKind kServiceDates[] = {{"472", "Service Date"},
                                        {"435", "Admission Date"},
                                        {"096", "Discharge Date"},
                                        {"456", "Surgery Date"},
@@ -237,12 +206,6 @@ void checkUnused(Checks& c, Segment& on, sv segmentId, int first, std::initializ
         fncCheckNotUsed(c, on, source, *value, g);
         ++number;
     }
-}
-
-// An RD8 range: both halves must be dates; one finding at most.
-bool isDateRange(sv text) {
-    const RD8Halves halves = fncRD8Halves(text);
-    return fncIsD8(halves.from) && fncIsD8(halves.to);
 }
 
 // "Invalid Loop: Subscriber Level" and so on, for a child level of the wrong kind.
@@ -638,17 +601,17 @@ void vld278RSP::fncValidatePatientEvents(Checks& c, segHL& hl, long traceLimit) 
 
     const long dates = hl.DateTimes.Count();
     fncCheckRepeat(c, hl, "DTP", dates, {4});
-    DateTally tally(kEventDates);
+    DateKinds tally(kPatientDateKinds);
     for (long i = 1; i <= dates; ++i) {
         segDTP& dtp = hl.DateTimes.Item(i);
-        const bool known = tally.add(dtp.DTP01);
+        const bool known = tally.count(dtp.DTP01);
         if (dtp.DTP01.empty()) c.raise(dtp, kElement, "DTP01", kRequiredFieldMissing);
         else if (!known) c.raise(dtp, kCodeList, "DTP01", kInvalidValue);
         fncCheckCode(c, dtp, "DTP02", dtp.DTP02, kD8);
         // An empty or unreadable date is no date either.
         if (!fncIsD8(dtp.DTP03)) c.raise(dtp, kCodeList, "DTP03", kInvalidDateValue);
     }
-    tally.checkRepeats(c, hl);
+    tally.raiseRepeats(c, hl);
 }
 
 // The diagnoses (HI) and the additional patient information (PWK) of a patient level.
@@ -804,11 +767,11 @@ void vld278RSP::fncValidateServiceDates(Checks& c, segHL& hl) {
         fncCheckNotUsed(c, ref, "REF03", ref.REF03);
     }
 
-    DateTally tally(kServiceDates);
+    DateKinds tally(kServiceDates);
     const long dates = hl.DateTimes.Count();
     for (long i = 1; i <= dates; ++i) {
         segDTP& dtp = hl.DateTimes.Item(i);
-        const bool known = tally.add(dtp.DTP01);
+        const bool known = tally.count(dtp.DTP01);
         if (dtp.DTP01.empty()) c.raise(dtp, kCodeList, "DTP01", kRequiredFieldMissing);
         else if (!known) c.raise(dtp, kCodeList, "DTP01", kInvalidValue);
         const bool range = dtp.DTP02 == "RD8";
@@ -819,14 +782,14 @@ void vld278RSP::fncValidateServiceDates(Checks& c, segHL& hl) {
         if (dtp.DTP02 == "D8") {
             if (!fncIsD8(dtp.DTP03)) c.raise(dtp, kCodeList, "DTP03", kInvalidDateValue);
         } else if (range) {
-            if (!isDateRange(dtp.DTP03)) c.raise(dtp, kCodeList, "DTP03", kInvalidDateValue);
+            if (!fncIsDatePeriod(dtp.DTP03)) c.raise(dtp, kCodeList, "DTP03", kInvalidDateValue);
         } else if (dtp.DTP02.empty()) {
             c.raise(dtp, kCodeList, "DTP03", kRequiredFieldMissing);
         } else {
             c.raise(dtp, kCodeList, "DTP03", kInvalidValue);
         }
     }
-    tally.checkRepeats(c, hl);
+    tally.raiseRepeats(c, hl);
 }
 
 // The codes of the service, each with its date or range.
@@ -841,7 +804,7 @@ void vld278RSP::fncValidateServiceCodes(Checks& c, segHL& hl) {
         fncCheckCode(c, hi, at + "3", format, kD8OrRD8, kCode);
         const std::string date = hi.HIxx_y(i, 4);
         if (format == "D8" && !fncIsD8(date)) c.raise(hi, kElement, at + "4", kInvalidDateValue);
-        else if (format == "RD8" && !isDateRange(date)) c.raise(hi, kCodeList, at + "4", kInvalidDateValue);
+        else if (format == "RD8" && !fncIsDatePeriod(date)) c.raise(hi, kCodeList, at + "4", kInvalidDateValue);
     }
 }
 
@@ -913,7 +876,7 @@ void vld278RSP::fncValidateCertifications(Checks& c, segHL& hl) {
         else if (!fncIsD8(cr6.CR602)) c.raise(cr6, kCodeList, "CR602", kInvalidDateValue);
         if (cr6.CR603.empty() && !cr6.CR604.empty()) c.raise(cr6, kCodeList, "CR603", kRequiredFieldMissing);
         fncCheckCode(c, cr6, "CR603", cr6.CR603, kRD8, kWhenGiven);
-        if (!isDateRange(cr6.CR604)) c.raise(cr6, kCodeList, "CR604", kInvalidDateValue);
+        if (!fncIsDatePeriod(cr6.CR604)) c.raise(cr6, kCodeList, "CR604", kInvalidDateValue);
         checkUnused(c, cr6, "CR6", 5, {&cr6.CR605, &cr6.CR606}, kMedium);
         fncCheckCode(c, cr6, "CR607", cr6.CR607, kYesNoUnknown, {true, kMedium, kMedium});
         fncCheckCode(c, cr6, "CR608", cr6.CR608, kCertificationTypes, {true, kMedium, kMedium});
