@@ -16,6 +16,7 @@
 
 #include "segments/envelope/segISA.h"
 #include "support/fixtures.h"
+#include "support/validated_set.h"
 #include "validators/820_834/vld820.h"
 #include "validators/vldVALIDATOR.h"
 
@@ -50,13 +51,8 @@ struct Case {
     std::vector<Expected> expected;  // one per event, in order
 };
 
-struct Validated {
-    std::unique_ptr<ParseContext> ctx;
-    std::unique_ptr<segISA> isa;
-    std::vector<std::shared_ptr<clsHIPAAError>> events;
-    bool answer = false;
+struct Validated : test::ValidatedSet {
     bool paymentFlag = false;
-    segST& st() const { return isa->FunctionalGroups.Item(1).TransactionSets.Item(1); }
 };
 
 const std::string kClean = readBytes(fixture("vld820_clean.x12"));
@@ -90,19 +86,11 @@ std::string changed(const std::vector<Change>& changes) {
     return text;
 }
 
-Validated parse(const std::string& text) {
-    Validated r;
-    r.ctx = std::make_unique<ParseContext>();
-    r.ctx->settings.ValidateTranSet = 0;
-    r.isa = fncReadText(*r.ctx, text);
-    return r;
-}
+Validated parse(const std::string& text) { return test::parseUnvalidated<Validated>(text); }
 
 void validate(Validated& r) {
     vld820 v;
-    v.TransactionSet(r.st());
-    v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) { r.events.push_back(e); };
-    r.answer = v.fncValidate();
+    test::runValidator(v, r);
     r.paymentFlag = v.PaymentFlag();
 }
 

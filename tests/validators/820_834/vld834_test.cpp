@@ -19,6 +19,7 @@
 
 #include "segments/envelope/segISA.h"
 #include "support/fixtures.h"
+#include "support/validated_set.h"
 #include "validators/820_834/vld834.h"
 
 namespace velmora {
@@ -43,13 +44,7 @@ struct Case {
     bool keepCount = false;   // leave SE01 as it stands
 };
 
-struct Validated {
-    std::unique_ptr<ParseContext> ctx;
-    std::unique_ptr<segISA> isa;
-    std::vector<std::shared_ptr<clsHIPAAError>> events;
-    bool answer = false;
-    segST& st() const { return isa->FunctionalGroups.Item(1).TransactionSets.Item(1); }
-};
+using Validated = test::ValidatedSet;
 
 // The fixture is written one segment a line; the changes work on the segments.
 std::string cleanText() {
@@ -81,19 +76,11 @@ std::string recounted(std::string text) {
     return text;
 }
 
-Validated parsed(const std::string& text) {
-    Validated r;
-    r.ctx = std::make_unique<ParseContext>();
-    r.ctx->settings.ValidateTranSet = 0;
-    r.isa = fncReadText(*r.ctx, text);
-    return r;
-}
+Validated parsed(const std::string& text) { return test::parseUnvalidated(text); }
 
 void run(Validated& r) {
     vld834 v;
-    v.TransactionSet(r.st());
-    v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) { r.events.push_back(e); };
-    r.answer = v.fncValidate();
+    test::runValidator(v, r);
 }
 
 Validated validated(const std::string& text, const std::function<void(segST&)>& adjust = {}) {
