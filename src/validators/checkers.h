@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "segments/collections.h"
+#include "validation/element_checks.h"  // kInvalidDate
 #include "validators/validator.h"
 
 namespace velmora {
@@ -37,7 +38,6 @@ class segST;
 
 // --- texts ----------------------------------------------------------------------------
 inline constexpr std::string_view kFieldNotUsed = "Field Not Used";
-inline constexpr std::string_view kInvalidDate = "Invalid Date";
 inline constexpr std::string_view kInvalidDateValue = "Invalid Date Value";
 inline constexpr std::string_view kInvalidDateRange = "Invalid Date Range";
 inline constexpr std::string_view kPhoneNumbersOnly = "Phone Number Should Be Numbers Only";

@@ -43,6 +43,7 @@ class segST;
 inline constexpr std::string_view kRequiredFieldMissing = "Required Field Missing";
 inline constexpr std::string_view kInvalidValue = "Invalid Value";
 inline constexpr std::string_view kRequiredSegmentMissing = "Required Segment Missing";
+inline constexpr std::string_view kRequiredLoopMissing = "Required Loop Missing";
 inline constexpr std::string_view kControlNumbersDontMatch = "Control Numbers Don't Match";
 // The finding on a transaction set whose validator failed inside.
 inline constexpr std::string_view kValidationStopped = "Transaction set validation stopped: ";

@@ -17,7 +17,6 @@ inline constexpr std::string_view kUMOLevelMissing =
     "Required Segment Missing: Utilization Management Organization (UMO) Hierarchical Level";
 inline constexpr std::string_view kInvalidDateFormat = "Invalid Date Format";
 inline constexpr std::string_view kInvalidTimeFormat = "Invalid Time Format";
-inline constexpr std::string_view kRequiredLoopMissing = "Required Loop Missing";
 
 class vld278RSP : public TransactionValidator {
 public:

@@ -23,7 +23,6 @@ class segPER;
 // The remittance validator's own helpers.
 namespace remit {
 
-inline constexpr std::string_view kRequiredLoopMissing = "Required Loop Missing";
 
 // The grades most remittance rows share.
 inline constexpr Grade kHigh{0, 2, 1};  // Element, Syntax, High
