@@ -36,11 +36,20 @@ inline std::vector<std::string> errorRows(const std::string& path) {
 // Writes text to a temporary file for the road, which reads files.
 struct TempFile {
     std::filesystem::path path;
+    // Named by process and by a count within it: ctest runs tests side by
+    // side, and one test may hold several files at once.
     explicit TempFile(const std::string& text, const std::string& stem = "velmora_road") {
-        path = std::filesystem::temp_directory_path() / (stem + "_" + std::to_string(::getpid()) + ".x12");
+        static int made = 0;
+        path = std::filesystem::temp_directory_path() /
+               (stem + "_" + std::to_string(::getpid()) + "_" + std::to_string(++made) + ".x12");
         std::ofstream(path, std::ios::binary) << text;
     }
-    ~TempFile() { std::filesystem::remove(path); }
+    ~TempFile() {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
 };
 
 // The folder of the public sample interchanges beside the project.

@@ -15,6 +15,7 @@
 #include "segments/envelope/segISA.h"
 #include "support/fixtures.h"
 #include "support/parse.h"
+#include "support/road_rows.h"
 #include "validators/road.h"
 
 namespace velmora::test::claim {
@@ -138,12 +139,10 @@ std::vector<std::string> findingsOf(segST& st, bool* answer = nullptr) {
 // The error rows of the file's node store when it is opened as the window
 // opens it (parsed, validated, described).
 inline std::vector<std::string> roadErrorRows(const std::string& text) {
-    const std::string path = ::testing::TempDir() + "velmora_claim_status.x12";
-    std::ofstream(path, std::ios::binary) << text;
+    const TempFile file(text, "velmora_claim_status");
     ParseContext ctx;
     colRecordNodes nodes;
-    parseValidateDescribe(ctx, path, nodes);
-    std::remove(path.c_str());
+    parseValidateDescribe(ctx, file.path.string(), nodes);
     std::vector<std::string> rows;
     for (const auto& n : nodes)
         if (n->NodeType == nodetype::Error) rows.push_back(n->Description);
