@@ -58,7 +58,22 @@ int32_t vld837Claim::fncFirstServiceDate(const colLX_837& lines) {
     return first;
 }
 
-// The claim loop's own checks are not written yet: every claim passes.
-bool vld837Claim::fncValidateClaim(segCLM&, const std::string&) { return true; }
+bool vld837Claim::fncValidateClaim(segCLM& prmCLM, const std::string& prmOwner) {
+    switch (guide().kind) {
+        case Guide837Kind::Professional: return fncValidateClaimPRO(prmCLM, prmOwner);
+        case Guide837Kind::Institutional: return fncValidateClaimINS(prmCLM, prmOwner);
+        case Guide837Kind::Dental: return fncValidateClaimDEN(prmCLM, prmOwner);
+    }
+    return true;
+}
+
+bool vld837Claim::fncValidateServiceLine(segLX_837& prmLX, const bool& prmHIFlag) {
+    switch (guide().kind) {
+        case Guide837Kind::Professional: return fncValidateServiceLinePRO(prmLX, prmHIFlag);
+        case Guide837Kind::Institutional: return fncValidateServiceLineINS(prmLX);
+        case Guide837Kind::Dental: return fncValidateServiceLineDEN(prmLX);
+    }
+    return true;
+}
 
 }  // namespace velmora

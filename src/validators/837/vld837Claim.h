@@ -20,8 +20,14 @@
 namespace velmora {
 
 class segCLM;
+class segCR7;
 class segHL;
+class segLIN;
+class segLQ_837;
+class segLX_837;
 class segNM1;
+class segSBR_LOOP;
+class segSVD;
 
 class vld837Claim : public TransactionValidator {
 public:
@@ -59,10 +65,40 @@ protected:
     // One name of a patient level: the patient (QC) with address, DMG and
     // references.
     bool fncValidateNM1_Patient(segNM1& prmNM1);
+    // --- the claim loop and below ---
     // One claim with its owner, "S" (a subscriber level's) or "D" (a patient
-    // level's). The claim loop is checked by its own procedures; until they
-    // are in place a claim passes.
+    // level's), checked by the claim procedure of the set's guide.
     bool fncValidateClaim(segCLM& prmCLM, const std::string& prmOwner);
+    // The claim loop of each guide with the walk into its sub-loops
+    // (claim_pro.cpp, claim_ins.cpp, claim_den.cpp).
+    bool fncValidateClaimPRO(segCLM& prmCLM, const std::string& prmOwner);
+    bool fncValidateClaimINS(segCLM& prmCLM, const std::string& prmOwner);
+    bool fncValidateClaimDEN(segCLM& prmCLM, const std::string& prmOwner);
+    // One home health care plan of a claim (home_health.cpp).
+    bool fncValidateHomeHCPlan(segCR7& prmCR7);
+    // One provider name of a claim, with the claim's owner, and one of a
+    // service line (providers.cpp).
+    bool fncValidateNM1_Claim(segNM1& prmNM1, const std::string& prmOwner);
+    bool fncValidateNM1_ServiceLine(segNM1& prmNM1);
+    // One other subscriber of a claim (other_subscriber.cpp), and one name
+    // of an other subscriber: the other subscriber, payer, patient and the
+    // other payer's providers (other_payer.cpp).
+    bool fncValidateOtherSubscriber(segSBR_LOOP& prmSBR);
+    bool fncValidateNM1_OtherSubscriber(segNM1& prmNM1);
+    // One service line of a claim, checked by the line procedure of the
+    // set's guide; the HI flag tells whether the professional claim had an
+    // HI (service_lines.cpp for the professional and institutional lines,
+    // claim_den.cpp for the dental ones).
+    bool fncValidateServiceLine(segLX_837& prmLX, const bool& prmHIFlag);
+    bool fncValidateServiceLinePRO(segLX_837& prmLX, const bool& prmHIFlag);
+    bool fncValidateServiceLineINS(segLX_837& prmLX);
+    bool fncValidateServiceLineDEN(segLX_837& prmLX);
+    // The drug identification and the form identification of a service
+    // line (service_lines.cpp).
+    bool fncValidateDrugIdentification(segLIN& prmLIN);
+    bool fncValidateFormID(segLQ_837& prmLQ);
+    // One line adjudication of a service line (line_adjudication.cpp).
+    bool fncValidateSrvLineAdjudication(segSVD& prmSVD);
     // The claim limit of a subscriber or patient level, then each of its
     // claims with the owner given.
     bool fncValidateLevelClaims(segHL& hl, const std::string& owner);
