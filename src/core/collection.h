@@ -16,9 +16,11 @@
 
 namespace velmora {
 
+// Keys compare without regard to ASCII case, whatever the locale.
+inline char foldChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 inline std::string foldKey(std::string_view key) {
     std::string k(key);
-    for (auto& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (auto& c : k) c = foldChar(c);
     return k;
 }
 
@@ -55,12 +57,14 @@ public:
     // The item under a key, or nullptr. A few keys are searched in place; a
     // hash index is built once a collection holds many.
     T* find(std::string_view key) const {
-        if (index_) {
-            auto it = index_->find(foldKey(key));
-            return it == index_->end() ? nullptr : it->second;
+        if (!keys_) return nullptr;
+        if (keys_->index) {
+            auto it = keys_->index->find(foldKey(key));
+            return it == keys_->index->end() ? nullptr : it->second;
         }
-        for (size_t i = 0; i < itemKeys_.size(); ++i)
-            if (sameKey(itemKeys_[i], key)) return items_[i].get();
+        const auto& k = keys_->itemKeys;
+        for (size_t i = 0; i < k.size(); ++i)
+            if (sameKey(k[i], key)) return items_[i].get();
         return nullptr;
     }
     bool hasKey(std::string_view key) const { return find(key) != nullptr; }
@@ -72,15 +76,16 @@ public:
         if (!sKey.empty()) {
             if (find(sKey))
                 throw VelmoraError(err::DuplicateKey, "Collection", "This key is already associated with an element of this collection");
-            itemKeys_.resize(items_.size());
-            itemKeys_.emplace_back(sKey);
-            ++keyed_;
-            if (index_) index_->emplace(foldKey(sKey), raw);
-        } else if (!itemKeys_.empty()) {
-            itemKeys_.emplace_back();
+            if (!keys_) keys_ = std::make_unique<Keys>();
+            keys_->itemKeys.resize(items_.size());
+            keys_->itemKeys.emplace_back(sKey);
+            ++keys_->keyed;
+            if (keys_->index) keys_->index->emplace(foldKey(sKey), raw);
+        } else if (keys_ && !keys_->itemKeys.empty()) {
+            keys_->itemKeys.emplace_back();
         }
         items_.push_back(std::move(item));
-        if (!index_ && keyed_ > kIndexFrom) buildIndex();
+        if (keys_ && !keys_->index && keys_->keyed > kIndexFrom) buildIndex();
         return *raw;
     }
 
@@ -88,12 +93,13 @@ public:
         if (position < 1 || position > Count())
             throw VelmoraError(err::OutOfRange, "Collection", "Subscript out of range");
         size_t i = static_cast<size_t>(position - 1);
-        if (i < itemKeys_.size()) {
-            if (!itemKeys_[i].empty()) {
-                --keyed_;
-                if (index_) index_->erase(foldKey(itemKeys_[i]));
+        if (keys_ && i < keys_->itemKeys.size()) {
+            auto& k = keys_->itemKeys;
+            if (!k[i].empty()) {
+                --keys_->keyed;
+                if (keys_->index) keys_->index->erase(foldKey(k[i]));
             }
-            itemKeys_.erase(itemKeys_.begin() + static_cast<long>(i));
+            k.erase(k.begin() + static_cast<long>(i));
         }
         items_.erase(items_.begin() + static_cast<long>(i));
     }
@@ -103,7 +109,7 @@ public:
         for (size_t i = 0; i < items_.size(); ++i)
             if (items_[i].get() == p) { Remove(static_cast<long>(i + 1)); return; }
     }
-    void Clear() { items_.clear(); index_.reset(); itemKeys_.clear(); keyed_ = 0; }
+    void Clear() { items_.clear(); keys_.reset(); }
 
     // The pointer at a 1-based position (shared ownership collections hand it on).
     const Ptr& pointerAt(long position) const {
@@ -130,20 +136,25 @@ private:
     static bool sameKey(std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-                return false;
+            if (foldChar(a[i]) != foldChar(b[i])) return false;
         return true;
     }
     void buildIndex() {
-        index_ = std::make_unique<std::unordered_map<std::string, T*>>();
-        for (size_t i = 0; i < itemKeys_.size(); ++i)
-            if (!itemKeys_[i].empty()) index_->emplace(foldKey(itemKeys_[i]), items_[i].get());
+        keys_->index = std::make_unique<std::unordered_map<std::string, T*>>();
+        const auto& k = keys_->itemKeys;
+        for (size_t i = 0; i < k.size(); ++i)
+            if (!k[i].empty()) keys_->index->emplace(foldKey(k[i]), items_[i].get());
     }
 
+    // The keys, made when the first item with a key is added: most
+    // collections never use one, and stay two words.
+    struct Keys {
+        std::vector<std::string> itemKeys;  // the key of each position up to the last keyed one
+        size_t keyed = 0;                   // how many items carry a key
+        std::unique_ptr<std::unordered_map<std::string, T*>> index;  // made once more than kIndexFrom carry one
+    };
     std::vector<Ptr> items_;
-    std::vector<std::string> itemKeys_;  // the key of each position, kept only once a key was used
-    size_t keyed_ = 0;                   // how many items carry a key
-    std::unique_ptr<std::unordered_map<std::string, T*>> index_;  // made once more than kIndexFrom items carry a key
+    std::unique_ptr<Keys> keys_;
 };
 
 }  // namespace velmora

@@ -49,17 +49,23 @@ private:
 
 class clsRecordNode {
 public:
+    // (the small members stand together, so that a node carries no padding)
     std::string LoopID;
     std::string ErrorDescription;
-    int16_t ErrorSeverity = 0;
-    NodeKey Key;
-    int16_t Relationship = 0;
-    int16_t NodeType = 0;
     std::string RecordType;
-    NodeKey ParentKey;
     std::string Description;
     std::string RecordString;
+    NodeKey Key;
+    NodeKey ParentKey;
+    int16_t ErrorSeverity = 0;
+    int16_t Relationship = 0;
+    int16_t NodeType = 0;
 
+private:
+    bool removed_ = false;
+    std::vector<uint32_t> children_;
+
+public:
     long ChildKeyCount() const { return static_cast<long>(children_.size()); }
     long AddChildKey(std::string_view prmKEY) {
         children_.push_back(static_cast<uint32_t>(NodeKey::idOf(prmKEY)));
@@ -79,8 +85,6 @@ public:
 
 private:
     friend class colRecordNodes;
-    std::vector<uint32_t> children_;
-    bool removed_ = false;
 };
 
 class colRecordNodes {

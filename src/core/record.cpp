@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 #include "core/errors.h"
 #include "core/text.h"
 
@@ -85,6 +87,13 @@ bool clsHIPAARecord::fncParseRecord(std::string_view s) {
     if (bodyEnd == std::string_view::npos) bodyEnd = s.size();
     // Separators after the terminator are not elements of this segment.
     size_t start = p + 1;
+    {
+        // one allocation for the element lists, however many elements there are
+        const std::string_view body = s.substr(p, bodyEnd - p);
+        const size_t n = static_cast<size_t>(std::count(body.begin(), body.end(), E));
+        Fields.reserve(n);
+        elementAt_.reserve(n);
+    }
     int k = 1;
     while (true) {
         size_t q = s.find(E, start);

@@ -38,6 +38,7 @@ public:
     const clsHIPAAField* Item(long position) const;
     long Count() const { return static_cast<long>(items_.size()); }
     void Remove(long position);
+    void reserve(size_t n) { items_.reserve(n); }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 

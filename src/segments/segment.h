@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -252,35 +253,46 @@ template <class T>
 class One : public ChildSlot {
 public:
     const T& get() const {
-        if (!occurrences_.empty()) return *occurrences_.back();
-        return detached_ ? *detached_ : emptyObject();
+        if (T* l = latest()) return *l;
+        return extra_ && extra_->detached ? *extra_->detached : emptyObject();
     }
     T& get() {
-        if (!occurrences_.empty()) return *occurrences_.back();
-        if (!detached_) detached_ = std::make_unique<T>();
-        return *detached_;
+        if (T* l = latest()) return *l;
+        Extra& x = extra();
+        if (!x.detached) x.detached = std::make_unique<T>();
+        return *x.detached;
     }
     const T* operator->() const { return &get(); }
     T* operator->() { return &get(); }
     const T& operator*() const { return get(); }
     T& operator*() { return get(); }
     // The latest occurrence read, nullptr when none was.
-    T* latest() const { return occurrences_.empty() ? nullptr : occurrences_.back().get(); }
+    T* latest() const { return extra_ && !extra_->more.empty() ? extra_->more.back().get() : first_.get(); }
     T& add(std::unique_ptr<T> child) {
-        occurrences_.push_back(std::move(child));
-        return *occurrences_.back();
+        if (!first_) {
+            first_ = std::move(child);
+            return *first_;
+        }
+        auto& more = extra().more;
+        more.push_back(std::move(child));
+        return *more.back();
     }
-    long occurrences() const { return static_cast<long>(occurrences_.size()); }
-    T& occurrence(long i) const { return *occurrences_.at(static_cast<size_t>(i - 1)); }
+    long occurrences() const { return (first_ ? 1 : 0) + (extra_ ? static_cast<long>(extra_->more.size()) : 0); }
+    T& occurrence(long i) const {
+        if (i == 1 && first_) return *first_;
+        if (!first_ || !extra_) throw std::out_of_range("One::occurrence");
+        return *extra_->more.at(static_cast<size_t>(i - 2));
+    }
     long recordCount() const override {
         long n = 0;
-        for (auto& c : occurrences_) n += c->fncRecordCount();
+        forEach([&](T& c) { n += c.fncRecordCount(); });
         return n;
     }
     bool gather(colRecordStrings& data) override {
         bool ok = true;
-        for (auto& c : occurrences_)
-            if (c->present()) ok = c->fncGET_RECORD_STRINGS(data) && ok;
+        forEach([&](T& c) {
+            if (c.present()) ok = c.fncGET_RECORD_STRINGS(data) && ok;
+        });
         return ok;
     }
 
@@ -289,8 +301,25 @@ private:
         static const T empty;
         return empty;
     }
-    std::vector<std::unique_ptr<T>> occurrences_;
-    std::unique_ptr<T> detached_;  // made by a changeable access while no occurrence was read
+    // What a slot rarely needs: occurrences after the first, and the object
+    // a changeable access makes while none was read.
+    struct Extra {
+        std::vector<std::unique_ptr<T>> more;
+        std::unique_ptr<T> detached;
+    };
+    Extra& extra() {
+        if (!extra_) extra_ = std::make_unique<Extra>();
+        return *extra_;
+    }
+    template <class F>
+    void forEach(F&& f) const {
+        if (!first_) return;
+        f(*first_);
+        if (extra_)
+            for (auto& c : extra_->more) f(*c);
+    }
+    std::unique_ptr<T> first_;    // the first occurrence read
+    std::unique_ptr<Extra> extra_;
 };
 
 // --- the class template ----------------------------------------------------------
@@ -404,10 +433,13 @@ protected:
         for (const auto& e : D::kElements) out.emplace_back(elementNumberOf(e.name, D::kSegmentID), &(self.*e.member));
         // a composite is written as its components joined
         const auto comps = composites();
-        compositeTexts_.assign(comps.size(), std::string());
+        if (comps.empty()) return out;
+        if (!compositeTexts_) compositeTexts_ = std::make_unique<std::vector<std::string>>();
+        std::vector<std::string>& texts = *compositeTexts_;
+        texts.assign(comps.size(), std::string());
         for (size_t i = 0; i < comps.size(); ++i) {
-            compositeTexts_[i] = (self.*comps[i].member).joined(delims_.component);
-            out.emplace_back(elementNumberOf(comps[i].name, D::kSegmentID), &compositeTexts_[i]);
+            texts[i] = (self.*comps[i].member).joined(delims_.component);
+            out.emplace_back(elementNumberOf(comps[i].name, D::kSegmentID), &texts[i]);
         }
         return out;
     }
@@ -455,7 +487,7 @@ protected:
     }
 
 private:
-    std::vector<std::string> compositeTexts_;  // the joined composites of the last rebuild
+    std::unique_ptr<std::vector<std::string>> compositeTexts_;  // the joined composites of the last rebuild
 };
 
 // Sets only the loop ID of a new child.
