@@ -61,14 +61,16 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
     auto seg = std::make_unique<segForeign>(id);
     seg->LoopID = LoopID;
     seg->parse(ctx, rec);
-    foreign_.push_back(std::move(seg));
-    prcAddSegOrdArrayItem(fncPadLeft(id, 3, ' ') + std::to_string(foreign_.size()), foreign_.back().get());
+    if (!foreign_) foreign_ = std::make_unique<std::vector<std::unique_ptr<Segment>>>();
+    foreign_->push_back(std::move(seg));
+    prcAddSegOrdArrayItem(fncPadLeft(id, 3, ' ') + std::to_string(foreign_->size()), foreign_->back().get());
     return true;
 }
 
 bool Segment::gatherForeign(colRecordStrings& data) {
     bool ok = true;
-    for (auto& f : foreign_) ok = f->fncGET_RECORD_STRINGS(data) && ok;
+    if (foreign_)
+        for (auto& f : *foreign_) ok = f->fncGET_RECORD_STRINGS(data) && ok;
     return ok;
 }
 
@@ -108,7 +110,21 @@ bool Segment::fncCreateNodeInfo(colRecordNodes& nodes, const std::string& parent
     return fncCreateNodeInfo(nodes, parentKey.empty() ? NodeKey() : nodes.Item(parentKey).Key);
 }
 
-bool Segment::fncCreateNodeInfo(colRecordNodes& nodes, NodeKey parentKey) {
+bool Segment::fncCreateNodeInfo(colRecordNodes& nodes, NodeKey parentKey) { return describe(nodes, parentKey, false); }
+
+bool Segment::describeReleasing(colRecordNodes& nodes) {
+    const bool result = describe(nodes, NodeKey(), true);
+    releaseChildren();
+    return result;
+}
+
+void Segment::releaseChildren() {
+    for (ChildSlot* s : slots_) s->release();
+    foreign_.reset();
+    order_.clear();
+}
+
+bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
     bool result = present();
     NodeKey childParent = parentKey;
     if (present()) {
@@ -143,7 +159,9 @@ bool Segment::fncCreateNodeInfo(colRecordNodes& nodes, NodeKey parentKey) {
         if (!item.child) continue;
         Segment& c = *item.child;
         if (!c.present() && c.order_.empty()) continue;
-        if (c.fncCreateNodeInfo(nodes, item.beside ? parentKey : childParent)) result = true;
+        if (c.describe(nodes, item.beside ? parentKey : childParent, release)) result = true;
+        // described, and everything below it with it
+        if (release) c.releaseChildren();
     }
     return result;
 }
@@ -158,7 +176,8 @@ bool Segment::fncGET_RECORD_STRINGS(colRecordStrings& data) {
 long Segment::fncRecordCount() const {
     long n = RecordStrings.Count();
     for (ChildSlot* s : slots_) n += s->recordCount();
-    for (auto& f : foreign_) n += f->fncRecordCount();
+    if (foreign_)
+        for (auto& f : *foreign_) n += f->fncRecordCount();
     return n;
 }
 
@@ -205,17 +224,23 @@ void Segment::prcSetRecordStrings() {
 
 void Segment::prcResetSegOrdArray() {
     order_.clear();
-    order_.push_back(OrderItem{});
+    orderReset_ = true;
 }
 
 void Segment::prcAddSegOrdArrayItem(std::string prmITEM, Segment* child, bool beside) {
-    if (order_.empty()) order_.push_back(OrderItem{});  // a loop that never read its own segment
+    // the blank first item (also for a loop that never read its own segment)
+    if (order_.empty()) order_.push_back(OrderItem{});
     order_.push_back(OrderItem{std::move(prmITEM), child, beside});
+}
+
+const std::vector<OrderItem>& Segment::orderItems() const {
+    static const std::vector<OrderItem> blank(1);
+    return order_.empty() && orderReset_ ? blank : order_;
 }
 
 StringArray Segment::SegmentOrderArray() const {
     StringArray out;
-    for (auto& i : order_) out.push_back(i.text);
+    for (auto& i : orderItems()) out.push_back(i.text);
     return out;
 }
 

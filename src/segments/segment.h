@@ -36,6 +36,8 @@ public:
     virtual ~ChildSlot() = default;
     virtual long recordCount() const = 0;
     virtual bool gather(colRecordStrings& data) = 0;
+    // Drops the children the slot holds.
+    virtual void release() = 0;
 };
 
 // An item of the order array: the child it names, in file order.
@@ -111,6 +113,10 @@ public:
     // when it described anything.
     bool fncCreateNodeInfo(colRecordNodes& prmRecordNodes, const std::string& prmParentKey);
     bool fncCreateNodeInfo(colRecordNodes& prmRecordNodes, NodeKey prmParent);
+    // The same walk for a road that needs the parsed objects no further:
+    // each child's own children are released as soon as it is described, so
+    // the parse shrinks while the node store grows.
+    bool describeReleasing(colRecordNodes& prmRecordNodes);
     // Appends this object's segment texts and its children's, without keys.
     virtual bool fncGET_RECORD_STRINGS(colRecordStrings& prmData);
     // Segment texts held by this object and everything below it.
@@ -126,7 +132,7 @@ public:
     void prcResetSegOrdArray();
     void prcAddSegOrdArrayItem(std::string prmITEM, Segment* child = nullptr, bool beside = false);
     StringArray SegmentOrderArray() const;
-    const std::vector<OrderItem>& orderItems() const { return order_; }
+    const std::vector<OrderItem>& orderItems() const;
 
     const Delimiters& delimiters() const { return delims_; }
 
@@ -156,6 +162,10 @@ protected:
     virtual bool showsFindings() const { return true; }
     // The children in the fixed order of the record-string listing.
     void registerSlots(std::initializer_list<ChildSlot*> slots) { slots_.assign(slots); }
+    // The node walk; with `release`, each child's children go once it is described.
+    bool describe(colRecordNodes& nodes, NodeKey parentKey, bool release);
+    // Drops every child object (slots, foreign segments, the order array).
+    void releaseChildren();
 
     // Takes children while take(id) accepts the current segment; stops at the
     // first one it refuses that a loop around it takes, or when a child took
@@ -216,10 +226,14 @@ protected:
         HIPAAErrors.Add(makeFinding(prmLEVEL, prmTYPE, prmSEVERITY, std::move(source), std::move(text)));
     }
 
+    // The order array. After a reset it reads as one blank item, which is
+    // stored only once a child is added, so a segment without children
+    // allocates nothing for it.
     std::vector<OrderItem> order_;
     std::vector<ChildSlot*> slots_;
-    std::vector<std::unique_ptr<Segment>> foreign_;  // segments no loop took, in file order
+    std::unique_ptr<std::vector<std::unique_ptr<Segment>>> foreign_;  // segments no loop took, in file order
     Delimiters delims_;
+    bool orderReset_ = false;  // reset, and read as the blank item while order_ is empty
     int elementsRead_ = 0;  // the elements of the segment as read from the file
 
     template <class D> friend class SegmentOf;
@@ -241,6 +255,7 @@ public:
         for (auto& c : *this) ok = c.fncGET_RECORD_STRINGS(data) && ok;
         return ok;
     }
+    void release() override { this->Clear(); }
 };
 
 // A single child. Nothing is allocated until its segment arrives; every
@@ -294,6 +309,10 @@ public:
             if (c.present()) ok = c.fncGET_RECORD_STRINGS(data) && ok;
         });
         return ok;
+    }
+    void release() override {
+        extra_.reset();
+        first_.reset();
     }
 
 private:

@@ -17,7 +17,8 @@ RoadResult parseValidateDescribe(ParseContext& ctx, const std::string& path, col
         validator.X12Version = ctx.X12Version;
         validator.fncValidateFullFile(*isa, false);
     }
-    r.described = isa->fncCreateNodeInfo(nodes, "");
+    // the parse is dropped as it is described, so both are never whole at once
+    r.described = isa->describeReleasing(nodes);
     return r;
 }
 

@@ -161,3 +161,36 @@ TEST(Collection, ManyKeysStayFoundAfterTheIndexIsBuilt) {
     EXPECT_EQ(c.Item("key3").v, 99);
     EXPECT_EQ(c.Count(), 40);
 }
+
+TEST(Collection, KeysBesideItemsWithoutKeys) {
+    // items without a key before, between and after keyed ones
+    Collection<Item> c;
+    c.Add(std::make_unique<Item>(Item{1}));
+    c.Add(std::make_unique<Item>(Item{2}), "B");
+    c.Add(std::make_unique<Item>(Item{3}));
+    c.Add(std::make_unique<Item>(Item{4}), "d");
+    c.Add(std::make_unique<Item>(Item{5}));
+    const struct { const char* key; int v; } found[] = {{"b", 2}, {"B", 2}, {"D", 4}, {"a", 0}, {"c", 0}};
+    for (auto& f : found) {
+        SCOPED_TRACE(f.key);
+        Item* p = c.find(f.key);
+        EXPECT_EQ(p ? p->v : 0, f.v);
+    }
+    c.Remove(1L);  // a position without a key: the keys move with their items
+    EXPECT_EQ(c.Item("b").v, 2);
+    EXPECT_EQ(c.Item(1L).v, 2);
+    c.Remove("B");
+    EXPECT_EQ(c.find("b"), nullptr);
+    EXPECT_EQ(c.Item("D").v, 4);
+    EXPECT_EQ(c.Count(), 3);
+    c.Clear();
+    EXPECT_EQ(c.Count(), 0);
+    EXPECT_EQ(c.find("d"), nullptr);
+    c.Add(std::make_unique<Item>(Item{7}), "D");  // a key of before the clear is free again
+    EXPECT_EQ(c.Item("d").v, 7);
+    // a collection that never had a key finds nothing and raises error 5
+    Collection<Item> plain;
+    plain.Add(std::make_unique<Item>(Item{1}));
+    EXPECT_EQ(plain.find("x"), nullptr);
+    EXPECT_EQ(errorOf([&] { plain.Item("x"); }), err::InvalidArgument);
+}
