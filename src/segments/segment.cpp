@@ -269,7 +269,7 @@ int elementNumberOf(std::string_view code, std::string_view segmentId) {
 bool sameCode(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (foldChar(a[i]) != foldChar(b[i])) return false;
     return true;
 }
 
