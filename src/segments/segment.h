@@ -400,19 +400,37 @@ public:
 protected:
     void loadFields(const clsHIPAARecord& record) override {
         D& self = static_cast<D&>(*this);
+        const ElementPlace* at = elementPlaces().data();
         for (const auto& e : D::kElements) {
             // by position; the code by name where the class names an element otherwise
-            const int k = elementNumberOf(e.name, D::kSegmentID);
-            const clsHIPAAField* f = record.element(k);
-            if (!sameCode(f ? std::string_view(f->FieldCode) : std::string_view(elementCode(D::kSegmentID, k)), e.name))
-                f = record.Fields.Item(std::string_view(e.name));
+            const clsHIPAAField* f = record.element(at->number);
+            if (f ? !sameCode(f->FieldCode, e.name) : !at->plainCode) f = record.Fields.Item(std::string_view(e.name));
             if (f) self.*e.member = f->Value;
+            ++at;
         }
         for (const auto& c : composites()) (self.*c.member).load(record, elementNumberOf(c.name, D::kSegmentID));
         self.loadComponents(record);
     }
     // Classes with composite elements read their components here.
     void loadComponents(const clsHIPAARecord&) {}
+
+    // The element number of each entry of kElements, and whether its name is
+    // the plain code of that number: worked out once per class, not per segment.
+    struct ElementPlace {
+        int number;
+        bool plainCode;
+    };
+    static const std::vector<ElementPlace>& elementPlaces() {
+        static const std::vector<ElementPlace> places = [] {
+            std::vector<ElementPlace> out;
+            for (const auto& e : D::kElements) {
+                const int k = elementNumberOf(e.name, D::kSegmentID);
+                out.push_back({k, sameCode(elementCode(D::kSegmentID, k), e.name)});
+            }
+            return out;
+        }();
+        return places;
+    }
 
     // The maximum length an element is checked against; a class whose limits
     // depend on the file (its version) gives its own.
@@ -438,8 +456,9 @@ protected:
                 }
             }
         };
+        const ElementPlace* at = elementPlaces().data();
         for (const auto& e : D::kElements) {
-            compositesBefore(elementNumberOf(e.name, D::kSegmentID));
+            compositesBefore((at++)->number);
             if (e.type && *e.type)
                 checkElementInto(HIPAAErrors, self.*e.member, e.name, e.type, e.min, D::elementMax(e, ctx));
         }
