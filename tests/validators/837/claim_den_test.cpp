@@ -315,6 +315,7 @@ TEST(Vld837Dental, DentalService) {
     const std::string quadrant = "SV3*AD:D4341*180**10**1";
     const char* on = "SV3*";
     runCases<vld837DEN>(cleanDental(), {
+        {"a bare line", kService1 + "~\n", "", {}},
         {"LX01 empty", "LX*1~", "LX*~", {{kReq, "LX01", "LX*", 0, 2, 0}}},
         {"no SV3", sv3 + "~\n", "",
          {sumFinding("530", "580"), {kReqSegment, "SV3", "LX*1", 2, 2, 0}}},

@@ -81,7 +81,7 @@ TEST(HomeHealth, PlanFindings) {
         {"CR701 empty", cr7, "CR7**12*24", {{kReq, "CR701", kOnCR7, 0, 2, 1}}},
         {"CR701 lower case", cr7, "CR7*pt*12*24", {{kInv, "CR701", kOnCR7, 0, 0, 1}}},
         {"CR701 with a blank", cr7, "CR7*PT *12*24", {{kInv, "CR701", kOnCR7, 0, 0, 1}}},
-        {"CR701 each discipline", cr7, "CR7*AI*1*1~\nCR7*MS*1*1~\nCR7*OT*1*1~\nCR7*ST*1*1", {}},
+        {"CR701 each discipline", cr7, "CR7*AI*1*1~\nCR7*MS*1*1~\nCR7*OT*1*1~\nCR7*SN*1*1~\nCR7*ST*1*1", {}},
         {"CR702 empty", cr7, "CR7*PT**24", {{kReq, "CR702", kOnCR7, 0, 2, 1}}},
         {"CR703 empty", cr7, "CR7*PT*12", {{kReq, "CR703", kOnCR7, 0, 2, 1}}},
         {"CR7 empty", cr7, "CR7",
@@ -112,7 +112,8 @@ TEST(HomeHealth, DeliveryLimitByGuide) {
     runCases<ProfessionalPlans>(homeHealthProfessional(), {
         {"three", proHSD, times(3, "HSD*VS*1~\n"), {}},
         {"four", proHSD, times(4, "HSD*XX~\n"), fourBad},
-        {"four in the second plan", "CR7*SN*4*8~\n", "CR7*SN*4*8~\n" + times(4, "HSD*VS~\n"),
+        {"a second plan without deliveries", proHSD, proHSD + "CR7*SN*4*8~\n", {}},
+        {"four in the second plan", proHSD, proHSD + "CR7*SN*4*8~\n" + times(4, "HSD*VS~\n"),
          {{kRepeatExceeded, "HSD", "CR7*SN", 1, 2, 1}}},
     });
     const std::string insHSD = "HSD*VS*1*WK*1*35*6~\nHSD*VS*3*DA*1*7*2*SA*E~\n";
