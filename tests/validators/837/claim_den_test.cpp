@@ -443,6 +443,17 @@ TEST(Vld837Dental, DatesOutOfRange) {
     });
 }
 
+// On the road of the program the findings show as error rows under their segments.
+TEST(Vld837Dental, FindingsShowUnderTheirSegments) {
+    TempFile file(recounted(mutated(mutated(cleanDental(), "D20070310*580*", "D20070310*600*"), "TOO*JP*3", "TOO*JP*3*X")),
+                  "velmora_dental");
+    EXPECT_EQ(errorRows(file.path.string()),
+              (std::vector<std::string>{
+                  "CLM*D20070310*600***11::1*Y*A*Y*Y**AA:::FL | <Error> CLM02: Service lines sum (580) <> total charge "
+                  "amount for the claim (600)",
+                  "TOO*JP*3*X | <Error> TOO03-1: Invalid Value"}));
+}
+
 // Every public 837 sample of the dental guide runs through the validator.
 TEST(Vld837Dental, PublicSamplesRunThrough) {
     namespace fs = std::filesystem;
