@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,14 +103,18 @@ struct ProviderRun {
 };
 
 // Parses text and walks the provider names of its first set.
+// A change made to the parsed set before the walk.
+using Edit = std::function<void(segST&)>;
+
 template <class V>
 ProviderRun runProviders(const std::string& text, const std::string& version = "00401",
-                         const std::string& owner = "") {
+                         const std::string& owner = "", const Edit& edit = {}) {
     ProviderRun r;
     r.parsed.ctx = std::make_unique<ParseContext>();
     r.parsed.ctx->settings.ValidateTranSet = 0;
     r.parsed.isa = fncReadText(*r.parsed.ctx, text);
     segST& st = r.parsed.set();
+    if (edit) edit(st);
     r.walk = walkSet<V>(st, version, owner);
     for (const auto& e : r.walk.raised)
         r.events.push_back({e->ErrDescription, e->ErrSource, holderOf(st, e), e->ErrLevel, e->ErrType, e->ErrSeverity});
@@ -125,13 +130,20 @@ std::string oneLine(std::string text) {
 
 template <class V>
 void runProviderCases(const std::string& clean, const std::vector<Case>& cases, const std::string& version = "00401",
-                      const std::string& owner = "") {
+                      const std::string& owner = "", const Edit& edit = {}) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        ProviderRun r = runProviders<V>(mutated(oneLine(clean), oneLine(k.from), oneLine(k.to)), version, owner);
+        ProviderRun r = runProviders<V>(mutated(oneLine(clean), oneLine(k.from), oneLine(k.to)), version, owner, edit);
         EXPECT_EQ(trimmedTo(r.events, k.expected), k.expected);
         EXPECT_EQ(r.walk.answer, k.expected.empty());
     }
+}
+
+// The first claim of the first subscriber level, and the n-th name of it or of its first line.
+segCLM& firstClaim(segST& st) { return st.HierarchicalLevels.Item(1).HierarchicalLevels.Item(1).Claims.Item(1); }
+segNM1& claimName(segST& st, long n) { return firstClaim(st).IndividualOrgEntities.Item(n); }
+segNM1& lineName(segST& st, long line, long n) {
+    return firstClaim(st).ServiceLineNbrs.Item(line).IndividualOrgEntities.Item(n);
 }
 
 const char* const kEmployerWarning = "Employer's ID Nbr appears to be invalid";
@@ -301,12 +313,15 @@ TEST(Providers837, ProfessionalCodesByVersion) {
     for (const char* prv : {"PRV*RF*ZZ*207Q", "PRV*PE*ZZ*207Q", "PRV*PE*ZZ*207R", "PRV*RF*ZZ*207X"})
         text = mutated(text, prv, std::string(prv).replace(7, 2, "PXC"));
     EXPECT_EQ(runProviders<vld837PRO>(text, "00501").events, std::vector<Finding>{});
+    const std::vector<Finding> ssnIn5010 = {{kInv, "NM108", "NM1*82*1*KILDARE*BEN", 0, 0, 1}};
+    EXPECT_EQ(trimmedTo(runProviders<vld837PRO>(mutated(text, "BEN****XX", "BEN****34"), "00501").events, ssnIn5010),
+              ssnIn5010);
+    // In a 4010 file "34" passes and "PXC" does not.
     const std::vector<Finding> in4010 = {
-        {kInv, "PRV02", "PRV*RF*PXC", 0, 0, 1},
-        {kInv, "NM108", "NM1*82*1*KILDARE*BEN", 0, 0, 1},
-        {kInv, "PRV02", "PRV*PE*PXC", 0, 0, 1},
-        {kInv, "PRV02", "PRV*PE*PXC", 0, 0, 1},
-        {kInv, "PRV02", "PRV*RF*PXC", 0, 0, 1},
+        {kInv, "PRV02", "PRV*RF*PXC*207Q", 0, 0, 1},
+        {kInv, "PRV02", "PRV*PE*PXC*207Q", 0, 0, 1},
+        {kInv, "PRV02", "PRV*PE*PXC*207R", 0, 0, 1},
+        {kInv, "PRV02", "PRV*RF*PXC*207X", 0, 0, 1},
     };
     r = runProviders<vld837PRO>(mutated(text, "BEN****XX", "BEN****34"), "00401");
     EXPECT_EQ(trimmedTo(r.events, in4010), in4010);
@@ -340,8 +355,7 @@ TEST(Providers837, ProfessionalLineNames) {
         {"referring organization", "NM1*DN*1*WATSON*JANE*H", "NM1*DN*2*WATSON**H",
          {{kInv, "NM102", "NM1*DN", 0, 0, 1}, {kReq, "NM104", "NM1*DN", 0, 2, 2}}},
         {"purchased person's parts", "NM1*QB*2*HARBOR SCANS*****24", "NM1*QB*1**LEE*K*DR*SR*24",
-         {{kInv, "NM102", "NM1*QB", 0, 0, 1},
-          {kReq, "NM103", "NM1*QB", 0, 2, 1},
+         {{kReq, "NM103", "NM1*QB", 0, 2, 1},
           {kNotUsed, "NM104", "NM1*QB", 0, 2, 2},
           {kNotUsed, "NM105", "NM1*QB", 0, 2, 2},
           {kNotUsed, "NM106", "NM1*QB", 0, 2, 2},
@@ -402,12 +416,6 @@ TEST(Providers837, InstitutionalClaimNames) {
         {"operating NM108 ZZ", kOperating, "NM1*72*1*CHASE*ROBERT****ZZ", {{kInv, "NM108", "NM1*72", 0, 0, 1}}},
         {"attending EIN empty", kAttending, "NM1*71*1*WELBY*MARCUS****24", {{kReq, "NM109", "NM1*71", 0, 2, 2}}},
         {"attending EIN of eight characters", kAttending, "NM1*71*1*WELBY*MARCUS****24*1234-5678", {}},
-        {"referring EIN with a hyphen", kOtherProvider, "NM1*DN*1*HUNT*ANNA****24*12-3456789~PRV*RF", {}},
-        {"referring EIN of letters", kOtherProvider, "NM1*DN*1*HUNT*ANNA****24*ABCDEFGHI~PRV*RF", {}},
-        {"referring EIN of eight characters", kOtherProvider, "NM1*DN*1*HUNT*ANNA****24*1234-5678~PRV*RF",
-         {{kEmployerWarning, "NM109", "NM1*DN", 0, 2, 3}}},
-        {"referring EIN empty", kOtherProvider, "NM1*P3*1*HUNT*ANNA****24~PRV*RF", {{kReq, "NM109", "NM1*P3", 0, 2, 1}}},
-        {"referring SSN empty", kOtherProvider, "NM1*DN*1*HUNT*ANNA****34~PRV*RF", {{kReq, "NM109", "NM1*DN", 0, 2, 2}}},
         {"other provider without names", kOtherProvider, "NM1*73*1******34*234567890~PRV*OT",
          {{kReq, "NM103", "NM1*73", 0, 2, 1}, {kReq, "NM104", "NM1*73", 0, 2, 1}}},
         {"attending without names", kAttending, "NM1*71*1******24*591110000",
@@ -441,11 +449,35 @@ TEST(Providers837, InstitutionalClaimNames) {
         {"facility REF SY", "REF*1C*O12345", "REF*SY*O12345", {{kInv, "REF01", "REF*SY", 0, 0, 1}}},
         {"attending REF G5", "REF*1C*W12345", "REF*G5*W12345", {{kInv, "REF01", "REF*G5", 0, 0, 1}}},
         {"operating REF B3", "REF*1C*C12345", "REF*B3*C12345", {{kInv, "REF01", "REF*B3", 0, 0, 1}}},
-        {"referring REF B3 and 1H", "NM1*73*1*HUNT*ANNA****34*234567890~PRV*OT*ZZ*207P00000X~REF*G2*H12345",
-         "NM1*DN*1*HUNT*ANNA****34*234567890~PRV*RF*ZZ*207P00000X~REF*B3*H1~REF*1H*H1",
-         {{kInv, "REF01", "REF*1H", 0, 0, 1}}},
         {"REF01 and REF02 empty", "REF*G2*H12345", "REF", {{kReq, "REF01", "REF", 0, 2, 1}, {kReq, "REF02", "REF", 0, 2, 1}}},
     });
+}
+
+// The institutional guide has no loop of its own for a referring provider, so
+// no file brings one with its PRV and REF segments: the other provider of the
+// clean claim is made one before its names are checked.
+TEST(Providers837, InstitutionalReferringProvider) {
+    const Edit referring = [](segST& st) {
+        segNM1& nm1 = claimName(st, 3);
+        nm1.NM101 = "DN";
+        nm1.SegmentPRV->PRV01 = "RF";
+    };
+    const std::string name = "NM1*73*1*HUNT*ANNA****34*234567890";
+    runProviderCases<vld837INS>(institutional(), {
+        {"as made", name, name, {}},
+        {"EIN with a hyphen", name, "NM1*73*1*HUNT*ANNA****24*12-3456789", {}},
+        {"EIN of letters", name, "NM1*73*1*HUNT*ANNA****24*ABCDEFGHI", {}},
+        {"EIN of eight characters", name, "NM1*73*1*HUNT*ANNA****24*1234-5678",
+         {{kEmployerWarning, "NM109", "NM1*73", 0, 2, 3}}},
+        {"EIN empty", name, "NM1*73*1*HUNT*ANNA****24", {{kReq, "NM109", "NM1*73", 0, 2, 1}}},
+        {"SSN empty", name, "NM1*73*1*HUNT*ANNA****34", {{kReq, "NM109", "NM1*73", 0, 2, 2}}},
+        {"NM108 and NM109 empty", name, "NM1*73*1*HUNT*ANNA", {}},
+        {"without first name", name, "NM1*73*1*HUNT*****34*234567890", {{kReq, "NM104", "NM1*73", 0, 2, 2}}},
+        {"REF B3, BQ and 1H", "REF*G2*H12345", "REF*B3*H1~REF*BQ*H1~REF*1H*H1", {{kInv, "REF01", "REF*1H", 0, 0, 1}}},
+        {"six REFs", "REF*G2*H12345", repeated("REF*B3*H1", 6),
+         {{std::string(kRepeatPrefix) + "Referring Provider Physician Secondary Identification", "REF", "NM1*73", 1,
+           2, 1}}},
+    }, "00401", "", referring);
 }
 
 // A claim of a patient level may leave out the facility's address; an N4 that is there is still checked.
@@ -493,9 +525,6 @@ TEST(Providers837, InstitutionalLineNames) {
           {kInv, "REF01", "REF*ZZ", 0, 0, 1}}},
         {"attending with two REFs", "REF*1C*LW12345", "REF*1C*LW12345~REF*SY*X",
          {{std::string(kRepeatPrefix) + "Attending Physician Name", "REF", "NM1*71", 1, 2, 1}}},
-        {"facility as an other provider with two REFs", std::string(kLineOther) + "~PRV*OT*ZZ*207PE0004X~REF*G2*LH12345",
-         "NM1*FA*1*HUNT*ANDREW****34*234567890~PRV*OT*ZZ*207PE0004X~REF*G2*LH12345~REF*SY*X",
-         {{kInv, "REF01", "REF*SY", 0, 0, 1}}},
         {"operating REF SY", "REF*1C*LC12345", "REF*SY*LC12345", {}},
         {"other REF SY", "REF*G2*LH12345", "REF*SY*LH12345", {{kInv, "REF01", "REF*SY", 0, 0, 1}}},
         {"REF empty, REF03 given", "REF*1C*LC12345", "REF***X",
@@ -507,6 +536,27 @@ TEST(Providers837, InstitutionalLineNames) {
         {"NM101 QC", kLineOperating, "NM1*QC*1*CHASE*ROBIN****34*123456789", {}},
         {"NM101 empty", kLineOperating, "NM1**1*CHASE*ROBIN****34*123456789", {}},
     });
+    // Such a name is still handed over, and passes.
+    ProviderRun r = runProviders<vld837INS>(mutated(oneLine(institutional()),
+                                                    std::string(kLineOperating) + "~PRV*OP*ZZ*208G00000X~REF*1C*LC12345",
+                                                    "NM1*QC*1*CHASE*ROBIN"));
+    EXPECT_EQ(r.walk.lineNames, (std::vector<std::string>{"71", "QC", "73"}));
+    EXPECT_TRUE(r.walk.answer);
+}
+
+// A line's facility is checked as an other provider without the limit on its
+// REF segments. The guide has no line loop for it, so the other provider of
+// the clean line is made one.
+TEST(Providers837, InstitutionalLineFacility) {
+    for (const char* code : {"FA", "LI", "TL"}) {
+        SCOPED_TRACE(code);
+        const Edit facility = [code](segST& st) { lineName(st, 2, 2).NM101 = code; };
+        runProviderCases<vld837INS>(institutional(), {
+            {"as made", kLineOther, kLineOther, {}},
+            {"two REFs", "REF*G2*LH12345", "REF*G2*LH12345~REF*SY*X", {{kInv, "REF01", "REF*SY", 0, 0, 1}}},
+            {"without first name", kLineOther, "NM1*73*1*HUNT*****34*234567890", {{kReq, "NM104", "NM1*73", 0, 2, 1}}},
+        }, "00401", "", facility);
+    }
 }
 
 // --- dental claim ------------------------------------------------------------------------
@@ -639,42 +689,66 @@ TEST(Providers837, DentalLineNames) {
 
 // --- the public samples ------------------------------------------------------------------
 
-// The findings of the provider names of every 837 set in a file, as
-// "segment | source: text" rows.
-std::vector<std::string> sampleProviderRows(const std::string& path) {
+// What the provider names of every 837 set of a file get: the names checked
+// (NM101, claim names first, then line names, set by set) and the findings
+// as "segment | source: text" rows.
+struct SampleWalk {
+    std::vector<std::string> names, rows;
+};
+
+SampleWalk walkSample(const std::string& path) {
     ParseContext ctx;
     ctx.settings.ValidateTranSet = 0;
     auto isa = fncReadText(ctx, readBytes(path));
-    std::vector<std::string> rows;
+    const std::string version = isa->ISA12 == "00501" ? "00501" : "00401";
+    SampleWalk out;
     for (segGS& gs : isa->FunctionalGroups)
         for (segST& st : gs.TransactionSets) {
             const Guide837* g = fncGuide837For(st.TransmissionTypeCode);
             if (st.ST01 != "837" || !g) continue;
-            Walk w = g->kind == Guide837Kind::Professional ? walkSet<vld837PRO>(st, "00401")
-                     : g->kind == Guide837Kind::Institutional ? walkSet<vld837INS>(st, "00401")
-                                                               : walkSet<vld837DEN>(st, "00401");
-            for (const auto& e : w.raised) rows.push_back(holderOf(st, e) + " | " + e->ErrSource + ": " + e->ErrDescription);
+            Walk w = g->kind == Guide837Kind::Professional    ? walkSet<vld837PRO>(st, version)
+                     : g->kind == Guide837Kind::Institutional ? walkSet<vld837INS>(st, version)
+                                                              : walkSet<vld837DEN>(st, version);
+            out.names.insert(out.names.end(), w.claimNames.begin(), w.claimNames.end());
+            out.names.insert(out.names.end(), w.lineNames.begin(), w.lineNames.end());
+            for (const auto& e : w.raised)
+                out.rows.push_back(holderOf(st, e) + " | " + e->ErrSource + ": " + e->ErrDescription);
         }
-    return rows;
+    return out;
 }
 
+// The samples whose claims hold provider names: every name is a correct one
+// and gets nothing.
 TEST(Providers837, PublicSamplesRunThrough) {
     namespace fs = std::filesystem;
     const fs::path root = samplesRoot();
     if (!fs::is_directory(root)) GTEST_SKIP() << "no public samples beside the project (" << root << ")";
     struct Sample {
         const char* path;
+        std::vector<std::string> names;
         std::vector<std::string> rows;
     };
+    const std::vector<std::string> rendering = {"82"};
+    const std::vector<std::string> attendingAndFacility = {"71", "FA"};
     const std::vector<Sample> samples = {
-        {"pyx12/simple_837p.txt", {}},
-        {"pyx12/simple_837i.txt", {}},
+        {"pyx12/simple_837p.txt", rendering, {}},
+        {"pyx12/loop_counting.txt", rendering, {}},
+        {"pyx12/loop_counting2.txt", rendering, {}},
+        {"pyx12/simple_837i.txt", {"71", "FA", "71", "FA"}, {}},
+        {"pyx12/trailer_errors.txt", {"71", "FA", "71", "FA"}, {}},
+        {"pyx12/blank1.txt", attendingAndFacility, {}},
+        {"pyx12/ele.txt", attendingAndFacility, {}},
+        {"pyx12/gs_id.txt", attendingAndFacility, {}},
+        {"pyx12/ordinal.txt", attendingAndFacility, {}},
+        {"pyx12/trailing_terms.txt", attendingAndFacility, {}},
     };
     for (const Sample& s : samples) {
         SCOPED_TRACE(s.path);
         const fs::path path = root / s.path;
         if (!fs::exists(path)) continue;
-        EXPECT_EQ(sampleProviderRows(path.string()), s.rows);
+        const SampleWalk w = walkSample(path.string());
+        EXPECT_EQ(w.names, s.names);
+        EXPECT_EQ(w.rows, s.rows);
     }
 }
 
