@@ -126,7 +126,6 @@ constexpr sv kPersonOnly[] = {"1"};
 constexpr sv kNonPerson[] = {"2"};
 constexpr sv kProviderIds[] = {"24", "34", "XX"};
 constexpr sv kPayerIds[] = {"PI", "XV"};
-constexpr sv kProviderIds4010[] = {"24", "34", "XX"};
 constexpr sv kProviderIds5010[] = {"XX"};
 
 constexpr sv kReferringNM101[] = {"DN", "P3"};
@@ -293,7 +292,7 @@ void checkNameParts(Checks& c, segNM1& nm1, const NameShape& parts) {
 // The identifiers the rule accepts in NM108 in a file of the version given.
 CodeList idCodes(const IdRule& id, std::string_view version) {
     if (!id.byVersion) return id.nm108;
-    if (version == "00401") return kProviderIds4010;
+    if (version == "00401") return kProviderIds;
     if (version == "00501") return kProviderIds5010;
     return {};
 }

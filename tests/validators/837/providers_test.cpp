@@ -687,6 +687,87 @@ TEST(Providers837, DentalLineNames) {
     });
 }
 
+// --- the REF01 codes of every kind ------------------------------------------------------
+
+// Each kind accepts exactly its REF01 codes: the first REF of a clean name,
+// made a name of the kind, is tried with every code any kind knows.
+TEST(Providers837, EveryKindAcceptsItsREF01Codes) {
+    const std::vector<std::string> allCodes = {"0B", "1A", "1B", "1C", "1D", "1E", "1G", "1H", "1J", "B3", "BQ", "EI",
+                                               "G2", "G5", "LU", "N5", "SY", "TJ", "U3", "X4", "X5", "9F", "G1"};
+    const std::string pro = "0B 1B 1C 1D 1G 1H EI G2 LU N5 SY X5";
+    const std::string proPurchased = "0B 1A 1B 1C 1D 1G 1H EI G2 LU N5 SY U3 X5";
+    const std::string proFacility = "0B 1A 1B 1C 1D 1G 1H G2 LU N5 TJ X4 X5";
+    const std::string ins = "0B 1A 1B 1C 1D 1G 1H EI G2 LU N5 SY X5";
+    const std::string insOther = "0B 1A 1B 1C 1D 1G 1H EI G2 LU N5 X5";
+    const std::string den = "0B 1A 1B 1C 1D 1E 1H EI G2 G5 LU SY TJ";
+    const std::string denFacility = "0B 1A 1B 1C 1D 1G 1H G2 LU TJ X4 X5";
+    const std::string denAssistant = "0B 1A 1B 1C 1D 1E 1H G2 LU TJ X4 X5";
+    struct Row {
+        Guide837Kind guide;
+        bool line;
+        const char* nm101;
+        std::string accepted;
+    };
+    const Row rows[] = {
+        {Guide837Kind::Professional, false, "DN", pro},
+        {Guide837Kind::Professional, false, "P3", pro},
+        {Guide837Kind::Professional, false, "82", pro},
+        {Guide837Kind::Professional, false, "QB", proPurchased},
+        {Guide837Kind::Professional, false, "77", proFacility},
+        {Guide837Kind::Professional, false, "FA", proFacility},
+        {Guide837Kind::Professional, false, "LI", proFacility},
+        {Guide837Kind::Professional, false, "TL", proFacility},
+        {Guide837Kind::Professional, false, "DQ", pro},
+        {Guide837Kind::Professional, true, "82", pro},
+        {Guide837Kind::Professional, true, "QB", proPurchased},
+        {Guide837Kind::Professional, true, "77", proFacility},
+        {Guide837Kind::Professional, true, "DQ", pro},
+        {Guide837Kind::Professional, true, "DK", pro},
+        {Guide837Kind::Professional, true, "DN", pro},
+        {Guide837Kind::Professional, true, "PR", "9F G1"},
+        {Guide837Kind::Institutional, false, "DN", "0B 1A 1B 1C 1D 1G B3 BQ EI G2 LU N5 SY X5"},
+        {Guide837Kind::Institutional, false, "71", ins},
+        {Guide837Kind::Institutional, false, "73", ins},
+        {Guide837Kind::Institutional, false, "FA", "0B 1A 1B 1C 1D 1G 1H 1J EI G2 G5 LU N5 X5"},
+        {Guide837Kind::Institutional, false, "72", ins},
+        {Guide837Kind::Institutional, true, "71", ins},
+        {Guide837Kind::Institutional, true, "72", ins},
+        {Guide837Kind::Institutional, true, "73", insOther},
+        {Guide837Kind::Institutional, true, "TL", insOther},
+        {Guide837Kind::Dental, false, "DN", den},
+        {Guide837Kind::Dental, false, "82", den},
+        {Guide837Kind::Dental, false, "FA", denFacility},
+        {Guide837Kind::Dental, false, "DD", denAssistant},
+        {Guide837Kind::Dental, true, "82", den},
+        {Guide837Kind::Dental, true, "PR", "9F G1"},
+        {Guide837Kind::Dental, true, "DD", denAssistant},
+    };
+    for (const Row& row : rows) {
+        for (const std::string& code : allCodes) {
+            SCOPED_TRACE(std::string(row.nm101) + (row.line ? " of a line, REF01 " : " of a claim, REF01 ") + code);
+            // The first name of the claim or line that has a REF, given the kind and the code.
+            const Edit edit = [&](segST& st) {
+                segCLM& clm = firstClaim(st);
+                colNM1& names = row.line ? clm.ServiceLineNbrs.Item(1).IndividualOrgEntities : clm.IndividualOrgEntities;
+                for (segNM1& nm1 : names)
+                    if (nm1.AdditionalIDs.Count() > 0) {
+                        nm1.NM101 = row.nm101;
+                        nm1.AdditionalIDs.Item(1).REF01 = code;
+                        break;
+                    }
+            };
+            ProviderRun r = row.guide == Guide837Kind::Professional
+                                ? runProviders<vld837PRO>(professional(), "00401", "", edit)
+                            : row.guide == Guide837Kind::Institutional
+                                ? runProviders<vld837INS>(institutional(), "00401", "", edit)
+                                : runProviders<vld837DEN>(dental(), "00401", "", edit);
+            bool rejected = false;
+            for (const Finding& f : r.events) rejected = rejected || (f.source == "REF01" && f.text == kInv);
+            EXPECT_EQ(rejected, (" " + row.accepted + " ").find(" " + code + " ") == std::string::npos);
+        }
+    }
+}
+
 // --- the public samples ------------------------------------------------------------------
 
 // What the provider names of every 837 set of a file get: the names checked
