@@ -10,6 +10,7 @@
 #include "segments/envelope/segISA.h"
 #include "segments/envelope/segST.h"
 #include "support/fixtures.h"
+#include "support/validated_set.h"
 #include "validators/validator.h"
 
 namespace velmora::test {
@@ -65,21 +66,12 @@ inline void recordEvents(Validator& v, segST& set, std::vector<Finding>& events)
     };
 }
 
-// Parses text into a run whose validator has not run yet.
-inline Run parsedRun(const std::string& text) {
-    Run r;
-    r.ctx = std::make_unique<ParseContext>();
-    r.ctx->settings.ValidateTranSet = 0;
-    r.isa = fncReadText(*r.ctx, text);
-    return r;
-}
-
 // Parses text, changes its first transaction set with edit, runs validator
 // V over it with the file's version text and records every event with the
 // segment holding it.
 template <class V, class Edit>
 Run validateEdited(const std::string& text, Edit edit, const std::string& version = "00401") {
-    Run r = parsedRun(text);
+    Run r = parseUnvalidated<Run>(text);
     edit(r.set());
     V v;
     v.X12Version = version;

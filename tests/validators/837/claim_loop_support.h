@@ -16,6 +16,18 @@
 
 namespace velmora::test {
 
+// The clean interchanges of a guide with other subscriber loops and line
+// adjudications (professional, institutional, dental).
+inline const std::string& loopsFile(Guide837Kind kind) {
+    static const std::string texts[] = {readBytes(fixture("other_subscriber_837p.x12")),
+                                        readBytes(fixture("other_subscriber_837i.x12")),
+                                        readBytes(fixture("other_subscriber_837d.x12"))};
+    return texts[static_cast<size_t>(kind)];
+}
+inline const std::string& proLoopsFile() { return loopsFile(Guide837Kind::Professional); }
+inline const std::string& insLoopsFile() { return loopsFile(Guide837Kind::Institutional); }
+inline const std::string& denLoopsFile() { return loopsFile(Guide837Kind::Dental); }
+
 // A claim validator whose loop procedures the tests may call.
 class LoopProbe : public vld837Claim {
 public:
@@ -49,7 +61,7 @@ bool checkLoops(segST& set, const Guide837& g, std::vector<Finding>& events, lon
 // The loops of the first transaction set of text, with the rules of kind.
 template <class Loop>
 Run runLoops(const std::string& text, Guide837Kind kind, long* calls = nullptr) {
-    Run r = parsedRun(text);
+    Run r = parseUnvalidated<Run>(text);
     long n = 0;
     r.answer = checkLoops<Loop>(r.set(), guide837(kind), r.events, n);
     if (calls) *calls = n;
@@ -83,7 +95,7 @@ void expectLoopsClean(const std::string& clean, Guide837Kind kind) {
 template <class... Loops>
 std::vector<std::string> loopRows(const std::string& path) {
     std::vector<std::string> rows;
-    Run r = parsedRun(readBytes(path));
+    Run r = parseUnvalidated<Run>(readBytes(path));
     for (segGS& gs : r.isa->FunctionalGroups)
         for (segST& st : gs.TransactionSets) {
             const Guide837* g = fncGuide837For(st.TransmissionTypeCode);

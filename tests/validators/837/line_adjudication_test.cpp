@@ -14,19 +14,6 @@ namespace {
 using namespace test;
 using K = Guide837Kind;
 
-const std::string& proFile() {
-    static const std::string text = readBytes(fixture("other_subscriber_837p.x12"));
-    return text;
-}
-const std::string& insFile() {
-    static const std::string text = readBytes(fixture("other_subscriber_837i.x12"));
-    return text;
-}
-const std::string& denFile() {
-    static const std::string text = readBytes(fixture("other_subscriber_837d.x12"));
-    return text;
-}
-
 // The first line adjudication of each clean file: its SVD, its CAS segments
 // up to its date, its date.
 const std::string kProSVD = "SVD*55512*25*HC:99213**1";
@@ -43,13 +30,13 @@ const char* const kDate = "Invalid Date";
 const char* const kCodeLength = "Code length not valid for CPT and/or HCPCS code.";
 
 TEST(LineAdjudicationChecks, CleanFilesGiveNoFinding) {
-    expectLoopsClean<segSVD>(proFile(), K::Professional);
-    expectLoopsClean<segSVD>(insFile(), K::Institutional);
-    expectLoopsClean<segSVD>(denFile(), K::Dental);
+    expectLoopsClean<segSVD>(proLoopsFile(), K::Professional);
+    expectLoopsClean<segSVD>(insLoopsFile(), K::Institutional);
+    expectLoopsClean<segSVD>(denLoopsFile(), K::Dental);
 }
 
 TEST(LineAdjudicationChecks, ProfessionalRows) {
-    runLoopCases<segSVD>(proFile(), K::Professional, {
+    runLoopCases<segSVD>(proLoopsFile(), K::Professional, {
         {"SVD01 empty", kProSVD, "SVD**25*HC:99213**1", {{kReq, "SVD01", "SVD*", 0, 2, 1}}},
         {"SVD02 empty", kProSVD, "SVD*55512**HC:99213**1", {{kReq, "SVD02", "SVD*", 0, 2, 1}}},
         {"SVD03 empty", kProSVD, "SVD*55512*25***1",
@@ -93,7 +80,7 @@ TEST(LineAdjudicationChecks, ProfessionalRows) {
 }
 
 TEST(LineAdjudicationChecks, InstitutionalRows) {
-    runLoopCases<segSVD>(insFile(), K::Institutional, {
+    runLoopCases<segSVD>(insLoopsFile(), K::Institutional, {
         {"SVD03 empty", kInsSVD, "SVD*00430*120**0300*1", {}},
         {"HC with a four-character code", kInsSVD, "SVD*00430*120*HC:8100*0300*1",
          {{kCodeLength, "SVD03-2", "SVD*", 0, 3, 0}}},
@@ -118,7 +105,7 @@ TEST(LineAdjudicationChecks, InstitutionalRows) {
 }
 
 TEST(LineAdjudicationChecks, DentalRows) {
-    runLoopCases<segSVD>(denFile(), K::Dental, {
+    runLoopCases<segSVD>(denLoopsFile(), K::Dental, {
         {"SVD03-1 HC", kDenSVD, "SVD*88234*20*HC:D0120**1", {{kInv, "SVD03-1", "SVD*", 0, 0, 1}}},
         {"SVD03-1 ZZ", kDenSVD, "SVD*88234*20*ZZ:D0120**1", {}},
         {"SVD03 empty", kDenSVD, "SVD*88234*20***1",

@@ -16,19 +16,6 @@ namespace {
 using namespace test;
 using K = Guide837Kind;
 
-const std::string& proFile() {
-    static const std::string text = readBytes(fixture("other_subscriber_837p.x12"));
-    return text;
-}
-const std::string& insFile() {
-    static const std::string text = readBytes(fixture("other_subscriber_837i.x12"));
-    return text;
-}
-const std::string& denFile() {
-    static const std::string text = readBytes(fixture("other_subscriber_837d.x12"));
-    return text;
-}
-
 // The other subscriber loops of the clean files, as written there.
 const std::string kProSBR = "SBR*S*01*GRP456**C1****CI";
 const std::string kProDMG = "DMG*D8*19450704*F";
@@ -46,16 +33,16 @@ const std::string kDenOI = "OI***Y***Y";
 const char* const kDate = "Invalid Date";
 
 TEST(OtherSubscriberChecks, CleanFilesGiveNoFinding) {
-    expectClean<vld837PRO>(proFile());
-    expectClean<vld837INS>(insFile());
-    expectClean<vld837DEN>(denFile());
-    expectLoopsClean<segSBR_LOOP>(proFile(), K::Professional);
-    expectLoopsClean<segSBR_LOOP>(insFile(), K::Institutional);
-    expectLoopsClean<segSBR_LOOP>(denFile(), K::Dental);
+    expectClean<vld837PRO>(proLoopsFile());
+    expectClean<vld837INS>(insLoopsFile());
+    expectClean<vld837DEN>(denLoopsFile());
+    expectLoopsClean<segSBR_LOOP>(proLoopsFile(), K::Professional);
+    expectLoopsClean<segSBR_LOOP>(insLoopsFile(), K::Institutional);
+    expectLoopsClean<segSBR_LOOP>(denLoopsFile(), K::Dental);
 }
 
 TEST(OtherSubscriberChecks, ProfessionalSBRAndAdjustments) {
-    runLoopCases<segSBR_LOOP>(proFile(), K::Professional, {
+    runLoopCases<segSBR_LOOP>(proLoopsFile(), K::Professional, {
         {"SBR01 empty", kProSBR, "SBR**01*GRP456**C1****CI", {{kReq, "SBR01", "SBR*", 0, 2, 1}}},
         {"SBR01 off the list", kProSBR, "SBR*X*01*GRP456**C1****CI", {{kInv, "SBR01", "SBR*", 0, 0, 1}}},
         {"SBR02 empty", kProSBR, "SBR*S**GRP456**C1****CI", {{kReq, "SBR02", "SBR*", 0, 2, 1}}},
@@ -96,7 +83,7 @@ TEST(OtherSubscriberChecks, ProfessionalSBRAndAdjustments) {
 }
 
 TEST(OtherSubscriberChecks, ProfessionalAmountsDemographicsAndOtherInsurance) {
-    runLoopCases<segSBR_LOOP>(proFile(), K::Professional, {
+    runLoopCases<segSBR_LOOP>(proLoopsFile(), K::Professional, {
         {"AMT01 empty", "AMT*F2*30", "AMT**30", {{kReq, "AMT01", "AMT**", 0, 2, 1}}},
         {"AMT01 of the institutional list", "AMT*F2*30", "AMT*C4*30", {{kInv, "AMT01", "AMT*C4", 0, 0, 1}}},
         {"AMT02 empty", "AMT*F2*30", "AMT*F2", {{kReq, "AMT02", "AMT*F2", 0, 2, 1}}},
@@ -141,7 +128,7 @@ TEST(OtherSubscriberChecks, ProfessionalAmountsDemographicsAndOtherInsurance) {
 }
 
 TEST(OtherSubscriberChecks, InstitutionalRows) {
-    runLoopCases<segSBR_LOOP>(insFile(), K::Institutional, {
+    runLoopCases<segSBR_LOOP>(insLoopsFile(), K::Institutional, {
         {"SBR05 given", kInsSBR, "SBR*P*18***MB****MA", {{kNotUsed, "SBR05", "SBR*", 0, 2, 2}}},
         {"SBR09 empty", kInsSBR, "SBR*P*18", {{kReq, "SBR09", "SBR*", 0, 2, 1}}},
         {"SBR09 of the dental list only", kInsSBR, "SBR*P*18*******FI", {{kInv, "SBR09", "SBR*", 0, 0, 1}}},
@@ -180,7 +167,7 @@ TEST(OtherSubscriberChecks, InstitutionalRows) {
 }
 
 TEST(OtherSubscriberChecks, DentalRows) {
-    runLoopCases<segSBR_LOOP>(denFile(), K::Dental, {
+    runLoopCases<segSBR_LOOP>(denLoopsFile(), K::Dental, {
         {"SBR02 76", kDenSBR, "SBR*S*76*GRP77******CI", {}},
         {"SBR02 of the other guides' list", kDenSBR, "SBR*S*04*GRP77******CI", {{kInv, "SBR02", "SBR*", 0, 0, 1}}},
         {"SBR05 given", kDenSBR, "SBR*S*01*GRP77**C1****CI", {{kNotUsed, "SBR05", "SBR*", 0, 2, 2}}},
@@ -214,7 +201,7 @@ TEST(OtherSubscriberChecks, DentalRows) {
 TEST(OtherSubscriberChecks, EachLoopCountsItsOwn) {
     const std::string secondLoop = "SBR*T*18*******MB~\nAMT*C4*1~\nOI***Y***Y~\nNM1*IL*2*DOE TRUST*****MI*1~\n"
                                    "NM1*PR*2*MEDICARE PART B*****PI*00431~\nLX*1";
-    test::Run r = runLoops<segSBR_LOOP>(recounted(mutated(insFile(), "LX*1", secondLoop)), K::Institutional);
+    test::Run r = runLoops<segSBR_LOOP>(recounted(mutated(insLoopsFile(), "LX*1", secondLoop)), K::Institutional);
     EXPECT_TRUE(r.answer);
     EXPECT_EQ(r.events, std::vector<Finding>{});
 }
