@@ -213,6 +213,10 @@ TEST(OtherPayerNames, ProfessionalOtherPayer) {
         {"date missing", kProDTP, "DTP*573*D8", {{kReq, "DTP03", "DTP*573", 0, 2, 1}}},
         {"date past 32 bits", kProDTP, "DTP*573*D8*99999999999999999999", {{kBadDate, "DTP03", "DTP*573", 0, 0, 1}}},
         {"date not a number", kProDTP, "DTP*573*D8*ABCDEFGH", {{kBadDate, "DTP03", "DTP*573", 0, 0, 1}}},
+        // A D8 date is eight digits naming a real day, leap years by the whole year.
+        {"29 February 1900", kProDTP, "DTP*573*D8*19000229", {{kBadDate, "DTP03", "DTP*573", 0, 0, 1}}},
+        {"29 February 2000", kProDTP, "DTP*573*D8*20000229", {}},
+        {"a date with a letter after it", kProDTP, "DTP*573*D8*20070312X", {{kBadDate, "DTP03", "DTP*573", 0, 0, 1}}},
         {"two adjudication dates", kProDTP, kProDTP + "~\nDTP*573*D8*20070313",
          {repeat("DTP", "Date - Claim Adjustment Date", "NM1*PR")}},
         {"a service date is not counted", kProDTP, kProDTP + "~\nDTP*472*D8*20070313", {{kInv, "DTP01", "DTP*472", 0, 0, 1}}},
@@ -324,6 +328,7 @@ TEST(OtherPayerNames, InstitutionalSubscriberAndPayer) {
          {repeat("DTP", "Claim Adjudication Date", "NM1*PR*2*GULF"), {kInv, "DTP01", "DTP*472", 0, 0, 1}}},
         {"30 February", dtp, "DTP*573*D8*20070230", {{kBadDate, "DTP03", "DTP*573", 0, 2, 1}}},
         {"letters only", dtp, "DTP*573*D8*ABCDEFGH", {{kBadDate, "DTP03", "DTP*573", 0, 2, 1}}},
+        {"a date with a letter after it", dtp, "DTP*573*D8*20070312X", {{kBadDate, "DTP03", "DTP*573", 0, 2, 1}}},
         {"date past 32 bits", dtp, "DTP*573*D8*99999999999999999999", {{kBadDate, "DTP03", "DTP*573", 0, 2, 1}}},
         // An empty date is missing, and only that.
         {"date missing", dtp, "DTP*573*D8", {{kReq, "DTP03", "DTP*573", 0, 2, 1}}},
@@ -538,7 +543,9 @@ TEST(OtherPayerNames, PublicSamplesRunThrough) {
         {"pyx12/simple_837p.txt", 2, {}},    {"pyx12/loop_counting.txt", 2, {}}, {"pyx12/loop_counting2.txt", 2, {}},
         {"pyx12/simple_837i.txt", 8, {}},    {"pyx12/ordinal.txt", 4, {}},       {"pyx12/ele.txt", 4, {}},
         {"pyx12/blank1.txt", 4, {}},         {"pyx12/gs_id.txt", 4, {}},         {"pyx12/trailer_errors.txt", 8, {}},
-        {"pyx12/bad_elements.txt", 0, {}},   {"pyx12/simple1.txt", 0, {}},
+        // Claims of these have no other subscriber.
+        {"pyx12/bad_elements.txt", 0, {}},   {"pyx12/per_repeat.txt", 0, {}},   {"pyx12/trailing_terms.txt", 0, {}},
+        {"pyx12/bad_2010AA_bug.txt", 0, {}},
     };
     for (const SampleNames& e : expected) {
         SCOPED_TRACE(e.path);
