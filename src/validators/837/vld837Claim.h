@@ -74,6 +74,9 @@ protected:
     bool fncValidateClaimPRO(segCLM& prmCLM, const std::string& prmOwner);
     bool fncValidateClaimINS(segCLM& prmCLM, const std::string& prmOwner);
     bool fncValidateClaimDEN(segCLM& prmCLM, const std::string& prmOwner);
+    // The accident date of a dental claim: the number its first DTP*439's
+    // DTP03 begins with (whatever its format), held to 32 bits; 0 without one.
+    static int32_t fncAccidentDate(const segCLM& prmCLM);
     // One home health care plan of a claim (home_health.cpp).
     bool fncValidateHomeHCPlan(segCR7& prmCR7);
     // One provider name of a claim, with the claim's owner, and one of a

@@ -20,6 +20,8 @@ namespace {
 using namespace test;
 
 const char* const kSub = "HL*2*";
+// A dental claim without lines that passes the dental claim checks.
+const std::string kDentalClaim = "CLM*X*0***11::1*Y**Y*Y~\n";
 const char* const kSubscriber = "NM1*IL";
 
 // The professional subscriber and its segments, as the clean file has them.
@@ -138,7 +140,8 @@ TEST(Vld837Subscriber, ClaimLimit) {
         {"100 claims", "CLM*", times(99, "CLM*X*1~\n") + "CLM*", {}},
         {"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*", {limit}},
     });
-    runCases<vld837DEN>(cleanDental(), {{"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*", {limit}}});
+    // dental claims that the dental claim checks pass
+    runCases<vld837DEN>(cleanDental(), {{"101 claims", "CLM*", times(100, kDentalClaim) + "CLM*", {limit}}});
     runCases<vld837INS>(cleanInstitutional(), {{"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*", {}}});
 }
 
@@ -327,7 +330,7 @@ TEST(Vld837Patient, LevelFindings) {
           {kNotUsed, "PAT08", "PAT", 0, 2, 2}, {kNotUsed, "PAT09", "PAT", 0, 2, 2}}},
         {"two patients", kPatientDMG, kPatientDMG + "~\n" + kPatientName + "~\n" + kPatientAddress + "~\n" + kPatientDMG,
          {{"Segment Repeat Count Exceeded: Patient Name", "NM1", kLevel, 1, 2, 1}}},
-        {"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*",
+        {"101 claims", "CLM*", times(100, kDentalClaim) + "CLM*",
          {{"Segment Repeat Count Exceeded: Claim Info", "CLM", kLevel, 1, 2, 1}}},
     });
 }
