@@ -277,13 +277,32 @@ void checkContract(Checks& c, segCLM& clm) {
     if (cn1.present()) fncCheckCode(c, cn1, "CN101", cn1.CN101, kCN101, kCode);
 }
 
-void checkAmounts(Checks& c, segCLM& clm) {
-    Tally kinds(kAmountKinds);
-    for (segAMT& amt : clm.Amounts) {
-        countKind(c, amt, kinds, "AMT01", amt.AMT01);
-        fncCheckRequired(c, amt, "AMT02", amt.AMT02);
+// Segments of the claim told apart by a code that names their kind, each
+// with a value it needs (AMT, NTE): the code and the value of every one,
+// then each kind above its limit.
+template <class S>
+struct KindedRows {
+    std::span<const RefKind> kinds;
+    sv segment;  // the source of the repeat findings
+    std::string S::*code;
+    sv codeSource;
+    std::string S::*value;
+    sv valueSource;
+};
+
+template <class S, class Items>
+void checkKinded(Checks& c, segCLM& clm, Items& items, const KindedRows<S>& rows) {
+    Tally kinds(rows.kinds);
+    for (S& s : items) {
+        countKind(c, s, kinds, rows.codeSource, s.*rows.code);
+        fncCheckRequired(c, s, rows.valueSource, s.*rows.value);
     }
-    kinds.raiseExceeded(c, clm, kRepeat, "AMT");
+    kinds.raiseExceeded(c, clm, kRepeat, rows.segment);
+}
+
+void checkAmounts(Checks& c, segCLM& clm) {
+    checkKinded(c, clm, clm.Amounts,
+                KindedRows<segAMT>{kAmountKinds, "AMT", &segAMT::AMT01, "AMT01", &segAMT::AMT02, "AMT02"});
 }
 
 void checkReferences(Checks& c, segCLM& clm) {
@@ -303,12 +322,8 @@ void checkFileInformation(Checks& c, segCLM& clm) {
 }
 
 void checkNotes(Checks& c, segCLM& clm) {
-    Tally kinds(kNoteKinds);
-    for (segNTE& nte : clm.Notes) {
-        countKind(c, nte, kinds, "NTE01", nte.NTE01);
-        fncCheckRequired(c, nte, "NTE02", nte.NTE02);
-    }
-    kinds.raiseExceeded(c, clm, kRepeat, "NTE");
+    checkKinded(c, clm, clm.Notes,
+                KindedRows<segNTE>{kNoteKinds, "NTE", &segNTE::NTE01, "NTE01", &segNTE::NTE02, "NTE02"});
 }
 
 // --- home health, conditions, codes, quantities, pricing -------------------------------------------
