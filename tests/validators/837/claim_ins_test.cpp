@@ -206,6 +206,10 @@ TEST(Vld837ClaimINS, Dates) {
         {"DTP02 empty", kStatement, "DTP*434**20070301", {{kReq, "DTP02", "DTP*434", 0, 2, 1}}},
         {"DTP02 XX", kStatement, "DTP*434*XX*20070301", {{kInv, "DTP02", "DTP*434", 0, 0, 1}}},
         {"30 February", kStatement, "DTP*434*D8*20040230", {{"Invalid Date", "DTP03", "DTP*434", 0, 2, 1}}},
+        // A date is eight digits of a real day, leap years by the full year.
+        {"nine digits", kStatement, "DTP*434*D8*200703011", {{"Invalid Date", "DTP03", "DTP*434", 0, 2, 1}}},
+        {"29 February 1900", kStatement, "DTP*434*D8*19000229", {{"Invalid Date", "DTP03", "DTP*434", 0, 2, 1}}},
+        {"29 February 2000", kStatement, "DTP*434*D8*20000229", {}},
         // An empty date is missing, and only that.
         {"D8 date empty", kStatement, "DTP*434*D8*", {{kReq, "DTP03", "DTP*434", 0, 2, 1}}},
         {"DT of eight digits", kStatement, add("DTP*435*DT*20070301"),
@@ -431,6 +435,33 @@ TEST(Vld837ClaimINS, ProviderCounts) {
          "NM1*FA*2*SEASIDE OUTPATIENT CENTER~\nN3*3 HOSPITAL DR~\nN4*MIAMI*FL*33101~\nNM1*FA*2*SEASIDE OUTPATIENT CENTER",
          {repeat("Service Facility Name", "NM1")}},
     });
+}
+
+// One fault in each group of the claim: the findings come in the order the
+// groups are checked, the providers' counts last.
+TEST(Vld837ClaimINS, FindingsComeInTheOrderOfTheGroups) {
+    const std::string from = "CLM*PCN001*500***13:A:1*Y*A*Y*Y*********Y~\nDTP*434*RD8*20070301-20070301~\n"
+                             "CL1*3*1*01~\nPWK*OZ*BM***AC*DMN0012~\nCN1*02*500~\nAMT*F3*50~\nREF*G1*PA12345~\n";
+    const std::string to = "CLM*PCN001*500***13:A:1**A*Y*Y*********Y~\nDTP*434*RD8*20070301-20070301~\n"
+                           "DTP*999*D8*20070301~\nCL1*3*1*01~\nPWK*XX*AA~\nCN1**500~\nAMT*ZZ*50~\nREF*XX*1~\n";
+    std::string text = mutated(clean(), from, to);
+    text = mutated(text, "K3*STATE DATA 0001~\n" + kNote + "~\n" + kFirstHI,
+                   "K3*~\nNTE*XYZ*TEXT~\nCR6*9*20070301*RD8*20070301-20070430*20070301*N*Y*I~\nCRC*74*Y~\n"
+                   "HI*BK:4019*ZZ:7865");
+    text = mutated(text, kHCP + "~\n" + kAttending, "QTY*XX*3*DA~\nHCP*15*450*50~\n" + kAttending + "~\n" + kAttending);
+    const std::vector<Finding> expected = {
+        {kReq, "CLM06", kClaim, 0, 2, 2},          {kInv, "DTP01", "DTP*999", 0, 0, 1},
+        {kInv, "PWK01", "PWK*XX", 0, 0, 1},        {kReq, "CN101", "CN1*", 0, 2, 1},
+        {kInv, "AMT01", "AMT*ZZ", 0, 0, 1},        {kInv, "REF01", "REF*XX", 0, 0, 1},
+        {kReq, "K301", "K3*", 0, 2, 1},            {kInv, "NTE01", "NTE*XYZ", 0, 0, 1},
+        {kReq, "CR601", "CR6*", 0, 2, 1},          {kInv, "CRC01", "CRC*74", 0, 0, 1},
+        {kInv, "HI02-1", "HI*BK", 0, 0, 1},        {kInv, "QTY01", "QTY*XX", 0, 2, 1},
+        {kInv, "HCP01", "HCP*", 0, 0, 1},          repeat("Attending Physician Name", "NM1"),
+    };
+    const ClaimRun r = runClaim(recounted(text));
+    EXPECT_EQ(trimmedTo(r.claim, expected), expected);
+    EXPECT_EQ(r.outsideFindings, 0);
+    EXPECT_FALSE(r.answer);
 }
 
 // The public institutional samples run through; the claim's findings are listed.
