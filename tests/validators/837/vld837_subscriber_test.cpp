@@ -30,6 +30,9 @@ const std::string kProIL = "NM1*IL*1*SMITH*TED****MI*000221111A";
 const std::string kProDMG = "DMG*D8*19430501*M";
 const std::string kProPayer = "NM1*PR*2*KEYSTONE HEALTH PLAN*****PI*66783JJT";
 
+// A whole institutional claim of its own, without lines.
+const std::string kInsClaim = "CLM*X*0***13:A:1*Y**Y*Y*********Y~\nHI*BK:4019~\n";
+
 // The patient level of withPatientLevel.
 const std::string kPatientLevel = "HL*3*2*23*0";
 const std::string kPatientPAT = "PAT*19";
@@ -140,9 +143,9 @@ TEST(Vld837Subscriber, ClaimLimit) {
         {"100 claims", "CLM*", times(99, "CLM*X*1~\n") + "CLM*", {}},
         {"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*", {limit}},
     });
-    // dental claims that the dental claim checks pass
+    // claims that the dental and institutional claim checks pass
     runCases<vld837DEN>(cleanDental(), {{"101 claims", "CLM*", times(100, kDentalClaim) + "CLM*", {limit}}});
-    runCases<vld837INS>(cleanInstitutional(), {{"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*", {}}});
+    runCases<vld837INS>(cleanInstitutional(), {{"101 claims", "CLM*", times(100, kInsClaim) + "CLM*", {}}});
 }
 
 TEST(Vld837Subscriber, SubscriberName) {
@@ -320,7 +323,7 @@ TEST(Vld837Patient, LevelFindings) {
         {"PAT07 off the list", kPatientPAT, "PAT*19******02*150", {{kInv, "PAT07", "PAT", 0, 0, 1}}},
         {"two patients", kPatientDMG, kPatientDMG + "~\n" + kPatientName + "~\n" + kPatientAddress + "~\n" + kPatientDMG,
          {}},
-        {"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*", {}},
+        {"101 claims", "CLM*", times(100, kInsClaim) + "CLM*", {}},
     });
     runCases<vld837DEN>(withPatientLevel(cleanDental()), {
         {"PAT01 76", kPatientPAT, "PAT*76", {}},
