@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/text.h"
 #include "segments/claim/segCLM.h"
 #include "validators/837/claim_pro_checks.h"
 #include "validators/837/vld837Claim.h"
@@ -99,12 +100,6 @@ constexpr long kHomeHealthPlanLimit = 1;
 constexpr long kOtherSubscriberLimit = 10;
 constexpr long kServiceLineLimit = 50;
 
-sv trimmed(sv t) {
-    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    return t;
-}
-
 // CLM02 against the sum of the lines' SV102. A CLM02 that is blank or reads
 // as zero is first set to "0" (the claim's caption shows it so). A sum or a
 // CLM02 that cannot be read as an amount never matches.
@@ -120,7 +115,7 @@ void checkLineSum(Checks& c, segCLM& clm) {
     }
     const std::optional<Money> leading = fncLeadingAmount(clm.CLM02);
     if (leading && leading->tenThousandths == 0) clm.CLM02 = "0";
-    if (sum.equals(fncAmount(trimmed(clm.CLM02)))) return;
+    if (sum.equals(fncAmount(trimBlanks(clm.CLM02)))) return;
     const std::string total = sum.ok() ? sum.total().text() : std::string(kSumOutOfRange);
     c.raise(clm, {0, 1, 1}, "CLM02", std::string(kLinesSum) + total + std::string(kAgainstTotal) + clm.CLM02 + ")");
 }

@@ -111,6 +111,7 @@ TEST(Vld837ClaimPRO, ClaimInformation) {
         {"CLM02 off the lines", "CLM*26463774*100*", "CLM*26463774*90*",
          {{"Service lines sum (100) <> total charge amount for the claim (90)", "CLM02", kClaim, 0, 1, 1}}},
         {"CLM02 with decimals", "CLM*26463774*100*", "CLM*26463774*100.00*", {}},
+        {"CLM02 with blanks around", "CLM*26463774*100*", "CLM*26463774* 100 *", {}},
         {"CLM02 zero, rewritten", "CLM*26463774*100*", "CLM*26463774*0.00*",
          {{"Service lines sum (100) <> total charge amount for the claim (0)", "CLM02", kClaim, 0, 1, 1}}},
         {"CLM02 blanks are not empty", "CLM*26463774*100*", "CLM*26463774*   *",
