@@ -12,6 +12,7 @@
 #include "segments/envelope/segHL.h"
 #include "segments/envelope/segST.h"
 #include "validators/837/claim_pro_checks.h"
+#include "support/road_rows.h"
 #include "validators/837/claim_support.h"
 #include "validators/837/vld837PRO.h"
 
@@ -205,6 +206,30 @@ TEST(Vld837ClaimPRO, ZeroTotalIsRewritten) {
     }
     test::Run r = validateWith<vld837PRO>(mutated(cleanProfessional(), "CLM*26463774*100*", "CLM*26463774*100.0*"));
     EXPECT_EQ(claimOf(r.set()).CLM02, "100.0");
+    // The claim's node, written after validation, shows the total as set.
+    TempFile file(mutated(cleanProfessional(), "CLM*26463774*100*", "CLM*26463774*0.00*"), "velmora_claim_pro");
+    SilentNotifier quiet;
+    ParseContext ctx(quiet);
+    ctx.settings.ValidateTranSet = 1;
+    colRecordNodes nodes;
+    parseValidateDescribe(ctx, file.path.string(), nodes);
+    bool shown = false;
+    for (long i = 1; i <= nodes.Count(); ++i)
+        if (nodes.Item(i).Description.rfind("Claim: 26463774   Total Charge Amt = $0   Facility Type", 0) == 0) shown = true;
+    EXPECT_TRUE(shown);
+}
+
+// Counts and flags start afresh with every claim: two copies of the clean
+// claim under one subscriber give nothing.
+TEST(Vld837ClaimPRO, EachClaimCountedApart) {
+    const std::string& clean = cleanProfessional();
+    const size_t from = clean.find("CLM*"), to = clean.find("SE*");
+    std::string twice = clean;
+    twice.insert(to, clean.substr(from, to - from));
+    const std::string text = recounted(twice);
+    expectClean<vld837PRO>(text);
+    test::Run r = validateWith<vld837PRO>(text);
+    EXPECT_EQ(r.set().HierarchicalLevels.Item(1).HierarchicalLevels.Item(1).Claims.Count(), 2);
 }
 
 TEST(Vld837ClaimPRO, Dates) {
