@@ -3,13 +3,16 @@
 // the sub-loops are on the claim, whatever the sub-loops' own checks find.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "segments/claim/segCLM.h"
+#include "segments/envelope/segGS.h"
 #include "segments/envelope/segHL.h"
+#include "segments/envelope/segISA.h"
 #include "segments/envelope/segST.h"
 #include "validators/837/claim_pro_checks.h"
 #include "support/road_rows.h"
@@ -55,34 +58,39 @@ void addTree(Segment& s, std::set<const Segment*>& out) {
     out.insert(all.begin(), all.end());
 }
 
-// The findings of one run of the validator, leaving out those held by the
-// claim's sub-loops (home health plans, providers, other subscribers, service
-// lines), which their own procedures check.
+// The claims of a level and of every level below it, and what their loops
+// hold: `own` the claim and its own segments, `subLoops` the home health
+// plans, providers, other subscribers and service lines, which their own
+// procedures check.
+void addClaimLoops(segHL& hl, std::set<const Segment*>& own, std::set<const Segment*>& subLoops) {
+    for (segCLM& clm : hl.Claims) {
+        addTree(clm, own);
+        for (Segment& s : clm.HomeHCPlanInfoObjects) addTree(s, subLoops);
+        for (Segment& s : clm.IndividualOrgEntities) addTree(s, subLoops);
+        for (Segment& s : clm.SubscriberInfoObjects) addTree(s, subLoops);
+        for (Segment& s : clm.ServiceLineNbrs) addTree(s, subLoops);
+    }
+    for (segHL& below : hl.HierarchicalLevels) addClaimLoops(below, own, subLoops);
+}
+
+// The findings of the claim loops of one run of the validator over a set.
 struct ClaimLoopRun {
     std::vector<Finding> events;
     bool answer = false;
 };
-ClaimLoopRun runClaimLoop(const std::string& text) {
+ClaimLoopRun runClaimLoops(segST& st) {
     ClaimLoopRun out;
-    ParseContext ctx;
-    ctx.settings.ValidateTranSet = 0;
-    std::unique_ptr<segISA> isa = fncReadText(ctx, text);
-    segST& st = isa->FunctionalGroups.Item(1).TransactionSets.Item(1);
     std::vector<Segment*> segments;
     collectSegments(st, segments);
-    std::set<const Segment*> subLoops;
-    segCLM& clm = claimOf(st);
-    for (Segment& s : clm.HomeHCPlanInfoObjects) addTree(s, subLoops);
-    for (Segment& s : clm.IndividualOrgEntities) addTree(s, subLoops);
-    for (Segment& s : clm.SubscriberInfoObjects) addTree(s, subLoops);
-    for (Segment& s : clm.ServiceLineNbrs) addTree(s, subLoops);
+    std::set<const Segment*> own, subLoops;
+    for (segHL& hl : st.HierarchicalLevels) addClaimLoops(hl, own, subLoops);
     vld837PRO v;
     v.TransactionSet(st);
     v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) {
         for (Segment* s : segments)
             for (long i = 1; i <= s->HIPAAErrors.Count(); ++i)
                 if (s->HIPAAErrors.pointerAt(i) == e) {
-                    if (!subLoops.count(s))
+                    if (own.count(s) && !subLoops.count(s))
                         out.events.push_back({e->ErrDescription, e->ErrSource, s->ownText(), e->ErrLevel, e->ErrType,
                                               e->ErrSeverity});
                     return;
@@ -90,6 +98,12 @@ ClaimLoopRun runClaimLoop(const std::string& text) {
     };
     out.answer = v.fncValidate();
     return out;
+}
+ClaimLoopRun runClaimLoop(const std::string& text) {
+    ParseContext ctx;
+    ctx.settings.ValidateTranSet = 0;
+    std::unique_ptr<segISA> isa = fncReadText(ctx, text);
+    return runClaimLoops(isa->FunctionalGroups.Item(1).TransactionSets.Item(1));
 }
 
 // Cases whose changes reach into the sub-loops or the lines' charges and
@@ -494,6 +508,58 @@ TEST(Vld837ClaimPRO, SubLoopCounts) {
     runClaimCases(fifty, {{"fifty lines", "SE*", lines(50) + "SE*", {}}});
     const std::string fiftyOne = mutated(cleanProfessional(), "CLM*26463774*100*", "CLM*26463774*2020*");
     runClaimCases(fiftyOne, {{"fifty-one lines", "SE*", lines(51) + "SE*", {{kRepeatExceeded, "LX", kClaim, 1, 2, 1}}}});
+}
+
+// The public professional samples: the findings of their claim loops, as
+// "segment | source: text", set by set.
+TEST(Vld837ClaimPRO, PublicSamples) {
+    namespace fs = std::filesystem;
+    const fs::path root = samplesRoot();
+    if (!fs::is_directory(root)) GTEST_SKIP() << "no public samples beside the project (" << root << ")";
+    const std::string lineSum = "CLM02: Service lines sum (";
+    const std::vector<std::pair<const char*, std::vector<std::string>>> samples = {
+        {"pyx12/simple_837p.txt",
+         {"CLM*3215338*21***12::1*Y*A*Y*A*B~ | " + lineSum + "42) <> total charge amount for the claim (21)",
+          "CLM*5555*21***12::1*Y*A*Y*A*B~ | " + lineSum + "43) <> total charge amount for the claim (21)"}},
+        {"pyx12/bad_elements.txt",
+         {"CLM*6643-1019AA*999.6***95::8*Y*A*N*Y*B~ | " + lineSum + "14.84) <> total charge amount for the claim (999.6)",
+          "CLM*6643-1019AA*999.6***95::8*Y*A*N*Y*B~ | CLM05-1: Invalid Value"}},
+        {"pyx12/per_repeat.txt",
+         {"CLM*6643-1019AA*999.6***12::1*Y*A*N*Y*B~ | " + lineSum + "14.84) <> total charge amount for the claim (999.6)"}},
+        {"pyx12/bad_2010AA_bug.txt", {}},
+        {"pyx12/simple1.txt", {}},
+        {"pyx12/mult_trn.txt", {}},
+        // 54 service lines of 21 each under one claim of 21
+        {"pyx12/loop_counting.txt",
+         {"CLM*3215338*21***12::1*Y*A*Y*A*B~ | " + lineSum + "1134) <> total charge amount for the claim (21)",
+          "CLM*3215338*21***12::1*Y*A*Y*A*B~ | LX: Segment Repeat Count Exceeded"}},
+        {"pyx12/loop_counting2.txt",
+         {"CLM*3215338*21***12::1*Y*A*Y*A*B~ | " + lineSum + "1134) <> total charge amount for the claim (21)",
+          "CLM*3215338*21***12::1*Y*A*Y*A*B~ | LX: Segment Repeat Count Exceeded"}},
+        {"pyx12/explicit_missing.txt", {}},
+        {"pyx12/fail_no_IEA.txt", {}},
+        {"pyx12/mult_isa.txt", {}},
+    };
+    for (const auto& [name, expected] : samples) {
+        SCOPED_TRACE(name);
+        const fs::path path = root / name;
+        if (!fs::exists(path)) continue;
+        ParseContext ctx;
+        ctx.settings.ValidateTranSet = 0;
+        std::unique_ptr<segISA> isa = fncReadText(ctx, readBytes(path.string()));
+        std::vector<std::string> rows;
+        for (segGS& gs : isa->FunctionalGroups)
+            for (segST& st : gs.TransactionSets) {
+                const Guide837* g = fncGuide837For(st.TransmissionTypeCode);
+                if (st.ST01 != "837" || !g || g->kind != Guide837Kind::Professional) continue;
+                for (const Finding& f : runClaimLoops(st).events) {
+                    std::string on = f.on;
+                    while (!on.empty() && (on.back() == '\n' || on.back() == '\r')) on.pop_back();
+                    rows.push_back(on + " | " + f.source + ": " + f.text);
+                }
+            }
+        EXPECT_EQ(rows, expected);
+    }
 }
 
 }  // namespace
