@@ -40,6 +40,9 @@ const std::string kPatientName = "NM1*QC*1*SMITH*ANN";
 const std::string kPatientAddress = "N3*1 MAIN ST~\nN4*MIAMI*FL*33413";
 const std::string kPatientDMG = "DMG*D8*19700101*F";
 
+// A claim without lines that the professional claim checks pass.
+const std::string kBareProClaim = "CLM*X*0***11::1*Y*A*Y*Y*C~\n";
+
 // A patient level below the subscriber that takes the claims: the subscriber
 // is then not the patient.
 std::string withPatientLevel(const std::string& clean) {
@@ -140,8 +143,8 @@ TEST(Vld837Subscriber, GuidesDifferAtTheLevel) {
 TEST(Vld837Subscriber, ClaimLimit) {
     const Finding limit{"Segment Repeat Count Exceeded: Claim Info", "CLM", kSub, 1, 2, 1};
     runCases<vld837PRO>(cleanProfessional(), {
-        {"100 claims", "CLM*", times(99, "CLM*X*1~\n") + "CLM*", {}},
-        {"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*", {limit}},
+        {"100 claims", "CLM*", times(99, kBareProClaim) + "CLM*", {}},
+        {"101 claims", "CLM*", times(100, kBareProClaim) + "CLM*", {limit}},
     });
     // claims that the dental and institutional claim checks pass
     runCases<vld837DEN>(cleanDental(), {{"101 claims", "CLM*", times(100, kDentalClaim) + "CLM*", {limit}}});
@@ -311,8 +314,8 @@ TEST(Vld837Patient, LevelFindings) {
         {"only a subscriber's name", kPatientName, "NM1*IL*1*SMITH*ANN",
          {{kInv, "NM101", "NM1*IL*1*SMITH*ANN", 0, 0, 1}, missingPatient}},
         {"NM101 empty", kPatientName, "NM1**1*SMITH*ANN", {{kReq, "NM101", "NM1**", 0, 2, 1}, missingPatient}},
-        {"100 claims", "CLM*", times(99, "CLM*X*1~\n") + "CLM*", {}},
-        {"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*",
+        {"100 claims", "CLM*", times(99, kBareProClaim) + "CLM*", {}},
+        {"101 claims", "CLM*", times(100, kBareProClaim) + "CLM*",
          {{"Segment Repeat Count Exceeded: Claim Info", "CLM", kLevel, 1, 2, 1}}},
     });
     runCases<vld837INS>(withPatientLevel(cleanInstitutional()), {
