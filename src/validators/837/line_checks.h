@@ -61,7 +61,7 @@ const RefKind* fncKindOf(std::span<const RefKind> kinds, std::string_view code);
 void checkKindCode(Checks& c, Segment& on, std::string_view source, std::string_view code,
                    std::span<const RefKind> kinds);
 
-// The most kinds a table holds.
+// The most kinds a table holds; kinds past them are not counted.
 inline constexpr size_t kMaxLineKinds = 16;
 
 // Counts the items by the kind their code names (an empty or unlisted code
@@ -72,7 +72,10 @@ void checkKindLimits(Checks& c, Segment& owner, std::string_view source, const I
                      std::string Item::*code, std::span<const RefKind> kinds) {
     std::array<long, kMaxLineKinds> counts{};
     for (const Item& item : items)
-        if (const RefKind* kind = fncKindOf(kinds, item.*code)) ++counts[static_cast<size_t>(kind - kinds.data())];
+        if (const RefKind* kind = fncKindOf(kinds, item.*code)) {
+            const auto k = static_cast<size_t>(kind - kinds.data());
+            if (k < kMaxLineKinds) ++counts[k];
+        }
     for (size_t k = 0; k < kinds.size() && k < kMaxLineKinds; ++k)
         fncCheckRepeat(c, owner, source, counts[k], {kinds[k].maximum, kinds[k].name});
 }

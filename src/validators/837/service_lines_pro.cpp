@@ -110,6 +110,7 @@ constexpr RefKind kDateKinds[] = {
     {kDatesInitialTreatment, "Date - Initial Treatment", 1},
     {kDatesSimilarIllness, "Date - Similar Illness/Symptom Onset", 1},
 };
+static_assert(std::size(kDateKinds) <= kMaxLineKinds);
 constexpr sv kBeforeService[] = {"481", "463", "304", "455", "453"};
 constexpr LineDateRows kDates{.kinds = kDateKinds,
                               .rangeCodes = kDatesService,
@@ -147,6 +148,7 @@ constexpr RefKind kRefKinds[] = {
     {kRefOxygenFlow, "Oxygen Flow Rate", 1},
     {kRefUPN, "Universal Product Number (UPN)", 1},
 };
+static_assert(std::size(kRefKinds) <= kMaxLineKinds);
 constexpr LineReferenceRows kReferences{kRefKinds, "TP"};
 
 constexpr sv kAmtSalesTax[] = {"T"};
