@@ -162,7 +162,7 @@ TEST(OtherSubscriberChecks, InstitutionalRows) {
          {{"Segment Repeat Count Exceeded: Other Subscriber Name", "NM1", "SBR*", 1, 2, 1},
           {"Segment Repeat Count Exceeded: Other Payer Name", "NM1", "SBR*", 1, 2, 1}}},
         {"a patient name and an attending provider once each", kInsPR,
-         kInsPR + "~\nNM1*QC*1*DOE*JANE~\nNM1*71*1*WELBY*MARCUS", {}},
+         kInsPR + "~\nNM1*QC*1******MI*123456789A~\nNM1*71*1", {}},
     });
 }
 
