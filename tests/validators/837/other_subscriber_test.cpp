@@ -95,7 +95,7 @@ TEST(OtherSubscriberChecks, ProfessionalAmountsDemographicsAndOtherInsurance) {
          {{kReq, "AMT02", "AMT*T", 0, 2, 1},
           {"Segment Repeat Count Exceeded: COB Payer Paid Amount", "AMT", "SBR*", 1, 2, 1},
           {"Segment Repeat Count Exceeded: COB Tax Amount", "AMT", "SBR*", 1, 2, 1}}},
-        {"an AMT off the list counts nowhere", "AMT*F2*30", "AMT*XX*1~\nAMT*XX*2", 
+        {"an AMT off the list counts nowhere", "AMT*F2*30", "AMT*XX*1~\nAMT*XX*2",
          {{kInv, "AMT01", "AMT*XX*1", 0, 0, 1}, {kInv, "AMT01", "AMT*XX*2", 0, 0, 1}}},
         {"no DMG for a person", kProDMG + "~\n", "", {{kReqSegment, "DMG", "SBR*", 2, 2, 1}}},
         {"no DMG for an organization", kProTail, kProOI + "~\nNM1*IL*2*SMITH GROUP*****MI*987654321", {}},
@@ -136,7 +136,7 @@ TEST(OtherSubscriberChecks, InstitutionalRows) {
         {"six CAS", "CAS*CO*45*80", "CAS*CO*45*80~\nCAS*CO*45*1~\nCAS*CO*45*1~\nCAS*CO*45*1~\nCAS*CO",
          {{"Segment Repeat Count Exceeded: Claim Level Adjustment", "CAS", "SBR*", 1, 2, 1},
           {kReq, "CAS02", "CAS*CO", 0, 2, 1}, {kReq, "CAS03", "CAS*CO", 0, 2, 1}}},
-        {"an AMT of the professional list", "AMT*B6*420", "AMT*D", 
+        {"an AMT of the professional list", "AMT*B6*420", "AMT*D",
          {{kInv, "AMT01", "AMT*D", 0, 0, 1}, {kReq, "AMT02", "AMT*D", 0, 2, 1}}},
         {"two YT and two C4", "AMT*B6*420", "AMT*YT*1~\nAMT*YT*2~\nAMT*C4*3",
          {{"Segment Repeat Count Exceeded: Payer Prior Payment", "AMT", "SBR*", 1, 2, 1},
@@ -162,7 +162,7 @@ TEST(OtherSubscriberChecks, InstitutionalRows) {
          {{"Segment Repeat Count Exceeded: Other Subscriber Name", "NM1", "SBR*", 1, 2, 1},
           {"Segment Repeat Count Exceeded: Other Payer Name", "NM1", "SBR*", 1, 2, 1}}},
         {"a patient name and an attending provider once each", kInsPR,
-         kInsPR + "~\nNM1*QC*1*DOE*JANE~\nNM1*71*1*WELBY*MARCUS", {}},
+         kInsPR + "~\nNM1*QC*1******MI*123456789A~\nNM1*71*1", {}},
     });
 }
 
