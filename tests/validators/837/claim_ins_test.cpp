@@ -154,6 +154,8 @@ TEST(Vld837ClaimINS, IdentifierAndTotalCharge) {
         {"lines of 60 and 40.5", "*200*UN*1~\nDTP*472*D8*20070301~\nLX*2~\nSV2*0450*HC:99283*300*",
          "*60*UN*1~\nDTP*472*D8*20070301~\nLX*2~\nSV2*0450*HC:99283*40.5*",
          {{"Service lines sum (100.5) <> total charge amount for the claim (500)", "CLM02", kClaim, 0, 1, 1}}},
+        {"a line without its charge adds nothing", "SV2*0450*HC:99283*300*", "SV2*0450*HC:99283**",
+         {{"Service lines sum (200) <> total charge amount for the claim (500)", "CLM02", kClaim, 0, 1, 1}}},
         // A total that is no amount, or lines past the money range, match nothing and stop nothing.
         {"total of letters", kCLM, clmWith({{2, "ABC"}}),
          {{"Service lines sum (500) <> total charge amount for the claim (ABC)", "CLM02", kClaim, 0, 1, 1}}},
