@@ -166,11 +166,13 @@ void checkClaimInfo(Checks& c, segCLM& clm, bool accidentDate) {
 // A DT date and time: the first eight characters a D8 date, the rest a time.
 bool isDateTime(sv text) { return fncIsD8(text.substr(0, 8)) && fncIsTM(text.size() > 8 ? text.substr(8) : sv{}); }
 
-// One claim date: its kind, then DTP03 by its format (D8 for every kind, DT
-// for the accident only).
+// One claim date: its kind (a DTP of no kind gets nothing more), then DTP03
+// by its format (D8 for every kind, DT for the accident only). Dates are D8
+// dates as everywhere: eight digits naming a real day, leap years by the
+// full year, so text after the date or a number past 32 bits is no date.
 void checkClaimDate(Checks& c, segDTP& dtp, KindCounts& kinds) {
     if (!kinds.add(dtp.DTP01)) {
-        fncCheckCode(c, dtp, "DTP01", dtp.DTP01, std::span<const sv>{});
+        fncCheckCode(c, dtp, "DTP01", dtp.DTP01, std::span<const sv>{});  // empty: missing; else invalid
         return;
     }
     if (dtp.DTP02 == "D8") {
@@ -180,7 +182,7 @@ void checkClaimDate(Checks& c, segDTP& dtp, KindCounts& kinds) {
         else if (dtp.DTP03.empty()) c.raise(dtp, {0, 2, 1}, "DTP03", kRequiredFieldMissing);
         else if (!isDateTime(dtp.DTP03)) c.raise(dtp, {0, 0, 1}, "DTP03", kInvalidDateTime);
     } else {
-        fncCheckCode(c, dtp, "DTP02", dtp.DTP02, std::span<const sv>{});
+        fncCheckCode(c, dtp, "DTP02", dtp.DTP02, std::span<const sv>{});  // empty: missing; else invalid
     }
 }
 
