@@ -761,7 +761,8 @@ TEST(ServiceLines, PublicSamplesLinesRunThrough) {
         {"pyx12/bad_2010AA_bug.txt", 1, {}},
         // A qualifier of blanks is no qualifier of the list.
         {"pyx12/blank1.txt", 1,
-         {"SV2*0100*  :*0*UN*5*0*0 | SV202-1: Invalid Value", "SV2*0100*  :*0*UN*5*0*0 | SV202-2: Required Field Missing"}},
+         {"SV2*0100*  :*0*UN*5*0*0 | SV202-1: Invalid Value", "SV2*0100*  :*0*UN*5*0*0 | SV202-2: Required Field Missing",
+          "SVD*5222312313*0*  :*0100*5 | SVD03-1: Invalid Value"}},
         {"pyx12/ele.txt", 1, {}},
         {"pyx12/explicit_missing.txt", 0, {}},
         {"pyx12/fail_no_IEA.txt", 0, {}},
