@@ -303,6 +303,12 @@ TEST(Vld837Dental, ClaimLoops) {
         {"two assistant surgeons are not counted", assistant, assistant + assistant, {}},
         {"ten other subscribers", otherSubscriber, times(10, otherSubscriber), {}},
         {"eleven other subscribers", otherSubscriber, times(11, otherSubscriber), {repeat("", "SBR", kOnCLM)}},
+        // The loops' own procedures answer for their loops; a fault there fails the claim.
+        {"a name of no kind is handed on, not counted", referring, referring + "NM1*71*1*X~\n",
+         {{kInv, "NM101", "NM1*71", 0, 0, 1}}},
+        {"an other subscriber without OI", "OI***Y***Y~\n", "", {{kReqSegment, "OI", "SBR*S", 2, 2, 1}}},
+        {"a line adjudication without its paid amount", "SVD*88221*100*", "SVD*88221**",
+         {{kReq, "SVD02", "SVD*", 0, 2, 1}}},
         {"50 service lines", "LX*1~", times(46, extraLine) + "LX*1~", {}},
         {"51 service lines", "LX*1~", times(47, extraLine) + "LX*1~", {repeat("", "LX", kOnCLM)}},
     });
