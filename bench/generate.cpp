@@ -80,7 +80,7 @@ struct ClaimShape {
 
 const ClaimShape kProfessional{"004010X098A1", "*99.99***11::1*Y*A*Y*Y*C", {"HI*BK:4019"}, "SV1*HC:99213*33.33*UN*1***1"};
 const ClaimShape kInstitutional{"004010X096A1",
-                                "*300***11:A:1*Y*A*Y*Y",
+                                "*300***11:A:1*Y*A*Y*Y*********Y",
                                 {"DTP*434*RD8*20070301-20070303", "CL1*9*9*01", "HI*BK:4019*BJ:4019",
                                  "NM1*71*1*ATTENDING*ANNA****34*999999999"},
                                 "SV2*0300*HC:80053*100*UN*1"};
