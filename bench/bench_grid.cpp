@@ -2,8 +2,9 @@
 // Build Segment Detail on (the tree build off), then the grid is drawn,
 // scrolled to the end and to the middle, a row is opened for editing, and
 // Find walks every segment. Runs on the offscreen platform unless told
-// otherwise.
-// usage: velmora-bench-grid FILE
+// otherwise. With --trees the open also builds the header and transaction
+// trees (the whole road: parse, validation, description, trees).
+// usage: velmora-bench-grid [--trees] FILE
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 
 #include "platform/general_settings.h"
 #include "platform/settings_store.h"
@@ -35,12 +37,17 @@ void draw(QWidget& w) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const bool trees = argc > 1 && std::string_view(argv[1]) == "--trees";
+    if (trees) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: velmora-bench-grid FILE\n");
+        std::fprintf(stderr, "usage: velmora-bench-grid [--trees] FILE\n");
         return 2;
     }
     MemorySettingsStore store;
-    store.write(kSettingsSection, "BuildTreeView", "False");
+    store.write(kSettingsSection, "BuildTreeView", trees ? "True" : "False");
     store.write(kSettingsSection, "BuildGrid", "True");
     SilentNotifier silent;
     WindowServices svc;
@@ -68,7 +75,8 @@ int main(int argc, char** argv) {
     const double firstPaint = since(t);
     const long n = page->model()->segmentCount();
     std::printf("file: %s, %ld segments in the grid\n", argv[1], n);
-    std::printf("%-46s %8.4f s\n", "open (reading the file into the list)", open);
+    std::printf("%-46s %8.4f s\n", trees ? "open (the whole road and both trees)" : "open (reading the file into the list)",
+                open);
     std::printf("%-46s %8.4f s\n", "grid takes the list (model reset, row layout)", listShown);
     std::printf("%-46s %8.4f s\n", "first paint of the tab", firstPaint);
 

@@ -68,6 +68,7 @@ clsRecordNode& colRecordNodes::Add(std::string RecordString, std::string Descrip
         if (ErrorNodeAdded) ErrorNodeAdded(ref);
     }
     if (!ParentKey.empty()) Item(ParentKey).children_.push_back(static_cast<uint32_t>(id));
+    if ((id & 0x3FFF) == 0 && NodesAdded) NodesAdded(id);
     return ref;
 }
 

@@ -95,6 +95,8 @@ public:
 
     std::function<void(clsRecordNode&)> HeaderNodeAdded;
     std::function<void(clsRecordNode&)> ErrorNodeAdded;
+    // Called with the number of nodes added so far after every 16384th node.
+    std::function<void(long)> NodesAdded;
 
     clsRecordNode& Add(std::string RecordString, std::string Description, NodeKey ParentKey, int NodeType,
                        std::string RecordType, int Relationship, int ErrSeverity, std::string ErrorDesc,

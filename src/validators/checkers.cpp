@@ -239,6 +239,11 @@ void fncCheckCAS(Checks& c, segCAS& cas, const CASRules& r) {
     }
 }
 
+void fncCheckCASs(Checks& c, Segment& owner, colCAS& adjustments, const RepeatLimit& limit, const CASRules& r) {
+    fncCheckRepeat(c, owner, "CAS", adjustments.Count(), limit);
+    for (segCAS& cas : adjustments) fncCheckCAS(c, cas, r);
+}
+
 void fncCheckProcedureCode(Checks& c, Segment& on, std::string_view source, std::string_view qualifier,
                            std::string_view code) {
     auto finding = fncProcedureCodeLengthError(qualifier, code);

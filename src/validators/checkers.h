@@ -241,6 +241,11 @@ struct CASRules {
 // neither ("Required Field Missing: At least one is required if CAS02 is
 // present", source "CAS03/CAS04"). All on the CAS.
 void fncCheckCAS(Checks& c, segCAS& cas, const CASRules& r = {});
+// The adjustments of one loop: more than limit.maximum gives one repeat
+// finding on owner (source "CAS"), then every CAS is checked as above, those
+// beyond the limit too.
+void fncCheckCASs(Checks& c, Segment& owner, colCAS& adjustments, const RepeatLimit& limit,
+                  const CASRules& r = {});
 
 // --- procedure codes ------------------------------------------------------------------------
 // An "HC" code that is not five characters long: "Code length not valid for

@@ -16,7 +16,9 @@ struct RoadResult {
 };
 
 // ctx.X12Version and ctx.settings must be set by the caller. The node
-// store's events fire while it is filled.
+// store's events fire while it is filled. A progress function the caller
+// put in ctx.reader hears the whole road as one bar of 1000 steps: reading
+// and parsing, then validation a set at a time, then the description.
 RoadResult parseValidateDescribe(ParseContext& ctx, const std::string& path, colRecordNodes& nodes);
 
 }  // namespace velmora

@@ -43,14 +43,22 @@ bool runGuarded(std::unique_ptr<Validator>& slot, const std::function<std::uniqu
 
 }  // namespace
 
-bool vldVALIDATOR::fncValidateFullFile(segISA& prmISA, bool prmDBAccessible) {
+bool vldVALIDATOR::fncValidateFullFile(segISA& prmISA, bool prmDBAccessible, const ProgressFn& progress) {
     Answers answers;
     answers += fncValidateControlSegments(prmISA, prmDBAccessible);
     const long groups = prmISA.FunctionalGroups.Count();
+    uint64_t total = 0, done = 0;
+    if (progress) {
+        for (long g = 1; g <= groups; ++g) total += prmISA.FunctionalGroups.Item(g).TransactionSets.Count();
+        progress(0, total);
+    }
     for (long g = 1; g <= groups; ++g) {
         segGS& gs = prmISA.FunctionalGroups.Item(g);
         const long sets = gs.TransactionSets.Count();
-        for (long s = 1; s <= sets; ++s) answers += fncValidateTranSet(gs.TransactionSets.Item(s));
+        for (long s = 1; s <= sets; ++s) {
+            answers += fncValidateTranSet(gs.TransactionSets.Item(s));
+            if (progress) progress(++done, total);
+        }
     }
     return answers.ok();
 }

@@ -37,7 +37,9 @@ public:
 
     // The envelope, then every set of every group; true only when every
     // validator answered true. A set no validator checks makes it false.
-    bool fncValidateFullFile(segISA& prmISA, bool prmDBAccessible);
+    // progress, when given, hears (sets validated, sets in the interchange)
+    // after the envelope and after each set.
+    bool fncValidateFullFile(segISA& prmISA, bool prmDBAccessible, const ProgressFn& progress = {});
     // The envelope validator alone.
     bool fncValidateControlSegments(segISA& prmISA, bool prmDBAccessible);
     // The validator of one set: its answer, or false when none applies.

@@ -3,6 +3,7 @@
 // stops only its own set, the driver's event, and validation on the road.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/generate.h"
+#include "support/road_rows.h"
 #include "validators/road.h"
 #include "segments/envelope/segISA.h"
 #include "support/fixtures.h"
@@ -396,6 +399,33 @@ TEST(ValidationOnTheRoad, FindingsBecomeErrorRows) {
         EXPECT_TRUE(errorRows(nodes).empty());
     }
     std::remove(path.c_str());
+}
+
+// The bar moves through every stage of the road, never backwards, and ends
+// full: reading and parsing, validation a set at a time, the description.
+TEST(ValidationOnTheRoad, ProgressCoversEveryStage) {
+    const test::TempFile file("", "velmora_progress");
+    const bench::Generated made = bench::writeInterchange(bench::Kind::Professional837, file.path.string(), 2.2);
+    ASSERT_TRUE(made.ok);
+    ASSERT_GT(made.sets, 2);
+    std::vector<uint64_t> seen;
+    ParseContext ctx;
+    ctx.reader.progress = [&](uint64_t done, uint64_t total) {
+        EXPECT_EQ(total, 1000u);
+        seen.push_back(done);
+    };
+    colRecordNodes nodes;
+    const RoadResult r = parseValidateDescribe(ctx, file.path.string(), nodes);
+    ASSERT_TRUE(r.parsed);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.back(), 1000u);
+    auto within = [&](uint64_t from, uint64_t to) {
+        return std::count_if(seen.begin(), seen.end(), [&](uint64_t v) { return v > from && v < to; });
+    };
+    EXPECT_GE(within(0, 700), 1) << "reading and parsing";  // a report every MiB read
+    EXPECT_GT(within(700, 850), 1) << "validation";
+    EXPECT_GE(within(850, 1000), 1) << "description";  // a report every 16384 nodes
 }
 
 TEST(ValidationOnTheRoad, VersionOfTheFileIsUsed) {

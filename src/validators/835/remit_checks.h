@@ -1,7 +1,7 @@
 #pragma once
 // Checks the remittance validator repeats from loop to loop, beside the
 // kit's checkers: the CCYYMMDD date test, tallies of segment kinds with their
-// repeat findings, contacts, adjustments and the amounts of the balancing.
+// repeat findings, contacts and the amounts of the balancing.
 // None of them throws on a value from the file.
 #include <cstdint>
 #include <optional>
@@ -17,7 +17,6 @@
 
 namespace velmora {
 
-class segCAS;
 class segPER;
 
 // The remittance validator's own helpers.
@@ -64,8 +63,6 @@ private:
 // A contact of the payer or of a claim: PER01 "CX", then the communication
 // number pairs 1 up to the PER's pair count.
 void fncCheckContact(Checks& c, segPER& per);
-// An adjustment of a claim or a service: the group code, then its triplets.
-void fncCheckAdjustment(Checks& c, segCAS& cas);
 
 }  // namespace remit
 }  // namespace velmora

@@ -97,8 +97,7 @@ bool vld835::fncValidateClaimPayment(segCLP& clp) {
     c.here().required("CLP04", clp.CLP04, severity::High);
     fncCheckCode(c, clp, "CLP06", clp.CLP06, kClaimFilingIndicators, kCode);
 
-    fncCheckRepeat(c, clp, "CAS", clp.ClaimsAdjustments.Count(), {99, "Claim Adjustments", {1, 2, 1}});
-    for (segCAS& cas : clp.ClaimsAdjustments) fncCheckAdjustment(c, cas);
+    fncCheckCASs(c, clp, clp.ClaimsAdjustments, {99, "Claim Adjustments", {1, 2, 1}});
 
     // the names: the patient once, the others at most as often as allowed
     Tally names(kNames);
@@ -210,8 +209,7 @@ bool vld835::fncValidateServicePayment(segSVC& svc) {
     }
     dates.raiseExceeded(c, svc, kRepeat, "DTM");
 
-    fncCheckRepeat(c, svc, "CAS", svc.ClaimsAdjustments.Count(), {99, "Service Adjustments", kRepeat});
-    for (segCAS& cas : svc.ClaimsAdjustments) fncCheckAdjustment(c, cas);
+    fncCheckCASs(c, svc, svc.ClaimsAdjustments, {99, "Service Adjustments", kRepeat});
 
     fncCheckREFs(c, svc, svc.AdditionalIDs, {.kinds = kServiceReferences, .kindGrade = kRepeat});
 

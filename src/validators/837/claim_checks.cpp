@@ -51,7 +51,7 @@ constexpr ProviderRefRows kRefRows[] = {
      {{kPayToIdsDen, "Pay-to Provider Secondary ID", kPayToLimit}}},
 };
 
-constexpr size_t kMaxGroups = 2;
+constexpr size_t kMaxGroups = 3;  // an other payer counts three kinds of reference
 
 }  // namespace
 

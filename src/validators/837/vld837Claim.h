@@ -74,6 +74,9 @@ protected:
     bool fncValidateClaimPRO(segCLM& prmCLM, const std::string& prmOwner);
     bool fncValidateClaimINS(segCLM& prmCLM, const std::string& prmOwner);
     bool fncValidateClaimDEN(segCLM& prmCLM, const std::string& prmOwner);
+    // The accident date of a dental claim: the number its first DTP*439's
+    // DTP03 begins with (whatever its format), held to 32 bits; 0 without one.
+    static int32_t fncAccidentDate(const segCLM& prmCLM);
     // One home health care plan of a claim (home_health.cpp).
     bool fncValidateHomeHCPlan(segCR7& prmCR7);
     // One provider name of a claim, with the claim's owner, and one of a
@@ -87,14 +90,14 @@ protected:
     bool fncValidateNM1_OtherSubscriber(segNM1& prmNM1);
     // One service line of a claim, checked by the line procedure of the
     // set's guide; the HI flag tells whether the professional claim had an
-    // HI (service_lines.cpp for the professional and institutional lines,
-    // claim_den.cpp for the dental ones).
+    // HI (service_lines_pro.cpp and service_lines_ins.cpp for the
+    // professional and institutional lines, claim_den.cpp for the dental ones).
     bool fncValidateServiceLine(segLX_837& prmLX, const bool& prmHIFlag);
     bool fncValidateServiceLinePRO(segLX_837& prmLX, const bool& prmHIFlag);
     bool fncValidateServiceLineINS(segLX_837& prmLX);
     bool fncValidateServiceLineDEN(segLX_837& prmLX);
     // The drug identification and the form identification of a service
-    // line (service_lines.cpp).
+    // line (line_loops.cpp).
     bool fncValidateDrugIdentification(segLIN& prmLIN);
     bool fncValidateFormID(segLQ_837& prmLQ);
     // One line adjudication of a service line (line_adjudication.cpp).

@@ -10,6 +10,8 @@
 #include "segments/envelope/segISA.h"
 #include "segments/envelope/segST.h"
 #include "support/fixtures.h"
+#include "support/validated_set.h"
+#include "validators/validator.h"
 
 namespace velmora::test {
 
@@ -43,24 +45,15 @@ struct Run {
     segST& set() const { return isa->FunctionalGroups.Item(1).TransactionSets.Item(1); }
 };
 
-// Parses text, changes its first transaction set with edit, runs validator
-// V over it with the file's version text and records every event with the
-// segment holding it. A finding held by two segments is listed with the first.
-template <class V, class Edit>
-Run validateEdited(const std::string& text, Edit edit, const std::string& version = "00401") {
-    Run r;
-    r.ctx = std::make_unique<ParseContext>();
-    r.ctx->settings.ValidateTranSet = 0;
-    r.isa = fncReadText(*r.ctx, text);
-    edit(r.set());
-    std::vector<Segment*> segments;
-    collectSegments(r.set(), segments);
-    V v;
-    v.X12Version = version;
-    v.TransactionSet(r.set());
-    v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) {
+// Records every event of v as a finding carrying the start of the text of
+// the segment of set that holds it ("?" when none does). A finding held by
+// two segments is listed with the first.
+inline void recordEvents(Validator& v, segST& set, std::vector<Finding>& events) {
+    auto segments = std::make_shared<std::vector<Segment*>>();
+    collectSegments(set, *segments);
+    v.onERROR = [segments, &events](const std::shared_ptr<clsHIPAAError>& e) {
         std::string on = "?";
-        for (Segment* s : segments) {
+        for (Segment* s : *segments) {
             bool held = false;
             for (long i = 1; i <= s->HIPAAErrors.Count(); ++i)
                 if (s->HIPAAErrors.pointerAt(i) == e) held = true;
@@ -69,8 +62,21 @@ Run validateEdited(const std::string& text, Edit edit, const std::string& versio
                 break;
             }
         }
-        r.events.push_back({e->ErrDescription, e->ErrSource, on, e->ErrLevel, e->ErrType, e->ErrSeverity});
+        events.push_back({e->ErrDescription, e->ErrSource, on, e->ErrLevel, e->ErrType, e->ErrSeverity});
     };
+}
+
+// Parses text, changes its first transaction set with edit, runs validator
+// V over it with the file's version text and records every event with the
+// segment holding it.
+template <class V, class Edit>
+Run validateEdited(const std::string& text, Edit edit, const std::string& version = "00401") {
+    Run r = parseUnvalidated<Run>(text);
+    edit(r.set());
+    V v;
+    v.X12Version = version;
+    v.TransactionSet(r.set());
+    recordEvents(v, r.set(), r.events);
     r.answer = v.fncValidate();
     return r;
 }

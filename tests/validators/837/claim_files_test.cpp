@@ -48,7 +48,12 @@ TEST(ClaimFiles, PublicSamplesRunThrough) {
     const std::string isa04 = "ISA*03*SENDER    *01*          *ZZ*SENDER         *ZZ*RECEIVER       *040608*1333*U*"
                               "00401*000000288*0*P*: | <Error> ISA04: Required Field Missing";
     test::expectSampleRows({
-        {"pyx12/simple_837p.txt", {}},
+        // Both claims charge less than their lines.
+        {"pyx12/simple_837p.txt",
+         {"CLM*3215338*21***12::1*Y*A*Y*A*B | <Error> CLM02: Service lines sum (42) <> total charge amount for the "
+          "claim (21)",
+          "CLM*5555*21***12::1*Y*A*Y*A*B | <Error> CLM02: Service lines sum (43) <> total charge amount for the claim "
+          "(21)"}},
         {"pyx12/simple_837i.txt", {}},
         {"pyx12/bad_elements.txt",
          {isa04,
@@ -61,6 +66,9 @@ TEST(ClaimFiles, PublicSamplesRunThrough) {
           "NM1*IL*1*GAIMAN*NEIL*MMMM***MIM*101911111 | <Error> NM108: Invalid Value",
           "DMG*D8*19461301*R | <Error> DMG02: Invalid Date",
           "DMG*D8*19461301*R | <Error> DMG03: Invalid Value",
+          "CLM*6643-1019AA*999.6***95::8*Y*A*N*Y*B | <Error> CLM02: Service lines sum (14.84) <> total charge amount "
+          "for the claim (999.6)",
+          "CLM*6643-1019AA*999.6***95::8*Y*A*N*Y*B | <Error> CLM05-1: Invalid Value",
           "SE*30*000000001 | <Error> SE01: Incorrect Segment Count:  Count=29"}},
         {"pyx12/per_repeat.txt",
          {isa04,
@@ -68,7 +76,9 @@ TEST(ClaimFiles, PublicSamplesRunThrough) {
           "PER*IC*Contact Name*TE*111-555-1111 | <Error> PER04: Phone Number Should Be Numbers Only",
           "PER*IC*Contact Name*TE*111-555-1111 | <Error> PER04: Phone Number Should Be Numbers Only",
           "PER*IC*Contact Name*TE*111-555-1111 | <Error> PER04: Phone Number Should Be Numbers Only",
-          "PER*IC*Contact Name*TE*111-555-2222 | <Error> PER04: Phone Number Should Be Numbers Only"}},
+          "PER*IC*Contact Name*TE*111-555-2222 | <Error> PER04: Phone Number Should Be Numbers Only",
+          "CLM*6643-1019AA*999.6***12::1*Y*A*N*Y*B | <Error> CLM02: Service lines sum (14.84) <> total charge amount "
+          "for the claim (999.6)"}},
         {"pyx12/bad_2010AA_bug.txt",
          {isa04,
           "HL*1**20*1 | <Error> NM1: Required Segment Missing: Billing Provider"}},
@@ -112,8 +122,17 @@ TEST(ClaimFiles, PublicSamplesRunThrough) {
           "NM1*IL*1*DOE*JOHN*T**JR*MI*123456 | <Error> N3: Required Segment Missing",
           "NM1*IL*1*DOE*JOHN*T**JR*MI*123456 | <Error> N4: Required Segment Missing",
           "NM1*IL*1*DOE*JOHN*T**JR*MI*123456 | <Error> DMG: Required Segment Missing",
+          "CLM*A37YH556*500***11:B:1*Y*A*Y*I*P | <Error> CLM02: Service lines sum (12.25) <> total charge amount for "
+          "the claim (500)",
+          // the diagnoses written with element separators between qualifier and code
           "HI*BK*8901*BF*87200*BF:5559 | <Error> HI02-1: Maximum Element Length Exceeded",
           "HI*BK*8901*BF*87200*BF:5559 | <Error> HI04-1: Maximum Element Length Exceeded",
+          "HI*BK*8901*BF*87200*BF:5559 | <Error> HI01-2: Required Field Missing",
+          "HI*BK*8901*BF*87200*BF:5559 | <Error> HI02-1: Invalid Value",
+          "HI*BK*8901*BF*87200*BF:5559 | <Error> HI02-2: Required Field Missing",
+          "HI*BK*8901*BF*87200*BF:5559 | <Error> HI03-2: Required Field Missing",
+          "HI*BK*8901*BF*87200*BF:5559 | <Error> HI04-1: Invalid Value",
+          "HI*BK*8901*BF*87200*BF:5559 | <Error> HI04-2: Required Field Missing",
           "HL*2*3*22*1 | <Error> HL: Parent HL ID 3 Not Found.",
           "HL*2*3*22*1 | <Error> HL03: Invalid Value: HL Link Not Found",
           "HL*2*3*22*1 | <Error> NM1: Required Segment Missing: Billing Provider",

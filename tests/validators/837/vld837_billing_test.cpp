@@ -133,7 +133,9 @@ TEST(Vld837Billing, ProviderCodesByVersion) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.version) + " " + row.prv01 + " " + row.prv02);
-        const std::string text = mutated(cleanProfessional(), "PRV*BI*ZZ*", std::string("PRV*") + row.prv01 + "*" + row.prv02 + "*");
+        // the claim's rendering provider goes by its national provider ID, right in either version
+        const std::string text = mutated(mutated(cleanProfessional(), "PRV*BI*ZZ*", std::string("PRV*") + row.prv01 + "*" + row.prv02 + "*"),
+                                         "NM1*82*1*KILDARE*BEN****24*123456789", "NM1*82*1*KILDARE*BEN****XX*1234567893");
         test::Run r = validateEdited<vld837PRO>(text, [](segST&) {}, row.version);
         EXPECT_EQ(trimmedTo(r.events, row.professional), row.professional);
         // The other guides take BI, PT and ZZ whatever the version.

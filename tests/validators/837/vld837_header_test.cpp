@@ -26,21 +26,21 @@ TEST(Vld837Header, CleanClaimsHaveNoFinding) {
 
 TEST(Vld837Header, TrailerFindings) {
     runCases<vld837PRO>(cleanProfessional(), {
-        {"segment count", "SE*38*0001", "SE*12*0001", {{"Incorrect Segment Count:  Count=38", "SE01", "SE*12", 0, 1, 0}}},
-        {"segment count empty", "SE*38*0001", "SE**0001", {{"Incorrect Segment Count:  Count=38", "SE01", "SE*", 0, 1, 0}}},
-        {"segment count with a decimal part", "SE*38*0001", "SE*38.0*0001", {}},
-        {"segment count after a blank", "SE*38*0001", "SE* 38*0001", {}},
+        {"segment count", "SE*53*0001", "SE*12*0001", {{"Incorrect Segment Count:  Count=53", "SE01", "SE*12", 0, 1, 0}}},
+        {"segment count empty", "SE*53*0001", "SE**0001", {{"Incorrect Segment Count:  Count=53", "SE01", "SE*", 0, 1, 0}}},
+        {"segment count with a decimal part", "SE*53*0001", "SE*53.0*0001", {}},
+        {"segment count after a blank", "SE*53*0001", "SE* 53*0001", {}},
         // A count is read by its leading number and never stops the check.
-        {"segment count with letters after it", "SE*38*0001", "SE*38A*0001", {}},
-        {"segment count of letters", "SE*38*0001", "SE*XX*0001", {{"Incorrect Segment Count:  Count=38", "SE01", "SE*XX", 0, 1, 0}}},
-        {"segment count past 64 bits", "SE*38*0001", "SE*380000000000000000000000000000*0001",
-         {{"Incorrect Segment Count:  Count=38", "SE01", "SE*38000", 0, 1, 0}}},
-        {"control numbers differ as text", "SE*38*0001", "SE*38*1",
+        {"segment count with letters after it", "SE*53*0001", "SE*53A*0001", {}},
+        {"segment count of letters", "SE*53*0001", "SE*XX*0001", {{"Incorrect Segment Count:  Count=53", "SE01", "SE*XX", 0, 1, 0}}},
+        {"segment count past 64 bits", "SE*53*0001", "SE*530000000000000000000000000000*0001",
+         {{"Incorrect Segment Count:  Count=53", "SE01", "SE*53000", 0, 1, 0}}},
+        {"control numbers differ as text", "SE*53*0001", "SE*53*1",
          {{kControlNumbers, "SE02", kST, 0, 1, 0}, {kControlNumbers, "SE02", kST, 0, 1, 0}}},
-        {"no SE", "SE*38*0001~\n", "", {{"Error In TranSet", "H_TS", kST, 1, -1, 0}}},
+        {"no SE", "SE*53*0001~\n", "", {{"Error In TranSet", "H_TS", kST, 1, -1, 0}}},
     }, false);
     // Both control numbers empty: only ST02 is missing.
-    const std::string noNumbers = mutated(mutated(cleanProfessional(), "ST*837*0001", "ST*837*"), "SE*38*0001", "SE*38*");
+    const std::string noNumbers = mutated(mutated(cleanProfessional(), "ST*837*0001", "ST*837*"), "SE*53*0001", "SE*53*");
     EXPECT_EQ(validateWith<vld837PRO>(noNumbers).events, (std::vector<Finding>{{kReq, "ST02", "ST*837*~", 0, 2, 2}}));
 }
 

@@ -20,6 +20,8 @@ namespace {
 using namespace test;
 
 const char* const kSub = "HL*2*";
+// A dental claim without lines that passes the dental claim checks.
+const std::string kDentalClaim = "CLM*X*0***11::1*Y**Y*Y~\n";
 const char* const kSubscriber = "NM1*IL";
 
 // The professional subscriber and its segments, as the clean file has them.
@@ -28,12 +30,18 @@ const std::string kProIL = "NM1*IL*1*SMITH*TED****MI*000221111A";
 const std::string kProDMG = "DMG*D8*19430501*M";
 const std::string kProPayer = "NM1*PR*2*KEYSTONE HEALTH PLAN*****PI*66783JJT";
 
+// A whole institutional claim of its own, without lines.
+const std::string kInsClaim = "CLM*X*0***13:A:1*Y**Y*Y*********Y~\nHI*BK:4019~\n";
+
 // The patient level of withPatientLevel.
 const std::string kPatientLevel = "HL*3*2*23*0";
 const std::string kPatientPAT = "PAT*19";
 const std::string kPatientName = "NM1*QC*1*SMITH*ANN";
 const std::string kPatientAddress = "N3*1 MAIN ST~\nN4*MIAMI*FL*33413";
 const std::string kPatientDMG = "DMG*D8*19700101*F";
+
+// A claim without lines that the professional claim checks pass.
+const std::string kBareProClaim = "CLM*X*0***11::1*Y*A*Y*Y*C~\n";
 
 // A patient level below the subscriber that takes the claims: the subscriber
 // is then not the patient.
@@ -135,11 +143,12 @@ TEST(Vld837Subscriber, GuidesDifferAtTheLevel) {
 TEST(Vld837Subscriber, ClaimLimit) {
     const Finding limit{"Segment Repeat Count Exceeded: Claim Info", "CLM", kSub, 1, 2, 1};
     runCases<vld837PRO>(cleanProfessional(), {
-        {"100 claims", "CLM*", times(99, "CLM*X*1~\n") + "CLM*", {}},
-        {"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*", {limit}},
+        {"100 claims", "CLM*", times(99, kBareProClaim) + "CLM*", {}},
+        {"101 claims", "CLM*", times(100, kBareProClaim) + "CLM*", {limit}},
     });
-    runCases<vld837DEN>(cleanDental(), {{"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*", {limit}}});
-    runCases<vld837INS>(cleanInstitutional(), {{"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*", {}}});
+    // claims that the dental and institutional claim checks pass
+    runCases<vld837DEN>(cleanDental(), {{"101 claims", "CLM*", times(100, kDentalClaim) + "CLM*", {limit}}});
+    runCases<vld837INS>(cleanInstitutional(), {{"101 claims", "CLM*", times(100, kInsClaim) + "CLM*", {}}});
 }
 
 TEST(Vld837Subscriber, SubscriberName) {
@@ -305,8 +314,8 @@ TEST(Vld837Patient, LevelFindings) {
         {"only a subscriber's name", kPatientName, "NM1*IL*1*SMITH*ANN",
          {{kInv, "NM101", "NM1*IL*1*SMITH*ANN", 0, 0, 1}, missingPatient}},
         {"NM101 empty", kPatientName, "NM1**1*SMITH*ANN", {{kReq, "NM101", "NM1**", 0, 2, 1}, missingPatient}},
-        {"100 claims", "CLM*", times(99, "CLM*X*1~\n") + "CLM*", {}},
-        {"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*",
+        {"100 claims", "CLM*", times(99, kBareProClaim) + "CLM*", {}},
+        {"101 claims", "CLM*", times(100, kBareProClaim) + "CLM*",
          {{"Segment Repeat Count Exceeded: Claim Info", "CLM", kLevel, 1, 2, 1}}},
     });
     runCases<vld837INS>(withPatientLevel(cleanInstitutional()), {
@@ -317,7 +326,7 @@ TEST(Vld837Patient, LevelFindings) {
         {"PAT07 off the list", kPatientPAT, "PAT*19******02*150", {{kInv, "PAT07", "PAT", 0, 0, 1}}},
         {"two patients", kPatientDMG, kPatientDMG + "~\n" + kPatientName + "~\n" + kPatientAddress + "~\n" + kPatientDMG,
          {}},
-        {"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*", {}},
+        {"101 claims", "CLM*", times(100, kInsClaim) + "CLM*", {}},
     });
     runCases<vld837DEN>(withPatientLevel(cleanDental()), {
         {"PAT01 76", kPatientPAT, "PAT*76", {}},
@@ -327,7 +336,7 @@ TEST(Vld837Patient, LevelFindings) {
           {kNotUsed, "PAT08", "PAT", 0, 2, 2}, {kNotUsed, "PAT09", "PAT", 0, 2, 2}}},
         {"two patients", kPatientDMG, kPatientDMG + "~\n" + kPatientName + "~\n" + kPatientAddress + "~\n" + kPatientDMG,
          {{"Segment Repeat Count Exceeded: Patient Name", "NM1", kLevel, 1, 2, 1}}},
-        {"101 claims", "CLM*", times(100, "CLM*X*1~\n") + "CLM*",
+        {"101 claims", "CLM*", times(100, kDentalClaim) + "CLM*",
          {{"Segment Repeat Count Exceeded: Claim Info", "CLM", kLevel, 1, 2, 1}}},
     });
 }
