@@ -223,8 +223,8 @@ bool vld837Claim::fncValidateClaimPRO(segCLM& prmCLM, const std::string& prmOwne
     checkClaimReferences(c, clm);
     checkClaimFileInfo(c, clm);
     checkClaimNotes(c, clm);
-    checkAmbulanceCert(c, clm);
-    checkChiropracticCert(c, clm, firstServiceDate);
+    checkClaimAmbulance(c, clm);
+    checkClaimChiropractic(c, clm, firstServiceDate);
     checkClaimConditions(c, clm);
     const bool hiFlag = checkClaimDiagnoses(c, clm);
     checkClaimPricing(c, clm);

@@ -59,10 +59,10 @@ void checkClaimFileInfo(Checks& c, segCLM& clm);
 void checkClaimNotes(Checks& c, segCLM& clm);
 // CR1, when there is one: weight unit, transport code and reason, distance,
 // the unused addresses and the round trip purpose.
-void checkAmbulanceCert(Checks& c, segCLM& clm);
+void checkClaimAmbulance(Checks& c, segCLM& clm);
 // CR2, when there is one: CR201 to CR207 and CR209 not used, CR208, and
 // CR212, needed when the claim's earliest service date is before 2000.
-void checkChiropracticCert(Checks& c, segCLM& clm, int32_t firstServiceDate);
+void checkClaimChiropractic(Checks& c, segCLM& clm, int32_t firstServiceDate);
 // CRC: CRC01 of the condition kinds, CRC02, the condition codes of the
 // kind, then each kind above its limit.
 void checkClaimConditions(Checks& c, segCLM& clm);

@@ -2,12 +2,12 @@
 // What the service line checks of the claim guides share: reading dates and
 // quantities the way the line rows read them, and the rows of a line that
 // differ between the guides only by their data (the dates by kind, the
-// paperwork, references, amounts, notes and repricing, the counts of the
-// line's sub-loops). Each guide's line procedure holds its rows in a table of
+// references, the counts of the line's sub-loops); the segments a line
+// shares with the claim are in cert_checks.h. Each guide's line procedure holds its rows in a table of
 // its own and calls these in the order of its guide:
 //
 //     checkLineDates(c, lx, kLine.dates);
-//     checkLineAmounts(c, lx, kLine.amounts);
+//     checkLineReferences(c, lx, kLine.references);
 //     checkLineLoops(c, lx, "LIN", lx.DrugIdentifications, kLine.drugs,
 //                    [&](segLIN& lin) { return fncValidateDrugIdentification(lin); });
 //
@@ -24,7 +24,6 @@
 
 namespace velmora {
 
-class segHCP;
 class segLX_837;
 
 inline constexpr std::string_view kServiceDateCode = "472";
@@ -103,17 +102,6 @@ struct LineDateRows {
 // date, then the kinds above their limits.
 void checkLineDates(Checks& c, segLX_837& lx, const LineDateRows& rows);
 
-// PWK segments.
-struct LinePaperworkRows {
-    RepeatLimit limit;
-    std::span<const std::string_view> pwk01, pwk02;
-    // PWK02 codes that need PWK05 and PWK06; without them PWK05 and PWK06 are not used.
-    std::span<const std::string_view> sentCodes;
-    std::span<const std::string_view> pwk05;
-};
-// The count (on the LX), then every PWK.
-void checkLinePaperwork(Checks& c, segLX_837& lx, const LinePaperworkRows& rows);
-
 // REF segments, told apart by REF01.
 struct LineReferenceRows {
     std::span<const RefKind> kinds;
@@ -121,18 +109,5 @@ struct LineReferenceRows {
 };
 // Every REF (REF01, REF02, REF03), then the kinds above their limits.
 void checkLineReferences(Checks& c, segLX_837& lx, const LineReferenceRows& rows);
-
-// Every AMT (AMT01 of a kind, AMT02), then the kinds above their limits.
-void checkLineAmounts(Checks& c, segLX_837& lx, std::span<const RefKind> kinds);
-
-// The count of NTE segments (on the LX), then every NTE (NTE01, NTE02).
-void checkLineNotes(Checks& c, segLX_837& lx, const RepeatLimit& limit, std::span<const std::string_view> nte01);
-
-// The HCP of a line, when present.
-struct LineRepricingRows {
-    std::span<const std::string_view> hcp09;  // accepted procedure code qualifiers
-    bool procedureLength = false;             // an "HC" HCP10 of other than five characters is reported
-};
-void checkLineRepricing(Checks& c, segHCP& hcp, const LineRepricingRows& rows);
 
 }  // namespace velmora
