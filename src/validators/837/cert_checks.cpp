@@ -60,7 +60,7 @@ void checkAmounts(Checks& c, Segment& owner, colAMT& items, std::span<const RefK
         checkKindCode(c, amt, "AMT01", amt.AMT01, kinds);
         fncCheckRequired(c, amt, "AMT02", amt.AMT02);
     }
-    checkKindLimits(c, owner, "AMT", items, &segAMT::AMT01, kinds);
+    fncCheckKindLimits(c, owner, "AMT", items, &segAMT::AMT01, kinds);
 }
 
 void checkFileInfo(Checks& c, Segment& owner, colK3& items, const RepeatLimit& limit) {

@@ -78,7 +78,6 @@ constexpr RefKind kDateKinds[] = {
     {kCareDates, "Date - Assumed & Relinquished Care Dates", 2},
 };
 constexpr size_t kAccidentKind = 5;
-static_assert(std::size(kDateKinds) <= KindCounts::kMaxKinds);
 constexpr sv kNotForAccident = "Claim Is Not For An Accident, But Accident Date Is Given";
 constexpr sv kForAccident = "Claim Is For An Accident, But No Accident Date Is Given";
 constexpr sv kInvalidDateTime = "Invalid DateTime";
@@ -170,8 +169,8 @@ bool isDateTime(sv text) { return fncIsD8(text.substr(0, 8)) && fncIsTM(text.siz
 // by its format (D8 for every kind, DT for the accident only). Dates are D8
 // dates as everywhere: eight digits naming a real day, leap years by the
 // full year, so text after the date or a number past 32 bits is no date.
-void checkClaimDate(Checks& c, segDTP& dtp, KindCounts& kinds) {
-    if (!kinds.add(dtp.DTP01)) {
+void checkClaimDate(Checks& c, segDTP& dtp, Tally& kinds) {
+    if (!kinds.count(dtp.DTP01)) {
         fncCheckCode(c, dtp, "DTP01", dtp.DTP01, std::span<const sv>{});  // empty: missing; else invalid
         return;
     }
@@ -189,16 +188,16 @@ void checkClaimDate(Checks& c, segDTP& dtp, KindCounts& kinds) {
 // Every claim date, then kind by kind the accident rules (at the accident
 // kind) and the repeat counts.
 void checkClaimDates(Checks& c, segCLM& clm) {
-    KindCounts kinds(kDateKinds);
+    Tally kinds(kDateKinds);
     for (segDTP& dtp : clm.DateTimes) checkClaimDate(c, dtp, kinds);
     const bool relatedCause = !clm.CLM11_1().empty();
     for (size_t k = 0; k < kinds.size(); ++k) {
         if (k == kAccidentKind) {
-            const bool dated = kinds.count(k) > 0;
+            const bool dated = kinds.counted(k) > 0;
             if (!relatedCause && dated) c.raise(clm, {2, 2, 3}, "DTP", kNotForAccident);
             if (relatedCause && !dated) c.raise(clm, {2, 2, 2}, "DTP", kForAccident);
         }
-        kinds.checkLimit(c, clm, "DTP", k);
+        kinds.raiseExceeded(c, clm, RepeatLimit{}.grade, "DTP", k, k + 1);
     }
 }
 
@@ -232,12 +231,12 @@ bool vld837Claim::fncValidateClaimPRO(segCLM& prmCLM, const std::string& prmOwne
     fncCheckRepeat(c, clm, "CR7", clm.HomeHCPlanInfoObjects.Count(), {kHomeHealthPlanLimit});
     for (segCR7& cr7 : clm.HomeHCPlanInfoObjects) c.include(fncValidateHomeHCPlan(cr7));
 
-    KindCounts providers(kProviderKinds);
+    Tally providers(kProviderKinds);
     for (segNM1& nm1 : clm.IndividualOrgEntities) {
         c.include(fncValidateNM1_Claim(nm1, prmOwner));
-        providers.add(nm1.NM101);
+        providers.count(nm1.NM101);
     }
-    providers.checkLimits(c, clm, "NM1");
+    providers.raiseExceeded(c, clm, "NM1");
 
     fncCheckRepeat(c, clm, "SBR", clm.SubscriberInfoObjects.Count(), {kOtherSubscriberLimit});
     for (segSBR_LOOP& sbr : clm.SubscriberInfoObjects) c.include(fncValidateOtherSubscriber(sbr));

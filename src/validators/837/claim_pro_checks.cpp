@@ -99,10 +99,8 @@ constexpr RepricingRows kRepricing{.hcp01 = kClaimPricingMethods, .repricedCodes
 
 // An element's qualifier of a counted kind: empty gives "Required Field
 // Missing", a code of no kind "Invalid Value" (0/2/1 and 0/0/1).
-std::optional<size_t> countQualifier(Checks& c, Segment& on, sv source, sv code, KindCounts& counts) {
-    const std::optional<size_t> kind = counts.add(code);
-    if (!kind) fncCheckCode(c, on, source, code, std::span<const sv>{});
-    return kind;
+void countQualifier(Checks& c, Segment& on, sv source, sv code, Tally& counts) {
+    if (!counts.count(code)) fncCheckCode(c, on, source, code, std::span<const sv>{});
 }
 
 // "HI01-1", "HI12-7".
@@ -133,24 +131,6 @@ void checkFirstDiagnosis(Checks& c, segHI& hi) {
 
 }  // namespace
 
-std::optional<size_t> KindCounts::add(sv code) {
-    for (size_t k = 0; k < kinds_.size(); ++k)
-        if (isOneOf(code, kinds_[k].codes)) {
-            ++counts_[k];
-            return k;
-        }
-    return std::nullopt;
-}
-
-void KindCounts::checkLimit(Checks& c, Segment& owner, sv source, size_t kind) const {
-    if (kind < kinds_.size())
-        fncCheckRepeat(c, owner, source, counts_[kind], {kinds_[kind].maximum, kinds_[kind].name});
-}
-
-void KindCounts::checkLimits(Checks& c, Segment& owner, sv source) const {
-    for (size_t k = 0; k < kinds_.size(); ++k) checkLimit(c, owner, source, k);
-}
-
 void checkClaimPaperwork(Checks& c, segCLM& clm) { checkPaperwork(c, clm, clm.Paperworks, kPaperwork); }
 
 void checkClaimContract(Checks& c, segCLM& clm) {
@@ -161,7 +141,7 @@ void checkClaimContract(Checks& c, segCLM& clm) {
 void checkClaimAmounts(Checks& c, segCLM& clm) { checkAmounts(c, clm, clm.Amounts, kAmountKinds); }
 
 void checkClaimReferences(Checks& c, segCLM& clm) {
-    KindCounts counts(kReferenceKinds);
+    Tally counts(kReferenceKinds);
     for (segREF& ref : clm.AdditionalIDs) {
         countQualifier(c, ref, "REF01", ref.REF01, counts);
         if (ref.REF01 == k4N[0]) fncCheckCode(c, ref, "REF02", ref.REF02, kExceptionCodes);
@@ -169,7 +149,7 @@ void checkClaimReferences(Checks& c, segCLM& clm) {
         else fncCheckRequired(c, ref, "REF02", ref.REF02);
         fncCheckNotUsed(c, ref, "REF03", ref.REF03);
     }
-    counts.checkLimits(c, clm, "REF");
+    counts.raiseExceeded(c, clm, "REF");
 }
 
 void checkClaimFileInfo(Checks& c, segCLM& clm) { checkFileInfo(c, clm, clm.FileInfoObjects, {kFileInfoLimit}); }

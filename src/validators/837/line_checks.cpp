@@ -161,7 +161,7 @@ void checkLineDates(Checks& c, segLX_837& lx, const LineDateRows& rows) {
         checkDateFormat(c, dtp, rows, serviceDate);
     }
     if (!hasService && !rows.serviceDateMissing.empty()) c.raise(lx, {2, 2, 1}, "DTP", rows.serviceDateMissing);
-    checkKindLimits(c, lx, "DTP", lx.DateTimes, &segDTP::DTP01, rows.kinds);
+    fncCheckKindLimits(c, lx, "DTP", lx.DateTimes, &segDTP::DTP01, rows.kinds);
 }
 
 void checkLineReferences(Checks& c, segLX_837& lx, const LineReferenceRows& rows) {
@@ -178,7 +178,7 @@ void checkLineReferences(Checks& c, segLX_837& lx, const LineReferenceRows& rows
         }
         fncCheckNotUsed(c, ref, "REF03", ref.REF03);
     }
-    checkKindLimits(c, lx, "REF", lx.AdditionalIDs, &segREF::REF01, rows.kinds);
+    fncCheckKindLimits(c, lx, "REF", lx.AdditionalIDs, &segREF::REF01, rows.kinds);
 }
 
 }  // namespace velmora

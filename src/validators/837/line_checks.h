@@ -12,7 +12,6 @@
 //                    [&](segLIN& lin) { return fncValidateDrugIdentification(lin); });
 //
 // Every check raises through the Checks it is given and never throws.
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -59,25 +58,6 @@ const RefKind* fncKindOf(std::span<const RefKind> kinds, std::string_view code);
 // a code of no kind "Invalid Value" (0/0/1).
 void checkKindCode(Checks& c, Segment& on, std::string_view source, std::string_view code,
                    std::span<const RefKind> kinds);
-
-// The most kinds a table holds; kinds past them are not counted.
-inline constexpr size_t kMaxLineKinds = 16;
-
-// Counts the items by the kind their code names (an empty or unlisted code
-// counts nowhere), then raises "Segment Repeat Count Exceeded: " and the
-// kind's name (1/2/1, on owner) for each kind above its limit, in table order.
-template <class Items, class Item>
-void checkKindLimits(Checks& c, Segment& owner, std::string_view source, const Items& items,
-                     std::string Item::*code, std::span<const RefKind> kinds) {
-    std::array<long, kMaxLineKinds> counts{};
-    for (const Item& item : items)
-        if (const RefKind* kind = fncKindOf(kinds, item.*code)) {
-            const auto k = static_cast<size_t>(kind - kinds.data());
-            if (k < kMaxLineKinds) ++counts[k];
-        }
-    for (size_t k = 0; k < kinds.size() && k < kMaxLineKinds; ++k)
-        fncCheckRepeat(c, owner, source, counts[k], {kinds[k].maximum, kinds[k].name});
-}
 
 // The count of a sub-loop's items against its limit (on owner), then every
 // item, also beyond the limit, handed to its loop procedure.

@@ -99,7 +99,6 @@ constexpr RefKind kDateKinds[] = {
     {kDatesInitialTreatment, "Date - Initial Treatment", 1},
     {kDatesSimilarIllness, "Date - Similar Illness/Symptom Onset", 1},
 };
-static_assert(std::size(kDateKinds) <= kMaxLineKinds);
 constexpr sv kBeforeService[] = {"481", "463", "304", "455", "453"};
 constexpr LineDateRows kDates{.kinds = kDateKinds,
                               .rangeCodes = kDatesService,
@@ -137,7 +136,6 @@ constexpr RefKind kRefKinds[] = {
     {kRefOxygenFlow, "Oxygen Flow Rate", 1},
     {kRefUPN, "Universal Product Number (UPN)", 1},
 };
-static_assert(std::size(kRefKinds) <= kMaxLineKinds);
 constexpr LineReferenceRows kReferences{kRefKinds, "TP"};
 
 constexpr sv kAmtSalesTax[] = {"T"};
@@ -300,7 +298,7 @@ bool vld837Claim::fncValidateServiceLinePRO(segLX_837& prmLX, const bool& prmHIF
     checkLineLoops(c, prmLX, "LIN", prmLX.DrugIdentifications, kDrugs,
                    [&](segLIN& lin) { return fncValidateDrugIdentification(lin); });
     for (segNM1& nm1 : prmLX.IndividualOrgEntities) c.include(fncValidateNM1_ServiceLine(nm1));
-    checkKindLimits(c, prmLX, "NM1", prmLX.IndividualOrgEntities, &segNM1::NM101, kNameKinds);
+    fncCheckKindLimits(c, prmLX, "NM1", prmLX.IndividualOrgEntities, &segNM1::NM101, kNameKinds);
     checkLineLoops(c, prmLX, "SVD", prmLX.SrvLineAdjudications, kAdjudications,
                    [&](segSVD& svd) { return fncValidateSrvLineAdjudication(svd); });
     checkLineLoops(c, prmLX, "LQ", prmLX.FormIDCodes, kForms,
