@@ -8,6 +8,7 @@
 
 #include "core/text.h"
 #include "segments/claim/segCLM.h"
+#include "validators/837/entity_codes.h"
 #include "validators/837/claim_pro_checks.h"
 #include "validators/837/vld837Claim.h"
 #include "validators/checkers.h"
@@ -83,17 +84,12 @@ constexpr sv kForAccident = "Claim Is For An Accident, But No Accident Date Is G
 constexpr sv kInvalidDateTime = "Invalid DateTime";
 
 // --- the sub-loops ---
-constexpr sv kReferring[] = {"DN", "P3"};
-constexpr sv kRendering[] = {"82"};
-constexpr sv kPurchasedService[] = {"QB"};
-constexpr sv kServiceFacility[] = {"77", "FA", "LI", "TL"};
-constexpr sv kSupervising[] = {"DQ"};
 constexpr RefKind kProviderKinds[] = {
-    {kReferring, "Referring Provider Name", 2},
-    {kRendering, "Rendering Provider Name", 1},
-    {kPurchasedService, "Purchased Service Provider Name", 1},
-    {kServiceFacility, "Service Facility Location", 1},
-    {kSupervising, "Supervising Provider Name", 1},
+    {kNM101Referring, "Referring Provider Name", 2},
+    {kNM101Rendering, "Rendering Provider Name", 1},
+    {kNM101Purchased, "Purchased Service Provider Name", 1},
+    {kNM101ServiceFacility, "Service Facility Location", 1},
+    {kNM101Supervising, "Supervising Provider Name", 1},
 };
 constexpr long kHomeHealthPlanLimit = 1;
 constexpr long kOtherSubscriberLimit = 10;

@@ -20,6 +20,7 @@
 #include "segments/claim/segSV1.h"
 #include "segments/claim/segSV5.h"
 #include "segments/common/segHSD.h"
+#include "validators/837/entity_codes.h"
 #include "validators/837/cert_checks.h"
 #include "validators/837/line_checks.h"
 #include "validators/837/vld837Claim.h"
@@ -161,21 +162,14 @@ constexpr RepricingRows kRepricing{.hcp09 = kProcedureQualifiers};
 constexpr RepeatLimit kDrugs{25};
 constexpr RepeatLimit kAdjudications{25};
 constexpr RepeatLimit kForms{5};
-constexpr sv kNameRendering[] = {"82"};
-constexpr sv kNamePurchased[] = {"QB"};
-constexpr sv kNameFacility[] = {"77", "FA", "LI", "TL"};
-constexpr sv kNameSupervising[] = {"DQ"};
-constexpr sv kNameOrdering[] = {"DK"};
-constexpr sv kNameReferring[] = {"DN", "P3"};
-constexpr sv kNameOtherPayer[] = {"PR"};
 constexpr RefKind kNameKinds[] = {
-    {kNameRendering, "Rendering Provider Name", 1},
-    {kNamePurchased, "Purchased Service Provider Name", 1},
-    {kNameFacility, "Service Facility Location", 1},
-    {kNameSupervising, "Supervising Provider Name", 1},
-    {kNameOrdering, "Ordering Provider Name", 1},
-    {kNameReferring, "Referring Provider Name", 1},
-    {kNameOtherPayer, "Other Payer Prior Authorization or Referral Nbr", 2},
+    {kNM101Rendering, "Rendering Provider Name", 1},
+    {kNM101Purchased, "Purchased Service Provider Name", 1},
+    {kNM101ServiceFacility, "Service Facility Location", 1},
+    {kNM101Supervising, "Supervising Provider Name", 1},
+    {kNM101Ordering, "Ordering Provider Name", 1},
+    {kNM101Referring, "Referring Provider Name", 1},
+    {kNM101Payer, "Other Payer Prior Authorization or Referral Nbr", 2},
 };
 
 // Elements the line does not use, in order.
