@@ -80,7 +80,7 @@ struct ClaimShape {
 
 const ClaimShape kProfessional{"004010X098A1", "*99.99***11::1*Y*A*Y*Y*C", {"HI*BK:4019"}, "SV1*HC:99213*33.33*UN*1***1"};
 const ClaimShape kInstitutional{"004010X096A1",
-                                "*300***11:A:1*Y*A*Y*Y",
+                                "*300***11:A:1*Y*A*Y*Y*********Y",
                                 {"DTP*434*RD8*20070301-20070303", "CL1*9*9*01", "HI*BK:4019*BJ:4019",
                                  "NM1*71*1*ATTENDING*ANNA****34*999999999"},
                                 "SV2*0300*HC:80053*100*UN*1"};
@@ -102,7 +102,7 @@ void claims(SetWriter& w, const std::string& ctl, const ClaimShape& shape) {
 }
 
 void remittance(SetWriter& w, const std::string& ctl) {
-    w.seg("BPR*I*60000*C*CHK************20070315");
+    w.seg("BPR*I*40000*C*CHK************20070315");  // 200 claims paid 200 each
     w.seg("TRN*1*" + ctl + "*1382999999");
     w.seg("DTM*405*20070310");
     w.seg("N1*PR*PAYER ONE");
@@ -117,9 +117,10 @@ void remittance(SetWriter& w, const std::string& ctl) {
         w.seg("NM1*QC*1*DOE*JOHN****34*" + n(373800000 + claim));
         w.seg("AMT*AU*300");
         for (int line = 1; line <= 3; ++line) {
-            w.seg("SVC*HC:99213*100*66.67**1");
+            // three lines of 100 paid 66.67, 66.67 and 66.66: the claim's 200
+            w.seg(line < 3 ? "SVC*HC:99213*100*66.67**1" : "SVC*HC:99213*100*66.66**1");
             w.seg("DTM*472*20070301");
-            w.seg("CAS*CO*45*33.33");
+            w.seg(line < 3 ? "CAS*CO*45*33.33" : "CAS*CO*45*33.34");
             w.seg("REF*6R*" + n(claim * 10 + line));
         }
     }

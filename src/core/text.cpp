@@ -110,26 +110,9 @@ std::string fncAddSubLoopID(std::string_view base, long increment) {
 }
 
 bool fncIsNumeric(std::string_view text) {
-    std::string t = trimBlanks(text);
-    if (t.empty()) return false;
-    size_t i = 0;
-    if (t[i] == '+' || t[i] == '-') ++i;
-    bool digits = false, dot = false;
-    for (; i < t.size(); ++i) {
-        char c = t[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) digits = true;
-        else if (c == '.' && !dot) dot = true;
-        else break;
-    }
-    if (!digits) return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        bool exp = false;
-        for (; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i) exp = true;
-        if (!exp) return false;
-    }
-    return i == t.size();
+    // blanks around the number, as a phone or a key may carry them; no exponent
+    const std::string t = trimBlanks(text);
+    return isX12Number(t);
 }
 
 bool isX12Number(std::string_view s) {

@@ -25,7 +25,8 @@ std::string trimBlanks(std::string_view s);
 std::string fncPadLeft(std::string_view text, long width, char fill);
 // 2000A plus 300 gives 2300A; a base shorter than four characters raises 10000.
 std::string fncAddSubLoopID(std::string_view base, long increment);
-// Optional sign, digits with at most one decimal point, optional exponent.
+// An X12 number between optional blanks: optional sign, digits with at most
+// one decimal point (no exponent, no separators).
 bool fncIsNumeric(std::string_view text);
 
 // X12 numbers, whatever the locale: optional sign, digits, at most one ".".

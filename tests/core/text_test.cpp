@@ -54,8 +54,11 @@ TEST(Text, PadLeftAndLoopIds) {
 
 TEST(Text, NumbersDatesAndTimes) {
     EXPECT_TRUE(fncIsNumeric(" 5551212 "));
-    EXPECT_TRUE(fncIsNumeric("-1.5e3"));
-    for (auto t : {"", "217-555-1212", "TEL", "1.2.3"}) EXPECT_FALSE(fncIsNumeric(t)) << t;
+    EXPECT_TRUE(fncIsNumeric("-1.5"));
+    EXPECT_TRUE(fncIsNumeric("+.5"));
+    // a phone written with hyphens, or a number with an exponent, is no X12 number
+    for (auto t : {"", " ", "217-555-1212", "TEL", "1.2.3", "-1.5e3", "5E3", "1,234", "-"})
+        EXPECT_FALSE(fncIsNumeric(t)) << t;
     EXPECT_TRUE(isX12Number("-12.50"));
     EXPECT_FALSE(isX12Number("1,000"));
     EXPECT_FALSE(isX12Number("1e5"));

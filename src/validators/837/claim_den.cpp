@@ -257,8 +257,8 @@ void checkClaimTotal(Checks& c, segCLM& clm) {
 // CLM11, the related causes: answers whether one of the first three is an
 // auto accident ("AA").
 bool checkRelatedCauses(Checks& c, segCLM& clm, int32_t accidentDate) {
-    bool autoAccident = false;
     if (clm.fncCompFieldCount(11) == 0) return false;
+    bool autoAccident = false;
     for (long n = 1; n <= 3; ++n) {
         const std::string cause = clm.fncGET_CLM11_CompFieldValue(n);
         if (cause == "AA") {

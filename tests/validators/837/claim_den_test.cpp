@@ -303,6 +303,12 @@ TEST(Vld837Dental, ClaimLoops) {
         {"two assistant surgeons are not counted", assistant, assistant + assistant, {}},
         {"ten other subscribers", otherSubscriber, times(10, otherSubscriber), {}},
         {"eleven other subscribers", otherSubscriber, times(11, otherSubscriber), {repeat("", "SBR", kOnCLM)}},
+        // The loops' own procedures answer for their loops; a fault there fails the claim.
+        {"a name of no kind is handed on, not counted", referring, referring + "NM1*71*1*X~\n",
+         {{kInv, "NM101", "NM1*71", 0, 0, 1}}},
+        {"an other subscriber without OI", "OI***Y***Y~\n", "", {{kReqSegment, "OI", "SBR*S", 2, 2, 1}}},
+        {"a line adjudication without its paid amount", "SVD*88221*100*", "SVD*88221**",
+         {{kReq, "SVD02", "SVD*", 0, 2, 1}}},
         {"50 service lines", "LX*1~", times(46, extraLine) + "LX*1~", {}},
         {"51 service lines", "LX*1~", times(47, extraLine) + "LX*1~", {repeat("", "LX", kOnCLM)}},
     });
@@ -441,6 +447,17 @@ TEST(Vld837Dental, DatesOutOfRange) {
         {"29 February 1900", kService1, "DTP*472*D8*19000229", {invalidDate}},
         {"blanks inside the number are passed over", kService1, "DTP*472*D8*2007 0310", {}},
     });
+}
+
+// On the road of the program the findings show as error rows under their segments.
+TEST(Vld837Dental, FindingsShowUnderTheirSegments) {
+    TempFile file(recounted(mutated(mutated(cleanDental(), "D20070310*580*", "D20070310*600*"), "TOO*JP*3", "TOO*JP*3*X")),
+                  "velmora_dental");
+    EXPECT_EQ(errorRows(file.path.string()),
+              (std::vector<std::string>{
+                  "CLM*D20070310*600***11::1*Y*A*Y*Y**AA:::FL | <Error> CLM02: Service lines sum (580) <> total charge "
+                  "amount for the claim (600)",
+                  "TOO*JP*3*X | <Error> TOO03-1: Invalid Value"}));
 }
 
 // Every public 837 sample of the dental guide runs through the validator.
