@@ -5,6 +5,7 @@
 // as the claim and line walks hand them on.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "segments/claim/segSBR_LOOP.h"
@@ -90,21 +91,35 @@ void expectLoopsClean(const std::string& clean, Guide837Kind kind) {
     for (const Finding& f : r.events) ADD_FAILURE() << f.text << " " << f.source << " on " << f.on;
 }
 
+// Every set of the file at path (parsed without the set validators) whose
+// transmission type names a claim guide, handed to visit with its guide.
+template <class Visit>
+void forEachClaimSet(const std::string& path, Visit visit) {
+    Run r = parseUnvalidated<Run>(readBytes(path));
+    for (segGS& gs : r.isa->FunctionalGroups)
+        for (segST& st : gs.TransactionSets)
+            if (const Guide837* g = fncGuide837For(st.TransmissionTypeCode)) visit(st, *g);
+}
+
+// A finding as a row of a sample, "segment text | source: text"; the
+// characters of trimmed are cut from the end of the segment's text.
+inline std::string findingRow(const Finding& f, std::string_view trimmed = {}) {
+    std::string on = f.on;
+    while (!on.empty() && trimmed.find(on.back()) != std::string_view::npos) on.pop_back();
+    return on + " | " + f.source + ": " + f.text;
+}
+
 // Every 837 set of the file at path through the procedures of Loops with its
 // own guide's rules: one row per finding, "segment text | source: text".
 template <class... Loops>
 std::vector<std::string> loopRows(const std::string& path) {
     std::vector<std::string> rows;
-    Run r = parseUnvalidated<Run>(readBytes(path));
-    for (segGS& gs : r.isa->FunctionalGroups)
-        for (segST& st : gs.TransactionSets) {
-            const Guide837* g = fncGuide837For(st.TransmissionTypeCode);
-            if (!g) continue;
-            std::vector<Finding> events;
-            long calls = 0;
-            checkLoops<Loops...>(st, *g, events, calls);
-            for (const Finding& f : events) rows.push_back(f.on + " | " + f.source + ": " + f.text);
-        }
+    forEachClaimSet(path, [&](segST& st, const Guide837& g) {
+        std::vector<Finding> events;
+        long calls = 0;
+        checkLoops<Loops...>(st, g, events, calls);
+        for (const Finding& f : events) rows.push_back(findingRow(f));
+    });
     return rows;
 }
 
