@@ -123,6 +123,24 @@ std::vector<std::string> loopRows(const std::string& path) {
     return rows;
 }
 
+// The public samples whose claims carry loops below them.
+inline constexpr const char* kLoopSamples[] = {
+    "pyx12/simple_837p.txt", "pyx12/simple_837i.txt", "pyx12/loop_counting.txt",
+    "pyx12/loop_counting2.txt", "pyx12/ordinal.txt", "pyx12/trailer_errors.txt",
+    "pyx12/ele.txt", "pyx12/blank1.txt", "pyx12/gs_id.txt",
+};
+// Every sample of kLoopSamples, in that order, with the rows found gives
+// it, and no row when found does not name it.
+inline std::vector<SampleRows> loopSamples(const std::vector<SampleRows>& found) {
+    std::vector<SampleRows> samples;
+    for (const char* path : kLoopSamples) {
+        samples.push_back({path, {}});
+        for (const SampleRows& f : found)
+            if (std::string_view(f.path) == path) samples.back().rows = f.rows;
+    }
+    return samples;
+}
+
 // Each public sample present gets exactly its rows from the procedures of
 // Loops; without the samples' folder the test is skipped.
 template <class... Loops>
