@@ -13,6 +13,7 @@
 #include "segments/common/segAMT.h"
 #include "segments/common/segNTE.h"
 #include "segments/common/segPWK.h"
+#include "segments/common/segREF.h"
 #include "validators/837/line_checks.h"
 
 namespace velmora {
@@ -53,6 +54,28 @@ void checkPaperwork(Checks& c, Segment& owner, colPWK& items, const PaperworkRow
         }
         fncCheckNotUsed(c, pwk, "PWK07", pwk.PWK07);
     }
+}
+
+void checkReferences(Checks& c, Segment& owner, colREF& items, const ReferenceRows& rows) {
+    for (segREF& ref : items) {
+        checkKindCode(c, ref, "REF01", ref.REF01, rows.kinds);
+        const CodedReference* coded = nullptr;
+        for (const CodedReference& r : rows.coded)
+            if (!coded && ref.REF01 == r.ref01) coded = &r;
+        if (coded) {
+            fncCheckCode(c, ref, "REF02", ref.REF02, coded->codes);
+        } else if (!rows.numberCode.empty() && ref.REF01 == rows.numberCode) {
+            const double number = fncLeadingValue(ref.REF02);
+            if (ref.REF02.empty()) c.raise(ref, {0, 2, 1}, "REF02", kRequiredFieldMissing);
+            if (number != 0 && (number < 1 || number > 999)) c.raise(ref, {0, 0, 1}, "REF02", kInvalidValue);
+            if (!ref.REF02.empty() && number == 0 && ref.REF02 != "X")
+                c.raise(ref, {0, 0, 1}, "REF02", kInvalidValue);
+        } else {
+            fncCheckRequired(c, ref, "REF02", ref.REF02);
+        }
+        fncCheckNotUsed(c, ref, "REF03", ref.REF03);
+    }
+    fncCheckKindLimits(c, owner, "REF", items, &segREF::REF01, rows.kinds);
 }
 
 void checkAmounts(Checks& c, Segment& owner, colAMT& items, std::span<const RefKind> kinds) {

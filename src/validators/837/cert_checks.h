@@ -1,6 +1,6 @@
 #pragma once
 // The segments a professional claim (2300) and its service lines (2400) both
-// carry, checked once for either: paperwork, amounts, file information,
+// carry, checked once for either: paperwork, references, amounts, file information,
 // notes, the ambulance and spinal manipulation certifications, the
 // condition indicators and the repricing. What differs between a claim and
 // a line (code lists, limits, the weight unit decision, whether the X-ray
@@ -36,6 +36,21 @@ struct PaperworkRows {
 // The count (on owner), then every PWK: PWK01, PWK02, PWK05 and PWK06 by
 // PWK02, PWK07 not used.
 void checkPaperwork(Checks& c, Segment& owner, colPWK& items, const PaperworkRows& rows);
+
+// --- REF ------------------------------------------------------------------------------------
+// The REF02 codes accepted beside one REF01.
+struct CodedReference {
+    std::string_view ref01;
+    std::span<const std::string_view> codes;
+};
+struct ReferenceRows {
+    std::span<const RefKind> kinds;
+    std::span<const CodedReference> coded = {};  // REF02 off its list is "Invalid Value"
+    std::string_view numberCode = {};  // its REF02 is a number from 1 to 999, or "X"; empty: none
+};
+// Every REF (REF01 of a kind, REF02 by its REF01, REF03 not used), then the
+// kinds above their limits (on owner).
+void checkReferences(Checks& c, Segment& owner, colREF& items, const ReferenceRows& rows);
 
 // --- AMT, K3, NTE ---------------------------------------------------------------------------
 // Every AMT (AMT01 of a kind, AMT02), then the kinds above their limits (on owner).

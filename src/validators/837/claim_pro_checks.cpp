@@ -63,7 +63,9 @@ constexpr RefKind kReferenceKinds[] = {
     {kEA, "Medical Record Nbr", 1},
     {kP4, "Demonstration Project ID", 1},
 };
-constexpr sv kExceptionCodes[] = {"1", "2", "3", "4", "5", "6", "7"};  // REF02 beside "4N"
+constexpr sv kExceptionCodes[] = {"1", "2", "3", "4", "5", "6", "7"};
+constexpr CodedReference kCodedReferences[] = {{k4N[0], kExceptionCodes}, {kF5[0], kYesNo}};
+constexpr ReferenceRows kReferences{.kinds = kReferenceKinds, .coded = kCodedReferences};
 
 // --- K3, NTE ---
 constexpr long kFileInfoLimit = 10;
@@ -96,12 +98,6 @@ constexpr sv kOtherDiagnosis = "BF";
 constexpr sv kClaimPricingMethods[] = {"00", "01", "02", "03", "04", "05", "07",
                                        "08", "09", "10", "11", "12", "13", "14"};
 constexpr RepricingRows kRepricing{.hcp01 = kClaimPricingMethods, .repricedCodes = false};
-
-// An element's qualifier of a counted kind: empty gives "Required Field
-// Missing", a code of no kind "Invalid Value" (0/2/1 and 0/0/1).
-void countQualifier(Checks& c, Segment& on, sv source, sv code, Tally& counts) {
-    if (!counts.count(code)) fncCheckCode(c, on, source, code, std::span<const sv>{});
-}
 
 // "HI01-1", "HI12-7".
 std::string diagnosisSource(long element, int component) {
@@ -141,15 +137,7 @@ void checkClaimContract(Checks& c, segCLM& clm) {
 void checkClaimAmounts(Checks& c, segCLM& clm) { checkAmounts(c, clm, clm.Amounts, kAmountKinds); }
 
 void checkClaimReferences(Checks& c, segCLM& clm) {
-    Tally counts(kReferenceKinds);
-    for (segREF& ref : clm.AdditionalIDs) {
-        countQualifier(c, ref, "REF01", ref.REF01, counts);
-        if (ref.REF01 == k4N[0]) fncCheckCode(c, ref, "REF02", ref.REF02, kExceptionCodes);
-        else if (ref.REF01 == kF5[0]) fncCheckCode(c, ref, "REF02", ref.REF02, kYesNo);
-        else fncCheckRequired(c, ref, "REF02", ref.REF02);
-        fncCheckNotUsed(c, ref, "REF03", ref.REF03);
-    }
-    counts.raiseExceeded(c, clm, "REF");
+    checkReferences(c, clm, clm.AdditionalIDs, kReferences);
 }
 
 void checkClaimFileInfo(Checks& c, segCLM& clm) { checkFileInfo(c, clm, clm.FileInfoObjects, {kFileInfoLimit}); }

@@ -6,7 +6,6 @@
 
 #include "segments/claim/segLX_837.h"
 #include "segments/common/segDTP.h"
-#include "segments/common/segREF.h"
 #include "validation/element_checks.h"
 #include "validators/readers.h"
 
@@ -162,23 +161,6 @@ void checkLineDates(Checks& c, segLX_837& lx, const LineDateRows& rows) {
     }
     if (!hasService && !rows.serviceDateMissing.empty()) c.raise(lx, {2, 2, 1}, "DTP", rows.serviceDateMissing);
     fncCheckKindLimits(c, lx, "DTP", lx.DateTimes, &segDTP::DTP01, rows.kinds);
-}
-
-void checkLineReferences(Checks& c, segLX_837& lx, const LineReferenceRows& rows) {
-    for (segREF& ref : lx.AdditionalIDs) {
-        checkKindCode(c, ref, "REF01", ref.REF01, rows.kinds);
-        if (!rows.numberCode.empty() && ref.REF01 == rows.numberCode) {
-            const double number = fncLeadingValue(ref.REF02);
-            if (ref.REF02.empty()) c.raise(ref, {0, 2, 1}, "REF02", kRequiredFieldMissing);
-            if (number != 0 && (number < 1 || number > 999)) c.raise(ref, {0, 0, 1}, "REF02", kInvalidValue);
-            if (!ref.REF02.empty() && number == 0 && ref.REF02 != "X")
-                c.raise(ref, {0, 0, 1}, "REF02", kInvalidValue);
-        } else {
-            fncCheckRequired(c, ref, "REF02", ref.REF02);
-        }
-        fncCheckNotUsed(c, ref, "REF03", ref.REF03);
-    }
-    fncCheckKindLimits(c, lx, "REF", lx.AdditionalIDs, &segREF::REF01, rows.kinds);
 }
 
 }  // namespace velmora

@@ -2,12 +2,11 @@
 // What the service line checks of the claim guides share: reading dates and
 // quantities the way the line rows read them, and the rows of a line that
 // differ between the guides only by their data (the dates by kind, the
-// references, the counts of the line's sub-loops); the segments a line
-// shares with the claim are in cert_checks.h. Each guide's line procedure holds its rows in a table of
+// counts of the line's sub-loops); the segments a line shares with the claim
+// are in cert_checks.h. Each guide's line procedure holds its rows in a table of
 // its own and calls these in the order of its guide:
 //
 //     checkLineDates(c, lx, kLine.dates);
-//     checkLineReferences(c, lx, kLine.references);
 //     checkLineLoops(c, lx, "LIN", lx.DrugIdentifications, kLine.drugs,
 //                    [&](segLIN& lin) { return fncValidateDrugIdentification(lin); });
 //
@@ -81,13 +80,5 @@ struct LineDateRows {
 // Every DTP (DTP01, then DTP02 and DTP03 by format), the missing service
 // date, then the kinds above their limits.
 void checkLineDates(Checks& c, segLX_837& lx, const LineDateRows& rows);
-
-// REF segments, told apart by REF01.
-struct LineReferenceRows {
-    std::span<const RefKind> kinds;
-    std::string_view numberCode;  // its REF02 is a number from 1 to 999, or "X"; empty: none
-};
-// Every REF (REF01, REF02, REF03), then the kinds above their limits.
-void checkLineReferences(Checks& c, segLX_837& lx, const LineReferenceRows& rows);
 
 }  // namespace velmora

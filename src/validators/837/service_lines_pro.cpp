@@ -137,7 +137,7 @@ constexpr RefKind kRefKinds[] = {
     {kRefOxygenFlow, "Oxygen Flow Rate", 1},
     {kRefUPN, "Universal Product Number (UPN)", 1},
 };
-constexpr LineReferenceRows kReferences{kRefKinds, "TP"};
+constexpr ReferenceRows kReferences{.kinds = kRefKinds, .numberCode = "TP"};
 
 constexpr sv kAmtSalesTax[] = {"T"};
 constexpr sv kAmtApproved[] = {"AAE"};
@@ -278,7 +278,7 @@ bool vld837Claim::fncValidateServiceLinePRO(segLX_837& prmLX, const bool& prmHIF
     checkLineDates(c, prmLX, kDates);
     checkMeasurements(c, prmLX);
     if (segCN1* cn1 = prmLX.SegmentCN1.latest()) fncCheckCode(c, *cn1, "CN101", cn1->CN101, kContractTypes);
-    checkLineReferences(c, prmLX, kReferences);
+    checkReferences(c, prmLX, prmLX.AdditionalIDs, kReferences);
     checkAmounts(c, prmLX, prmLX.Amounts, kAmountKinds);
     checkFileInfo(c, prmLX, prmLX.FileInfoObjects, {kMostFileInfo});
     checkNotes(c, prmLX, prmLX.Notes, {1}, kNoteCodes);
