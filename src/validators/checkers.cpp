@@ -159,25 +159,42 @@ void fncCheckDMGDate(Checks& c, Segment& on, const segDMG& dmg, const DMGRules& 
     if (!dmg.DMG01.empty() && !d8) c.raise(on, r.formatInvalid, "DMG01", kInvalidValue);
 }
 
+Tally::Tally(std::span<const RefKind> kinds) : kinds_(kinds), counts_(few_.data()) {
+    if (kinds.size() > few_.size()) {
+        many_.assign(kinds.size(), 0);
+        counts_ = many_.data();
+    }
+}
+
+bool Tally::count(std::string_view code) {
+    for (size_t i = 0; i < kinds_.size(); ++i)
+        if (isOneOf(code, kinds_[i].codes)) {
+            ++counts_[i];
+            return true;
+        }
+    return false;
+}
+
+void Tally::raiseExceeded(Checks& c, Segment& on, Grade g, std::string_view source, size_t from, size_t to) const {
+    for (size_t i = from; i < to && i < kinds_.size(); ++i)
+        fncCheckRepeat(c, on, source, counts_[i], {kinds_[i].maximum, kinds_[i].name, g});
+}
+
 void fncCheckREFs(Checks& c, Segment& owner, const colREF& refs, const RefRules& r) {
     const long count = refs.Count();
     if (r.total.maximum > 0) fncCheckRepeat(c, owner, "REF", count, r.total);
-    std::vector<long> tallies(r.kinds.size(), 0);
+    Tally tally(r.kinds);
     for (long i = 1; i <= count; ++i) {
         segREF& ref = refs.Item(i);
-        size_t kind = r.kinds.size();
-        for (size_t k = 0; k < r.kinds.size() && kind == r.kinds.size(); ++k)
-            if (isOneOf(ref.REF01, r.kinds[k].codes)) kind = k;
-        if (kind < r.kinds.size()) ++tallies[kind];
+        const bool counted = tally.count(ref.REF01);
         if (ref.REF01.empty()) {
             if (r.ref01.required) c.raise(ref, r.ref01.missing, "REF01", kRequiredFieldMissing);
-        } else if (kind == r.kinds.size() && !r.othersAllowed) {
+        } else if (!counted && !r.othersAllowed) {
             c.raise(ref, r.ref01.invalid, "REF01", kInvalidValue);
         }
         if (r.ref02Required && ref.REF02.empty()) c.raise(ref, r.ref02Missing, "REF02", kRequiredFieldMissing);
     }
-    for (size_t k = 0; k < r.kinds.size(); ++k)
-        fncCheckRepeat(c, owner, "REF", tallies[k], {r.kinds[k].maximum, r.kinds[k].name, r.kindGrade});
+    tally.raiseExceeded(c, owner, r.kindGrade, "REF");
 }
 
 void fncCheckHL(Checks& c, segHL& hl, const HLRules& r) {

@@ -15,10 +15,14 @@
 //     fncCheckDTP(c, dtp, {.badD8 = {"DTP03", "Invalid Date Value", {0, 2, 1}}});
 //     fncCheckRepeat(c, hl, "NM1", hl.IndividualOrgEntities.Count(), {1, "Subscriber Name"});
 //     fncCheckHL(c, hl, {.levelCode = "22", .hl04Codes = kHL04ZeroOrOne});
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "segments/collections.h"
 #include "validation/element_checks.h"  // kInvalidDate
@@ -186,6 +190,50 @@ struct RefKind {
     std::string_view name;                    // the label of its repeat finding
     long maximum;
 };
+// Segments counted by kind, each kind a row of a REF-shaped table (its
+// codes, the label of its repeat finding, its limit). A code belongs to the
+// first row listing it; a code of no row is counted nowhere. Tables of up to
+// 16 rows are counted without allocating.
+//
+//     Tally kinds(kAmountKinds);
+//     for (segAMT& amt : clm.Amounts) kinds.count(amt.AMT01);
+//     kinds.raiseExceeded(c, clm, "AMT");
+class Tally {
+public:
+    explicit Tally(std::span<const RefKind> kinds);
+    Tally(const Tally&) = delete;
+    Tally& operator=(const Tally&) = delete;
+    // Adds one to the first kind whose codes hold code; false when none does.
+    bool count(std::string_view code);
+    // How many were counted of one kind (0 past the table).
+    long counted(size_t kind) const { return kind < kinds_.size() ? counts_[kind] : 0; }
+    size_t size() const { return kinds_.size(); }
+    // "Segment Repeat Count Exceeded: " + name (grade g, on `on`) for each
+    // kind above its maximum, from kind `from` up to (not including) `to`, in
+    // order.
+    void raiseExceeded(Checks& c, Segment& on, Grade g, std::string_view source, size_t from = 0,
+                       size_t to = SIZE_MAX) const;
+    // The same for every kind, at the repeat grade (1/2/1).
+    void raiseExceeded(Checks& c, Segment& on, std::string_view source) const {
+        raiseExceeded(c, on, RepeatLimit{}.grade, source);
+    }
+
+private:
+    std::span<const RefKind> kinds_;
+    std::array<long, 16> few_{};
+    std::vector<long> many_;  // only for a table longer than few_
+    long* counts_;
+};
+// Every item counted by the code its member `code` holds, then the kinds
+// above their limits (on owner, source, at the repeat grade).
+template <class Items, class Item>
+void fncCheckKindLimits(Checks& c, Segment& owner, std::string_view source, const Items& items,
+                        std::string Item::*code, std::span<const RefKind> kinds) {
+    Tally tally(kinds);
+    for (const Item& item : items) tally.count(item.*code);
+    tally.raiseExceeded(c, owner, source);
+}
+
 struct RefRules {
     std::span<const RefKind> kinds;
     bool othersAllowed = false;  // a REF01 of no kind is "Invalid Value" unless allowed

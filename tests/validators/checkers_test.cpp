@@ -319,6 +319,35 @@ TEST(Checkers, REFTables) {
     }
 }
 
+TEST(Checkers, TallyOfKinds) {
+    // Twenty kinds, longer than the counts kept without allocating; the
+    // last one shares its code with the first, which counts it.
+    static constexpr std::string_view kCodes[] = {"A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9",
+                                                  "B0", "B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8", "A0"};
+    static constexpr std::string_view kNames[] = {"K0", "K1", "K2", "K3", "K4", "K5", "K6", "K7", "K8", "K9",
+                                                  "L0", "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9"};
+    std::vector<RefKind> kinds;
+    for (size_t k = 0; k < std::size(kCodes); ++k) kinds.push_back({std::span(kCodes + k, 1), kNames[k], 1});
+    segHL owner;
+    vldProbe v;
+    Checks checks(v, owner);
+    Tally tally(kinds);
+    for (std::string_view code : {"A0", "A0", "B8", "B8", "B8", "B7", "ZZ", ""}) tally.count(code);
+    EXPECT_FALSE(tally.count("ZZ"));
+    EXPECT_TRUE(tally.count("B7"));
+    EXPECT_EQ(tally.size(), 20u);
+    EXPECT_EQ(tally.counted(0), 2);
+    EXPECT_EQ(tally.counted(18), 3);
+    EXPECT_EQ(tally.counted(19), 0);
+    EXPECT_EQ(tally.counted(20), 0);
+    tally.raiseExceeded(checks, owner, {2, 2, 1}, "NM1", 1, 18);
+    EXPECT_EQ(v.seen, Seen{"NM1|Segment Repeat Count Exceeded: L7|2/2/1"});
+    v.seen.clear();
+    tally.raiseExceeded(checks, owner, "NM1");
+    EXPECT_EQ(v.seen, (Seen{"NM1|Segment Repeat Count Exceeded: K0|1/2/1", "NM1|Segment Repeat Count Exceeded: L7|1/2/1",
+                            "NM1|Segment Repeat Count Exceeded: L8|1/2/1"}));
+}
+
 TEST(Checkers, HLRows) {
     const HLRules top{.levelCode = "20", .topLevel = true};
     const HLRules subscriber{.levelCode = "22", .hl04Codes = kHL04ZeroOrOne};

@@ -21,20 +21,6 @@ void fncCheckDate(Checks& c, Segment& on, sv source, sv value, Grade g, bool (*t
 
 std::string fncSumText(const MoneySum& sum) { return sum.ok() ? sum.total().text() : "out of range"; }
 
-bool Tally::count(sv code) {
-    for (size_t i = 0; i < kinds_.size(); ++i)
-        if (isOneOf(code, kinds_[i].codes)) {
-            ++counts_[i];
-            return true;
-        }
-    return false;
-}
-
-void Tally::raiseExceeded(Checks& c, Segment& on, Grade g, sv source, size_t from, size_t to) const {
-    for (size_t i = from; i < to && i < kinds_.size(); ++i)
-        fncCheckRepeat(c, on, source, counts_[i], {kinds_[i].maximum, kinds_[i].name, g});
-}
-
 void fncCheckContact(Checks& c, segPER& per) {
     fncCheckCode(c, per, "PER01", per.PER01, {"CX"}, {true, {0, 2, 1}, {0, 2, 1}});
     constexpr Grade kPair{0, 0, 1};

@@ -43,22 +43,8 @@ inline std::optional<Money> fncBalanceAmount(std::string_view text) { return fnc
 // the money range.
 std::string fncSumText(const MoneySum& sum);
 
-// Counts segments by kind (the kinds of a REF table, for any code).
-class Tally {
-public:
-    explicit Tally(std::span<const RefKind> kinds) : kinds_(kinds), counts_(kinds.size(), 0) {}
-    // Adds one to the first kind whose codes hold code; false when none does.
-    bool count(std::string_view code);
-    long counted(size_t kind) const { return counts_[kind]; }
-    // "Segment Repeat Count Exceeded: " + name for each kind above its
-    // maximum, from kind `from` up to (not including) `to`, in order.
-    void raiseExceeded(Checks& c, Segment& on, Grade g, std::string_view source, size_t from = 0,
-                       size_t to = SIZE_MAX) const;
-
-private:
-    std::span<const RefKind> kinds_;
-    std::vector<long> counts_;
-};
+// The kit's tally of segment kinds, under the name the remittance loops use.
+using velmora::Tally;
 
 // A contact of the payer or of a claim: PER01 "CX", then the communication
 // number pairs 1 up to the PER's pair count.

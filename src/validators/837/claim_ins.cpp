@@ -10,6 +10,7 @@
 
 #include "core/text.h"
 #include "segments/claim/segCLM.h"
+#include "validators/837/entity_codes.h"
 #include "validators/278/checks278.h"
 #include "validators/835/remit_checks.h"
 #include "validators/837/vld837Claim.h"
@@ -125,14 +126,12 @@ constexpr sv kInvalidLowerValue = "Invalid value";  // the pricing rows' own spe
 constexpr sv kAtLeastOne = "Atleast one of the fields is Required";
 
 // --- provider names: one of each kind ----------------------------------------------------------
-constexpr sv kAttending[] = {"71"}, kOperating[] = {"72"}, kOtherProvider[] = {"73"}, kReferring[] = {"DN", "P3"},
-             kFacility[] = {"FA"};
 constexpr RefKind kProviderKinds[] = {
-    {kAttending, "Attending Physician Name", 1},
-    {kOperating, "Operating Physician Name", 1},
-    {kOtherProvider, "Other Provider Name", 1},
-    {kReferring, "Referring Provider Name", 1},
-    {kFacility, "Service Facility Name", 1},
+    {kNM101Attending, "Attending Physician Name", 1},
+    {kNM101Operating, "Operating Physician Name", 1},
+    {kNM101OtherProvider, "Other Provider Name", 1},
+    {kNM101Referring, "Referring Provider Name", 1},
+    {kNM101Facility, "Service Facility Name", 1},
 };
 
 // --- diagnosis and procedure codes ----------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "core/text.h"
 #include "segments/claim/segCLM.h"
+#include "validators/837/entity_codes.h"
 #include "validators/837/claim_pro_checks.h"
 #include "validators/837/vld837Claim.h"
 #include "validators/checkers.h"
@@ -78,23 +79,17 @@ constexpr RefKind kDateKinds[] = {
     {kCareDates, "Date - Assumed & Relinquished Care Dates", 2},
 };
 constexpr size_t kAccidentKind = 5;
-static_assert(std::size(kDateKinds) <= KindCounts::kMaxKinds);
 constexpr sv kNotForAccident = "Claim Is Not For An Accident, But Accident Date Is Given";
 constexpr sv kForAccident = "Claim Is For An Accident, But No Accident Date Is Given";
 constexpr sv kInvalidDateTime = "Invalid DateTime";
 
 // --- the sub-loops ---
-constexpr sv kReferring[] = {"DN", "P3"};
-constexpr sv kRendering[] = {"82"};
-constexpr sv kPurchasedService[] = {"QB"};
-constexpr sv kServiceFacility[] = {"77", "FA", "LI", "TL"};
-constexpr sv kSupervising[] = {"DQ"};
 constexpr RefKind kProviderKinds[] = {
-    {kReferring, "Referring Provider Name", 2},
-    {kRendering, "Rendering Provider Name", 1},
-    {kPurchasedService, "Purchased Service Provider Name", 1},
-    {kServiceFacility, "Service Facility Location", 1},
-    {kSupervising, "Supervising Provider Name", 1},
+    {kNM101Referring, "Referring Provider Name", 2},
+    {kNM101Rendering, "Rendering Provider Name", 1},
+    {kNM101Purchased, "Purchased Service Provider Name", 1},
+    {kNM101ServiceFacility, "Service Facility Location", 1},
+    {kNM101Supervising, "Supervising Provider Name", 1},
 };
 constexpr long kHomeHealthPlanLimit = 1;
 constexpr long kOtherSubscriberLimit = 10;
@@ -170,8 +165,8 @@ bool isDateTime(sv text) { return fncIsD8(text.substr(0, 8)) && fncIsTM(text.siz
 // by its format (D8 for every kind, DT for the accident only). Dates are D8
 // dates as everywhere: eight digits naming a real day, leap years by the
 // full year, so text after the date or a number past 32 bits is no date.
-void checkClaimDate(Checks& c, segDTP& dtp, KindCounts& kinds) {
-    if (!kinds.add(dtp.DTP01)) {
+void checkClaimDate(Checks& c, segDTP& dtp, Tally& kinds) {
+    if (!kinds.count(dtp.DTP01)) {
         fncCheckCode(c, dtp, "DTP01", dtp.DTP01, std::span<const sv>{});  // empty: missing; else invalid
         return;
     }
@@ -189,16 +184,16 @@ void checkClaimDate(Checks& c, segDTP& dtp, KindCounts& kinds) {
 // Every claim date, then kind by kind the accident rules (at the accident
 // kind) and the repeat counts.
 void checkClaimDates(Checks& c, segCLM& clm) {
-    KindCounts kinds(kDateKinds);
+    Tally kinds(kDateKinds);
     for (segDTP& dtp : clm.DateTimes) checkClaimDate(c, dtp, kinds);
     const bool relatedCause = !clm.CLM11_1().empty();
     for (size_t k = 0; k < kinds.size(); ++k) {
         if (k == kAccidentKind) {
-            const bool dated = kinds.count(k) > 0;
+            const bool dated = kinds.counted(k) > 0;
             if (!relatedCause && dated) c.raise(clm, {2, 2, 3}, "DTP", kNotForAccident);
             if (relatedCause && !dated) c.raise(clm, {2, 2, 2}, "DTP", kForAccident);
         }
-        kinds.checkLimit(c, clm, "DTP", k);
+        kinds.raiseExceeded(c, clm, RepeatLimit{}.grade, "DTP", k, k + 1);
     }
 }
 
@@ -223,8 +218,8 @@ bool vld837Claim::fncValidateClaimPRO(segCLM& prmCLM, const std::string& prmOwne
     checkClaimReferences(c, clm);
     checkClaimFileInfo(c, clm);
     checkClaimNotes(c, clm);
-    checkAmbulanceCert(c, clm);
-    checkChiropracticCert(c, clm, firstServiceDate);
+    checkClaimAmbulance(c, clm);
+    checkClaimChiropractic(c, clm, firstServiceDate);
     checkClaimConditions(c, clm);
     const bool hiFlag = checkClaimDiagnoses(c, clm);
     checkClaimPricing(c, clm);
@@ -232,12 +227,12 @@ bool vld837Claim::fncValidateClaimPRO(segCLM& prmCLM, const std::string& prmOwne
     fncCheckRepeat(c, clm, "CR7", clm.HomeHCPlanInfoObjects.Count(), {kHomeHealthPlanLimit});
     for (segCR7& cr7 : clm.HomeHCPlanInfoObjects) c.include(fncValidateHomeHCPlan(cr7));
 
-    KindCounts providers(kProviderKinds);
+    Tally providers(kProviderKinds);
     for (segNM1& nm1 : clm.IndividualOrgEntities) {
         c.include(fncValidateNM1_Claim(nm1, prmOwner));
-        providers.add(nm1.NM101);
+        providers.count(nm1.NM101);
     }
-    providers.checkLimits(c, clm, "NM1");
+    providers.raiseExceeded(c, clm, "NM1");
 
     fncCheckRepeat(c, clm, "SBR", clm.SubscriberInfoObjects.Count(), {kOtherSubscriberLimit});
     for (segSBR_LOOP& sbr : clm.SubscriberInfoObjects) c.include(fncValidateOtherSubscriber(sbr));

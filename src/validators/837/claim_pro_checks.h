@@ -6,10 +6,7 @@
 // procedure (claim_pro.cpp) runs them in this order after its CLM and DTP
 // checks; each raises through the claim's Checks and answers nothing but
 // what it says.
-#include <algorithm>
-#include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -19,29 +16,6 @@
 namespace velmora {
 
 class segCLM;
-
-// Segments of one claim counted by kind, each kind a row of qualifier codes,
-// the label of its repeat finding and its limit (the RefKind shape). A
-// segment belongs to the first row listing its code; a code of no row is
-// counted nowhere.
-class KindCounts {
-public:
-    static constexpr size_t kMaxKinds = 16;
-    explicit KindCounts(std::span<const RefKind> kinds) : kinds_(kinds.first(std::min(kinds.size(), kMaxKinds))) {}
-    // Counts code into its kind; the kind's position, or none.
-    std::optional<size_t> add(std::string_view code);
-    // The repeat finding of one kind above its limit, on owner:
-    // "Segment Repeat Count Exceeded: " and the kind's label.
-    void checkLimit(Checks& c, Segment& owner, std::string_view source, size_t kind) const;
-    // The same for every kind, in the order of the rows.
-    void checkLimits(Checks& c, Segment& owner, std::string_view source) const;
-    size_t size() const { return kinds_.size(); }
-    long count(size_t kind) const { return kind < kinds_.size() ? counts_[kind] : 0; }
-
-private:
-    std::span<const RefKind> kinds_;
-    std::array<long, kMaxKinds> counts_{};
-};
 
 // PWK: at most 10; PWK01, PWK02, the attachment's qualifier and control
 // number when it is sent, PWK07 not used.
@@ -59,10 +33,10 @@ void checkClaimFileInfo(Checks& c, segCLM& clm);
 void checkClaimNotes(Checks& c, segCLM& clm);
 // CR1, when there is one: weight unit, transport code and reason, distance,
 // the unused addresses and the round trip purpose.
-void checkAmbulanceCert(Checks& c, segCLM& clm);
+void checkClaimAmbulance(Checks& c, segCLM& clm);
 // CR2, when there is one: CR201 to CR207 and CR209 not used, CR208, and
 // CR212, needed when the claim's earliest service date is before 2000.
-void checkChiropracticCert(Checks& c, segCLM& clm, int32_t firstServiceDate);
+void checkClaimChiropractic(Checks& c, segCLM& clm, int32_t firstServiceDate);
 // CRC: CRC01 of the condition kinds, CRC02, the condition codes of the
 // kind, then each kind above its limit.
 void checkClaimConditions(Checks& c, segCLM& clm);

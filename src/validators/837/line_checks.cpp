@@ -4,13 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "segments/claim/segHCP.h"
 #include "segments/claim/segLX_837.h"
-#include "segments/common/segAMT.h"
 #include "segments/common/segDTP.h"
-#include "segments/common/segNTE.h"
-#include "segments/common/segPWK.h"
-#include "segments/common/segREF.h"
 #include "validation/element_checks.h"
 #include "validators/readers.h"
 
@@ -165,88 +160,7 @@ void checkLineDates(Checks& c, segLX_837& lx, const LineDateRows& rows) {
         checkDateFormat(c, dtp, rows, serviceDate);
     }
     if (!hasService && !rows.serviceDateMissing.empty()) c.raise(lx, {2, 2, 1}, "DTP", rows.serviceDateMissing);
-    checkKindLimits(c, lx, "DTP", lx.DateTimes, &segDTP::DTP01, rows.kinds);
-}
-
-void checkLinePaperwork(Checks& c, segLX_837& lx, const LinePaperworkRows& rows) {
-    fncCheckRepeat(c, lx, "PWK", lx.Paperworks.Count(), rows.limit);
-    for (segPWK& pwk : lx.Paperworks) {
-        fncCheckCode(c, pwk, "PWK01", pwk.PWK01, rows.pwk01);
-        fncCheckCode(c, pwk, "PWK02", pwk.PWK02, rows.pwk02);
-        if (rows.sentCodes.empty()) {
-            fncCheckNotUsed(c, pwk, "PWK05", pwk.PWK05);
-            fncCheckNotUsed(c, pwk, "PWK06", pwk.PWK06);
-        } else {
-            const bool sent = isOneOf(pwk.PWK02, rows.sentCodes);
-            if (sent) fncCheckRequired(c, pwk, "PWK05", pwk.PWK05);
-            fncCheckCode(c, pwk, "PWK05", pwk.PWK05, rows.pwk05, {.required = false});
-            if (sent) fncCheckRequired(c, pwk, "PWK06", pwk.PWK06);
-        }
-        fncCheckNotUsed(c, pwk, "PWK07", pwk.PWK07);
-    }
-}
-
-void checkLineReferences(Checks& c, segLX_837& lx, const LineReferenceRows& rows) {
-    for (segREF& ref : lx.AdditionalIDs) {
-        checkKindCode(c, ref, "REF01", ref.REF01, rows.kinds);
-        if (!rows.numberCode.empty() && ref.REF01 == rows.numberCode) {
-            const double number = fncLeadingValue(ref.REF02);
-            if (ref.REF02.empty()) c.raise(ref, {0, 2, 1}, "REF02", kRequiredFieldMissing);
-            if (number != 0 && (number < 1 || number > 999)) c.raise(ref, {0, 0, 1}, "REF02", kInvalidValue);
-            if (!ref.REF02.empty() && number == 0 && ref.REF02 != "X")
-                c.raise(ref, {0, 0, 1}, "REF02", kInvalidValue);
-        } else {
-            fncCheckRequired(c, ref, "REF02", ref.REF02);
-        }
-        fncCheckNotUsed(c, ref, "REF03", ref.REF03);
-    }
-    checkKindLimits(c, lx, "REF", lx.AdditionalIDs, &segREF::REF01, rows.kinds);
-}
-
-void checkLineAmounts(Checks& c, segLX_837& lx, std::span<const RefKind> kinds) {
-    for (segAMT& amt : lx.Amounts) {
-        checkKindCode(c, amt, "AMT01", amt.AMT01, kinds);
-        fncCheckRequired(c, amt, "AMT02", amt.AMT02);
-    }
-    checkKindLimits(c, lx, "AMT", lx.Amounts, &segAMT::AMT01, kinds);
-}
-
-void checkLineNotes(Checks& c, segLX_837& lx, const RepeatLimit& limit, std::span<const sv> nte01) {
-    fncCheckRepeat(c, lx, "NTE", lx.Notes.Count(), limit);
-    for (segNTE& nte : lx.Notes) {
-        fncCheckCode(c, nte, "NTE01", nte.NTE01, nte01);
-        fncCheckRequired(c, nte, "NTE02", nte.NTE02);
-    }
-}
-
-void checkLineRepricing(Checks& c, segHCP& hcp, const LineRepricingRows& rows) {
-    static constexpr sv kPricing[] = {"00", "01", "02", "03", "04", "05", "06", "07",
-                                      "08", "09", "10", "11", "12", "13", "14"};
-    static constexpr sv kUnits[] = {"DA", "UN"};
-    static constexpr sv kRejects[] = {"T1", "T2", "T3", "T4", "T5", "T6"};
-    static constexpr sv kCompliance[] = {"1", "2", "3", "4", "5"};
-    static constexpr sv kExceptions[] = {"1", "2", "3", "4", "5", "6"};
-    fncCheckCode(c, hcp, "HCP01", hcp.HCP01, kPricing);
-    fncCheckRequired(c, hcp, "HCP02", hcp.HCP02);
-    // A code beside its qualifier: the qualifier asks for the code, the code
-    // for the qualifier.
-    auto pair = [&](sv firstSource, const std::string& first, std::span<const sv> codes, sv secondSource,
-                    const std::string& second, bool procedure) {
-        if (isOneOf(first, codes)) {
-            if (second.empty()) c.raise(hcp, {0, 2, 1}, secondSource, kRequiredFieldMissing);
-            else if (procedure) fncCheckProcedureCode(c, hcp, secondSource, first, second);
-        } else if (first.empty()) {
-            if (!second.empty()) c.raise(hcp, {0, 2, 1}, firstSource, kRequiredFieldMissing);
-        } else {
-            c.raise(hcp, {0, 0, 1}, firstSource, kInvalidValue);
-        }
-    };
-    pair("HCP09", hcp.HCP09, rows.hcp09, "HCP10", hcp.HCP10, rows.procedureLength);
-    pair("HCP11", hcp.HCP11, kUnits, "HCP12", hcp.HCP12, false);
-    // Each of these is given only when the repricer has one to give.
-    fncCheckCode(c, hcp, "HCP13", hcp.HCP13, kRejects, {.required = false});
-    fncCheckCode(c, hcp, "HCP14", hcp.HCP14, kCompliance, {.required = false});
-    fncCheckCode(c, hcp, "HCP15", hcp.HCP15, kExceptions, {.required = false});
+    fncCheckKindLimits(c, lx, "DTP", lx.DateTimes, &segDTP::DTP01, rows.kinds);
 }
 
 }  // namespace velmora

@@ -2,17 +2,15 @@
 // What the service line checks of the claim guides share: reading dates and
 // quantities the way the line rows read them, and the rows of a line that
 // differ between the guides only by their data (the dates by kind, the
-// paperwork, references, amounts, notes and repricing, the counts of the
-// line's sub-loops). Each guide's line procedure holds its rows in a table of
+// counts of the line's sub-loops); the segments a line shares with the claim
+// are in cert_checks.h. Each guide's line procedure holds its rows in a table of
 // its own and calls these in the order of its guide:
 //
 //     checkLineDates(c, lx, kLine.dates);
-//     checkLineAmounts(c, lx, kLine.amounts);
 //     checkLineLoops(c, lx, "LIN", lx.DrugIdentifications, kLine.drugs,
 //                    [&](segLIN& lin) { return fncValidateDrugIdentification(lin); });
 //
 // Every check raises through the Checks it is given and never throws.
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -24,7 +22,6 @@
 
 namespace velmora {
 
-class segHCP;
 class segLX_837;
 
 inline constexpr std::string_view kServiceDateCode = "472";
@@ -61,25 +58,6 @@ const RefKind* fncKindOf(std::span<const RefKind> kinds, std::string_view code);
 void checkKindCode(Checks& c, Segment& on, std::string_view source, std::string_view code,
                    std::span<const RefKind> kinds);
 
-// The most kinds a table holds; kinds past them are not counted.
-inline constexpr size_t kMaxLineKinds = 16;
-
-// Counts the items by the kind their code names (an empty or unlisted code
-// counts nowhere), then raises "Segment Repeat Count Exceeded: " and the
-// kind's name (1/2/1, on owner) for each kind above its limit, in table order.
-template <class Items, class Item>
-void checkKindLimits(Checks& c, Segment& owner, std::string_view source, const Items& items,
-                     std::string Item::*code, std::span<const RefKind> kinds) {
-    std::array<long, kMaxLineKinds> counts{};
-    for (const Item& item : items)
-        if (const RefKind* kind = fncKindOf(kinds, item.*code)) {
-            const auto k = static_cast<size_t>(kind - kinds.data());
-            if (k < kMaxLineKinds) ++counts[k];
-        }
-    for (size_t k = 0; k < kinds.size() && k < kMaxLineKinds; ++k)
-        fncCheckRepeat(c, owner, source, counts[k], {kinds[k].maximum, kinds[k].name});
-}
-
 // The count of a sub-loop's items against its limit (on owner), then every
 // item, also beyond the limit, handed to its loop procedure.
 template <class Items, class Procedure>
@@ -102,37 +80,5 @@ struct LineDateRows {
 // Every DTP (DTP01, then DTP02 and DTP03 by format), the missing service
 // date, then the kinds above their limits.
 void checkLineDates(Checks& c, segLX_837& lx, const LineDateRows& rows);
-
-// PWK segments.
-struct LinePaperworkRows {
-    RepeatLimit limit;
-    std::span<const std::string_view> pwk01, pwk02;
-    // PWK02 codes that need PWK05 and PWK06; without them PWK05 and PWK06 are not used.
-    std::span<const std::string_view> sentCodes;
-    std::span<const std::string_view> pwk05;
-};
-// The count (on the LX), then every PWK.
-void checkLinePaperwork(Checks& c, segLX_837& lx, const LinePaperworkRows& rows);
-
-// REF segments, told apart by REF01.
-struct LineReferenceRows {
-    std::span<const RefKind> kinds;
-    std::string_view numberCode;  // its REF02 is a number from 1 to 999, or "X"; empty: none
-};
-// Every REF (REF01, REF02, REF03), then the kinds above their limits.
-void checkLineReferences(Checks& c, segLX_837& lx, const LineReferenceRows& rows);
-
-// Every AMT (AMT01 of a kind, AMT02), then the kinds above their limits.
-void checkLineAmounts(Checks& c, segLX_837& lx, std::span<const RefKind> kinds);
-
-// The count of NTE segments (on the LX), then every NTE (NTE01, NTE02).
-void checkLineNotes(Checks& c, segLX_837& lx, const RepeatLimit& limit, std::span<const std::string_view> nte01);
-
-// The HCP of a line, when present.
-struct LineRepricingRows {
-    std::span<const std::string_view> hcp09;  // accepted procedure code qualifiers
-    bool procedureLength = false;             // an "HC" HCP10 of other than five characters is reported
-};
-void checkLineRepricing(Checks& c, segHCP& hcp, const LineRepricingRows& rows);
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "segments/entity/segN3.h"
 #include "segments/entity/segN4.h"
 #include "segments/entity/segNM1.h"
+#include "validators/837/entity_codes.h"
 #include "validators/837/claim_checks.h"
 #include "validators/837/vld837Claim.h"
 #include "validators/checkers.h"
@@ -133,17 +134,7 @@ constexpr sv kProviderRefsDen[] = {"0B", "1A", "1B", "1C", "1D", "1E", "1H", "EI
 
 // NM101 codes of the kinds.
 constexpr sv kSubscriber[] = {"IL"};
-constexpr sv kPayer[] = {"PR"};
 constexpr sv kPatient[] = {"QC"};
-constexpr sv kReferring[] = {"DN", "P3"};
-constexpr sv kRendering[] = {"82"};
-constexpr sv kPurchased[] = {"QB"};
-constexpr sv kFacilityPro[] = {"77", "FA", "LI", "TL"};
-constexpr sv kSupervising[] = {"DQ"};
-constexpr sv kAttending[] = {"71"};
-constexpr sv kOperating[] = {"72"};
-constexpr sv kOtherProvider[] = {"73"};
-constexpr sv kFacility[] = {"FA"};
 
 // Reference rules: one counted group, its limit tested after the last REF;
 // or a limit on every REF, tested before the first; or no limit at all.
@@ -166,13 +157,16 @@ constexpr RefKind kRefsSupervisingPro[] = {{kSupervisingRefsPro, "Other Payer Su
 constexpr NameKind kKindsPro[] = {
     {kSubscriber, subscriberRows(Use::PersonRequired), false, Address::StreetOnly, false, false,
      groups(kRefsSubscriber)},
-    {kPayer, kPayerRows, false, Address::None, true, true, groups(kRefsPayerPro)},
+    {kNM101Payer, kPayerRows, false, Address::None, true, true, groups(kRefsPayerPro)},
     {kPatient, patientRows(kPatientIds), false, Address::None, false, false, groups(kRefsPatient)},
-    {kReferring, providerRows(kPersonOrOrganization), false, Address::None, false, false, groups(kRefsReferringPro)},
-    {kRendering, providerRows(kPersonOrOrganization), false, Address::None, false, false, groups(kRefsRenderingPro)},
-    {kPurchased, providerRows(kPersonOrOrganization), false, Address::None, false, false, groups(kRefsPurchasedPro)},
-    {kFacilityPro, providerRows(kOrganization), false, Address::None, false, false, groups(kRefsFacilityPro)},
-    {kSupervising, providerRows(kPerson), false, Address::None, false, false, groups(kRefsSupervisingPro)},
+    {kNM101Referring, providerRows(kPersonOrOrganization), false, Address::None, false, false,
+     groups(kRefsReferringPro)},
+    {kNM101Rendering, providerRows(kPersonOrOrganization), false, Address::None, false, false,
+     groups(kRefsRenderingPro)},
+    {kNM101Purchased, providerRows(kPersonOrOrganization), false, Address::None, false, false,
+     groups(kRefsPurchasedPro)},
+    {kNM101ServiceFacility, providerRows(kOrganization), false, Address::None, false, false, groups(kRefsFacilityPro)},
+    {kNM101Supervising, providerRows(kPerson), false, Address::None, false, false, groups(kRefsSupervisingPro)},
 };
 
 // --- institutional ---
@@ -183,18 +177,18 @@ constexpr RefKind kRefsPayerIns[] = {
 constexpr NameKind kKindsIns[] = {
     {kSubscriber, subscriberRows(Use::PersonRequired), false, Address::CityStateZip, false, false,
      anyCode(kSubscriberRefs, "Other Subscriber Secondary Information")},
-    {kPayer, kPayerRows, false, Address::CityStateZip, false, true, groups(kRefsPayerIns)},
+    {kNM101Payer, kPayerRows, false, Address::CityStateZip, false, true, groups(kRefsPayerIns)},
     {kPatient, patientRows(kPatientIdsIns), false, Address::None, false, false,
      anyCode(kPatientRefsIns, "Other Payer Patient Identification Number")},
-    {kAttending, providerRows(kPersonOrOrganization), false, Address::None, false, false,
+    {kNM101Attending, providerRows(kPersonOrOrganization), false, Address::None, false, false,
      anyCode(kProviderRefsIns, "Other Payer Attending Provider Identification")},
-    {kOperating, providerRows(kPerson), false, Address::None, false, false,
+    {kNM101Operating, providerRows(kPerson), false, Address::None, false, false,
      anyCode(kProviderRefsIns, "Other Payer Operating Provider Identification")},
-    {kOtherProvider, providerRows(kPersonOrOrganization), false, Address::None, false, false,
+    {kNM101OtherProvider, providerRows(kPersonOrOrganization), false, Address::None, false, false,
      anyCode(kProviderRefsIns, "Other Payer Other Provider Identification")},
-    {kReferring, providerRows(kPersonOrOrganization), false, Address::None, false, false,
+    {kNM101Referring, providerRows(kPersonOrOrganization), false, Address::None, false, false,
      unlimited(kReferringRefsIns)},
-    {kFacility, providerRows(kOrganization), false, Address::None, false, false,
+    {kNM101Facility, providerRows(kOrganization), false, Address::None, false, false,
      anyCode(kFacilityRefsIns, "Other Payer Service Facility Provider Identification")},
 };
 
@@ -206,12 +200,13 @@ constexpr RefKind kRefsReferringDen[] = {{kProviderRefsDen, "Other Payer Referri
 constexpr RefKind kRefsRenderingDen[] = {{kProviderRefsDen, "Other Payer Rendering Provider Secondary ID", kRefLimit}};
 
 constexpr NameKind kKindsDen[] = {
-    {kSubscriber, subscriberRows(Use::Required), true, Address::StreetOnly, false, false,
-     groups(kRefsSubscriber)},
-    {kPayer, kPayerRows, false, Address::None, true, true, groups(kRefsPayerDen)},
+    {kSubscriber, subscriberRows(Use::Required), true, Address::StreetOnly, false, false, groups(kRefsSubscriber)},
+    {kNM101Payer, kPayerRows, false, Address::None, true, true, groups(kRefsPayerDen)},
     {kPatient, patientRows(kPatientIds), false, Address::None, false, false, groups(kRefsPatient)},
-    {kReferring, providerRows(kPersonOrOrganization), false, Address::None, false, false, groups(kRefsReferringDen)},
-    {kRendering, providerRows(kPersonOrOrganization), false, Address::None, false, false, groups(kRefsRenderingDen)},
+    {kNM101Referring, providerRows(kPersonOrOrganization), false, Address::None, false, false,
+     groups(kRefsReferringDen)},
+    {kNM101Rendering, providerRows(kPersonOrOrganization), false, Address::None, false, false,
+     groups(kRefsRenderingDen)},
 };
 
 constexpr OtherPayerGuide kGuides[] = {

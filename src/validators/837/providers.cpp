@@ -11,6 +11,7 @@
 #include "segments/entity/segPER.h"
 #include "segments/entity/segPRV.h"
 #include "validation/shared_checks.h"
+#include "validators/837/entity_codes.h"
 #include "validators/270_271/eligibility_checks.h"
 #include "validators/837/claim_checks.h"
 #include "validators/837/vld837Claim.h"
@@ -128,19 +129,7 @@ constexpr sv kProviderIds[] = {"24", "34", "XX"};
 constexpr sv kPayerIds[] = {"PI", "XV"};
 constexpr sv kProviderIds5010[] = {"XX"};
 
-constexpr sv kReferringNM101[] = {"DN", "P3"};
-constexpr sv kRenderingNM101[] = {"82"};
-constexpr sv kPurchasedNM101[] = {"QB"};
-constexpr sv kFacilityNM101[] = {"77", "FA", "LI", "TL"};
-constexpr sv kSupervisingNM101[] = {"DQ"};
-constexpr sv kOrderingNM101[] = {"DK"};
-constexpr sv kOtherPayerNM101[] = {"PR"};
-constexpr sv kAttendingNM101[] = {"71"};
-constexpr sv kOperatingNM101[] = {"72"};
-constexpr sv kOtherProviderNM101[] = {"73"};
-constexpr sv kFacilityOnlyNM101[] = {"FA"};
 constexpr sv kFacilityLineNM101[] = {"FA", "LI", "TL"};
-constexpr sv kAssistantNM101[] = {"DD"};
 
 constexpr sv kReferringPRV[] = {"RF"};
 constexpr sv kPerformingPRV[] = {"PE"};
@@ -180,54 +169,54 @@ constexpr IdRule kOptionalPayerId{Pair::Optional, kPayerIds};
 // --- the tables, one for each loop of each guide ---------------------------------------
 
 constexpr ProviderKind kProClaim[] = {
-    {kReferringNM101, kPersonOrOrg, kPersonName, kOptionalEmployerId, kReferringPRV, Address::None,
+    {kNM101Referring, kPersonOrOrg, kPersonName, kOptionalEmployerId, kReferringPRV, Address::None,
      {kProIds, "Referring Provider Secondary ID", 5}},
-    {kRenderingNM101, kPersonOrOrg, kPersonName, kNeededIdByVersion, kPerformingPRV, Address::None,
+    {kNM101Rendering, kPersonOrOrg, kPersonName, kNeededIdByVersion, kPerformingPRV, Address::None,
      {kProIds, "Rendering Provider Secondary ID", 5}},
-    {kPurchasedNM101, kPersonOrOrg, kPurchasedService, kOptionalId, {}, Address::None,
+    {kNM101Purchased, kPersonOrOrg, kPurchasedService, kOptionalId, {}, Address::None,
      {kProPurchasedIds, "Purchased Service Provider Secondary ID", 5}},
-    {kFacilityNM101, kNonPerson, kPlace, kOptionalId, {}, Address::ForSubscriberClaim,
+    {kNM101ServiceFacility, kNonPerson, kPlace, kOptionalId, {}, Address::ForSubscriberClaim,
      {kProFacilityIds, "Service Facility Location Secondary ID", 5}},
-    {kSupervisingNM101, kPersonOnly, kFullName, kOptionalId, {}, Address::None,
+    {kNM101Supervising, kPersonOnly, kFullName, kOptionalId, {}, Address::None,
      {kProIds, "Supervising Provider Secondary ID", 5}},
 };
 
 constexpr ProviderKind kProLine[] = {
-    {kRenderingNM101, kPersonOrOrg, kPersonName, kNeededEmployerId, kPerformingPRV, Address::None,
+    {kNM101Rendering, kPersonOrOrg, kPersonName, kNeededEmployerId, kPerformingPRV, Address::None,
      {kProIds, "Rendering Provider Secondary ID", 5}},
-    {kPurchasedNM101, kPersonOrOrg, kOrganizationHigh, kOptionalId, {}, Address::None,
+    {kNM101Purchased, kPersonOrOrg, kOrganizationHigh, kOptionalId, {}, Address::None,
      {kProPurchasedIds, "Purchased Service Provider Secondary ID", 5}},
-    {kFacilityNM101, kNonPerson, kPlace, kOptionalId, {}, Address::Needed,
+    {kNM101ServiceFacility, kNonPerson, kPlace, kOptionalId, {}, Address::Needed,
      {kProFacilityIds, "Service Facility Location Secondary ID", 5}},
-    {kSupervisingNM101, kPersonOnly, kFullName, kOptionalId, {}, Address::None,
+    {kNM101Supervising, kPersonOnly, kFullName, kOptionalId, {}, Address::None,
      {kProIds, "Supervising Provider Secondary ID", 5}},
-    {kOrderingNM101, kPersonOnly, kFullName, kOptionalId, {}, Address::WhenPresent,
+    {kNM101Ordering, kPersonOnly, kFullName, kOptionalId, {}, Address::WhenPresent,
      {kProIds, "Ordering Provider Secondary ID", 5}, RefCount::Listed, true},
-    {kReferringNM101, kPersonOnly, kFullName, kOptionalId, kReferringPRV, Address::None,
+    {kNM101Referring, kPersonOnly, kFullName, kOptionalId, kReferringPRV, Address::None,
      {kProIds, "Referring Provider Secondary ID", 5}},
-    {kOtherPayerNM101, kNonPerson, kOrganization, kNeededPayerId, {}, Address::None,
+    {kNM101Payer, kNonPerson, kOrganization, kNeededPayerId, {}, Address::None,
      {kPriorAuthIds, "Other Payer Prior Authorization or Referral Nbr", 2}},
 };
 
 constexpr ProviderKind kInsClaim[] = {
-    {kReferringNM101, kPersonOrOrg, kPersonName, kOptionalEmployerId, kReferringPRV, Address::None,
+    {kNM101Referring, kPersonOrOrg, kPersonName, kOptionalEmployerId, kReferringPRV, Address::None,
      {kInsReferringIds, "Referring Provider Physician Secondary Identification", 5}, RefCount::All},
-    {kAttendingNM101, kPersonOrOrg, kPersonName, kNeededId, kAttendingPRV, Address::None,
+    {kNM101Attending, kPersonOrOrg, kPersonName, kNeededId, kAttendingPRV, Address::None,
      {kInsIds, "Attending Physician Secondary Identification", 5}, RefCount::All},
-    {kOtherProviderNM101, kPersonOrOrg, kPersonNameHigh, kOptionalId, kOtherProviderPRV, Address::None,
+    {kNM101OtherProvider, kPersonOrOrg, kPersonNameHigh, kOptionalId, kOtherProviderPRV, Address::None,
      {kInsIds, "Other Provider Secondary Information", 5}, RefCount::All},
-    {kFacilityOnlyNM101, kNonPerson, kPlace, kOptionalId, kFacilityPRV, Address::ForSubscriberClaim,
+    {kNM101Facility, kNonPerson, kPlace, kOptionalId, kFacilityPRV, Address::ForSubscriberClaim,
      {kInsFacilityIds, "Service Facility Secondary Identification", 5}, RefCount::All},
-    {kOperatingNM101, kPersonOnly, kPersonName, kOptionalId, kOperatingPRV, Address::None,
+    {kNM101Operating, kPersonOnly, kPersonName, kOptionalId, kOperatingPRV, Address::None,
      {kInsIds, "Operating Physician Secondary Identification", 5}, RefCount::All},
 };
 
 constexpr ProviderKind kInsLine[] = {
-    {kAttendingNM101, kPersonOrOrg, kPersonName, kNeededEmployerId, {}, Address::None,
+    {kNM101Attending, kPersonOrOrg, kPersonName, kNeededEmployerId, {}, Address::None,
      {kInsIds, "Attending Physician Name", 1}, RefCount::All},
-    {kOperatingNM101, kPersonOnly, kFullNameHigh, kOptionalId, {}, Address::None,
+    {kNM101Operating, kPersonOnly, kFullNameHigh, kOptionalId, {}, Address::None,
      {kInsIds, "Operating Physician Name", 1}, RefCount::All},
-    {kOtherProviderNM101, kPersonOrOrg, kPersonNameHigh, kOptionalId, {}, Address::None,
+    {kNM101OtherProvider, kPersonOrOrg, kPersonNameHigh, kOptionalId, {}, Address::None,
      {kInsOtherLineIds, "Other Provider Name", 1}, RefCount::All},
     // Checked as an other provider, without a limit on its REF segments.
     {kFacilityLineNM101, kPersonOrOrg, kPersonNameHigh, kOptionalId, {}, Address::None,
@@ -235,22 +224,22 @@ constexpr ProviderKind kInsLine[] = {
 };
 
 constexpr ProviderKind kDenClaim[] = {
-    {kReferringNM101, kPersonOrOrg, kPersonName, kOptionalEmployerId, kReferringPRV, Address::None,
+    {kNM101Referring, kPersonOrOrg, kPersonName, kOptionalEmployerId, kReferringPRV, Address::None,
      {kDenIds, "Referring Provider Secondary ID", 5}},
-    {kRenderingNM101, kPersonOrOrg, kPersonName, kNeededId, kPerformingPRV, Address::None,
+    {kNM101Rendering, kPersonOrOrg, kPersonName, kNeededId, kPerformingPRV, Address::None,
      {kDenIds, "Rendering Provider Secondary ID", 5}},
-    {kFacilityOnlyNM101, kNonPerson, kPlace, kNeededNM109, {}, Address::None,
+    {kNM101Facility, kNonPerson, kPlace, kNeededNM109, {}, Address::None,
      {kDenFacilityIds, "Service Facility Location Secondary ID", 5}},
-    {kAssistantNM101, kPersonOrOrg, kPersonName, kNeededNM109, kAssistantPRV, Address::None,
+    {kNM101Assistant, kPersonOrOrg, kPersonName, kNeededNM109, kAssistantPRV, Address::None,
      {kDenAssistantIds, "Assistant Surgeon Secondary Identification", 5}},
 };
 
 constexpr ProviderKind kDenLine[] = {
-    {kRenderingNM101, kPersonOrOrg, kPersonName, kNeededEmployerId, kPerformingPRV, Address::None,
+    {kNM101Rendering, kPersonOrOrg, kPersonName, kNeededEmployerId, kPerformingPRV, Address::None,
      {kDenIds, "Rendering Provider Secondary ID", 5}},
-    {kOtherPayerNM101, kNonPerson, kOrganization, kOptionalPayerId, {}, Address::None,
+    {kNM101Payer, kNonPerson, kOrganization, kOptionalPayerId, {}, Address::None,
      {kPriorAuthIds, "Other Payer Referral Number", 2}},
-    {kAssistantNM101, kPersonOrOrg, kLastNameHigh, kOptionalId, kAssistantPRV, Address::None,
+    {kNM101Assistant, kPersonOrOrg, kLastNameHigh, kOptionalId, kAssistantPRV, Address::None,
      {kDenAssistantIds, "Assistant Surgeon Secondary Identification", 1}},
 };
 

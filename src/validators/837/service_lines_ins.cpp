@@ -3,6 +3,7 @@
 // adjudications (2430).
 #include "segments/claim/segLX_837.h"
 #include "segments/claim/segSV2.h"
+#include "validators/837/cert_checks.h"
 #include "validators/837/line_checks.h"
 #include "validators/837/vld837Claim.h"
 #include "validators/checkers.h"
@@ -23,8 +24,8 @@ constexpr sv kReportTypes[] = {"AS", "B2", "B3", "B4", "CT", "DA", "DG", "DS", "
 constexpr sv kTransmissions[] = {"AA", "AB", "AD", "AF", "AG", "BM", "EL", "EM", "FX"};
 constexpr sv kSentSeparately[] = {"BM", "EL", "EM", "FX"};
 constexpr sv kAttachmentControl[] = {"AC"};
-constexpr LinePaperworkRows kPaperwork{{5, "Line Supplemental Information"}, kReportTypes, kTransmissions,
-                                       kSentSeparately, kAttachmentControl};
+constexpr PaperworkRows kPaperwork{{5, "Line Supplemental Information"}, kReportTypes, kTransmissions,
+                                   kSentSeparately, kAttachmentControl};
 
 constexpr sv kServiceDate[] = {"472"};
 constexpr sv kAssessmentDate[] = {"866"};
@@ -37,7 +38,7 @@ constexpr sv kFacilityTax[] = {"N8"};
 constexpr RefKind kAmountKinds[] = {{kServiceTax, "Service Tax Amount", 1}, {kFacilityTax, "Facility Tax Amount", 1}};
 
 constexpr sv kHCPCS[] = {"HC"};
-constexpr LineRepricingRows kRepricing{kHCPCS, true};
+constexpr RepricingRows kRepricing{.hcp09 = kHCPCS, .procedureLength = true};
 
 constexpr RepeatLimit kDrugs{25, "Drug Identification"};
 constexpr RepeatLimit kAdjudications{25, "Service Line Adjudication Information"};
@@ -64,10 +65,10 @@ bool vld837Claim::fncValidateServiceLineINS(segLX_837& prmLX) {
     fncCheckRequired(c, prmLX, "LX01", prmLX.LX01, {0, 2, 0});
     if (segSV2* sv2 = prmLX.InstitutionalService.latest()) checkInstitutionalService(c, *sv2);
     else c.raise(prmLX, {2, 2, 0}, "SV2", kRequiredSegmentMissing);
-    checkLinePaperwork(c, prmLX, kPaperwork);
+    checkPaperwork(c, prmLX, prmLX.Paperworks, kPaperwork);
     checkLineDates(c, prmLX, kDates);
-    checkLineAmounts(c, prmLX, kAmountKinds);
-    if (segHCP* hcp = prmLX.PricingInfo.latest()) checkLineRepricing(c, *hcp, kRepricing);
+    checkAmounts(c, prmLX, prmLX.Amounts, kAmountKinds);
+    if (segHCP* hcp = prmLX.PricingInfo.latest()) checkRepricing(c, *hcp, kRepricing);
     checkLineLoops(c, prmLX, "LIN", prmLX.DrugIdentifications, kDrugs,
                    [&](segLIN& lin) { return fncValidateDrugIdentification(lin); });
     for (segNM1& nm1 : prmLX.IndividualOrgEntities) c.include(fncValidateNM1_ServiceLine(nm1));

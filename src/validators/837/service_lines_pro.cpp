@@ -20,6 +20,8 @@
 #include "segments/claim/segSV1.h"
 #include "segments/claim/segSV5.h"
 #include "segments/common/segHSD.h"
+#include "validators/837/entity_codes.h"
+#include "validators/837/cert_checks.h"
 #include "validators/837/line_checks.h"
 #include "validators/837/vld837Claim.h"
 #include "validators/checkers.h"
@@ -48,26 +50,15 @@ constexpr sv kRentalFrequencies[] = {"1", "4", "6"};
 // --- PWK ---
 constexpr sv kCertification[] = {"CT"};
 constexpr sv kTransmissions[] = {"AB", "AD", "AF", "AG", "NS"};
-constexpr LinePaperworkRows kPaperwork{{1}, kCertification, kTransmissions, {}, {}};
+constexpr PaperworkRows kPaperwork{{1}, kCertification, kTransmissions, {}, {}};
 
-// --- CR1, CR2, CR3, CR5 ---
-constexpr sv kAmbulanceTransports[] = {"I", "R", "T", "X"};
-constexpr sv kAmbulanceReasons[] = {"A", "B", "C", "D", "E"};
-constexpr sv kMiles[] = {"DH"};
-constexpr sv kPatientConditions[] = {"A", "C", "D", "E", "F", "G", "M"};
-constexpr sv kYesNo[] = {"N", "Y"};
+// --- CR2, CR3, CR5 ---
 constexpr int32_t kXrayDatesBefore = 20000101;  // an earlier service date needs the X-ray indicator
 constexpr sv kCertificationTypes[] = {"I", "R", "S"};
 constexpr sv kMonths[] = {"MO"};
 constexpr sv kOxygenDeliveries[] = {"E", "R", "S"};
 
 // --- CRC ---
-struct ConditionKind {
-    std::span<const sv> categories;  // CRC01
-    std::span<const sv> codes;       // accepted condition codes; the first only, when firstOnly
-    bool firstOnly;                  // one code: any further one is "Field Not Used"
-    RepeatLimit limit;
-};
 constexpr sv kAmbulanceCategory[] = {"07"};
 constexpr sv kHospiceCategory[] = {"70"};
 constexpr sv kDMERCCategories[] = {"09", "11"};
@@ -75,11 +66,10 @@ constexpr sv kAmbulanceConditions[] = {"01", "02", "03", "04", "05", "06", "07",
 constexpr sv kHospiceConditions[] = {"65"};
 constexpr sv kDMERCConditions[] = {"37", "38", "AL", "P1", "ZV"};
 constexpr ConditionKind kConditionKinds[] = {
-    {kAmbulanceCategory, kAmbulanceConditions, false, {3, "Ambulance Certification"}},
-    {kHospiceCategory, kHospiceConditions, true, {1, "Hospice Employee Indicator"}},
-    {kDMERCCategories, kDMERCConditions, false, {2, "DMERC Condition Indicator"}},
+    {kAmbulanceCategory, kAmbulanceConditions, 0, {3, "Ambulance Certification"}},
+    {kHospiceCategory, kHospiceConditions, 1, {1, "Hospice Employee Indicator"}},
+    {kDMERCCategories, kDMERCConditions, 0, {2, "DMERC Condition Indicator"}},
 };
-constexpr size_t kConditionKindCount = std::size(kConditionKinds);
 
 // --- DTP ---
 constexpr sv kDatesService[] = {"472"};
@@ -110,7 +100,6 @@ constexpr RefKind kDateKinds[] = {
     {kDatesInitialTreatment, "Date - Initial Treatment", 1},
     {kDatesSimilarIllness, "Date - Similar Illness/Symptom Onset", 1},
 };
-static_assert(std::size(kDateKinds) <= kMaxLineKinds);
 constexpr sv kBeforeService[] = {"481", "463", "304", "455", "453"};
 constexpr LineDateRows kDates{.kinds = kDateKinds,
                               .rangeCodes = kDatesService,
@@ -148,8 +137,7 @@ constexpr RefKind kRefKinds[] = {
     {kRefOxygenFlow, "Oxygen Flow Rate", 1},
     {kRefUPN, "Universal Product Number (UPN)", 1},
 };
-static_assert(std::size(kRefKinds) <= kMaxLineKinds);
-constexpr LineReferenceRows kReferences{kRefKinds, "TP"};
+constexpr ReferenceRows kReferences{.kinds = kRefKinds, .numberCode = "TP"};
 
 constexpr sv kAmtSalesTax[] = {"T"};
 constexpr sv kAmtApproved[] = {"AAE"};
@@ -168,27 +156,20 @@ constexpr sv kVisits[] = {"VS"};
 constexpr sv kDeliveryUnits[] = {"DA", "MO", "Q1", "WK"};
 constexpr sv kDeliveryPeriods[] = {"7", "34", "35"};
 constexpr sv kDeliveryTimes[] = {"D", "E", "F"};
-constexpr LineRepricingRows kRepricing{kProcedureQualifiers, false};
+constexpr RepricingRows kRepricing{.hcp09 = kProcedureQualifiers};
 
 // --- the line's loops ---
 constexpr RepeatLimit kDrugs{25};
 constexpr RepeatLimit kAdjudications{25};
 constexpr RepeatLimit kForms{5};
-constexpr sv kNameRendering[] = {"82"};
-constexpr sv kNamePurchased[] = {"QB"};
-constexpr sv kNameFacility[] = {"77", "FA", "LI", "TL"};
-constexpr sv kNameSupervising[] = {"DQ"};
-constexpr sv kNameOrdering[] = {"DK"};
-constexpr sv kNameReferring[] = {"DN", "P3"};
-constexpr sv kNameOtherPayer[] = {"PR"};
 constexpr RefKind kNameKinds[] = {
-    {kNameRendering, "Rendering Provider Name", 1},
-    {kNamePurchased, "Purchased Service Provider Name", 1},
-    {kNameFacility, "Service Facility Location", 1},
-    {kNameSupervising, "Supervising Provider Name", 1},
-    {kNameOrdering, "Ordering Provider Name", 1},
-    {kNameReferring, "Referring Provider Name", 1},
-    {kNameOtherPayer, "Other Payer Prior Authorization or Referral Nbr", 2},
+    {kNM101Rendering, "Rendering Provider Name", 1},
+    {kNM101Purchased, "Purchased Service Provider Name", 1},
+    {kNM101ServiceFacility, "Service Facility Location", 1},
+    {kNM101Supervising, "Supervising Provider Name", 1},
+    {kNM101Ordering, "Ordering Provider Name", 1},
+    {kNM101Referring, "Referring Provider Name", 1},
+    {kNM101Payer, "Other Payer Prior Authorization or Referral Nbr", 2},
 };
 
 // Elements the line does not use, in order.
@@ -226,30 +207,6 @@ void checkMedicalEquipment(Checks& c, segSV5& sv5) {
     fncCheckCode(c, sv5, "SV506", sv5.SV506, kRentalFrequencies, {false, {}, kPresentInvalid});
 }
 
-void checkAmbulance(Checks& c, segCR1& cr1) {
-    // The weight beside its unit: one decision on CR101.
-    if (cr1.CR101 == "LB") fncCheckRequired(c, cr1, "CR102", cr1.CR102);
-    else if (!cr1.CR101.empty()) c.raise(cr1, {0, 0, 1}, "CR101", kInvalidValue);
-    else if (!cr1.CR102.empty()) c.raise(cr1, {0, 2, 1}, "CR101", kRequiredFieldMissing);
-    fncCheckCode(c, cr1, "CR103", cr1.CR103, kAmbulanceTransports);
-    fncCheckCode(c, cr1, "CR104", cr1.CR104, kAmbulanceReasons);
-    fncCheckCode(c, cr1, "CR105", cr1.CR105, kMiles);
-    fncCheckRequired(c, cr1, "CR106", cr1.CR106);
-    fncCheckNotUsed(c, cr1, "CR107", cr1.CR107);
-    fncCheckNotUsed(c, cr1, "CR108", cr1.CR108);
-    // The purpose of a round trip.
-    if (cr1.CR103 == "X") fncCheckRequired(c, cr1, "CR109", cr1.CR109);
-    else fncCheckNotUsed(c, cr1, "CR109", cr1.CR109);
-}
-
-void checkChiropractic(Checks& c, segCR2& cr2, bool xrayNeeded) {
-    checkNotUsed(c, cr2, {{"CR201", cr2.CR201}, {"CR202", cr2.CR202}, {"CR203", cr2.CR203}, {"CR204", cr2.CR204},
-                          {"CR205", cr2.CR205}, {"CR206", cr2.CR206}, {"CR207", cr2.CR207}});
-    fncCheckCode(c, cr2, "CR208", cr2.CR208, kPatientConditions);
-    fncCheckNotUsed(c, cr2, "CR209", cr2.CR209);
-    fncCheckCode(c, cr2, "CR212", cr2.CR212, kYesNo, {.required = xrayNeeded});
-}
-
 void checkDMECertification(Checks& c, segCR3& cr3) {
     fncCheckCode(c, cr3, "CR301", cr3.CR301, kCertificationTypes);
     fncCheckCode(c, cr3, "CR302", cr3.CR302, kMonths);
@@ -280,29 +237,6 @@ void checkOxygenTherapy(Checks& c, segCR5& cr5) {
     fncCheckNotUsed(c, cr5, "CR518", cr5.CR518);
 }
 
-// Every CRC by its kind, then each kind above its limit (on the LX).
-void checkConditions(Checks& c, segLX_837& lx) {
-    std::array<long, kConditionKindCount> counts{};
-    for (segCRC& crc : lx.ConditionsIndicators) {
-        const ConditionKind* kind = nullptr;
-        for (const ConditionKind& k : kConditionKinds)
-            if (!kind && isOneOf(crc.CRC01, k.categories)) kind = &k;
-        if (kind) ++counts[static_cast<size_t>(kind - kConditionKinds)];
-        else fncCheckCode(c, crc, "CRC01", crc.CRC01, std::span<const sv>());
-        fncCheckCode(c, crc, "CRC02", crc.CRC02, kYesNo);
-        if (!kind) continue;
-        // A held code is named by its position among the held codes.
-        const int held = crc.fncGET_CONDITION_CODES_COUNT();
-        if (held == 0) c.raise(crc, {0, 2, 1}, "CRC03", kRequiredFieldMissing);
-        for (int j = 1; j <= held; ++j) {
-            const std::string source = "CRC0" + std::to_string(j + 2);
-            if (kind->firstOnly && j > 1) c.raise(crc, {0, 0, 2}, source, kFieldNotUsed);
-            else if (!isOneOf(crc.fncGET_CONDITION_CODE(j), kind->codes)) c.raise(crc, {0, 0, 1}, source, kInvalidValue);
-        }
-    }
-    for (size_t k = 0; k < kConditionKindCount; ++k) fncCheckRepeat(c, lx, "CRC", counts[k], kConditionKinds[k].limit);
-}
-
 void checkMeasurements(Checks& c, segLX_837& lx) {
     fncCheckRepeat(c, lx, "MEA", lx.TestResults.Count(), {20});
     for (segMEA& mea : lx.TestResults) {
@@ -310,11 +244,6 @@ void checkMeasurements(Checks& c, segLX_837& lx) {
         fncCheckCode(c, mea, "MEA02", mea.MEA02, kMeasurements);
         fncCheckRequired(c, mea, "MEA03", mea.MEA03);
     }
-}
-
-void checkFileInformation(Checks& c, segLX_837& lx) {
-    fncCheckRepeat(c, lx, "K3", lx.FileInfoObjects.Count(), {kMostFileInfo});
-    for (segK3& k3 : lx.FileInfoObjects) fncCheckRequired(c, k3, "K301", k3.K301);
 }
 
 void checkDeliveryPattern(Checks& c, segHSD& hsd) {
@@ -334,36 +263,36 @@ bool vld837Claim::fncValidateServiceLinePRO(segLX_837& prmLX, const bool& prmHIF
     if (segSV1* sv1 = prmLX.ProfessionalService.latest()) checkProfessionalService(c, *sv1, prmHIFlag);
     else c.raise(prmLX, {2, 2, 0}, "SV1", kRequiredSegmentMissing);
     if (segSV5* sv5 = prmLX.DMEService.latest()) checkMedicalEquipment(c, *sv5);
-    checkLinePaperwork(c, prmLX, kPaperwork);
-    if (segCR1* cr1 = prmLX.AmbulanceCert.latest()) checkAmbulance(c, *cr1);
+    checkPaperwork(c, prmLX, prmLX.Paperworks, kPaperwork);
+    if (segCR1* cr1 = prmLX.AmbulanceCert.latest()) checkAmbulanceCert(c, *cr1, {.weightBesideUnit = true});
     // The X-ray indicator is needed for services before 2000, and when the
     // line gives no service date to tell.
     const std::optional<int32_t> serviceStart = fncLineServiceStart(prmLX);
     const bool xrayNeeded = !serviceStart || *serviceStart < kXrayDatesBefore;
     fncCheckRepeat(c, prmLX, "CR2", prmLX.ChiropracticCerts.Count(), {5});
-    for (segCR2& cr2 : prmLX.ChiropracticCerts) checkChiropractic(c, cr2, xrayNeeded);
+    for (segCR2& cr2 : prmLX.ChiropracticCerts) checkChiropracticCert(c, cr2, xrayNeeded);
     if (segCR3* cr3 = prmLX.DurableMedEquipCert.latest()) checkDMECertification(c, *cr3);
     if (segCR5* cr5 = prmLX.OxygenTherapyCert.latest()) checkOxygenTherapy(c, *cr5);
-    checkConditions(c, prmLX);
+    checkConditions(c, prmLX, prmLX.ConditionsIndicators, kConditionKinds);
 
     checkLineDates(c, prmLX, kDates);
     checkMeasurements(c, prmLX);
     if (segCN1* cn1 = prmLX.SegmentCN1.latest()) fncCheckCode(c, *cn1, "CN101", cn1->CN101, kContractTypes);
-    checkLineReferences(c, prmLX, kReferences);
-    checkLineAmounts(c, prmLX, kAmountKinds);
-    checkFileInformation(c, prmLX);
-    checkLineNotes(c, prmLX, {1}, kNoteCodes);
+    checkReferences(c, prmLX, prmLX.AdditionalIDs, kReferences);
+    checkAmounts(c, prmLX, prmLX.Amounts, kAmountKinds);
+    checkFileInfo(c, prmLX, prmLX.FileInfoObjects, {kMostFileInfo});
+    checkNotes(c, prmLX, prmLX.Notes, {1}, kNoteCodes);
     if (segPS1* ps1 = prmLX.SegmentPS1.latest()) {
         fncCheckRequired(c, *ps1, "PS101", ps1->PS101);
         fncCheckRequired(c, *ps1, "PS102", ps1->PS102);
     }
     if (segHSD* hsd = prmLX.HCServiceDelivery.latest()) checkDeliveryPattern(c, *hsd);
-    if (segHCP* hcp = prmLX.PricingInfo.latest()) checkLineRepricing(c, *hcp, kRepricing);
+    if (segHCP* hcp = prmLX.PricingInfo.latest()) checkRepricing(c, *hcp, kRepricing);
 
     checkLineLoops(c, prmLX, "LIN", prmLX.DrugIdentifications, kDrugs,
                    [&](segLIN& lin) { return fncValidateDrugIdentification(lin); });
     for (segNM1& nm1 : prmLX.IndividualOrgEntities) c.include(fncValidateNM1_ServiceLine(nm1));
-    checkKindLimits(c, prmLX, "NM1", prmLX.IndividualOrgEntities, &segNM1::NM101, kNameKinds);
+    fncCheckKindLimits(c, prmLX, "NM1", prmLX.IndividualOrgEntities, &segNM1::NM101, kNameKinds);
     checkLineLoops(c, prmLX, "SVD", prmLX.SrvLineAdjudications, kAdjudications,
                    [&](segSVD& svd) { return fncValidateSrvLineAdjudication(svd); });
     checkLineLoops(c, prmLX, "LQ", prmLX.FormIDCodes, kForms,

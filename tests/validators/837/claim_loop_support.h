@@ -5,6 +5,7 @@
 // as the claim and line walks hand them on.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "segments/claim/segSBR_LOOP.h"
@@ -90,22 +91,54 @@ void expectLoopsClean(const std::string& clean, Guide837Kind kind) {
     for (const Finding& f : r.events) ADD_FAILURE() << f.text << " " << f.source << " on " << f.on;
 }
 
+// Every set of the file at path (parsed without the set validators) whose
+// transmission type names a claim guide, handed to visit with its guide.
+template <class Visit>
+void forEachClaimSet(const std::string& path, Visit visit) {
+    Run r = parseUnvalidated<Run>(readBytes(path));
+    for (segGS& gs : r.isa->FunctionalGroups)
+        for (segST& st : gs.TransactionSets)
+            if (const Guide837* g = fncGuide837For(st.TransmissionTypeCode)) visit(st, *g);
+}
+
+// A finding as a row of a sample, "segment text | source: text"; the
+// characters of trimmed are cut from the end of the segment's text.
+inline std::string findingRow(const Finding& f, std::string_view trimmed = {}) {
+    std::string on = f.on;
+    while (!on.empty() && trimmed.find(on.back()) != std::string_view::npos) on.pop_back();
+    return on + " | " + f.source + ": " + f.text;
+}
+
 // Every 837 set of the file at path through the procedures of Loops with its
 // own guide's rules: one row per finding, "segment text | source: text".
 template <class... Loops>
 std::vector<std::string> loopRows(const std::string& path) {
     std::vector<std::string> rows;
-    Run r = parseUnvalidated<Run>(readBytes(path));
-    for (segGS& gs : r.isa->FunctionalGroups)
-        for (segST& st : gs.TransactionSets) {
-            const Guide837* g = fncGuide837For(st.TransmissionTypeCode);
-            if (!g) continue;
-            std::vector<Finding> events;
-            long calls = 0;
-            checkLoops<Loops...>(st, *g, events, calls);
-            for (const Finding& f : events) rows.push_back(f.on + " | " + f.source + ": " + f.text);
-        }
+    forEachClaimSet(path, [&](segST& st, const Guide837& g) {
+        std::vector<Finding> events;
+        long calls = 0;
+        checkLoops<Loops...>(st, g, events, calls);
+        for (const Finding& f : events) rows.push_back(findingRow(f));
+    });
     return rows;
+}
+
+// The public samples whose claims carry loops below them.
+inline constexpr const char* kLoopSamples[] = {
+    "pyx12/simple_837p.txt", "pyx12/simple_837i.txt", "pyx12/loop_counting.txt",
+    "pyx12/loop_counting2.txt", "pyx12/ordinal.txt", "pyx12/trailer_errors.txt",
+    "pyx12/ele.txt", "pyx12/blank1.txt", "pyx12/gs_id.txt",
+};
+// Every sample of kLoopSamples, in that order, with the rows found gives
+// it, and no row when found does not name it.
+inline std::vector<SampleRows> loopSamples(const std::vector<SampleRows>& found) {
+    std::vector<SampleRows> samples;
+    for (const char* path : kLoopSamples) {
+        samples.push_back({path, {}});
+        for (const SampleRows& f : found)
+            if (std::string_view(f.path) == path) samples.back().rows = f.rows;
+    }
+    return samples;
 }
 
 // Each public sample present gets exactly its rows from the procedures of

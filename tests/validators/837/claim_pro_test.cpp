@@ -16,6 +16,7 @@
 #include "segments/envelope/segST.h"
 #include "validators/837/claim_pro_checks.h"
 #include "support/road_rows.h"
+#include "validators/837/claim_loop_support.h"
 #include "validators/837/claim_support.h"
 #include "validators/837/vld837PRO.h"
 
@@ -99,12 +100,7 @@ ClaimLoopRun runClaimLoops(segST& st) {
     out.answer = v.fncValidate();
     return out;
 }
-ClaimLoopRun runClaimLoop(const std::string& text) {
-    ParseContext ctx;
-    ctx.settings.ValidateTranSet = 0;
-    std::unique_ptr<segISA> isa = fncReadText(ctx, text);
-    return runClaimLoops(isa->FunctionalGroups.Item(1).TransactionSets.Item(1));
-}
+ClaimLoopRun runClaimLoop(const std::string& text) { return runClaimLoops(parseUnvalidated(text).st()); }
 
 // Cases whose changes reach into the sub-loops or the lines' charges and
 // dates: the findings of the claim loop are compared.
@@ -544,20 +540,11 @@ TEST(Vld837ClaimPRO, PublicSamples) {
         SCOPED_TRACE(name);
         const fs::path path = root / name;
         if (!fs::exists(path)) continue;
-        ParseContext ctx;
-        ctx.settings.ValidateTranSet = 0;
-        std::unique_ptr<segISA> isa = fncReadText(ctx, readBytes(path.string()));
         std::vector<std::string> rows;
-        for (segGS& gs : isa->FunctionalGroups)
-            for (segST& st : gs.TransactionSets) {
-                const Guide837* g = fncGuide837For(st.TransmissionTypeCode);
-                if (st.ST01 != "837" || !g || g->kind != Guide837Kind::Professional) continue;
-                for (const Finding& f : runClaimLoops(st).events) {
-                    std::string on = f.on;
-                    while (!on.empty() && (on.back() == '\n' || on.back() == '\r')) on.pop_back();
-                    rows.push_back(on + " | " + f.source + ": " + f.text);
-                }
-            }
+        forEachClaimSet(path.string(), [&](segST& st, const Guide837& g) {
+            if (st.ST01 != "837" || g.kind != Guide837Kind::Professional) return;
+            for (const Finding& f : runClaimLoops(st).events) rows.push_back(findingRow(f, "\n\r"));
+        });
         EXPECT_EQ(rows, expected);
     }
 }

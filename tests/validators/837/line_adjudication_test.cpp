@@ -126,18 +126,10 @@ TEST(LineAdjudicationChecks, DentalRows) {
 
 // The public samples' line adjudications, each checked with its set's guide.
 TEST(LineAdjudicationChecks, PublicSamples) {
-    expectSampleLoopRows<segSVD>({
-        {"pyx12/simple_837p.txt", {}},
-        {"pyx12/simple_837i.txt", {}},
-        {"pyx12/loop_counting.txt", {}},
-        {"pyx12/loop_counting2.txt", {}},
-        {"pyx12/ordinal.txt", {}},
-        {"pyx12/trailer_errors.txt", {}},
-        {"pyx12/ele.txt", {}},
+    expectSampleLoopRows<segSVD>(loopSamples({
         // a qualifier of two blanks
         {"pyx12/blank1.txt", {"SVD*5222312313*0*  :*0100*5~ | SVD03-1: Invalid Value"}},
-        {"pyx12/gs_id.txt", {}},
-    });
+    }));
 }
 
 }  // namespace

@@ -208,17 +208,7 @@ TEST(OtherSubscriberChecks, EachLoopCountsItsOwn) {
 
 // The public samples' other subscriber loops, each checked with its set's guide.
 TEST(OtherSubscriberChecks, PublicSamples) {
-    expectSampleLoopRows<segSBR_LOOP>({
-        {"pyx12/simple_837p.txt", {}},
-        {"pyx12/simple_837i.txt", {}},
-        {"pyx12/loop_counting.txt", {}},
-        {"pyx12/loop_counting2.txt", {}},
-        {"pyx12/ordinal.txt", {}},
-        {"pyx12/trailer_errors.txt", {}},
-        {"pyx12/ele.txt", {}},
-        {"pyx12/blank1.txt", {}},
-        {"pyx12/gs_id.txt", {}},
-    });
+    expectSampleLoopRows<segSBR_LOOP>(loopSamples({}));
 }
 
 }  // namespace

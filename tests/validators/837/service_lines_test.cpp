@@ -16,6 +16,7 @@
 #include "segments/envelope/segHL.h"
 #include "segments/envelope/segST.h"
 #include "support/road_rows.h"
+#include "validators/837/claim_loop_support.h"
 #include "validators/837/claim_support.h"
 #include "validators/837/line_checks.h"
 #include "validators/837/vld837INS.h"
@@ -87,11 +88,8 @@ void runSetLines(segST& set, const LineCall& call, LineRun& run) {
 
 template <class Probe>
 LineRun runLines(const std::string& text, const LineCall& call) {
-    ParseContext ctx;
-    ctx.settings.ValidateTranSet = 0;
-    std::unique_ptr<segISA> isa = fncReadText(ctx, text);
     LineRun run;
-    runSetLines<Probe>(isa->FunctionalGroups.Item(1).TransactionSets.Item(1), call, run);
+    runSetLines<Probe>(parseUnvalidated(text).st(), call, run);
     return run;
 }
 
@@ -724,24 +722,15 @@ TEST(FirstServiceDate, EarliestStartOfTheLines) {
 // The rows the line procedures raise over every 4010 professional and
 // institutional claim of a file: the segment's text and the finding.
 std::vector<std::string> sampleLineRows(const fs::path& path, long& lines) {
-    ParseContext ctx;
-    ctx.settings.ValidateTranSet = 0;
-    std::unique_ptr<segISA> isa = fncReadText(ctx, readBytes(path.string()));
     std::vector<std::string> rows;
-    for (segGS& gs : isa->FunctionalGroups)
-        for (segST& st : gs.TransactionSets) {
-            const Guide837* guide = fncGuide837For(st.TransmissionTypeCode);
-            if (st.ST01 != "837" || !guide || guide->kind == Guide837Kind::Dental) continue;
-            LineRun run;
-            if (guide->kind == Guide837Kind::Professional) runSetLines<LineProbe<vld837PRO>>(st, professionalLine, run);
-            else runSetLines<LineProbe<vld837INS>>(st, institutionalLine, run);
-            lines += run.lines;
-            for (const Finding& f : run.events) {
-                std::string on = f.on;
-                while (!on.empty() && (on.back() == '~' || on.back() == '\n')) on.pop_back();
-                rows.push_back(on + " | " + f.source + ": " + f.text);
-            }
-        }
+    forEachClaimSet(path.string(), [&](segST& st, const Guide837& guide) {
+        if (st.ST01 != "837" || guide.kind == Guide837Kind::Dental) return;
+        LineRun run;
+        if (guide.kind == Guide837Kind::Professional) runSetLines<LineProbe<vld837PRO>>(st, professionalLine, run);
+        else runSetLines<LineProbe<vld837INS>>(st, institutionalLine, run);
+        lines += run.lines;
+        for (const Finding& f : run.events) rows.push_back(findingRow(f, "~\n"));
+    });
     return rows;
 }
 
