@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "segments/common/segREF.h"
 #include "segments/entity/segN3.h"
@@ -80,12 +81,11 @@ void checkNameRows(Checks& c, segNM1& nm1, const NameRows& rows) {
 void checkRequiredAddress(Checks& c, segNM1& nm1) { checkAddress(c, nm1, true); }
 
 void checkAddress(Checks& c, segNM1& nm1, bool required) {
-    segN3& n3 = *nm1.SegmentN3;
-    if (n3.present()) fncCheckStreet(c, n3);
-    else if (required) fncRaiseMissing(c, n3, {&nm1}, {2, 2, 1}, "N3", kRequiredSegmentMissing);
-    segN4& n4 = *nm1.SegmentN4;
-    if (n4.present()) fncCheckCityStateZip(c, n4);
-    else if (required) fncRaiseMissing(c, n4, {&nm1}, {2, 2, 1}, "N4", kRequiredSegmentMissing);
+    // An absent optional address is only looked at, so its slot makes no object.
+    if (std::as_const(nm1).SegmentN3->present()) fncCheckStreet(c, *nm1.SegmentN3);
+    else if (required) fncRaiseMissing(c, *nm1.SegmentN3, {&nm1}, {2, 2, 1}, "N3", kRequiredSegmentMissing);
+    if (std::as_const(nm1).SegmentN4->present()) fncCheckCityStateZip(c, *nm1.SegmentN4);
+    else if (required) fncRaiseMissing(c, *nm1.SegmentN4, {&nm1}, {2, 2, 1}, "N4", kRequiredSegmentMissing);
 }
 
 void checkProviderREFs(Checks& c, segNM1& nm1, const ProviderRefRules& rules) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "segments/claim/segCLM.h"
 #include "segments/claim/segPAT.h"
@@ -266,7 +267,7 @@ bool vld837Claim::fncValidateSubscriber() {
         if (sbr.present()) checkSBR(c, sbr, g, subscriberIsPatient);
         else c.raise(hl, {2, 2, 0}, "SBR", kRequiredSegmentMissing);
 
-        if (g.subscriberPATChecked && hl.SegmentPAT->present()) checkPATDetails(c, *hl.SegmentPAT, PATDateRule::D8StrictFormat, true);
+        if (g.subscriberPATChecked && std::as_const(hl).SegmentPAT->present()) checkPATDetails(c, *hl.SegmentPAT, PATDateRule::D8StrictFormat, true);
 
         // The names, counted by kind in the guide's order of kinds.
         std::array<long, 4> counts{};
