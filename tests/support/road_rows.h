@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "segments/envelope/segISA.h"
+#include "support/parse.h"
 #include "validators/road.h"
 
 namespace velmora::test {
@@ -55,6 +57,43 @@ struct TempFile {
 // The folder of the public sample interchanges beside the project.
 inline std::filesystem::path samplesRoot() {
     return std::filesystem::path(VELMORA_FIXTURES) / ".." / ".." / ".." / "shared" / "samples";
+}
+
+// Runs validator V over a set already parsed; each finding as "source: text",
+// in the order raised.
+template <class V>
+std::vector<std::string> findingsOf(segST& st, bool* answer = nullptr) {
+    V v;
+    std::vector<std::string> texts;
+    v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) { texts.push_back(e->ErrSource + ": " + e->ErrDescription); };
+    v.TransactionSet(st);
+    const bool ok = v.fncValidate();
+    if (answer) *answer = ok;
+    return texts;
+}
+
+// Every transaction set with the ST01 given in the public samples, each file
+// parsed without the set validators, handed to visit with its file's path
+// (under a trace naming the file). Answers the number of sets visited, or -1
+// when the samples are not beside the project.
+template <class Visit>
+int forEachSampleSet(std::string_view st01, Visit visit) {
+    const std::filesystem::path root = samplesRoot();
+    if (!std::filesystem::is_directory(root)) return -1;
+    int sets = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        SCOPED_TRACE(entry.path().string());
+        auto parsed = parseText(readBytes(entry.path().string()), 1, 0);
+        if (!parsed->isa) continue;
+        for (auto& group : parsed->isa->FunctionalGroups)
+            for (auto& st : group.TransactionSets)
+                if (st.ST01 == st01) {
+                    ++sets;
+                    visit(entry.path(), st);
+                }
+    }
+    return sets;
 }
 
 // A public sample and the error rows it must show.

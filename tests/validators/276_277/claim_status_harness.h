@@ -123,18 +123,7 @@ inline segHL* findLevel(segST& st, const std::string& text) {
     return nullptr;
 }
 
-// Runs validator V over a set already parsed (and changed by the test);
-// each finding as "source: text".
-template <class V>
-std::vector<std::string> findingsOf(segST& st, bool* answer = nullptr) {
-    V v;
-    std::vector<std::string> texts;
-    v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) { texts.push_back(e->ErrSource + ": " + e->ErrDescription); };
-    v.TransactionSet(st);
-    const bool ok = v.fncValidate();
-    if (answer) *answer = ok;
-    return texts;
-}
+using velmora::test::findingsOf;
 
 // The error rows of the file's node store when it is opened as the window
 // opens it (parsed, validated, described).

@@ -48,21 +48,15 @@ TEST(ClaimStatusRoad, FindingsBecomeErrorRows) {
 
 // Every 276 or 277 among the public samples runs through its validator.
 TEST(ClaimStatusRoad, PublicSamplesRunThrough) {
-    const fs::path root = fs::path(VELMORA_FIXTURES) / ".." / ".." / ".." / "shared" / "samples";
-    if (!fs::is_directory(root)) GTEST_SKIP() << "no public samples beside the project (" << root << ")";
     int sets = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
-        auto parsed = test::parseText(test::readBytes(entry.path().string()), 1, 0);
-        for (auto& group : parsed->isa->FunctionalGroups)
-            for (auto& st : group.TransactionSets) {
-                if (st.ST01 != "276" && st.ST01 != "277") continue;
-                ++sets;
-                SCOPED_TRACE(entry.path().string());
-                std::vector<std::string> found;
-                EXPECT_NO_THROW(found = st.ST01 == "276" ? claim::findingsOf<vld276>(st) : claim::findingsOf<vld277>(st));
-                for (const auto& f : found) std::cout << entry.path().filename() << ": " << f << "\n";
-            }
+    for (const char* set : {"276", "277"}) {
+        const int found = test::forEachSampleSet(set, [&](const fs::path& path, segST& st) {
+            std::vector<std::string> findings;
+            EXPECT_NO_THROW(findings = st.ST01 == "276" ? claim::findingsOf<vld276>(st) : claim::findingsOf<vld277>(st));
+            for (const auto& f : findings) std::cout << path.filename() << ": " << f << "\n";
+        });
+        if (found < 0) GTEST_SKIP() << "no public samples beside the project (" << test::samplesRoot() << ")";
+        sets += found;
     }
     std::cout << sets << " claim status sets among the samples\n";
 }

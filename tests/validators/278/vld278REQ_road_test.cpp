@@ -63,29 +63,17 @@ TEST(Vld278REQRoad, FindingsShowUnderTheirSegments) {
 // The only ones there hold a BHT and no level: the 4010 guide requires the
 // UMO level (2000A), so each gets that one finding.
 TEST(Vld278REQRoad, PublicSamplesRunThrough) {
-    const fs::path root = test::samplesRoot();
-    if (!fs::is_directory(root)) GTEST_SKIP() << "no public samples beside the project (" << root << ")";
     const std::vector<std::string> expected = {
         "HL: Required Segment Missing: Utilization Management Organization (UMO) Hierarchical Level"};
     int requests = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
-        auto parsed = test::parseText(test::readBytes(entry.path().string()), 1, 0);
-        for (auto& group : parsed->isa->FunctionalGroups)
-            for (auto& st : group.TransactionSets) {
-                if (st.ST01 != "278" || st.SegmentBHT->BHT02 != "13") continue;
-                ++requests;
-                SCOPED_TRACE(entry.path().string());
-                vld278REQ v;
-                std::vector<std::string> found;
-                v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) {
-                    found.push_back(e->ErrSource + ": " + e->ErrDescription);
-                };
-                v.TransactionSet(st);
-                EXPECT_FALSE(v.fncValidate());
-                EXPECT_EQ(found, expected);
-            }
-    }
+    const int sets = test::forEachSampleSet("278", [&](const fs::path&, segST& st) {
+        if (st.SegmentBHT->BHT02 != "13") return;
+        ++requests;
+        bool answer = true;
+        EXPECT_EQ(test::findingsOf<vld278REQ>(st, &answer), expected);
+        EXPECT_FALSE(answer);
+    });
+    if (sets < 0) GTEST_SKIP() << "no public samples beside the project (" << test::samplesRoot() << ")";
     EXPECT_GT(requests, 0);
 }
 

@@ -16,6 +16,7 @@
 
 #include "segments/envelope/segISA.h"
 #include "support/fixtures.h"
+#include "support/road_rows.h"
 #include "support/validated_set.h"
 #include "validators/820_834/vld820.h"
 #include "validators/vldVALIDATOR.h"
@@ -520,31 +521,12 @@ TEST(PremiumPaymentValidator, FindingsShowInTheDump) {
 // The public 820 samples run through and get no finding: they are correct
 // to the guide.
 TEST(PremiumPaymentValidator, PublicSamples) {
-    const fs::path root = fs::path(VELMORA_FIXTURES) / ".." / ".." / ".." / "shared" / "samples";
-    if (!fs::is_directory(root)) GTEST_SKIP() << "no public samples beside the project (" << root << ")";
-    int sets = 0;
-    for (auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string text = readBytes(entry.path().string());
-        if (text.find("ST*820*") == std::string::npos) continue;
-        SCOPED_TRACE(entry.path().string());
-        Validated r = parse(text);
-        for (long g = 1; g <= r.isa->FunctionalGroups.Count(); ++g) {
-            segGS& gs = r.isa->FunctionalGroups.Item(g);
-            for (long i = 1; i <= gs.TransactionSets.Count(); ++i) {
-                segST& st = gs.TransactionSets.Item(i);
-                if (st.ST01 != "820") continue;
-                vld820 v;
-                v.TransactionSet(st);
-                std::string found;
-                v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) {
-                    found += " " + e->ErrSource + ": " + e->ErrDescription;
-                };
-                EXPECT_TRUE(v.fncValidate()) << found;
-                ++sets;
-            }
-        }
-    }
+    const int sets = test::forEachSampleSet("820", [](const fs::path&, segST& st) {
+        bool answer = false;
+        const std::vector<std::string> found = test::findingsOf<vld820>(st, &answer);
+        EXPECT_TRUE(answer) << ::testing::PrintToString(found);
+    });
+    if (sets < 0) GTEST_SKIP() << "no public samples beside the project (" << test::samplesRoot() << ")";
     EXPECT_GT(sets, 0);
 }
 

@@ -19,6 +19,7 @@
 
 #include "segments/envelope/segISA.h"
 #include "support/fixtures.h"
+#include "support/road_rows.h"
 #include "support/validated_set.h"
 #include "validators/820_834/vld834.h"
 
@@ -809,33 +810,12 @@ TEST(Vld834, MissingSegmentsShowTheirFindings) {
 
 // Every 834 set of the public samples runs through the validator.
 TEST(Vld834, PublicSamplesRunThrough) {
-    namespace fs = std::filesystem;
-    const fs::path root = fs::path(VELMORA_FIXTURES) / ".." / ".." / ".." / "shared" / "samples";
-    if (!fs::is_directory(root)) GTEST_SKIP() << "no public samples beside the project (" << root << ")";
-    int sets = 0;
-    for (auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string text = readBytes(entry.path().string());
-        if (text.find("ST*834") == std::string::npos) continue;
-        SCOPED_TRACE(entry.path().string());
-        Validated r = parsed(text);
-        for (long g = 1; g <= r.isa->FunctionalGroups.Count(); ++g) {
-            segGS& gs = r.isa->FunctionalGroups.Item(g);
-            for (long s = 1; s <= gs.TransactionSets.Count(); ++s) {
-                segST& st = gs.TransactionSets.Item(s);
-                if (st.ST01 != "834") continue;
-                vld834 v;
-                v.TransactionSet(st);
-                std::vector<std::string> findings;
-                v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) {
-                    findings.push_back(e->ErrSource + ": " + e->ErrDescription);
-                };
-                EXPECT_NO_THROW(v.fncValidate());
-                for (const auto& f : findings) std::cout << "  " << entry.path().filename().string() << "  " << f << "\n";
-                ++sets;
-            }
-        }
-    }
+    const int sets = test::forEachSampleSet("834", [](const std::filesystem::path& path, segST& st) {
+        std::vector<std::string> findings;
+        EXPECT_NO_THROW(findings = test::findingsOf<vld834>(st));
+        for (const auto& f : findings) std::cout << "  " << path.filename().string() << "  " << f << "\n";
+    });
+    if (sets < 0) GTEST_SKIP() << "no public samples beside the project (" << test::samplesRoot() << ")";
     if (sets == 0) GTEST_SKIP() << "the public samples hold no 834 set";
 }
 

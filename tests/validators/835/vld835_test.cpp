@@ -15,6 +15,7 @@
 #include "segments/envelope/segISA.h"
 #include "validators/road.h"
 #include "support/fixtures.h"
+#include "support/road_rows.h"
 #include "validators/835/remit_checks.h"
 #include "validators/835/vld835.h"
 #include "validators/validator_table.h"
@@ -657,30 +658,14 @@ TEST(Remittance835, FindingsBecomeErrorRows) {
 // Every 835 of the public samples runs through; the findings each gets are
 // those its content deserves (see the notes on each file).
 TEST(Remittance835, PublicSamplesRunThrough) {
-    namespace fs = std::filesystem;
-    const fs::path root = fs::path(VELMORA_FIXTURES) / ".." / ".." / ".." / "shared" / "samples";
-    if (!fs::is_directory(root)) GTEST_SKIP() << "no public samples beside the project (" << root << ")";
     std::map<std::string, std::vector<std::string>> found;  // file name: "source: text" of each finding
-    for (auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string text = readBytes(entry.path().string());
-        if (text.find("ST*835*") == std::string::npos) continue;
-        SCOPED_TRACE(entry.path().string());
-        ParseContext ctx;
-        std::unique_ptr<segISA> isa;
-        ASSERT_NO_THROW(isa = fncReadText(ctx, text));
-        auto& rows = found[entry.path().filename().string()];
-        for (segGS& gs : isa->FunctionalGroups)
-            for (segST& st : gs.TransactionSets) {
-                if (st.ST01 != "835") continue;
-                vld835 v;
-                v.TransactionSet(st);
-                v.onERROR = [&](const std::shared_ptr<clsHIPAAError>& e) {
-                    rows.push_back(e->ErrSource + ": " + e->ErrDescription);
-                };
-                EXPECT_NO_THROW(v.fncValidate());
-            }
-    }
+    const int sets = test::forEachSampleSet("835", [&](const std::filesystem::path& path, segST& st) {
+        auto& rows = found[path.filename().string()];
+        std::vector<std::string> findings;
+        EXPECT_NO_THROW(findings = test::findingsOf<vld835>(st));
+        rows.insert(rows.end(), findings.begin(), findings.end());
+    });
+    if (sets < 0) GTEST_SKIP() << "no public samples beside the project (" << test::samplesRoot() << ")";
     if (found.empty()) GTEST_SKIP() << "no 835 among the samples";
     // an excerpt of a larger remittance: its claims and adjustments do not add up to BPR02
     if (found.count("835_simple.txt"))
