@@ -1,8 +1,9 @@
 // Reads, parses and describes an X12 file without windows, and prints the
 // node store: every node indented under its parent (key, node type, loop ID,
 // caption, severity), then every error row with the key of its header.
-// --quiet runs the same road and prints nothing but message boxes.
-// usage: velmora-dump FILE [--no-syntax] [--no-validate] [--quiet]
+// --quiet runs the same road and prints nothing but message boxes; --fields
+// adds every field of every node in key order (for comparing two builds).
+// usage: velmora-dump FILE [--no-syntax] [--no-validate] [--quiet] [--fields]
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -27,17 +28,18 @@ public:
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: velmora-dump FILE [--no-syntax] [--no-validate] [--quiet]\n");
+        std::fprintf(stderr, "usage: velmora-dump FILE [--no-syntax] [--no-validate] [--quiet] [--fields]\n");
         return 2;
     }
     std::string path = argv[1];
     PrintingNotifier notifier;
     ParseContext ctx(notifier);
-    bool quiet = false;
+    bool quiet = false, fields = false;
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--no-syntax")) ctx.settings.ValidateSyntax = 0;
         if (!std::strcmp(argv[i], "--no-validate")) ctx.settings.ValidateTranSet = 0;
         if (!std::strcmp(argv[i], "--quiet")) quiet = true;
+        if (!std::strcmp(argv[i], "--fields")) fields = true;
     }
     bool exists = false;
     std::string head = readFileHead(path, &exists);
@@ -68,5 +70,11 @@ int main(int argc, char** argv) {
     for (auto& [key, header] : errors)
         std::printf("ERROR %s under %s: %s\n", key.str().c_str(), header.str().c_str(),
                     nodes.Item(key).Description.c_str());
+    if (fields)
+        for (const clsRecordNode* n : nodes)
+            std::printf("FIELDS %s parent=%s type=%d rel=%d sev=%d rt=%s loop=%s err=%s children=%ld record=%s\n",
+                        n->Key.str().c_str(), n->ParentKey.str().c_str(), n->NodeType, n->Relationship,
+                        n->ErrorSeverity, n->RecordType.c_str(), n->LoopID.c_str(), n->ErrorDescription.c_str(),
+                        n->ChildKeyCount(), n->RecordString.c_str());
     return 0;
 }
