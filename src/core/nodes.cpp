@@ -47,6 +47,16 @@ bool colRecordNodes::isHeaderStop(int t) {
 clsRecordNode& colRecordNodes::Add(std::string RecordString, std::string Description, NodeKey ParentKey,
                                    int NodeType, std::string RecordType, int Relationship, int ErrSeverity,
                                    std::string ErrorDesc, std::string LoopID) {
+    if (shrunk_) {
+        // the last block was cut to its nodes: give it its full size again
+        shrunk_ = false;
+        const size_t used = added_ & (kChunk - 1);
+        if (used) {
+            auto full = std::make_unique<clsRecordNode[]>(kChunk);
+            std::move(chunks_.back().get(), chunks_.back().get() + used, full.get());
+            chunks_.back() = std::move(full);
+        }
+    }
     if ((added_ >> kChunkBits) == chunks_.size()) chunks_.push_back(std::make_unique<clsRecordNode[]>(kChunk));
     // Ids count up and are never reused, so keys stay unique even after a removal.
     const long id = static_cast<long>(++added_);
@@ -106,6 +116,32 @@ NodeKey colRecordNodes::parentHeader(NodeKey child) const {
         k = p->ParentKey;
     }
     return {};
+}
+
+void colRecordNodes::shrinkToFit() {
+    const size_t used = added_ & (kChunk - 1);
+    if (used == 0 || shrunk_) return;
+    auto cut = std::make_unique<clsRecordNode[]>(used);
+    std::move(chunks_.back().get(), chunks_.back().get() + used, cut.get());
+    chunks_.back() = std::move(cut);
+    shrunk_ = true;
+}
+
+void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
+    // A block is filled and handed on whole, never with removals; its ids
+    // 1..n become base+1..base+n here.
+    if (block.removed_ != 0)
+        throw VelmoraError(err::InvalidArgument, "colRecordNodes", "Invalid procedure call or argument");
+    const long base = static_cast<long>(added_);
+    for (size_t id = 1; id <= block.added_; ++id) {
+        clsRecordNode& n = block.slot(static_cast<long>(id));
+        const NodeKey p = n.ParentKey.empty() ? parent : NodeKey(base + n.ParentKey.id());
+        Add(std::move(n.RecordString), std::move(n.Description), p, n.NodeType, std::move(n.RecordType),
+            n.Relationship, n.ErrorSeverity, std::move(n.ErrorDescription), std::move(n.LoopID));
+        // each finished block of the other store goes at once
+        if ((id & (kChunk - 1)) == 0) block.chunks_[(id - 1) >> kChunkBits].reset();
+    }
+    block = colRecordNodes();
 }
 
 void colRecordNodes::Remove(std::string_view key) {

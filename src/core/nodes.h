@@ -133,6 +133,14 @@ public:
     NodeKey parentHeader(NodeKey child) const;
     void Remove(std::string_view key);
 
+    // Appends every node of another store, in its order, as if each were
+    // added here: its top nodes go under parent, keys are renumbered, and
+    // the events fire. The other store is emptied as it goes.
+    void appendBlock(colRecordNodes&& block, NodeKey parent);
+    // Frees the unused part of the last block of nodes (a store that is
+    // filled once and then only read or appended elsewhere).
+    void shrinkToFit();
+
     // Enumeration in position order; each item is a pointer to its node.
     struct iterator {
         const colRecordNodes* owner;
@@ -166,6 +174,7 @@ private:
     std::vector<std::unique_ptr<clsRecordNode[]>> chunks_;
     size_t added_ = 0;
     size_t removed_ = 0;
+    bool shrunk_ = false;  // the last block holds only its nodes (shrinkToFit)
     std::vector<uint32_t> live_;  // ids by position, kept only once a node was removed
 };
 

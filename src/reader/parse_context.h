@@ -1,5 +1,6 @@
 #pragma once
 // The state of one parse: created when a file is opened, dropped after.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "reader/segment_reader.h"
 
 namespace velmora {
+
+class segGS;
+class segST;
 
 class ParseContext {
 public:
@@ -38,6 +42,10 @@ public:
     bool probing = false;
     // Between a transaction set's ST and its SE.
     bool insideTransactionSet = false;
+    // Called when a group has taken a transaction set whole (through its SE
+    // and whatever its header loop took after it), before the next segment
+    // is taken: a road can finish the set there and release it.
+    std::function<void(segGS& group, segST& set)> setRead;
 
     // Whether a loop around the innermost open one would take the ID.
     bool enclosingLoopTakes(const std::string& id) {
