@@ -1,6 +1,8 @@
 #include "core/nodes.h"
 
 #include <algorithm>
+#include <new>
+#include <utility>
 
 #include "core/errors.h"
 
@@ -44,42 +46,102 @@ bool colRecordNodes::isHeaderStop(int t) {
     return false;
 }
 
-clsRecordNode& colRecordNodes::Add(std::string RecordString, std::string Description, NodeKey ParentKey,
-                                   int NodeType, std::string RecordType, int Relationship, int ErrSeverity,
-                                   std::string ErrorDesc, std::string LoopID) {
-    if (shrunk_) {
-        // the last block was cut to its nodes: give it its full size again
-        shrunk_ = false;
-        const size_t used = added_ & (kChunk - 1);
-        if (used) {
-            auto full = std::make_unique<clsRecordNode[]>(kChunk);
-            std::move(chunks_.back().get(), chunks_.back().get() + used, full.get());
-            chunks_.back() = std::move(full);
+colRecordNodes::~colRecordNodes() { clear(); }
+
+colRecordNodes::colRecordNodes(colRecordNodes&& other) noexcept { *this = std::move(other); }
+
+colRecordNodes& colRecordNodes::operator=(colRecordNodes&& other) noexcept {
+    if (this == &other) return *this;
+    clear();
+    HeaderNodeAdded = std::move(other.HeaderNodeAdded);
+    ErrorNodeAdded = std::move(other.ErrorNodeAdded);
+    NodesAdded = std::move(other.NodesAdded);
+    chunks_ = std::move(other.chunks_);
+    added_ = std::exchange(other.added_, 0);
+    removed_ = std::exchange(other.removed_, 0);
+    live_ = std::move(other.live_);
+    texts_ = std::move(other.texts_);
+    textNext_ = std::exchange(other.textNext_, nullptr);
+    textLeft_ = std::exchange(other.textLeft_, 0);
+    other.chunks_.clear();
+    other.live_.clear();
+    other.texts_.clear();
+    return *this;
+}
+
+void colRecordNodes::clear() {
+    for (size_t id = added_; id >= 1; --id) slot(static_cast<long>(id)).~clsRecordNode();
+    for (clsRecordNode* c : chunks_) ::operator delete(c, std::align_val_t{alignof(clsRecordNode)});
+    chunks_.clear();
+    added_ = removed_ = 0;
+    live_.clear();
+    texts_.clear();
+    textNext_ = nullptr;
+    textLeft_ = 0;
+}
+
+NodeText colRecordNodes::keep(std::string_view text) {
+    if (text.empty()) return {};
+    const size_t need = sizeof(uint32_t) + text.size() + 1;
+    if (need > textLeft_) {
+        // a long text gets a block of its own; the open block goes on for the short ones
+        if (need > kTextBlock / 4) {
+            texts_.push_back(std::make_unique_for_overwrite<char[]>(need));
+            char* p = texts_.back().get();
+            const auto n = static_cast<uint32_t>(text.size());
+            std::memcpy(p, &n, sizeof n);
+            std::memcpy(p + sizeof n, text.data(), text.size());
+            p[need - 1] = '\0';
+            return NodeText(p + sizeof n);
         }
+        texts_.push_back(std::make_unique_for_overwrite<char[]>(kTextBlock));
+        textNext_ = texts_.back().get();
+        textLeft_ = kTextBlock;
     }
-    if ((added_ >> kChunkBits) == chunks_.size()) chunks_.push_back(std::make_unique<clsRecordNode[]>(kChunk));
+    char* p = textNext_;
+    const auto n = static_cast<uint32_t>(text.size());
+    std::memcpy(p, &n, sizeof n);
+    std::memcpy(p + sizeof n, text.data(), text.size());
+    p[need - 1] = '\0';
+    textNext_ += need;
+    textLeft_ -= need;
+    return NodeText(p + sizeof n);
+}
+
+clsRecordNode& colRecordNodes::Add(std::string_view RecordString, std::string_view Description, NodeKey ParentKey,
+                                   int NodeType, std::string_view RecordType, int Relationship, int ErrSeverity,
+                                   std::string_view ErrorDesc, std::string_view LoopID) {
+    if ((added_ >> kChunkBits) == chunks_.size())
+        chunks_.push_back(static_cast<clsRecordNode*>(
+            ::operator new(kChunk * sizeof(clsRecordNode), std::align_val_t{alignof(clsRecordNode)})));
     // Ids count up and are never reused, so keys stay unique even after a removal.
-    const long id = static_cast<long>(++added_);
-    clsRecordNode& ref = slot(id);
-    ref.RecordString = std::move(RecordString);
-    ref.Description = std::move(Description);
+    const long id = static_cast<long>(added_ + 1);
+    clsRecordNode& ref = *new (&slot(id)) clsRecordNode();
+    ++added_;
+    ref.RecordString = keep(RecordString);
+    ref.Description = keep(Description);
     ref.ParentKey = ParentKey;
     ref.NodeType = static_cast<int16_t>(NodeType);
-    ref.RecordType = std::move(RecordType);
+    ref.RecordType = keep(RecordType);
     ref.Relationship = static_cast<int16_t>(Relationship);
     ref.ErrorSeverity = static_cast<int16_t>(ErrSeverity);
-    ref.ErrorDescription = std::move(ErrorDesc);
-    ref.LoopID = std::move(LoopID);
+    ref.ErrorDescription = keep(ErrorDesc);
+    ref.LoopID = keep(LoopID);
     ref.Key = NodeKey(id);
+    linkIn(ref);
+    return ref;
+}
+
+void colRecordNodes::linkIn(clsRecordNode& ref) {
+    const long id = ref.Key.id();
     if (removed_ > 0) live_.push_back(static_cast<uint32_t>(id));
-    if (isHeaderType(NodeType)) {
+    if (isHeaderType(ref.NodeType)) {
         if (HeaderNodeAdded) HeaderNodeAdded(ref);
-    } else if (NodeType == nodetype::Error) {
+    } else if (ref.NodeType == nodetype::Error) {
         if (ErrorNodeAdded) ErrorNodeAdded(ref);
     }
-    if (!ParentKey.empty()) Item(ParentKey).children_.push_back(static_cast<uint32_t>(id));
+    if (!ref.ParentKey.empty()) Item(ref.ParentKey).children_.push_back(static_cast<uint32_t>(id));
     if ((id & 0x3FFF) == 0 && NodesAdded) NodesAdded(id);
-    return ref;
 }
 
 NodeKey colRecordNodes::keyOf(std::string_view key) const { return NodeKey(NodeKey::idOf(key)); }
@@ -118,28 +180,39 @@ NodeKey colRecordNodes::parentHeader(NodeKey child) const {
     return {};
 }
 
-void colRecordNodes::shrinkToFit() {
-    const size_t used = added_ & (kChunk - 1);
-    if (used == 0 || shrunk_) return;
-    auto cut = std::make_unique<clsRecordNode[]>(used);
-    std::move(chunks_.back().get(), chunks_.back().get() + used, cut.get());
-    chunks_.back() = std::move(cut);
-    shrunk_ = true;
-}
-
 void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
     // A block is filled and handed on whole, never with removals; its ids
     // 1..n become base+1..base+n here.
     if (block.removed_ != 0)
         throw VelmoraError(err::InvalidArgument, "colRecordNodes", "Invalid procedure call or argument");
+    // the texts stay where they are: their blocks change owner
+    if (!block.texts_.empty()) {
+        texts_.insert(texts_.end(), std::make_move_iterator(block.texts_.begin()),
+                      std::make_move_iterator(block.texts_.end()));
+        block.texts_.clear();
+        block.textNext_ = nullptr;
+        block.textLeft_ = 0;
+    }
     const long base = static_cast<long>(added_);
     for (size_t id = 1; id <= block.added_; ++id) {
-        clsRecordNode& n = block.slot(static_cast<long>(id));
-        const NodeKey p = n.ParentKey.empty() ? parent : NodeKey(base + n.ParentKey.id());
-        Add(std::move(n.RecordString), std::move(n.Description), p, n.NodeType, std::move(n.RecordType),
-            n.Relationship, n.ErrorSeverity, std::move(n.ErrorDescription), std::move(n.LoopID));
-        // each finished block of the other store goes at once
-        if ((id & (kChunk - 1)) == 0) block.chunks_[(id - 1) >> kChunkBits].reset();
+        const clsRecordNode& n = block.slot(static_cast<long>(id));
+        if ((added_ >> kChunkBits) == chunks_.size())
+            chunks_.push_back(static_cast<clsRecordNode*>(
+                ::operator new(kChunk * sizeof(clsRecordNode), std::align_val_t{alignof(clsRecordNode)})));
+        clsRecordNode& ref = *new (&slot(static_cast<long>(added_ + 1))) clsRecordNode();
+        ++added_;
+        ref.LoopID = n.LoopID;
+        ref.ErrorDescription = n.ErrorDescription;
+        ref.RecordType = n.RecordType;
+        ref.Description = n.Description;
+        ref.RecordString = n.RecordString;
+        ref.ErrorSeverity = n.ErrorSeverity;
+        ref.Relationship = n.Relationship;
+        ref.NodeType = n.NodeType;
+        ref.ParentKey = n.ParentKey.empty() ? parent : NodeKey(base + n.ParentKey.id());
+        ref.Key = NodeKey(static_cast<long>(added_));
+        ref.children_.reserve(n.children_.size());
+        linkIn(ref);
     }
     block = colRecordNodes();
 }

@@ -4,6 +4,7 @@
 // The key text of a node ("NODE" and its id) is made only where a caller
 // asks for it. Header nodes and error rows are announced as they are added.
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -47,14 +48,56 @@ private:
     long id_ = 0;
 };
 
+// A text of a node, kept in its store's text blocks: it reads as a
+// std::string_view (and converts to a std::string), is ended by a NUL for
+// c_str(), and stays valid for the life of the store that made it.
+class NodeText {
+public:
+    NodeText() = default;
+    std::string_view view() const { return p_ ? std::string_view(p_, size()) : std::string_view(); }
+    operator std::string_view() const { return view(); }
+    operator std::string() const { return std::string(view()); }
+    std::string str() const { return std::string(view()); }
+    const char* c_str() const { return p_ ? p_ : ""; }
+    const char* data() const { return c_str(); }
+    size_t size() const {
+        if (!p_) return 0;
+        uint32_t n;
+        std::memcpy(&n, p_ - sizeof n, sizeof n);
+        return n;
+    }
+    size_t length() const { return size(); }
+    bool empty() const { return p_ == nullptr; }
+    size_t find(std::string_view what, size_t from = 0) const { return view().find(what, from); }
+    size_t rfind(std::string_view what, size_t from = std::string::npos) const { return view().rfind(what, from); }
+    std::string substr(size_t pos, size_t n = std::string::npos) const { return std::string(view().substr(pos, n)); }
+    auto begin() const { return view().begin(); }
+    auto end() const { return view().end(); }
+    char operator[](size_t i) const { return p_[i]; }
+
+    friend bool operator==(const NodeText& a, const NodeText& b) { return a.view() == b.view(); }
+    friend bool operator==(const NodeText& a, std::string_view b) { return a.view() == b; }
+    friend bool operator==(const NodeText& a, const std::string& b) { return a.view() == b; }
+    friend bool operator==(const NodeText& a, const char* b) { return a.view() == b; }
+    friend std::string operator+(const NodeText& a, std::string_view b) { return a.str().append(b); }
+    friend std::string operator+(std::string a, const NodeText& b) { return a.append(b.view()); }
+    friend std::string operator+(const char* a, const NodeText& b) { return std::string(a).append(b.view()); }
+    friend std::ostream& operator<<(std::ostream& os, const NodeText& t) { return os << t.view(); }
+
+private:
+    friend class colRecordNodes;
+    explicit NodeText(const char* p) : p_(p) {}
+    const char* p_ = nullptr;  // the characters; their count stands in the four bytes before them
+};
+
 class clsRecordNode {
 public:
     // (the small members stand together, so that a node carries no padding)
-    std::string LoopID;
-    std::string ErrorDescription;
-    std::string RecordType;
-    std::string Description;
-    std::string RecordString;
+    NodeText LoopID;
+    NodeText ErrorDescription;
+    NodeText RecordType;
+    NodeText Description;
+    NodeText RecordString;
     NodeKey Key;
     NodeKey ParentKey;
     int16_t ErrorSeverity = 0;
@@ -90,28 +133,32 @@ private:
 class colRecordNodes {
 public:
     colRecordNodes() = default;
-    colRecordNodes(colRecordNodes&&) noexcept = default;
-    colRecordNodes& operator=(colRecordNodes&&) noexcept = default;
+    ~colRecordNodes();
+    colRecordNodes(colRecordNodes&& other) noexcept;
+    colRecordNodes& operator=(colRecordNodes&& other) noexcept;
+    colRecordNodes(const colRecordNodes&) = delete;
+    colRecordNodes& operator=(const colRecordNodes&) = delete;
 
     std::function<void(clsRecordNode&)> HeaderNodeAdded;
     std::function<void(clsRecordNode&)> ErrorNodeAdded;
     // Called with the number of nodes added so far after every 16384th node.
     std::function<void(long)> NodesAdded;
 
-    clsRecordNode& Add(std::string RecordString, std::string Description, NodeKey ParentKey, int NodeType,
-                       std::string RecordType, int Relationship, int ErrSeverity, std::string ErrorDesc,
-                       std::string LoopID);
-    clsRecordNode& Add(std::string RecordString, std::string Description, std::string_view ParentKey, int NodeType,
-                       std::string RecordType, int Relationship, int ErrSeverity, std::string ErrorDesc,
-                       std::string LoopID) {
-        return Add(std::move(RecordString), std::move(Description), keyOf(ParentKey), NodeType,
-                   std::move(RecordType), Relationship, ErrSeverity, std::move(ErrorDesc), std::move(LoopID));
+    // The texts are copied into the store.
+    clsRecordNode& Add(std::string_view RecordString, std::string_view Description, NodeKey ParentKey, int NodeType,
+                       std::string_view RecordType, int Relationship, int ErrSeverity, std::string_view ErrorDesc,
+                       std::string_view LoopID);
+    clsRecordNode& Add(std::string_view RecordString, std::string_view Description, std::string_view ParentKey,
+                       int NodeType, std::string_view RecordType, int Relationship, int ErrSeverity,
+                       std::string_view ErrorDesc, std::string_view LoopID) {
+        return Add(RecordString, Description, keyOf(ParentKey), NodeType, RecordType, Relationship, ErrSeverity,
+                   ErrorDesc, LoopID);
     }
-    clsRecordNode& Add(std::string RecordString, std::string Description, const char* ParentKey, int NodeType,
-                       std::string RecordType, int Relationship, int ErrSeverity, std::string ErrorDesc,
-                       std::string LoopID) {
-        return Add(std::move(RecordString), std::move(Description), std::string_view(ParentKey), NodeType,
-                   std::move(RecordType), Relationship, ErrSeverity, std::move(ErrorDesc), std::move(LoopID));
+    clsRecordNode& Add(std::string_view RecordString, std::string_view Description, const char* ParentKey,
+                       int NodeType, std::string_view RecordType, int Relationship, int ErrSeverity,
+                       std::string_view ErrorDesc, std::string_view LoopID) {
+        return Add(RecordString, Description, std::string_view(ParentKey), NodeType, RecordType, Relationship,
+                   ErrSeverity, ErrorDesc, LoopID);
     }
     // By key (the key given by Add); a key that names no node raises error 5.
     clsRecordNode& Item(std::string_view key) const;
@@ -137,9 +184,6 @@ public:
     // added here: its top nodes go under parent, keys are renumbered, and
     // the events fire. The other store is emptied as it goes.
     void appendBlock(colRecordNodes&& block, NodeKey parent);
-    // Frees the unused part of the last block of nodes (a store that is
-    // filled once and then only read or appended elsewhere).
-    void shrinkToFit();
 
     // Enumeration in position order; each item is a pointer to its node.
     struct iterator {
@@ -163,19 +207,30 @@ public:
 private:
     static constexpr size_t kChunkBits = 10;
     static constexpr size_t kChunk = size_t{1} << kChunkBits;
+    static constexpr size_t kTextBlock = size_t{64} << 10;
     // A key text that names a node of this store, else the empty key.
     NodeKey keyOf(std::string_view key) const;
     clsRecordNode& slot(long id) const {
         const size_t i = static_cast<size_t>(id - 1);
         return chunks_[i >> kChunkBits][i & (kChunk - 1)];
     }
+    // Copies a text into the text blocks ("" stays the empty NodeText).
+    NodeText keep(std::string_view text);
+    // Files a node just made: its place among the live ids, its events, its parent's child list.
+    void linkIn(clsRecordNode& node);
+    void clear();
 
-    // Nodes by id in blocks that never move, so references stay valid.
-    std::vector<std::unique_ptr<clsRecordNode[]>> chunks_;
+    // Nodes by id in blocks that never move, so references stay valid. A
+    // block is raw storage: a node is made in it when it is added, so the
+    // part of the last block not used yet costs no memory.
+    std::vector<clsRecordNode*> chunks_;
     size_t added_ = 0;
     size_t removed_ = 0;
-    bool shrunk_ = false;  // the last block holds only its nodes (shrinkToFit)
     std::vector<uint32_t> live_;  // ids by position, kept only once a node was removed
+    // The texts of the nodes, end to end in blocks that never move.
+    std::vector<std::unique_ptr<char[]>> texts_;
+    char* textNext_ = nullptr;
+    size_t textLeft_ = 0;
 };
 
 }  // namespace velmora

@@ -124,7 +124,6 @@ bool Segment::describeAhead() {
     auto block = std::make_unique<AheadBlock>();
     block->described = describe(block->nodes, NodeKey(), true);
     releaseChildren();
-    block->nodes.shrinkToFit();
     *slot = std::move(block);
     return true;
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "core/nodes.h"
 
 using namespace velmora;
@@ -74,8 +78,7 @@ TEST(NodeStore, ChildKeysAndRemoval) {
 
 // A block filled on its own and appended later reads as if its nodes had
 // been added in its place: keys renumbered, its top nodes under the parent
-// given, children in order, fields moved over, the events fired; a store
-// cut to its nodes still takes more.
+// given, children in order, fields moved over, the events fired.
 TEST(NodeStore, AppendedBlockReadsAsAddedInPlace) {
     for (int blockSize : {3, 1500}) {  // within one block of nodes, and across blocks
         colRecordNodes block;
@@ -84,7 +87,6 @@ TEST(NodeStore, AppendedBlockReadsAsAddedInPlace) {
         block.Add("_Error ST02*Duplicate~", "<Error> ST02: Duplicate", "NODE1", nodetype::Error, "", 4, 0, "", "H_TS");
         for (int i = 3; i <= blockSize; ++i) add(block, nodetype::Segment, "NODE1");
         block.Add("SE*3*0001~", "SE", NodeKey(), nodetype::Segment, "SE", 4, kSeverityNone, "", "H_TS");
-        block.shrinkToFit();
 
         colRecordNodes n;
         std::vector<std::string> headers, errors;
@@ -118,12 +120,26 @@ TEST(NodeStore, AppendedBlockReadsAsAddedInPlace) {
     }
 }
 
-TEST(NodeStore, ShrunkStoreGrowsAgain) {
+// Texts of every length are kept whole, each ended for c_str(), and stay
+// valid after the store that made them was appended elsewhere and dropped.
+TEST(NodeStore, TextsOfEveryLengthSurviveTheirBlock) {
+    const std::string longText(40000, 'x');
+    std::vector<std::string> texts{"", "A", std::string(15, 'b'), std::string(300, 'c'), longText};
     colRecordNodes n;
-    for (int i = 0; i < 5; ++i) add(n, nodetype::Segment, "");
-    n.shrinkToFit();
-    for (int i = 0; i < 2000; ++i) add(n, nodetype::Segment, "NODE5");
-    ASSERT_EQ(n.Count(), 2005);
-    EXPECT_EQ(n.Item("NODE5").ChildKeyCount(), 2000);
-    EXPECT_EQ(n.Item(2005L).ParentKey.str(), "NODE5");
+    add(n, nodetype::Group, "");
+    {
+        colRecordNodes block;
+        for (int round = 0; round < 400; ++round)  // past one text block of the store
+            for (const auto& t : texts) block.Add(t, t + "!", NodeKey(), nodetype::Segment, t, 4, kSeverityNone, t, t);
+        n.appendBlock(std::move(block), NodeKey(1));
+    }
+    ASSERT_EQ(n.Count(), 1 + 400 * 5);
+    for (long i = 2; i <= n.Count(); ++i) {
+        const clsRecordNode& node = n.Item(i);
+        const std::string& t = texts[static_cast<size_t>((i - 2) % 5)];
+        ASSERT_EQ(node.RecordString, t);
+        ASSERT_EQ(node.Description, t + "!");
+        ASSERT_EQ(std::strlen(node.LoopID.c_str()), t.size());
+        ASSERT_EQ(node.ErrorDescription.empty(), t.empty());
+    }
 }
