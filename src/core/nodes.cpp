@@ -23,13 +23,13 @@ long NodeKey::idOf(std::string_view key) {
 
 void clsRecordNode::RemoveChildKeyByIdx(long prmINDEX) {
     if (prmINDEX < 0 || prmINDEX >= ChildKeyCount()) return;
-    children_.erase(children_.begin() + prmINDEX);
+    children_.erase(static_cast<size_t>(prmINDEX));
 }
 
 void clsRecordNode::RemoveChildKeyByVal(std::string_view prmVALUE) {
     const long id = NodeKey::idOf(prmVALUE);
     if (id == 0) return;
-    children_.erase(std::remove(children_.begin(), children_.end(), static_cast<uint32_t>(id)), children_.end());
+    children_.eraseValue(static_cast<uint32_t>(id));
 }
 
 bool colRecordNodes::isHeaderType(int t) {
@@ -63,6 +63,9 @@ colRecordNodes& colRecordNodes::operator=(colRecordNodes&& other) noexcept {
     texts_ = std::move(other.texts_);
     textNext_ = std::exchange(other.textNext_, nullptr);
     textLeft_ = std::exchange(other.textLeft_, 0);
+    textBlockSize_ = std::exchange(other.textBlockSize_, 0);
+    shared_ = std::move(other.shared_);
+    other.shared_.clear();
     other.chunks_.clear();
     other.live_.clear();
     other.texts_.clear();
@@ -75,9 +78,20 @@ void colRecordNodes::clear() {
     chunks_.clear();
     added_ = removed_ = 0;
     live_.clear();
+    shared_.clear();
     texts_.clear();
     textNext_ = nullptr;
     textLeft_ = 0;
+    textBlockSize_ = 0;
+}
+
+NodeText colRecordNodes::keepShared(std::string_view text) {
+    if (text.empty()) return {};
+    auto it = shared_.find(text);
+    if (it != shared_.end()) return it->second;
+    const NodeText kept = keep(text);
+    shared_.emplace(kept.view(), kept);
+    return kept;
 }
 
 NodeText colRecordNodes::keep(std::string_view text) {
@@ -85,7 +99,7 @@ NodeText colRecordNodes::keep(std::string_view text) {
     const size_t need = sizeof(uint32_t) + text.size() + 1;
     if (need > textLeft_) {
         // a long text gets a block of its own; the open block goes on for the short ones
-        if (need > kTextBlock / 4) {
+        if (need > kTextBlock / 64) {
             texts_.push_back(std::make_unique_for_overwrite<char[]>(need));
             char* p = texts_.back().get();
             const auto n = static_cast<uint32_t>(text.size());
@@ -94,9 +108,12 @@ NodeText colRecordNodes::keep(std::string_view text) {
             p[need - 1] = '\0';
             return NodeText(p + sizeof n);
         }
-        texts_.push_back(std::make_unique_for_overwrite<char[]>(kTextBlock));
+        // blocks grow from small, so that a store of a few nodes (a set's
+        // block) leaves little room unused when it hands its texts on
+        textBlockSize_ = std::min(kTextBlock, std::max(kTextBlock / 64, textBlockSize_ * 2));
+        texts_.push_back(std::make_unique_for_overwrite<char[]>(textBlockSize_));
         textNext_ = texts_.back().get();
-        textLeft_ = kTextBlock;
+        textLeft_ = textBlockSize_;
     }
     char* p = textNext_;
     const auto n = static_cast<uint32_t>(text.size());
@@ -122,11 +139,11 @@ clsRecordNode& colRecordNodes::Add(std::string_view RecordString, std::string_vi
     ref.Description = keep(Description);
     ref.ParentKey = ParentKey;
     ref.NodeType = static_cast<int16_t>(NodeType);
-    ref.RecordType = keep(RecordType);
+    ref.RecordType = keepShared(RecordType);
     ref.Relationship = static_cast<int16_t>(Relationship);
     ref.ErrorSeverity = static_cast<int16_t>(ErrSeverity);
     ref.ErrorDescription = keep(ErrorDesc);
-    ref.LoopID = keep(LoopID);
+    ref.LoopID = keepShared(LoopID);
     ref.Key = NodeKey(id);
     linkIn(ref);
     return ref;

@@ -4,12 +4,16 @@
 // The key text of a node ("NODE" and its id) is made only where a caller
 // asks for it. Header nodes and error rows are announced as they are added.
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <utility>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velmora {
@@ -30,7 +34,7 @@ inline constexpr int16_t kSeverityHasErrors = -2; // a segment node whose segmen
 class NodeKey {
 public:
     NodeKey() = default;
-    explicit NodeKey(long id) : id_(id) {}
+    explicit NodeKey(long id) : id_(static_cast<uint32_t>(id)) {}
     // The id a key text names; 0 for a text that is no node key.
     static long idOf(std::string_view key);
 
@@ -45,7 +49,7 @@ public:
     friend std::ostream& operator<<(std::ostream& os, const NodeKey& k) { return os << k.str(); }
 
 private:
-    long id_ = 0;
+    uint32_t id_ = 0;
 };
 
 // A text of a node, kept in its store's text blocks: it reads as a
@@ -90,6 +94,63 @@ private:
     const char* p_ = nullptr;  // the characters; their count stands in the four bytes before them
 };
 
+// The child ids of a node: one word while a node has none, its ids in one
+// block of the heap (with their count and room at its head) once it has.
+class ChildList {
+public:
+    ChildList() = default;
+    ~ChildList() { std::free(p_); }
+    ChildList(const ChildList& o) {
+        if (!o.p_) return;
+        reserve(o.size());
+        std::memcpy(p_ + 2, o.p_ + 2, o.size() * sizeof(uint32_t));
+        p_[0] = o.p_[0];
+    }
+    ChildList& operator=(const ChildList& o) {
+        if (this != &o) {
+            ChildList c(o);
+            std::swap(p_, c.p_);
+        }
+        return *this;
+    }
+    ChildList(ChildList&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    ChildList& operator=(ChildList&& o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
+
+    size_t size() const { return p_ ? p_[0] : 0; }
+    bool empty() const { return size() == 0; }
+    uint32_t operator[](size_t i) const { return p_[2 + i]; }
+    const uint32_t* begin() const { return p_ ? p_ + 2 : nullptr; }
+    const uint32_t* end() const { return p_ ? p_ + 2 + p_[0] : nullptr; }
+    void push_back(uint32_t id) {
+        if (size() == capacity()) reserve(capacity() ? capacity() * 2 : 2);
+        p_[2 + p_[0]++] = id;
+    }
+    void reserve(size_t n) {
+        if (n <= capacity()) return;
+        auto* grown = static_cast<uint32_t*>(std::realloc(p_, (n + 2) * sizeof(uint32_t)));
+        if (!grown) throw std::bad_alloc();
+        if (!p_) grown[0] = 0;
+        grown[1] = static_cast<uint32_t>(n);
+        p_ = grown;
+    }
+    void erase(size_t i) {
+        if (i >= size()) return;
+        std::memmove(p_ + 2 + i, p_ + 3 + i, (size() - i - 1) * sizeof(uint32_t));
+        --p_[0];
+    }
+    void eraseValue(uint32_t id) {
+        for (size_t i = size(); i-- > 0;)
+            if (p_[2 + i] == id) erase(i);
+    }
+
+private:
+    size_t capacity() const { return p_ ? p_[1] : 0; }
+    uint32_t* p_ = nullptr;  // count, room, then the ids
+};
+
 class clsRecordNode {
 public:
     // (the small members stand together, so that a node carries no padding)
@@ -106,7 +167,7 @@ public:
 
 private:
     bool removed_ = false;
-    std::vector<uint32_t> children_;
+    ChildList children_;
 
 public:
     long ChildKeyCount() const { return static_cast<long>(children_.size()); }
@@ -216,6 +277,9 @@ private:
     }
     // Copies a text into the text blocks ("" stays the empty NodeText).
     NodeText keep(std::string_view text);
+    // The same for the few texts many nodes carry (loop IDs, record types):
+    // each is kept once.
+    NodeText keepShared(std::string_view text);
     // Files a node just made: its place among the live ids, its events, its parent's child list.
     void linkIn(clsRecordNode& node);
     void clear();
@@ -231,6 +295,8 @@ private:
     std::vector<std::unique_ptr<char[]>> texts_;
     char* textNext_ = nullptr;
     size_t textLeft_ = 0;
+    size_t textBlockSize_ = 0;
+    std::unordered_map<std::string_view, NodeText> shared_;  // keepShared's texts, by their characters
 };
 
 }  // namespace velmora
