@@ -38,7 +38,7 @@ RoadResult parseValidateDescribe(ParseContext& ctx, const std::string& path, col
     ctx.setRead = [&](segGS& group, segST& set) {
         if (validate) validator.fncValidateSetRead(group, set);
         const long before = set.fncRecordCount();
-        set.describeAhead();
+        set.describeAhead(nodes);
         released += before - set.fncRecordCount();
     };
     ctx.reader.progress = stage(whole, 0, kRead);
