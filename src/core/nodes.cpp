@@ -68,6 +68,8 @@ colRecordNodes& colRecordNodes::operator=(colRecordNodes&& other) noexcept {
     added_ = std::exchange(other.added_, 0);
     removed_ = std::exchange(other.removed_, 0);
     shrunk_ = std::exchange(other.shrunk_, false);
+    spare_ = std::move(other.spare_);
+    other.spare_.clear();
     live_ = std::move(other.live_);
     texts_ = std::move(other.texts_);
     textNext_ = std::exchange(other.textNext_, nullptr);
@@ -84,8 +86,11 @@ colRecordNodes& colRecordNodes::operator=(colRecordNodes&& other) noexcept {
 
 void colRecordNodes::clear() {
     for (size_t id = added_; id >= 1; --id) slot(static_cast<long>(id)).~clsRecordNode();
-    for (clsRecordNode* c : chunks_) freeNodes(c);
+    for (size_t i = 0; i < chunks_.size(); ++i) dropChunk(chunks_[i], !(shrunk_ && i + 1 == chunks_.size()));
     chunks_.clear();
+    if (!textOwner_)
+        for (clsRecordNode* c : spare_) freeNodes(c);
+    spare_.clear();
     added_ = removed_ = 0;
     shrunk_ = false;
     live_.clear();
@@ -95,6 +100,19 @@ void colRecordNodes::clear() {
     textLeft_ = 0;
     textBlockSize_ = 0;
     textOwner_ = nullptr;
+}
+
+clsRecordNode* colRecordNodes::newChunk() {
+    std::vector<clsRecordNode*>& spare = textOwner_ ? textOwner_->spare_ : spare_;
+    if (spare.empty()) return rawNodes(kChunk);
+    clsRecordNode* c = spare.back();
+    spare.pop_back();
+    return c;
+}
+
+void colRecordNodes::dropChunk(clsRecordNode* chunk, bool full) {
+    if (!full) return freeNodes(chunk);
+    (textOwner_ ? textOwner_->spare_ : spare_).push_back(chunk);
 }
 
 NodeText colRecordNodes::keepShared(std::string_view text) {
@@ -213,20 +231,28 @@ clsRecordNode* colRecordNodes::nextSlot() {
         resizeLastChunk(kChunk);
         shrunk_ = false;
     }
-    if ((added_ >> kChunkBits) == chunks_.size()) chunks_.push_back(rawNodes(kChunk));
+    if ((added_ >> kChunkBits) == chunks_.size()) chunks_.push_back(newChunk());
     return &slot(static_cast<long>(added_ + 1));
 }
 
 void colRecordNodes::resizeLastChunk(size_t room) {
     const size_t used = added_ & (kChunk - 1);
     clsRecordNode* old = chunks_.back();
-    clsRecordNode* moved = rawNodes(room);
+    clsRecordNode* moved = room == kChunk ? newChunk() : rawNodes(room);
     for (size_t i = 0; i < used; ++i) {
         new (&moved[i]) clsRecordNode(std::move(old[i]));
         old[i].~clsRecordNode();
     }
-    freeNodes(old);
+    dropChunk(old, !shrunk_);  // a block of full size goes back to the pool
     chunks_.back() = moved;
+}
+
+void colRecordNodes::releaseChunk(size_t index, size_t nodes, colRecordNodes* to) {
+    clsRecordNode* c = chunks_[index];
+    for (size_t i = 0; i < nodes; ++i) c[i].~clsRecordNode();
+    if (to) to->spare_.push_back(c);
+    else freeNodes(c);
+    chunks_[index] = nullptr;
 }
 
 void colRecordNodes::shrinkToFit() {
@@ -267,7 +293,15 @@ void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
         ref.Key = NodeKey(static_cast<long>(added_));
         ref.children_.reserve(n.children_.size());
         linkIn(ref);
+        // each block of nodes of the other store is done with at once, and
+        // its memory comes back here for the nodes still to come
+        if ((id & (kChunk - 1)) == 0) block.releaseChunk((id - 1) >> kChunkBits, kChunk, this);
     }
+    if (const size_t rest = block.added_ & (kChunk - 1))
+        block.releaseChunk(block.added_ >> kChunkBits, rest, block.shrunk_ ? nullptr : this);
+    block.chunks_.clear();
+    block.added_ = 0;
+    block.shrunk_ = false;
     block = colRecordNodes();
 }
 

@@ -292,6 +292,14 @@ private:
     clsRecordNode* nextSlot();
     // Moves the nodes of the last block into a block of `room` nodes.
     void resizeLastChunk(size_t room);
+    // Blocks of nodes come from and go back to a pool: the store's own, or
+    // for a store that keeps its texts in another one, that one's (so the
+    // blocks of sets described ahead serve the store they join).
+    clsRecordNode* newChunk();
+    void dropChunk(clsRecordNode* chunk, bool full);
+    // Unmakes the first `nodes` nodes of a block and hands the block to
+    // `to`'s pool (freed when to is null).
+    void releaseChunk(size_t index, size_t nodes, colRecordNodes* to);
     // Files a node just made: its place among the live ids, its events, its parent's child list.
     void linkIn(clsRecordNode& node);
     void clear();
@@ -303,6 +311,7 @@ private:
     size_t added_ = 0;
     size_t removed_ = 0;
     bool shrunk_ = false;  // the last block of nodes holds only its nodes
+    std::vector<clsRecordNode*> spare_;  // blocks of full size with no nodes made in them
     std::vector<uint32_t> live_;  // ids by position, kept only once a node was removed
     // The texts of the nodes, end to end in blocks that never move.
     std::vector<std::unique_ptr<char[]>> texts_;
