@@ -1,18 +1,75 @@
 #include "core/record_strings.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 clsRecordString& colRecordStrings::Add(std::string Record, std::string RecordType, std::string& sKey) {
+    if (!one_ && !many_) {
+        auto item = std::make_shared<KeyedText>();
+        item->Record = std::move(Record);
+        item->RecordType = std::move(RecordType);
+        item->key = sKey;
+        one_ = std::move(item);
+        return *one_;
+    }
     auto item = std::make_shared<clsRecordString>();
     item->Record = std::move(Record);
     item->RecordType = std::move(RecordType);
     return AddWholeObject(std::move(item), sKey);
 }
 
-clsRecordString& colRecordStrings::AddWholeObject(std::shared_ptr<clsRecordString> RecordString, std::string& sKey) {
-    if (sKey.empty()) return items_.Add(std::move(RecordString));
-    while (items_.hasKey(sKey)) sKey += '!';
-    return items_.Add(std::move(RecordString), sKey);
+Collection<clsRecordString, colRecordStrings::pointer>& colRecordStrings::many() {
+    if (!many_) {
+        many_ = std::make_unique<Collection<clsRecordString, pointer>>();
+        // the text held alone goes first, under its own key
+        if (one_) {
+            const std::string key = oneKey();
+            many_->Add(std::move(one_), key);
+            one_.reset();
+        }
+    }
+    return *many_;
+}
+
+clsRecordString& colRecordStrings::AddWholeObject(pointer RecordString, std::string& sKey) {
+    Collection<clsRecordString, pointer>& items = many();
+    if (sKey.empty()) return items.Add(std::move(RecordString));
+    while (items.hasKey(sKey)) sKey += '!';
+    return items.Add(std::move(RecordString), sKey);
+}
+
+clsRecordString* colRecordStrings::Item(std::string_view key) const {
+    if (many_) return many_->find(key);
+    if (!one_) return nullptr;
+    const std::string& k = oneKey();
+    const bool same = !k.empty() && k.size() == key.size() &&
+                      std::equal(key.begin(), key.end(), k.begin(),
+                                 [](char a, char b) { return foldChar(a) == foldChar(b); });
+    return same ? one_.get() : nullptr;
+}
+
+const colRecordStrings::pointer& colRecordStrings::pointerAt(long position) const {
+    if (many_) return many_->pointerAt(position);
+    if (position != 1 || !one_) throw VelmoraError(err::OutOfRange, "Collection", "Subscript out of range");
+    return one_;
+}
+
+void colRecordStrings::Remove(long position) {
+    if (many_) return many_->Remove(position);
+    pointerAt(position);  // raises outside the range
+    one_.reset();
+}
+
+void colRecordStrings::Remove(std::string_view key) {
+    if (many_) return many_->Remove(key);
+    if (!Item(key)) throw VelmoraError(err::InvalidArgument, "Collection", "Invalid procedure call or argument");
+    one_.reset();
+}
+
+colRecordStrings::iterator colRecordStrings::begin() const {
+    if (many_) return {many_->empty() ? nullptr : &many_->pointerAt(1)};
+    return {&one_};
 }
 
 long colRecords::Add(std::string Data) {

@@ -16,8 +16,14 @@ struct clsRecordString {
     std::string Record;
 };
 
+// Nearly every holder keeps exactly one text (a segment object its own), so
+// a single text added with Add is held alone, its key in the same block; the
+// keyed collection is made when a second text arrives (or a shared one is
+// added), and then holds them all.
 class colRecordStrings {
 public:
+    using pointer = std::shared_ptr<clsRecordString>;
+
     // Adds under the first free key of sKey, sKey "!", sKey "!!"...; sKey is
     // updated to the key used. An empty sKey adds without a key.
     clsRecordString& Add(std::string Record, std::string RecordType, std::string& sKey);
@@ -26,20 +32,38 @@ public:
         return Add(std::move(Record), std::move(RecordType), k);
     }
     // Adds the given object itself (shared, not copied).
-    clsRecordString& AddWholeObject(std::shared_ptr<clsRecordString> RecordString, std::string& sKey);
-    // The item under a key, nullptr when not present.
-    clsRecordString* Item(std::string_view key) const { return items_.find(key); }
+    clsRecordString& AddWholeObject(pointer RecordString, std::string& sKey);
+    // The item under a key (without regard to case), nullptr when not present.
+    clsRecordString* Item(std::string_view key) const;
     // The item at a 1-based position; out of range raises error 9.
-    clsRecordString& Item(long position) const { return items_.Item(position); }
-    const std::shared_ptr<clsRecordString>& pointerAt(long position) const { return items_.pointerAt(position); }
-    long Count() const { return items_.Count(); }
-    void Remove(long position) { items_.Remove(position); }
-    void Remove(std::string_view key) { items_.Remove(key); }
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
+    clsRecordString& Item(long position) const { return *pointerAt(position); }
+    const pointer& pointerAt(long position) const;
+    long Count() const { return many_ ? many_->Count() : (one_ ? 1 : 0); }
+    // Out of range raises error 9; a key not present raises error 5.
+    void Remove(long position);
+    void Remove(std::string_view key);
+
+    // Enumeration in position order.
+    struct iterator {
+        const pointer* p;
+        clsRecordString& operator*() const { return **p; }
+        clsRecordString* operator->() const { return p->get(); }
+        iterator& operator++() { ++p; return *this; }
+        bool operator!=(const iterator& o) const { return p != o.p; }
+        bool operator==(const iterator& o) const { return p == o.p; }
+    };
+    iterator begin() const;
+    iterator end() const { return {begin().p + Count()}; }
 
 private:
-    Collection<clsRecordString, std::shared_ptr<clsRecordString>> items_;
+    struct KeyedText : clsRecordString {
+        std::string key;  // "" for none
+    };
+    const std::string& oneKey() const { return static_cast<const KeyedText&>(*one_).key; }
+    Collection<clsRecordString, pointer>& many();
+
+    pointer one_;  // the only text, a KeyedText, while there is no collection
+    std::unique_ptr<Collection<clsRecordString, pointer>> many_;
 };
 
 struct clsRecord {

@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/delimiters.h"
+#include "core/record.h"
 #include "core/text.h"
 #include "reader/segment_reader.h"
 
@@ -38,6 +39,9 @@ public:
     bool probing = false;
     // Between a transaction set's ST and its SE.
     bool insideTransactionSet = false;
+    // The current segment split into its elements, reused for every segment
+    // read, so that reading one allocates nothing for its elements.
+    RecordView elements;
 
     // Whether a loop around the innermost open one would take the ID.
     bool enclosingLoopTakes(const std::string& id) {

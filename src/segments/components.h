@@ -34,11 +34,11 @@ public:
     // its own number (gaps stay empty positions). An element that yielded no
     // component is kept whole as component 1; an element that is not there
     // leaves the list as it was.
-    void load(const clsHIPAARecord& record, int element) {
-        for (const auto& [key, c] : record.CompFields)
-            if (c.MainFieldNbr == element && c.ComponentNbr >= 1) set(c.ComponentNbr, c.Value);
-        if (!record.fncIsCompField(element))
-            if (const clsHIPAAField* f = record.Fields.Item(elementCode(record.RecordType, element))) set(1, f->Value);
+    void load(const RecordView& record, int element) {
+        for (const RecordView::Component& c : record.components())
+            if (c.element == element) set(c.number, std::string(c.value));
+        if (!record.isComposite(element))
+            if (const std::string_view v = record.element(element); !v.empty()) set(1, std::string(v));
     }
 
     // Components 1 up to the last one holding text, joined by the component

@@ -38,7 +38,7 @@ public:
 
 protected:
     bool isOwnSegment(ParseContext&, const std::string&) const override { return true; }
-    void loadFields(const clsHIPAARecord&) override {}
+    void loadFields(const RecordView&) override {}
     void checkFields(ParseContext&) override {}
     void checkPosition(ParseContext&) override {}
     std::vector<std::pair<int, std::string*>> modelledElements() override { return {}; }
@@ -78,12 +78,14 @@ void Segment::parse(ParseContext& ctx, std::string& rec) {
     delims_ = ctx.delims;
     if (isOwnSegment(ctx, rec)) {
         {
-            clsHIPAARecord record(ctx.delims);
-            record.fncParseRecord(rec);
+            RecordView& record = ctx.elements;
+            record.split(rec, ctx.delims);
             loadFields(record);
             elementsRead_ = record.elementCount();
-            std::string key = record.RecordType;
-            RecordStrings.Add(std::move(record.RecordString), record.RecordType, key);
+            std::string type(record.id());
+            std::string key = type;
+            // the views end here: the text itself is kept
+            RecordStrings.Add(std::move(rec), std::move(type), key);
         }
         if (ctx.settings.ValidateSyntax == 1) {
             checkFields(ctx);
@@ -188,13 +190,10 @@ void Segment::prcSetRecordStrings() {
     std::vector<std::string> elems;
     const std::string was = ownText();
     if (!was.empty()) {
-        clsHIPAARecord r(delims_);
-        r.fncParseRecord(was);
-        elems.resize(static_cast<size_t>(r.elementCount()));
-        for (const auto& [key, f] : r.Fields) {
-            int k = elementNumberOf(f.FieldCode, r.RecordType);
-            if (k >= 1 && static_cast<size_t>(k) <= elems.size()) elems[static_cast<size_t>(k - 1)] = f.Value;
-        }
+        RecordView r;
+        r.split(was, delims_);
+        elems.reserve(static_cast<size_t>(r.elementCount()));
+        for (int k = 1; k <= r.elementCount(); ++k) elems.emplace_back(r.element(k));
     }
     // only the elements read from the file are kept at the end; those of an
     // earlier rebuild are not

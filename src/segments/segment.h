@@ -138,7 +138,7 @@ public:
 
 protected:
     // --- what a class gives ------------------------------------------------
-    virtual void loadFields(const clsHIPAARecord& record) = 0;
+    virtual void loadFields(const RecordView& record) = 0;
     virtual void checkFields(ParseContext& ctx) = 0;
     // Element positions and the properties behind them, for the rebuild.
     virtual std::vector<std::pair<int, std::string*>> modelledElements() = 0;
@@ -398,21 +398,25 @@ public:
     }
 
 protected:
-    void loadFields(const clsHIPAARecord& record) override {
+    void loadFields(const RecordView& record) override {
         D& self = static_cast<D&>(*this);
         const ElementPlace* at = elementPlaces().data();
+        // the segment's ID is the class's own, but for an envelope that takes a longer one
+        const bool ownId = record.id() == D::kSegmentID;
         for (const auto& e : D::kElements) {
             // by position; the code by name where the class names an element otherwise
-            const clsHIPAAField* f = record.element(at->number);
-            if (f ? !sameCode(f->FieldCode, e.name) : !at->plainCode) f = record.Fields.Item(std::string_view(e.name));
-            if (f) self.*e.member = f->Value;
+            std::string_view v = record.element(at->number);
+            const bool byName = v.empty() ? !at->plainCode
+                                          : !(ownId ? at->plainCode : record.numberOf(e.name) == at->number);
+            if (byName) v = record.byCode(e.name);
+            if (!v.empty()) self.*e.member = v;
             ++at;
         }
         for (const auto& c : composites()) (self.*c.member).load(record, elementNumberOf(c.name, D::kSegmentID));
         self.loadComponents(record);
     }
     // Classes with composite elements read their components here.
-    void loadComponents(const clsHIPAARecord&) {}
+    void loadComponents(const RecordView&) {}
 
     // The element number of each entry of kElements, and whether its name is
     // the plain code of that number: worked out once per class, not per segment.

@@ -75,6 +75,71 @@ TEST(RecordStrings, RepeatedKeysGetExclamationMarks) {
     EXPECT_EQ(recs.Item(1).Data, "zero");
 }
 
+// One text is held alone until a second arrives; every way of reading the
+// collection answers the same before and after that step.
+TEST(RecordStrings, OneTextThenMore) {
+    colRecordStrings rs;
+    EXPECT_EQ(rs.Count(), 0);
+    EXPECT_EQ(rs.begin(), rs.end());
+    EXPECT_EQ(rs.Item("NM1"), nullptr);
+    EXPECT_EQ(errorOf([&] { rs.pointerAt(1); }), err::OutOfRange);
+
+    std::string key = "NM1";
+    clsRecordString& first = rs.Add("NM1*IL~", "NM1", key);
+    EXPECT_EQ(key, "NM1");
+    EXPECT_EQ(rs.Count(), 1);
+    EXPECT_EQ(rs.Item("nm1"), &first);
+    EXPECT_EQ(rs.Item(""), nullptr);
+    EXPECT_EQ(rs.Item("NM"), nullptr);
+    EXPECT_EQ(&rs.Item(1L), &first);
+    EXPECT_EQ(errorOf([&] { rs.Item(2L); }), err::OutOfRange);
+    EXPECT_EQ(errorOf([&] { rs.Item(0L); }), err::OutOfRange);
+    // the pointer is shared with whoever takes it, and stays the same object
+    const auto shared = rs.pointerAt(1);
+    EXPECT_EQ(shared.get(), &first);
+
+    key = "NM1";
+    rs.Add("NM1*QC~", "NM1", key);
+    EXPECT_EQ(key, "NM1!");
+    std::string none;
+    rs.Add("N3*X~", "N3", none);
+    EXPECT_EQ(rs.Count(), 3);
+    EXPECT_EQ(rs.pointerAt(1), shared);
+    EXPECT_EQ(rs.Item("NM1"), &first);
+    EXPECT_EQ(rs.Item("nm1!")->Record, "NM1*QC~");
+    std::string all;
+    for (auto& t : rs) all += t.Record;
+    EXPECT_EQ(all, "NM1*IL~NM1*QC~N3*X~");
+
+    rs.Remove("NM1");
+    EXPECT_EQ(rs.Item(1L).Record, "NM1*QC~");
+    EXPECT_EQ(errorOf([&] { rs.Remove("NM1"); }), err::InvalidArgument);
+}
+
+TEST(RecordStrings, AloneTextRemovedOrAddedWithoutKey) {
+    colRecordStrings rs;
+    rs.Add("REF*EJ*1~", "REF");
+    EXPECT_EQ(rs.Item("REF"), nullptr);  // added without a key
+    EXPECT_EQ(errorOf([&] { rs.Remove("REF"); }), err::InvalidArgument);
+    EXPECT_EQ(errorOf([&] { rs.Remove(2L); }), err::OutOfRange);
+    rs.Remove(1L);
+    EXPECT_EQ(rs.Count(), 0);
+    EXPECT_EQ(rs.begin(), rs.end());
+
+    std::string key = "REF";
+    rs.Add("REF*EJ*2~", "REF", key);
+    rs.Remove("ref");
+    EXPECT_EQ(rs.Count(), 0);
+
+    // a shared object added to an empty collection keeps its key
+    colRecordStrings other;
+    auto text = std::make_shared<clsRecordString>(clsRecordString{"", "DTP", "DTP*472~"});
+    key = "DTP";
+    other.AddWholeObject(text, key);
+    EXPECT_EQ(other.Item("DTP"), text.get());
+    EXPECT_EQ(other.pointerAt(1), text);
+}
+
 TEST(Findings, WordsOfTheCodes) {
     clsHIPAAError e;
     EXPECT_EQ(e.fncLevelDesc(), "Element");
