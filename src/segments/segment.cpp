@@ -227,8 +227,12 @@ void Segment::prcResetSegOrdArray() {
 }
 
 void Segment::prcAddSegOrdArrayItem(std::string prmITEM, Segment* child, bool beside) {
-    // the blank first item (also for a loop that never read its own segment)
-    if (order_.empty()) order_.push_back(OrderItem{});
+    // the blank first item (also for a loop that never read its own segment),
+    // with room for the few children most loops hold
+    if (order_.empty()) {
+        order_.reserve(4);
+        order_.push_back(OrderItem{});
+    }
     order_.push_back(OrderItem{std::move(prmITEM), child, beside});
 }
 

@@ -217,6 +217,8 @@ protected:
     // Registers the slots of a kind table, in its order (kinds without a class have none).
     template <class Self, class Kinds>
     void registerKindSlots(Self& self, const Kinds& kinds) {
+        slots_.reserve(slots_.size() + static_cast<size_t>(std::count_if(std::begin(kinds), std::end(kinds),
+                                                                         [](const auto& k) { return k.slot != nullptr; })));
         for (const auto& k : kinds)
             if (k.slot) slots_.push_back(k.slot(self));
     }
