@@ -1,6 +1,8 @@
 #include "core/nodes.h"
 
 #include <algorithm>
+#include <new>
+#include <utility>
 
 #include "core/errors.h"
 
@@ -21,13 +23,13 @@ long NodeKey::idOf(std::string_view key) {
 
 void clsRecordNode::RemoveChildKeyByIdx(long prmINDEX) {
     if (prmINDEX < 0 || prmINDEX >= ChildKeyCount()) return;
-    children_.erase(children_.begin() + prmINDEX);
+    children_.erase(static_cast<size_t>(prmINDEX));
 }
 
 void clsRecordNode::RemoveChildKeyByVal(std::string_view prmVALUE) {
     const long id = NodeKey::idOf(prmVALUE);
     if (id == 0) return;
-    children_.erase(std::remove(children_.begin(), children_.end(), static_cast<uint32_t>(id)), children_.end());
+    children_.eraseValue(static_cast<uint32_t>(id));
 }
 
 bool colRecordNodes::isHeaderType(int t) {
@@ -44,32 +46,119 @@ bool colRecordNodes::isHeaderStop(int t) {
     return false;
 }
 
-clsRecordNode& colRecordNodes::Add(std::string RecordString, std::string Description, NodeKey ParentKey,
-                                   int NodeType, std::string RecordType, int Relationship, int ErrSeverity,
-                                   std::string ErrorDesc, std::string LoopID) {
-    if ((added_ >> kChunkBits) == chunks_.size()) chunks_.push_back(std::make_unique<clsRecordNode[]>(kChunk));
+colRecordNodes::~colRecordNodes() { clear(); }
+
+colRecordNodes::colRecordNodes(colRecordNodes&& other) noexcept { *this = std::move(other); }
+
+colRecordNodes& colRecordNodes::operator=(colRecordNodes&& other) noexcept {
+    if (this == &other) return *this;
+    clear();
+    HeaderNodeAdded = std::move(other.HeaderNodeAdded);
+    ErrorNodeAdded = std::move(other.ErrorNodeAdded);
+    NodesAdded = std::move(other.NodesAdded);
+    chunks_ = std::move(other.chunks_);
+    added_ = std::exchange(other.added_, 0);
+    removed_ = std::exchange(other.removed_, 0);
+    live_ = std::move(other.live_);
+    texts_ = std::move(other.texts_);
+    textNext_ = std::exchange(other.textNext_, nullptr);
+    textLeft_ = std::exchange(other.textLeft_, 0);
+    textBlockSize_ = std::exchange(other.textBlockSize_, 0);
+    shared_ = std::move(other.shared_);
+    other.shared_.clear();
+    other.chunks_.clear();
+    other.live_.clear();
+    other.texts_.clear();
+    return *this;
+}
+
+void colRecordNodes::clear() {
+    for (size_t id = added_; id >= 1; --id) slot(static_cast<long>(id)).~clsRecordNode();
+    for (clsRecordNode* c : chunks_) ::operator delete(c, std::align_val_t{alignof(clsRecordNode)});
+    chunks_.clear();
+    added_ = removed_ = 0;
+    live_.clear();
+    shared_.clear();
+    texts_.clear();
+    textNext_ = nullptr;
+    textLeft_ = 0;
+    textBlockSize_ = 0;
+}
+
+NodeText colRecordNodes::keepShared(std::string_view text) {
+    if (text.empty()) return {};
+    auto it = shared_.find(text);
+    if (it != shared_.end()) return it->second;
+    const NodeText kept = keep(text);
+    shared_.emplace(kept.view(), kept);
+    return kept;
+}
+
+NodeText colRecordNodes::keep(std::string_view text) {
+    if (text.empty()) return {};
+    const size_t need = sizeof(uint32_t) + text.size() + 1;
+    if (need > textLeft_) {
+        // a long text gets a block of its own; the open block goes on for the short ones
+        if (need > kTextBlock / 64) {
+            texts_.push_back(std::make_unique_for_overwrite<char[]>(need));
+            char* p = texts_.back().get();
+            const auto n = static_cast<uint32_t>(text.size());
+            std::memcpy(p, &n, sizeof n);
+            std::memcpy(p + sizeof n, text.data(), text.size());
+            p[need - 1] = '\0';
+            return NodeText(p + sizeof n);
+        }
+        // blocks grow from small, so that a store of a few nodes (a set's
+        // block) leaves little room unused when it hands its texts on
+        textBlockSize_ = std::min(kTextBlock, std::max(kTextBlock / 64, textBlockSize_ * 2));
+        texts_.push_back(std::make_unique_for_overwrite<char[]>(textBlockSize_));
+        textNext_ = texts_.back().get();
+        textLeft_ = textBlockSize_;
+    }
+    char* p = textNext_;
+    const auto n = static_cast<uint32_t>(text.size());
+    std::memcpy(p, &n, sizeof n);
+    std::memcpy(p + sizeof n, text.data(), text.size());
+    p[need - 1] = '\0';
+    textNext_ += need;
+    textLeft_ -= need;
+    return NodeText(p + sizeof n);
+}
+
+clsRecordNode& colRecordNodes::Add(std::string_view RecordString, std::string_view Description, NodeKey ParentKey,
+                                   int NodeType, std::string_view RecordType, int Relationship, int ErrSeverity,
+                                   std::string_view ErrorDesc, std::string_view LoopID) {
+    if ((added_ >> kChunkBits) == chunks_.size())
+        chunks_.push_back(static_cast<clsRecordNode*>(
+            ::operator new(kChunk * sizeof(clsRecordNode), std::align_val_t{alignof(clsRecordNode)})));
     // Ids count up and are never reused, so keys stay unique even after a removal.
-    const long id = static_cast<long>(++added_);
-    clsRecordNode& ref = slot(id);
-    ref.RecordString = std::move(RecordString);
-    ref.Description = std::move(Description);
+    const long id = static_cast<long>(added_ + 1);
+    clsRecordNode& ref = *new (&slot(id)) clsRecordNode();
+    ++added_;
+    ref.RecordString = keep(RecordString);
+    ref.Description = keep(Description);
     ref.ParentKey = ParentKey;
     ref.NodeType = static_cast<int16_t>(NodeType);
-    ref.RecordType = std::move(RecordType);
+    ref.RecordType = keepShared(RecordType);
     ref.Relationship = static_cast<int16_t>(Relationship);
     ref.ErrorSeverity = static_cast<int16_t>(ErrSeverity);
-    ref.ErrorDescription = std::move(ErrorDesc);
-    ref.LoopID = std::move(LoopID);
+    ref.ErrorDescription = keep(ErrorDesc);
+    ref.LoopID = keepShared(LoopID);
     ref.Key = NodeKey(id);
+    linkIn(ref);
+    return ref;
+}
+
+void colRecordNodes::linkIn(clsRecordNode& ref) {
+    const long id = ref.Key.id();
     if (removed_ > 0) live_.push_back(static_cast<uint32_t>(id));
-    if (isHeaderType(NodeType)) {
+    if (isHeaderType(ref.NodeType)) {
         if (HeaderNodeAdded) HeaderNodeAdded(ref);
-    } else if (NodeType == nodetype::Error) {
+    } else if (ref.NodeType == nodetype::Error) {
         if (ErrorNodeAdded) ErrorNodeAdded(ref);
     }
-    if (!ParentKey.empty()) Item(ParentKey).children_.push_back(static_cast<uint32_t>(id));
+    if (!ref.ParentKey.empty()) Item(ref.ParentKey).children_.push_back(static_cast<uint32_t>(id));
     if ((id & 0x3FFF) == 0 && NodesAdded) NodesAdded(id);
-    return ref;
 }
 
 NodeKey colRecordNodes::keyOf(std::string_view key) const { return NodeKey(NodeKey::idOf(key)); }
@@ -106,6 +195,43 @@ NodeKey colRecordNodes::parentHeader(NodeKey child) const {
         k = p->ParentKey;
     }
     return {};
+}
+
+void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
+    // A block is filled and handed on whole, never with removals; its ids
+    // 1..n become base+1..base+n here.
+    if (block.removed_ != 0)
+        throw VelmoraError(err::InvalidArgument, "colRecordNodes", "Invalid procedure call or argument");
+    // the texts stay where they are: their blocks change owner
+    if (!block.texts_.empty()) {
+        texts_.insert(texts_.end(), std::make_move_iterator(block.texts_.begin()),
+                      std::make_move_iterator(block.texts_.end()));
+        block.texts_.clear();
+        block.textNext_ = nullptr;
+        block.textLeft_ = 0;
+    }
+    const long base = static_cast<long>(added_);
+    for (size_t id = 1; id <= block.added_; ++id) {
+        const clsRecordNode& n = block.slot(static_cast<long>(id));
+        if ((added_ >> kChunkBits) == chunks_.size())
+            chunks_.push_back(static_cast<clsRecordNode*>(
+                ::operator new(kChunk * sizeof(clsRecordNode), std::align_val_t{alignof(clsRecordNode)})));
+        clsRecordNode& ref = *new (&slot(static_cast<long>(added_ + 1))) clsRecordNode();
+        ++added_;
+        ref.LoopID = n.LoopID;
+        ref.ErrorDescription = n.ErrorDescription;
+        ref.RecordType = n.RecordType;
+        ref.Description = n.Description;
+        ref.RecordString = n.RecordString;
+        ref.ErrorSeverity = n.ErrorSeverity;
+        ref.Relationship = n.Relationship;
+        ref.NodeType = n.NodeType;
+        ref.ParentKey = n.ParentKey.empty() ? parent : NodeKey(base + n.ParentKey.id());
+        ref.Key = NodeKey(static_cast<long>(added_));
+        ref.children_.reserve(n.children_.size());
+        linkIn(ref);
+    }
+    block = colRecordNodes();
 }
 
 void colRecordNodes::Remove(std::string_view key) {

@@ -4,11 +4,16 @@
 // The key text of a node ("NODE" and its id) is made only where a caller
 // asks for it. Header nodes and error rows are announced as they are added.
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velmora {
@@ -29,7 +34,7 @@ inline constexpr int16_t kSeverityHasErrors = -2; // a segment node whose segmen
 class NodeKey {
 public:
     NodeKey() = default;
-    explicit NodeKey(long id) : id_(id) {}
+    explicit NodeKey(long id) : id_(static_cast<uint32_t>(id)) {}
     // The id a key text names; 0 for a text that is no node key.
     static long idOf(std::string_view key);
 
@@ -44,17 +49,116 @@ public:
     friend std::ostream& operator<<(std::ostream& os, const NodeKey& k) { return os << k.str(); }
 
 private:
-    long id_ = 0;
+    uint32_t id_ = 0;
+};
+
+// A text of a node, kept in its store's text blocks: it reads as a
+// std::string_view (and converts to a std::string), is ended by a NUL for
+// c_str(), and stays valid for the life of the store that made it.
+class NodeText {
+public:
+    NodeText() = default;
+    std::string_view view() const { return p_ ? std::string_view(p_, size()) : std::string_view(); }
+    operator std::string_view() const { return view(); }
+    operator std::string() const { return std::string(view()); }
+    std::string str() const { return std::string(view()); }
+    const char* c_str() const { return p_ ? p_ : ""; }
+    const char* data() const { return c_str(); }
+    size_t size() const {
+        if (!p_) return 0;
+        uint32_t n;
+        std::memcpy(&n, p_ - sizeof n, sizeof n);
+        return n;
+    }
+    size_t length() const { return size(); }
+    bool empty() const { return p_ == nullptr; }
+    size_t find(std::string_view what, size_t from = 0) const { return view().find(what, from); }
+    size_t rfind(std::string_view what, size_t from = std::string::npos) const { return view().rfind(what, from); }
+    std::string substr(size_t pos, size_t n = std::string::npos) const { return std::string(view().substr(pos, n)); }
+    auto begin() const { return view().begin(); }
+    auto end() const { return view().end(); }
+    char operator[](size_t i) const { return p_[i]; }
+
+    friend bool operator==(const NodeText& a, const NodeText& b) { return a.view() == b.view(); }
+    friend bool operator==(const NodeText& a, std::string_view b) { return a.view() == b; }
+    friend bool operator==(const NodeText& a, const std::string& b) { return a.view() == b; }
+    friend bool operator==(const NodeText& a, const char* b) { return a.view() == b; }
+    friend std::string operator+(const NodeText& a, std::string_view b) { return a.str().append(b); }
+    friend std::string operator+(std::string a, const NodeText& b) { return a.append(b.view()); }
+    friend std::string operator+(const char* a, const NodeText& b) { return std::string(a).append(b.view()); }
+    friend std::ostream& operator<<(std::ostream& os, const NodeText& t) { return os << t.view(); }
+
+private:
+    friend class colRecordNodes;
+    explicit NodeText(const char* p) : p_(p) {}
+    const char* p_ = nullptr;  // the characters; their count stands in the four bytes before them
+};
+
+// The child ids of a node: one word while a node has none, its ids in one
+// block of the heap (with their count and room at its head) once it has.
+class ChildList {
+public:
+    ChildList() = default;
+    ~ChildList() { std::free(p_); }
+    ChildList(const ChildList& o) {
+        if (!o.p_) return;
+        reserve(o.size());
+        std::memcpy(p_ + 2, o.p_ + 2, o.size() * sizeof(uint32_t));
+        p_[0] = o.p_[0];
+    }
+    ChildList& operator=(const ChildList& o) {
+        if (this != &o) {
+            ChildList c(o);
+            std::swap(p_, c.p_);
+        }
+        return *this;
+    }
+    ChildList(ChildList&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    ChildList& operator=(ChildList&& o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
+
+    size_t size() const { return p_ ? p_[0] : 0; }
+    bool empty() const { return size() == 0; }
+    uint32_t operator[](size_t i) const { return p_[2 + i]; }
+    const uint32_t* begin() const { return p_ ? p_ + 2 : nullptr; }
+    const uint32_t* end() const { return p_ ? p_ + 2 + p_[0] : nullptr; }
+    void push_back(uint32_t id) {
+        if (size() == capacity()) reserve(capacity() ? capacity() * 2 : 2);
+        p_[2 + p_[0]++] = id;
+    }
+    void reserve(size_t n) {
+        if (n <= capacity()) return;
+        auto* grown = static_cast<uint32_t*>(std::realloc(p_, (n + 2) * sizeof(uint32_t)));
+        if (!grown) throw std::bad_alloc();
+        if (!p_) grown[0] = 0;
+        grown[1] = static_cast<uint32_t>(n);
+        p_ = grown;
+    }
+    void erase(size_t i) {
+        if (i >= size()) return;
+        std::memmove(p_ + 2 + i, p_ + 3 + i, (size() - i - 1) * sizeof(uint32_t));
+        --p_[0];
+    }
+    void eraseValue(uint32_t id) {
+        for (size_t i = size(); i-- > 0;)
+            if (p_[2 + i] == id) erase(i);
+    }
+
+private:
+    size_t capacity() const { return p_ ? p_[1] : 0; }
+    uint32_t* p_ = nullptr;  // count, room, then the ids
 };
 
 class clsRecordNode {
 public:
     // (the small members stand together, so that a node carries no padding)
-    std::string LoopID;
-    std::string ErrorDescription;
-    std::string RecordType;
-    std::string Description;
-    std::string RecordString;
+    NodeText LoopID;
+    NodeText ErrorDescription;
+    NodeText RecordType;
+    NodeText Description;
+    NodeText RecordString;
     NodeKey Key;
     NodeKey ParentKey;
     int16_t ErrorSeverity = 0;
@@ -63,7 +167,7 @@ public:
 
 private:
     bool removed_ = false;
-    std::vector<uint32_t> children_;
+    ChildList children_;
 
 public:
     long ChildKeyCount() const { return static_cast<long>(children_.size()); }
@@ -90,28 +194,32 @@ private:
 class colRecordNodes {
 public:
     colRecordNodes() = default;
-    colRecordNodes(colRecordNodes&&) noexcept = default;
-    colRecordNodes& operator=(colRecordNodes&&) noexcept = default;
+    ~colRecordNodes();
+    colRecordNodes(colRecordNodes&& other) noexcept;
+    colRecordNodes& operator=(colRecordNodes&& other) noexcept;
+    colRecordNodes(const colRecordNodes&) = delete;
+    colRecordNodes& operator=(const colRecordNodes&) = delete;
 
     std::function<void(clsRecordNode&)> HeaderNodeAdded;
     std::function<void(clsRecordNode&)> ErrorNodeAdded;
     // Called with the number of nodes added so far after every 16384th node.
     std::function<void(long)> NodesAdded;
 
-    clsRecordNode& Add(std::string RecordString, std::string Description, NodeKey ParentKey, int NodeType,
-                       std::string RecordType, int Relationship, int ErrSeverity, std::string ErrorDesc,
-                       std::string LoopID);
-    clsRecordNode& Add(std::string RecordString, std::string Description, std::string_view ParentKey, int NodeType,
-                       std::string RecordType, int Relationship, int ErrSeverity, std::string ErrorDesc,
-                       std::string LoopID) {
-        return Add(std::move(RecordString), std::move(Description), keyOf(ParentKey), NodeType,
-                   std::move(RecordType), Relationship, ErrSeverity, std::move(ErrorDesc), std::move(LoopID));
+    // The texts are copied into the store.
+    clsRecordNode& Add(std::string_view RecordString, std::string_view Description, NodeKey ParentKey, int NodeType,
+                       std::string_view RecordType, int Relationship, int ErrSeverity, std::string_view ErrorDesc,
+                       std::string_view LoopID);
+    clsRecordNode& Add(std::string_view RecordString, std::string_view Description, std::string_view ParentKey,
+                       int NodeType, std::string_view RecordType, int Relationship, int ErrSeverity,
+                       std::string_view ErrorDesc, std::string_view LoopID) {
+        return Add(RecordString, Description, keyOf(ParentKey), NodeType, RecordType, Relationship, ErrSeverity,
+                   ErrorDesc, LoopID);
     }
-    clsRecordNode& Add(std::string RecordString, std::string Description, const char* ParentKey, int NodeType,
-                       std::string RecordType, int Relationship, int ErrSeverity, std::string ErrorDesc,
-                       std::string LoopID) {
-        return Add(std::move(RecordString), std::move(Description), std::string_view(ParentKey), NodeType,
-                   std::move(RecordType), Relationship, ErrSeverity, std::move(ErrorDesc), std::move(LoopID));
+    clsRecordNode& Add(std::string_view RecordString, std::string_view Description, const char* ParentKey,
+                       int NodeType, std::string_view RecordType, int Relationship, int ErrSeverity,
+                       std::string_view ErrorDesc, std::string_view LoopID) {
+        return Add(RecordString, Description, std::string_view(ParentKey), NodeType, RecordType, Relationship,
+                   ErrSeverity, ErrorDesc, LoopID);
     }
     // By key (the key given by Add); a key that names no node raises error 5.
     clsRecordNode& Item(std::string_view key) const;
@@ -132,6 +240,11 @@ public:
     // The nearest header node above a node (the empty key when none).
     NodeKey parentHeader(NodeKey child) const;
     void Remove(std::string_view key);
+
+    // Appends every node of another store, in its order, as if each were
+    // added here: its top nodes go under parent, keys are renumbered, and
+    // the events fire. The other store is emptied as it goes.
+    void appendBlock(colRecordNodes&& block, NodeKey parent);
 
     // Enumeration in position order; each item is a pointer to its node.
     struct iterator {
@@ -155,18 +268,35 @@ public:
 private:
     static constexpr size_t kChunkBits = 10;
     static constexpr size_t kChunk = size_t{1} << kChunkBits;
+    static constexpr size_t kTextBlock = size_t{64} << 10;
     // A key text that names a node of this store, else the empty key.
     NodeKey keyOf(std::string_view key) const;
     clsRecordNode& slot(long id) const {
         const size_t i = static_cast<size_t>(id - 1);
         return chunks_[i >> kChunkBits][i & (kChunk - 1)];
     }
+    // Copies a text into the text blocks ("" stays the empty NodeText).
+    NodeText keep(std::string_view text);
+    // The same for the few texts many nodes carry (loop IDs, record types):
+    // each is kept once.
+    NodeText keepShared(std::string_view text);
+    // Files a node just made: its place among the live ids, its events, its parent's child list.
+    void linkIn(clsRecordNode& node);
+    void clear();
 
-    // Nodes by id in blocks that never move, so references stay valid.
-    std::vector<std::unique_ptr<clsRecordNode[]>> chunks_;
+    // Nodes by id in blocks that never move, so references stay valid. A
+    // block is raw storage: a node is made in it when it is added, so the
+    // part of the last block not used yet costs no memory.
+    std::vector<clsRecordNode*> chunks_;
     size_t added_ = 0;
     size_t removed_ = 0;
     std::vector<uint32_t> live_;  // ids by position, kept only once a node was removed
+    // The texts of the nodes, end to end in blocks that never move.
+    std::vector<std::unique_ptr<char[]>> texts_;
+    char* textNext_ = nullptr;
+    size_t textLeft_ = 0;
+    size_t textBlockSize_ = 0;
+    std::unordered_map<std::string_view, NodeText> shared_;  // keepShared's texts, by their characters
 };
 
 }  // namespace velmora

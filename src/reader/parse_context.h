@@ -1,5 +1,6 @@
 #pragma once
 // The state of one parse: created when a file is opened, dropped after.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "reader/segment_reader.h"
 
 namespace velmora {
+
+class segGS;
+class segST;
 
 class ParseContext {
 public:
@@ -42,6 +46,10 @@ public:
     // The current segment split into its elements, reused for every segment
     // read, so that reading one allocates nothing for its elements.
     RecordView elements;
+    // Called when a group has taken a transaction set whole (through its SE
+    // and whatever its header loop took after it), before the next segment
+    // is taken: a road can finish the set there and release it.
+    std::function<void(segGS& group, segST& set)> setRead;
 
     // Whether a loop around the innermost open one would take the ID.
     bool enclosingLoopTakes(const std::string& id) {

@@ -120,6 +120,16 @@ bool Segment::describeReleasing(colRecordNodes& nodes) {
     return result;
 }
 
+bool Segment::describeAhead() {
+    std::unique_ptr<AheadBlock>* slot = aheadSlot();
+    if (!slot) return false;
+    auto block = std::make_unique<AheadBlock>();
+    block->described = describe(block->nodes, NodeKey(), true);
+    releaseChildren();
+    *slot = std::move(block);
+    return true;
+}
+
 void Segment::releaseChildren() {
     for (ChildSlot* s : slots_) s->release();
     foreign_.reset();
@@ -160,6 +170,13 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
     for (auto& item : order_) {
         if (!item.child) continue;
         Segment& c = *item.child;
+        if (std::unique_ptr<AheadBlock>* ahead = c.aheadSlot(); ahead && *ahead) {
+            // described already: its nodes go in here, under the parent it would have had
+            nodes.appendBlock(std::move((*ahead)->nodes), item.beside ? parentKey : childParent);
+            if ((*ahead)->described) result = true;
+            ahead->reset();
+            continue;
+        }
         if (!c.present() && c.order_.empty()) continue;
         if (c.describe(nodes, item.beside ? parentKey : childParent, release)) result = true;
         // described, and everything below it with it

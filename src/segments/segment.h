@@ -117,6 +117,13 @@ public:
     // each child's own children are released as soon as it is described, so
     // the parse shrinks while the node store grows.
     bool describeReleasing(colRecordNodes& prmRecordNodes);
+    // Describes this object and everything below it now, into a block of
+    // nodes of its own, and releases its children; the walk of its parent
+    // later takes the block whole in its place, so the nodes and their keys
+    // come out as if it had been described then. For a road that finishes
+    // each transaction set before it reads the next. Only classes that keep
+    // such a block (aheadSlot) describe ahead; the others answer false.
+    bool describeAhead();
     // Appends this object's segment texts and its children's, without keys.
     virtual bool fncGET_RECORD_STRINGS(colRecordStrings& prmData);
     // Segment texts held by this object and everything below it.
@@ -157,6 +164,12 @@ protected:
     virtual std::string nodeLoopID() const { return LoopID; }
     virtual void details(std::vector<DetailRow>&) const {}
     virtual std::string ownErrorDescription() const { return "Errors Detected"; }
+    // Where a class keeps the block it described ahead (nullptr: it never does).
+    struct AheadBlock {
+        colRecordNodes nodes;
+        bool described = false;
+    };
+    virtual std::unique_ptr<AheadBlock>* aheadSlot() { return nullptr; }
     // Whether the node walk shows this segment's findings (its severity and
     // error rows); classes that only keep them answer false.
     virtual bool showsFindings() const { return true; }

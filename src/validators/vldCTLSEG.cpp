@@ -169,11 +169,18 @@ bool vldCTLSEG::fncValidateGS(segGS& gs) {
     c.on(trailer).required("GE02", ge.GE02, severity::Critical);
 
     // transaction-set control numbers are unique in the group
-    std::unordered_set<std::string> seen;
-    for (long i = 1; i <= sets; ++i) {
-        segST& st = gs.TransactionSets.Item(i);
-        if (!firstSeen(seen, st.ST02)) c.raise(st, kDuplicate, "ST02", kDuplicateTranSetControl);
+    Answers answers;
+    answers += c.ok();
+    if (!setsRead_) {
+        std::unordered_set<std::string> seen;
+        for (long i = 1; i <= sets; ++i) answers += fncValidateSetRead(gs.TransactionSets.Item(i), seen);
     }
+    return answers.ok();
+}
+
+bool vldCTLSEG::fncValidateSetRead(segST& st, std::unordered_set<std::string>& seen) {
+    Checks c(*this, st);
+    if (!firstSeen(seen, st.ST02)) c.raise(kDuplicate, "ST02", kDuplicateTranSetControl);
     return c.ok();
 }
 

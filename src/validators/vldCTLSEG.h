@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "segments/envelope/segISA.h"
 #include "validators/validator.h"
@@ -45,6 +46,13 @@ public:
     // The interchange checks, then those of every group; all run.
     bool fncValidate() override;
 
+    // The sets were checked one by one as the file was read
+    // (fncValidateSetRead): the group checks leave them out.
+    void SetsCheckedAsRead(bool prmValue) { setsRead_ = prmValue; }
+    // The control number of one set: a set whose ST02 an earlier set of its
+    // group carries gets its finding. seen holds the group's numbers so far.
+    bool fncValidateSetRead(segST& set, std::unordered_set<std::string>& seen);
+
 private:
     bool fncValidateISA();
     bool fncValidateGS(segGS& group);
@@ -52,6 +60,7 @@ private:
     segISA* isa_ = nullptr;
     std::unique_ptr<segISA> empty_;
     bool db_ = false;
+    bool setsRead_ = false;
 };
 
 }  // namespace velmora

@@ -49,10 +49,10 @@ bool vldVALIDATOR::fncValidateFullFile(segISA& prmISA, bool prmDBAccessible, con
     const long groups = prmISA.FunctionalGroups.Count();
     uint64_t total = 0, done = 0;
     if (progress) {
-        for (long g = 1; g <= groups; ++g) total += prmISA.FunctionalGroups.Item(g).TransactionSets.Count();
+        for (long g = 1; g <= groups && !SetsValidatedAsRead; ++g) total += prmISA.FunctionalGroups.Item(g).TransactionSets.Count();
         progress(0, total);
     }
-    for (long g = 1; g <= groups; ++g) {
+    for (long g = 1; g <= groups && !SetsValidatedAsRead; ++g) {
         segGS& gs = prmISA.FunctionalGroups.Item(g);
         const long sets = gs.TransactionSets.Count();
         for (long s = 1; s <= sets; ++s) {
@@ -67,6 +67,7 @@ bool vldVALIDATOR::fncValidateControlSegments(segISA& prmISA, bool prmDBAccessib
     auto create = [&]() -> std::unique_ptr<Validator> {
         auto v = std::make_unique<vldCTLSEG>();
         v->InterchangeControl(prmISA);
+        v->SetsCheckedAsRead(SetsValidatedAsRead);
         v->DatabaseAccessible(prmDBAccessible);
         return v;
     };
@@ -84,6 +85,18 @@ bool vldVALIDATOR::fncValidateTranSet(segST& prmTranSet) {
     };
     return runGuarded(slot_, create, [this](const auto& e) { prcRaiseError(e); }, X12Version, prmTranSet,
                       kValidationStopped);
+}
+
+bool vldVALIDATOR::fncValidateSetRead(segGS& prmGroup, segST& prmTranSet) {
+    Answers answers;
+    {
+        vldCTLSEG envelope;
+        envelope.onERROR = [this](const auto& e) { prcRaiseError(e); };
+        envelope.X12Version = X12Version;
+        answers += envelope.fncValidateSetRead(prmTranSet, setControls_[&prmGroup]);
+    }
+    answers += fncValidateTranSet(prmTranSet);
+    return answers.ok();
 }
 
 void vldVALIDATOR::prcRaiseError(const std::shared_ptr<clsHIPAAError>& prmERROR) {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "segments/envelope/segISA.h"
@@ -44,6 +46,13 @@ public:
     bool fncValidateControlSegments(segISA& prmISA, bool prmDBAccessible);
     // The validator of one set: its answer, or false when none applies.
     bool fncValidateTranSet(segST& prmTranSet);
+    // A set just read, while the file is still being read: its control
+    // number among those of its group, then its validator. A road that
+    // validates every set this way sets SetsValidatedAsRead, and
+    // fncValidateFullFile then checks the envelope alone; the findings are
+    // the same, in the same order, as when everything is checked at the end.
+    bool fncValidateSetRead(segGS& prmGroup, segST& prmTranSet);
+    bool SetsValidatedAsRead = false;
     // Only findings of these severities are passed on (all when empty).
     void prcSetSeverityArray(std::vector<int16_t> prmARRAY) { severities_ = std::move(prmARRAY); }
 
@@ -57,6 +66,7 @@ private:
     std::span<const ValidatorEntry> table_;
     std::vector<int16_t> severities_;
     std::unique_ptr<Validator> slot_;  // the validator running, empty between calls
+    std::unordered_map<const segGS*, std::unordered_set<std::string>> setControls_;  // ST02s met, by group
 };
 
 }  // namespace velmora

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "core/nodes.h"
 
 using namespace velmora;
@@ -70,4 +74,72 @@ TEST(NodeStore, ChildKeysAndRemoval) {
     EXPECT_EQ(n.Count(), 1);
     EXPECT_EQ(n.Item("NODE1").ChildKeyCount(), 0);
     EXPECT_EQ(add(n, 5, "NODE1").Key, "NODE6");  // keys are never reused
+}
+
+// A block filled on its own and appended later reads as if its nodes had
+// been added in its place: keys renumbered, its top nodes under the parent
+// given, children in order, fields moved over, the events fired.
+TEST(NodeStore, AppendedBlockReadsAsAddedInPlace) {
+    for (int blockSize : {3, 1500}) {  // within one block of nodes, and across blocks
+        colRecordNodes block;
+        block.Add("ST*837*0001~", "ST  Set", NodeKey(), nodetype::TransactionSet, "ST", 4, kSeverityHasErrors,
+                  "Errors Detected", "H_TS");
+        block.Add("_Error ST02*Duplicate~", "<Error> ST02: Duplicate", "NODE1", nodetype::Error, "", 4, 0, "", "H_TS");
+        for (int i = 3; i <= blockSize; ++i) add(block, nodetype::Segment, "NODE1");
+        block.Add("SE*3*0001~", "SE", NodeKey(), nodetype::Segment, "SE", 4, kSeverityNone, "", "H_TS");
+
+        colRecordNodes n;
+        std::vector<std::string> headers, errors;
+        long progressCalls = 0;
+        n.HeaderNodeAdded = [&](clsRecordNode& node) { headers.push_back(node.Key.str() + "<" + node.ParentKey.str()); };
+        n.ErrorNodeAdded = [&](clsRecordNode& node) { errors.push_back(n.parentHeader(node.Key).str()); };
+        n.NodesAdded = [&](long) { ++progressCalls; };
+        add(n, nodetype::Interchange, "");
+        add(n, nodetype::Group, "NODE1");
+        n.appendBlock(std::move(block), NodeKey(2));
+        add(n, nodetype::Segment, "NODE2");  // the store takes more after it
+
+        const long total = 2 + blockSize + 1 + 1;
+        ASSERT_EQ(n.Count(), total);
+        EXPECT_EQ(headers, (std::vector<std::string>{"NODE1<", "NODE2<NODE1", "NODE3<NODE2"}));
+        EXPECT_EQ(errors, std::vector<std::string>{"NODE3"});
+        EXPECT_EQ(progressCalls, 0);
+        const clsRecordNode& st = n.Item("NODE3");
+        EXPECT_EQ(st.RecordString, "ST*837*0001~");
+        EXPECT_EQ(st.ErrorDescription, "Errors Detected");
+        EXPECT_EQ(st.ErrorSeverity, kSeverityHasErrors);
+        EXPECT_EQ(st.LoopID, "H_TS");
+        EXPECT_EQ(st.ChildKeyCount(), blockSize - 1);
+        EXPECT_EQ(st.GetChildKey(0), "NODE4");
+        EXPECT_EQ(st.GetChildKey(blockSize - 2), "NODE" + std::to_string(2 + blockSize));
+        const clsRecordNode& group = n.Item("NODE2");
+        ASSERT_EQ(group.ChildKeyCount(), 3);  // the set, its trailer beside it, the node added after
+        EXPECT_EQ(group.GetChildKey(1), "NODE" + std::to_string(3 + blockSize));
+        EXPECT_EQ(n.Item(group.GetChildKey(1)).RecordType, "SE");
+        EXPECT_EQ(n.Item(total).ParentKey.str(), "NODE2");
+    }
+}
+
+// Texts of every length are kept whole, each ended for c_str(), and stay
+// valid after the store that made them was appended elsewhere and dropped.
+TEST(NodeStore, TextsOfEveryLengthSurviveTheirBlock) {
+    const std::string longText(40000, 'x');
+    std::vector<std::string> texts{"", "A", std::string(15, 'b'), std::string(300, 'c'), longText};
+    colRecordNodes n;
+    add(n, nodetype::Group, "");
+    {
+        colRecordNodes block;
+        for (int round = 0; round < 400; ++round)  // past one text block of the store
+            for (const auto& t : texts) block.Add(t, t + "!", NodeKey(), nodetype::Segment, t, 4, kSeverityNone, t, t);
+        n.appendBlock(std::move(block), NodeKey(1));
+    }
+    ASSERT_EQ(n.Count(), 1 + 400 * 5);
+    for (long i = 2; i <= n.Count(); ++i) {
+        const clsRecordNode& node = n.Item(i);
+        const std::string& t = texts[static_cast<size_t>((i - 2) % 5)];
+        ASSERT_EQ(node.RecordString, t);
+        ASSERT_EQ(node.Description, t + "!");
+        ASSERT_EQ(std::strlen(node.LoopID.c_str()), t.size());
+        ASSERT_EQ(node.ErrorDescription.empty(), t.empty());
+    }
 }

@@ -191,7 +191,7 @@ TEST(Envelope, CaptionsOfTheLeafSegments) {
         seg.parse(ctx, rec);
         colRecordNodes nodes;
         seg.fncCreateNodeInfo(nodes, "");
-        return nodes.Item(1L).Description;
+        return nodes.Item(1L).Description.str();
     };
     segBHT bht;
     EXPECT_EQ(leaf(bht, "BHT*0019*18*0123*20050315*1023*CH~"),

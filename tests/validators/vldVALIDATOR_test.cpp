@@ -402,7 +402,8 @@ TEST(ValidationOnTheRoad, FindingsBecomeErrorRows) {
 }
 
 // The bar moves through every stage of the road, never backwards, and ends
-// full: reading and parsing, validation a set at a time, the description.
+// full: reading (the sets validated and described as they are read), then the
+// rest of the description.
 TEST(ValidationOnTheRoad, ProgressCoversEveryStage) {
     const test::TempFile file("", "velmora_progress");
     const bench::Generated made = bench::writeInterchange(bench::Kind::Professional837, file.path.string(), 2.2);
@@ -423,9 +424,8 @@ TEST(ValidationOnTheRoad, ProgressCoversEveryStage) {
     auto within = [&](uint64_t from, uint64_t to) {
         return std::count_if(seen.begin(), seen.end(), [&](uint64_t v) { return v > from && v < to; });
     };
-    EXPECT_GE(within(0, 700), 1) << "reading and parsing";  // a report every MiB read
-    EXPECT_GT(within(700, 850), 1) << "validation";
-    EXPECT_GE(within(850, 1000), 1) << "description";  // a report every 16384 nodes
+    EXPECT_GT(within(0, 900), 1) << "reading, with each set validated and described";  // a report every MiB read
+    EXPECT_GE(within(900, 1000), 1) << "the rest of the description";  // a report every 16384 nodes
 }
 
 TEST(ValidationOnTheRoad, VersionOfTheFileIsUsed) {

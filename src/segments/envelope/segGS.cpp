@@ -8,7 +8,8 @@ const ChildRule<segGS> segGS::kChildren[] = {
     {"ST", nullptr,
      [](segGS& gs, ParseContext& ctx, std::string& rec) {
          // GS08 goes with each set: an 837 without REF*87 takes its guide from it
-         gs.takeMany(gs.TransactionSets, ctx, rec, WithLoopKeys{"H_TS", "", "", gs.GS08});
+         segST& set = gs.takeMany(gs.TransactionSets, ctx, rec, WithLoopKeys{"H_TS", "", "", gs.GS08});
+         if (ctx.setRead) ctx.setRead(gs, set);
      }},
     {"GE", nullptr,
      [](segGS& gs, ParseContext& ctx, std::string& rec) {

@@ -68,8 +68,10 @@ protected:
     int nodeType() const override { return nodetype::TransactionSet; }
     void details(std::vector<DetailRow>& rows) const override;
     std::string ownErrorDescription() const override;
+    std::unique_ptr<AheadBlock>* aheadSlot() override { return &ahead_; }
 
 private:
+    std::unique_ptr<AheadBlock> ahead_;  // the set's nodes, when it was described as soon as it was read
     // How each header child is taken; which IDs a set accepts is its header loop's.
     static const ChildRule<segST> kChildren[];
     bool takeChild(ParseContext& ctx, std::string& rec, std::string_view id);
