@@ -4,7 +4,37 @@
 
 namespace velmora {
 
+void colRecordStrings::keepText(std::string Record, std::string RecordType, std::string& sKey) {
+    if (Count() == 0 && (sKey.empty() || sKey == RecordType)) {
+        record_ = std::move(Record);
+        type_ = std::move(RecordType);
+        keyedByType_ = !sKey.empty();
+        inPlace_ = true;
+        return;
+    }
+    Add(std::move(Record), std::move(RecordType), sKey);
+}
+
+void colRecordStrings::share() const {
+    if (!inPlace_) return;
+    auto item = std::make_shared<KeyedText>();
+    item->Record = std::move(record_);
+    item->RecordType = std::move(type_);
+    if (keyedByType_) item->key = item->RecordType;
+    one_ = std::move(item);
+    record_.clear();
+    type_.clear();
+    inPlace_ = false;
+}
+
+const std::string& colRecordStrings::firstRecord() const {
+    static const std::string none;
+    if (inPlace_) return record_;
+    return Count() > 0 ? Item(1L).Record : none;
+}
+
 clsRecordString& colRecordStrings::Add(std::string Record, std::string RecordType, std::string& sKey) {
+    share();
     if (!one_ && !many_) {
         auto item = std::make_shared<KeyedText>();
         item->Record = std::move(Record);
@@ -20,6 +50,7 @@ clsRecordString& colRecordStrings::Add(std::string Record, std::string RecordTyp
 }
 
 Collection<clsRecordString, colRecordStrings::pointer>& colRecordStrings::many() {
+    share();
     if (!many_) {
         many_ = std::make_unique<Collection<clsRecordString, pointer>>();
         // the text held alone goes first, under its own key
@@ -41,33 +72,39 @@ clsRecordString& colRecordStrings::AddWholeObject(pointer RecordString, std::str
 
 clsRecordString* colRecordStrings::Item(std::string_view key) const {
     if (many_) return many_->find(key);
-    if (!one_) return nullptr;
-    const std::string& k = oneKey();
+    if (!one_ && !inPlace_) return nullptr;
+    const std::string_view k = !inPlace_ ? std::string_view(oneKey()) : keyedByType_ ? std::string_view(type_) : "";
     const bool same = !k.empty() && k.size() == key.size() &&
                       std::equal(key.begin(), key.end(), k.begin(),
                                  [](char a, char b) { return foldChar(a) == foldChar(b); });
-    return same ? one_.get() : nullptr;
+    if (!same) return nullptr;
+    share();
+    return one_.get();
 }
 
 const colRecordStrings::pointer& colRecordStrings::pointerAt(long position) const {
     if (many_) return many_->pointerAt(position);
+    share();
     if (position != 1 || !one_) throw VelmoraError(err::OutOfRange, "Collection", "Subscript out of range");
     return one_;
 }
 
 void colRecordStrings::Remove(long position) {
+    share();
     if (many_) return many_->Remove(position);
     pointerAt(position);  // raises outside the range
     one_.reset();
 }
 
 void colRecordStrings::Remove(std::string_view key) {
+    share();
     if (many_) return many_->Remove(key);
     if (!Item(key)) throw VelmoraError(err::InvalidArgument, "Collection", "Invalid procedure call or argument");
     one_.reset();
 }
 
 colRecordStrings::iterator colRecordStrings::begin() const {
+    share();
     if (many_) return {many_->empty() ? nullptr : &many_->pointerAt(1)};
     return {&one_};
 }

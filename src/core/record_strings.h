@@ -17,9 +17,12 @@ struct clsRecordString {
 };
 
 // Nearly every holder keeps exactly one text (a segment object its own), so
-// a single text added with Add is held alone, its key in the same block; the
-// keyed collection is made when a second text arrives (or a shared one is
-// added), and then holds them all.
+// a single text is held alone: in place, as the parse adds it (keepText),
+// until something asks for its object, then in one shared block with its key.
+// The keyed collection is made when a second text arrives (or a shared one
+// is added), and then holds them all. A const reader that asks for an object
+// may move the text into its block: like the other collections, this one is
+// not read from two threads at once.
 class colRecordStrings {
 public:
     using pointer = std::shared_ptr<clsRecordString>;
@@ -33,12 +36,17 @@ public:
     }
     // Adds the given object itself (shared, not copied).
     clsRecordString& AddWholeObject(pointer RecordString, std::string& sKey);
+    // Adds as Add does, handing nothing back: a first text under no key or
+    // under its record type is kept in place, without a block of its own.
+    void keepText(std::string Record, std::string RecordType, std::string& sKey);
+    // The record of the first text, without asking for its object; "" when none.
+    const std::string& firstRecord() const;
     // The item under a key (without regard to case), nullptr when not present.
     clsRecordString* Item(std::string_view key) const;
     // The item at a 1-based position; out of range raises error 9.
     clsRecordString& Item(long position) const { return *pointerAt(position); }
     const pointer& pointerAt(long position) const;
-    long Count() const { return many_ ? many_->Count() : (one_ ? 1 : 0); }
+    long Count() const { return many_ ? many_->Count() : (one_ || inPlace_ ? 1 : 0); }
     // Out of range raises error 9; a key not present raises error 5.
     void Remove(long position);
     void Remove(std::string_view key);
@@ -61,8 +69,13 @@ private:
     };
     const std::string& oneKey() const { return static_cast<const KeyedText&>(*one_).key; }
     Collection<clsRecordString, pointer>& many();
+    // Moves a text kept in place into its block.
+    void share() const;
 
-    pointer one_;  // the only text, a KeyedText, while there is no collection
+    mutable std::string record_, type_;  // the text kept in place
+    mutable bool inPlace_ = false;
+    mutable bool keyedByType_ = false;   // the text in place stands under its record type
+    mutable pointer one_;                // the only text, a KeyedText, while there is no collection
     std::unique_ptr<Collection<clsRecordString, pointer>> many_;
 };
 

@@ -85,7 +85,7 @@ void Segment::parse(ParseContext& ctx, std::string& rec) {
             std::string type(record.id());
             std::string key = type;
             // the views end here: the text itself is kept
-            RecordStrings.Add(std::move(rec), std::move(type), key);
+            RecordStrings.keepText(std::move(rec), std::move(type), key);
         }
         if (ctx.settings.ValidateSyntax == 1) {
             checkFields(ctx);
@@ -105,7 +105,7 @@ const std::string& Segment::ownText() const {
     // the text read is kept under the segment ID, nearly always as the only one
     if (n > 1)
         if (const clsRecordString* r = RecordStrings.Item(SegmentID())) return r->Record;
-    return RecordStrings.Item(1L).Record;
+    return RecordStrings.firstRecord();
 }
 
 bool Segment::fncCreateNodeInfo(colRecordNodes& nodes, const std::string& parentKey) {
@@ -235,7 +235,7 @@ void Segment::prcSetRecordStrings() {
     }
     text += delims_.terminator;
     std::string key(SegmentID());
-    RecordStrings.Add(text, std::string(SegmentID()), key);
+    RecordStrings.keepText(std::move(text), std::string(SegmentID()), key);
 }
 
 void Segment::prcResetSegOrdArray() {

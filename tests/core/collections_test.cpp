@@ -140,6 +140,57 @@ TEST(RecordStrings, AloneTextRemovedOrAddedWithoutKey) {
     EXPECT_EQ(other.pointerAt(1), text);
 }
 
+// A text kept in place answers as an added one, and becomes a shared object
+// once one is asked for; it keeps its key, and a second text goes after it.
+TEST(RecordStrings, TextKeptInPlace) {
+    const struct {
+        const char* key;
+        bool keptUnderType;
+    } cases[] = {{"SV1", true}, {"", false}, {"OTHER", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        colRecordStrings rs;
+        EXPECT_EQ(rs.firstRecord(), "");
+        std::string key = c.key;
+        rs.keepText("SV1*HC:99213*40~", "SV1", key);
+        EXPECT_EQ(key, c.key);
+        EXPECT_EQ(rs.Count(), 1);
+        EXPECT_EQ(rs.firstRecord(), "SV1*HC:99213*40~");
+        EXPECT_EQ(rs.Item("sv1") != nullptr, c.keptUnderType);
+        EXPECT_EQ(rs.Item("OTHER") != nullptr, std::string(c.key) == "OTHER");
+        EXPECT_EQ(rs.Item("SV"), nullptr);
+
+        const auto shared = rs.pointerAt(1);
+        EXPECT_EQ(shared->Record, "SV1*HC:99213*40~");
+        EXPECT_EQ(shared->RecordType, "SV1");
+        EXPECT_EQ(&rs.Item(1L), shared.get());
+        shared->Record = "SV1*HC:99214*40~";  // the object handed out is the one held
+        EXPECT_EQ(rs.firstRecord(), "SV1*HC:99214*40~");
+
+        key = c.key;
+        rs.keepText("SV1*HC:1*1~", "SV1", key);
+        EXPECT_EQ(key, std::string(c.key).empty() ? "" : std::string(c.key) + "!");
+        EXPECT_EQ(rs.Count(), 2);
+        EXPECT_EQ(rs.pointerAt(1), shared);
+        std::string all;
+        for (auto& t : rs) all += t.Record;
+        EXPECT_EQ(all, "SV1*HC:99214*40~SV1*HC:1*1~");
+    }
+
+    // enumerating or removing a text kept in place needs no object handed out first
+    colRecordStrings rs;
+    std::string key = "DTP";
+    rs.keepText("DTP*472*D8*20240101~", "DTP", key);
+    EXPECT_EQ(rs.begin()->Record, "DTP*472*D8*20240101~");
+    colRecordStrings other;
+    key = "DTP";
+    other.keepText("DTP*472~", "DTP", key);
+    other.Remove("dtp");
+    EXPECT_EQ(other.Count(), 0);
+    EXPECT_EQ(other.firstRecord(), "");
+    EXPECT_EQ(errorOf([&] { other.Remove(1L); }), err::OutOfRange);
+}
+
 TEST(Findings, WordsOfTheCodes) {
     clsHIPAAError e;
     EXPECT_EQ(e.fncLevelDesc(), "Element");
