@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/collection.h"
@@ -526,7 +527,7 @@ protected:
     template <class T, class Setup>
     T& takeMany(Many<T>& slot, ParseContext& ctx, std::string& rec, Setup&& setup) {
         auto child = std::make_unique<T>();
-        setup(*child);
+        std::forward<Setup>(setup)(*child);
         child->parse(ctx, rec);
         T& ref = slot.Add(std::move(child));
         prcAddSegOrdArrayItem(fncPadLeft(T::kSegmentID, 3, ' ') + std::to_string(slot.Count()), &ref);
@@ -536,7 +537,7 @@ protected:
     template <class T, class Setup>
     T& takeOne(One<T>& slot, ParseContext& ctx, std::string& rec, Setup&& setup, bool beside = false) {
         auto child = std::make_unique<T>();
-        setup(*child);
+        std::forward<Setup>(setup)(*child);
         child->parse(ctx, rec);
         T& ref = slot.add(std::move(child));
         prcAddSegOrdArrayItem(fncPadLeft(T::kSegmentID, 3, ' '), &ref, beside);
@@ -548,9 +549,11 @@ private:
 };
 
 // Sets only the loop ID of a new child.
+// A setup made for one child hands its texts over; one kept for several copies them.
 struct WithLoopID {
     std::string loopId;
-    void operator()(Segment& s) const { s.LoopID = loopId; }
+    void operator()(Segment& s) const& { s.LoopID = loopId; }
+    void operator()(Segment& s) && { s.LoopID = std::move(loopId); }
 };
 
 // Sets the loop ID and the six loop keys of a new child.
@@ -558,10 +561,16 @@ struct WithLoopKeys {
     std::string loopId;
     std::string tranSetIDCode{}, hierarchLevelCode{}, transmissionTypeCode{}, loopRecord1{}, loopRecord2{},
         loopRecord3{};
-    void operator()(Segment& s) const {
+    void operator()(Segment& s) const& {
         s.LoopID = loopId;
         s.Segment::prcSET_LOOPKEY(tranSetIDCode, hierarchLevelCode, transmissionTypeCode, loopRecord1, loopRecord2,
                                   loopRecord3);
+    }
+    void operator()(Segment& s) && {
+        s.LoopID = std::move(loopId);
+        s.Segment::prcSET_LOOPKEY(std::move(tranSetIDCode), std::move(hierarchLevelCode),
+                                  std::move(transmissionTypeCode), std::move(loopRecord1), std::move(loopRecord2),
+                                  std::move(loopRecord3));
     }
 };
 
