@@ -8,6 +8,14 @@
 
 namespace velmora {
 
+namespace {
+// Room for n nodes, none made yet.
+clsRecordNode* rawNodes(size_t n) {
+    return static_cast<clsRecordNode*>(::operator new(n * sizeof(clsRecordNode), std::align_val_t{alignof(clsRecordNode)}));
+}
+void freeNodes(clsRecordNode* p) { ::operator delete(p, std::align_val_t{alignof(clsRecordNode)}); }
+}  // namespace
+
 long NodeKey::idOf(std::string_view key) {
     constexpr std::string_view kPrefix = "NODE";
     if (key.size() <= kPrefix.size() || key.size() > kPrefix.size() + 9 || key.substr(0, kPrefix.size()) != kPrefix)
@@ -59,11 +67,13 @@ colRecordNodes& colRecordNodes::operator=(colRecordNodes&& other) noexcept {
     chunks_ = std::move(other.chunks_);
     added_ = std::exchange(other.added_, 0);
     removed_ = std::exchange(other.removed_, 0);
+    shrunk_ = std::exchange(other.shrunk_, false);
     live_ = std::move(other.live_);
     texts_ = std::move(other.texts_);
     textNext_ = std::exchange(other.textNext_, nullptr);
     textLeft_ = std::exchange(other.textLeft_, 0);
     textBlockSize_ = std::exchange(other.textBlockSize_, 0);
+    textOwner_ = std::exchange(other.textOwner_, nullptr);
     shared_ = std::move(other.shared_);
     other.shared_.clear();
     other.chunks_.clear();
@@ -74,19 +84,22 @@ colRecordNodes& colRecordNodes::operator=(colRecordNodes&& other) noexcept {
 
 void colRecordNodes::clear() {
     for (size_t id = added_; id >= 1; --id) slot(static_cast<long>(id)).~clsRecordNode();
-    for (clsRecordNode* c : chunks_) ::operator delete(c, std::align_val_t{alignof(clsRecordNode)});
+    for (clsRecordNode* c : chunks_) freeNodes(c);
     chunks_.clear();
     added_ = removed_ = 0;
+    shrunk_ = false;
     live_.clear();
     shared_.clear();
     texts_.clear();
     textNext_ = nullptr;
     textLeft_ = 0;
     textBlockSize_ = 0;
+    textOwner_ = nullptr;
 }
 
 NodeText colRecordNodes::keepShared(std::string_view text) {
     if (text.empty()) return {};
+    if (textOwner_) return textOwner_->keepShared(text);
     auto it = shared_.find(text);
     if (it != shared_.end()) return it->second;
     const NodeText kept = keep(text);
@@ -96,6 +109,7 @@ NodeText colRecordNodes::keepShared(std::string_view text) {
 
 NodeText colRecordNodes::keep(std::string_view text) {
     if (text.empty()) return {};
+    if (textOwner_) return textOwner_->keep(text);
     const size_t need = sizeof(uint32_t) + text.size() + 1;
     if (need > textLeft_) {
         // a long text gets a block of its own; the open block goes on for the short ones
@@ -128,12 +142,9 @@ NodeText colRecordNodes::keep(std::string_view text) {
 clsRecordNode& colRecordNodes::Add(std::string_view RecordString, std::string_view Description, NodeKey ParentKey,
                                    int NodeType, std::string_view RecordType, int Relationship, int ErrSeverity,
                                    std::string_view ErrorDesc, std::string_view LoopID) {
-    if ((added_ >> kChunkBits) == chunks_.size())
-        chunks_.push_back(static_cast<clsRecordNode*>(
-            ::operator new(kChunk * sizeof(clsRecordNode), std::align_val_t{alignof(clsRecordNode)})));
     // Ids count up and are never reused, so keys stay unique even after a removal.
     const long id = static_cast<long>(added_ + 1);
-    clsRecordNode& ref = *new (&slot(id)) clsRecordNode();
+    clsRecordNode& ref = *new (nextSlot()) clsRecordNode();
     ++added_;
     ref.RecordString = keep(RecordString);
     ref.Description = keep(Description);
@@ -197,12 +208,41 @@ NodeKey colRecordNodes::parentHeader(NodeKey child) const {
     return {};
 }
 
+clsRecordNode* colRecordNodes::nextSlot() {
+    if (shrunk_) {
+        resizeLastChunk(kChunk);
+        shrunk_ = false;
+    }
+    if ((added_ >> kChunkBits) == chunks_.size()) chunks_.push_back(rawNodes(kChunk));
+    return &slot(static_cast<long>(added_ + 1));
+}
+
+void colRecordNodes::resizeLastChunk(size_t room) {
+    const size_t used = added_ & (kChunk - 1);
+    clsRecordNode* old = chunks_.back();
+    clsRecordNode* moved = rawNodes(room);
+    for (size_t i = 0; i < used; ++i) {
+        new (&moved[i]) clsRecordNode(std::move(old[i]));
+        old[i].~clsRecordNode();
+    }
+    freeNodes(old);
+    chunks_.back() = moved;
+}
+
+void colRecordNodes::shrinkToFit() {
+    const size_t used = added_ & (kChunk - 1);
+    if (used == 0 || shrunk_) return;
+    resizeLastChunk(used);
+    shrunk_ = true;
+}
+
 void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
     // A block is filled and handed on whole, never with removals; its ids
     // 1..n become base+1..base+n here.
-    if (block.removed_ != 0)
+    // Its texts stay where they are: in this store's text blocks already, or
+    // in its own, which change owner.
+    if (block.removed_ != 0 || (block.textOwner_ && block.textOwner_ != this))
         throw VelmoraError(err::InvalidArgument, "colRecordNodes", "Invalid procedure call or argument");
-    // the texts stay where they are: their blocks change owner
     if (!block.texts_.empty()) {
         texts_.insert(texts_.end(), std::make_move_iterator(block.texts_.begin()),
                       std::make_move_iterator(block.texts_.end()));
@@ -213,10 +253,7 @@ void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
     const long base = static_cast<long>(added_);
     for (size_t id = 1; id <= block.added_; ++id) {
         const clsRecordNode& n = block.slot(static_cast<long>(id));
-        if ((added_ >> kChunkBits) == chunks_.size())
-            chunks_.push_back(static_cast<clsRecordNode*>(
-                ::operator new(kChunk * sizeof(clsRecordNode), std::align_val_t{alignof(clsRecordNode)})));
-        clsRecordNode& ref = *new (&slot(static_cast<long>(added_ + 1))) clsRecordNode();
+        clsRecordNode& ref = *new (nextSlot()) clsRecordNode();
         ++added_;
         ref.LoopID = n.LoopID;
         ref.ErrorDescription = n.ErrorDescription;

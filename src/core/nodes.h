@@ -245,6 +245,14 @@ public:
     // added here: its top nodes go under parent, keys are renumbered, and
     // the events fire. The other store is emptied as it goes.
     void appendBlock(colRecordNodes&& block, NodeKey parent);
+    // Keeps this store's texts in owner's text blocks: for a block of nodes
+    // made to be appended to owner later, so that its texts are written once
+    // where they stay. owner must outlive this store's nodes.
+    void shareTextsOf(colRecordNodes& owner) { textOwner_ = &owner; }
+    // Cuts the last block of nodes to the nodes it holds, for a store that
+    // is filled once and then kept a while before it is appended elsewhere.
+    // Adding to it afterwards gives the block its full size again.
+    void shrinkToFit();
 
     // Enumeration in position order; each item is a pointer to its node.
     struct iterator {
@@ -266,7 +274,7 @@ public:
     static bool isHeaderStop(int nodeType);     // stops the header search
 
 private:
-    static constexpr size_t kChunkBits = 10;
+    static constexpr size_t kChunkBits = 5;
     static constexpr size_t kChunk = size_t{1} << kChunkBits;
     static constexpr size_t kTextBlock = size_t{64} << 10;
     // A key text that names a node of this store, else the empty key.
@@ -280,6 +288,10 @@ private:
     // The same for the few texts many nodes carry (loop IDs, record types):
     // each is kept once.
     NodeText keepShared(std::string_view text);
+    // Makes room for one more node and gives the place of its storage.
+    clsRecordNode* nextSlot();
+    // Moves the nodes of the last block into a block of `room` nodes.
+    void resizeLastChunk(size_t room);
     // Files a node just made: its place among the live ids, its events, its parent's child list.
     void linkIn(clsRecordNode& node);
     void clear();
@@ -290,12 +302,14 @@ private:
     std::vector<clsRecordNode*> chunks_;
     size_t added_ = 0;
     size_t removed_ = 0;
+    bool shrunk_ = false;  // the last block of nodes holds only its nodes
     std::vector<uint32_t> live_;  // ids by position, kept only once a node was removed
     // The texts of the nodes, end to end in blocks that never move.
     std::vector<std::unique_ptr<char[]>> texts_;
     char* textNext_ = nullptr;
     size_t textLeft_ = 0;
     size_t textBlockSize_ = 0;
+    colRecordNodes* textOwner_ = nullptr;  // the store whose text blocks hold this one's texts
     std::unordered_map<std::string_view, NodeText> shared_;  // keepShared's texts, by their characters
 };
 

@@ -50,6 +50,9 @@ public:
     // and whatever its header loop took after it), before the next segment
     // is taken: a road can finish the set there and release it.
     std::function<void(segGS& group, segST& set)> setRead;
+    // Called when the parse fails, before its objects go: a road that
+    // finishes sets elsewhere stops doing so here.
+    std::function<void()> parseFailed;
 
     // Whether a loop around the innermost open one would take the ID.
     bool enclosingLoopTakes(const std::string& id) {

@@ -120,12 +120,14 @@ bool Segment::describeReleasing(colRecordNodes& nodes) {
     return result;
 }
 
-bool Segment::describeAhead() {
+bool Segment::describeAhead(colRecordNodes& nodes) {
     std::unique_ptr<AheadBlock>* slot = aheadSlot();
     if (!slot) return false;
     auto block = std::make_unique<AheadBlock>();
+    block->nodes.shareTextsOf(nodes);
     block->described = describe(block->nodes, NodeKey(), true);
     releaseChildren();
+    block->nodes.shrinkToFit();  // it waits for the end of the file
     *slot = std::move(block);
     return true;
 }

@@ -122,9 +122,11 @@ public:
     // nodes of its own, and releases its children; the walk of its parent
     // later takes the block whole in its place, so the nodes and their keys
     // come out as if it had been described then. For a road that finishes
-    // each transaction set before it reads the next. Only classes that keep
-    // such a block (aheadSlot) describe ahead; the others answer false.
-    bool describeAhead();
+    // each transaction set before it reads the next; prmRecordNodes is the
+    // store the block will join (its texts are kept there at once). Only
+    // classes that keep such a block (aheadSlot) describe ahead; the others
+    // answer false.
+    bool describeAhead(colRecordNodes& prmRecordNodes);
     // Appends this object's segment texts and its children's, without keys.
     virtual bool fncGET_RECORD_STRINGS(colRecordStrings& prmData);
     // Segment texts held by this object and everything below it.

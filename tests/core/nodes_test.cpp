@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/nodes.h"
 
 using namespace velmora;
@@ -80,15 +81,18 @@ TEST(NodeStore, ChildKeysAndRemoval) {
 // been added in its place: keys renumbered, its top nodes under the parent
 // given, children in order, fields moved over, the events fired.
 TEST(NodeStore, AppendedBlockReadsAsAddedInPlace) {
-    for (int blockSize : {3, 1500}) {  // within one block of nodes, and across blocks
+    for (int blockSize : {3, 1500})  // within one block of nodes, and across blocks
+    for (bool sharedTexts : {false, true}) {  // texts in the block's own blocks, or in the store's at once
+        colRecordNodes n;
         colRecordNodes block;
+        if (sharedTexts) block.shareTextsOf(n);
         block.Add("ST*837*0001~", "ST  Set", NodeKey(), nodetype::TransactionSet, "ST", 4, kSeverityHasErrors,
                   "Errors Detected", "H_TS");
         block.Add("_Error ST02*Duplicate~", "<Error> ST02: Duplicate", "NODE1", nodetype::Error, "", 4, 0, "", "H_TS");
         for (int i = 3; i <= blockSize; ++i) add(block, nodetype::Segment, "NODE1");
         block.Add("SE*3*0001~", "SE", NodeKey(), nodetype::Segment, "SE", 4, kSeverityNone, "", "H_TS");
+        block.shrinkToFit();
 
-        colRecordNodes n;
         std::vector<std::string> headers, errors;
         long progressCalls = 0;
         n.HeaderNodeAdded = [&](clsRecordNode& node) { headers.push_back(node.Key.str() + "<" + node.ParentKey.str()); };
@@ -118,6 +122,11 @@ TEST(NodeStore, AppendedBlockReadsAsAddedInPlace) {
         EXPECT_EQ(n.Item(group.GetChildKey(1)).RecordType, "SE");
         EXPECT_EQ(n.Item(total).ParentKey.str(), "NODE2");
     }
+    // a block whose texts another store keeps can not join this one
+    colRecordNodes n, other, block;
+    block.shareTextsOf(other);
+    add(block, nodetype::Segment, "");
+    EXPECT_THROW(n.appendBlock(std::move(block), NodeKey()), VelmoraError);
 }
 
 // Texts of every length are kept whole, each ended for c_str(), and stay

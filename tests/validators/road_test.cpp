@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/generate.h"
 #include "core/nodes.h"
 #include "segments/envelope/segISA.h"
 #include "support/fixtures.h"
@@ -104,6 +105,15 @@ std::string faultyInterchange() {
 
 TEST(RoadSetBySet, SameNodesAsTheWholeFileParsedFirst) {
     const test::TempFile faulty(faultyInterchange(), "velmora_set_by_set");
+    // sets large enough to be finished beside the parse, on another thread
+    for (auto kind : {bench::Kind::Professional837, bench::Kind::Remittance835}) {
+        const test::TempFile generated("", "velmora_set_by_set_generated");
+        ASSERT_TRUE(bench::writeInterchange(kind, generated.path.string(), 0.6).ok);
+        const Described a = road(generated.path.string(), 1), b = wholeFileFirst(generated.path.string(), 1);
+        EXPECT_EQ(a.text, b.text);
+        EXPECT_EQ(a.errorEvents, b.errorEvents);
+        EXPECT_EQ(a.segments, b.segments);
+    }
     for (const std::string& path : {faulty.path.string(), fixture("claim_837p.x12"), fixture("unselected_sets.x12"),
                                     fixture("envelope.x12")}) {
         for (int validate : {1, 0}) {

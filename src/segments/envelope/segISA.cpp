@@ -49,8 +49,13 @@ std::unique_ptr<segISA> readOpened(ParseContext& ctx) {
     ctx.reader.ISACharCount = 0;
     ctx.delims.clear();
     auto isa = std::make_unique<segISA>();
-    std::string rec = ctx.next();
-    isa->prcISA_LOOP(ctx, rec);
+    try {
+        std::string rec = ctx.next();
+        isa->prcISA_LOOP(ctx, rec);
+    } catch (...) {
+        if (ctx.parseFailed) ctx.parseFailed();
+        throw;
+    }
     ctx.reader.prcCloseFile();
     return isa;
 }
