@@ -71,64 +71,95 @@ void colCompFields::Remove(long position) {
     items_.erase(items_.begin() + (position - 1));
 }
 
-bool clsHIPAARecord::fncParseRecord(std::string_view s) {
-    RecordString.assign(s);
-    const char E = delims_.element, C = delims_.component, T = delims_.terminator;
+void RecordView::split(std::string_view s, const Delimiters& d) {
+    id_ = {};
+    elements_.clear();
+    components_.clear();
+    separatorSeen_ = false;
+    const char E = d.element, C = d.component, T = d.terminator;
     size_t p = (E != 0) ? s.find(E) : std::string_view::npos;
     if (p == std::string_view::npos) {
         // no element separator at all: no elements, and an ID only when the
         // text ends at its terminator ("PAT~")
-        RecordType = fncGetSegmentID(s, delims_);
-        return true;
+        if (E != 0 && T != 0 && !s.empty() && s.back() == T) id_ = s.substr(0, s.size() - 1);
+        return;
     }
-    if (p > 0) RecordType = std::string(s.substr(0, p));
+    id_ = s.substr(0, p);
     // The segment's body ends at the first terminator after the ID, or at the end of the text.
     size_t bodyEnd = (T != 0) ? s.find(T, p + 1) : std::string_view::npos;
     if (bodyEnd == std::string_view::npos) bodyEnd = s.size();
-    // Separators after the terminator are not elements of this segment.
     size_t start = p + 1;
-    {
-        // one allocation for the element lists, however many elements there are
-        const std::string_view body = s.substr(p, bodyEnd - p);
-        const size_t n = static_cast<size_t>(std::count(body.begin(), body.end(), E));
-        Fields.reserve(n);
-        elementAt_.reserve(n);
-    }
     int k = 1;
     while (true) {
         size_t q = s.find(E, start);
         size_t end = (q == std::string_view::npos || q > bodyEnd) ? bodyEnd : q;
-        if (end > start) {
-            std::string_view value = s.substr(start, end - start);
-            std::string code = elementCode(RecordType, k);
-            // element codes count up, so each is new
-            Fields.addNew(code, std::string(value));
-            elementAt_.resize(static_cast<size_t>(k), 0);
-            elementAt_[static_cast<size_t>(k - 1)] = static_cast<int>(Fields.Count());
-            if (C != 0 && value.find(C) != std::string_view::npos) {
-                CompoundFieldsExist = true;
-                int j = 1;
-                size_t cs = 0;
-                while (true) {
-                    size_t ce = value.find(C, cs);
-                    size_t cend = ce == std::string_view::npos ? value.size() : ce;
-                    if (cend > cs) {
-                        CompFields.addNew(RecordType, k, j, std::string(value.substr(cs, cend - cs)),
-                                          code + "-" + std::to_string(j));
-                        if (compFlags_.size() < static_cast<size_t>(k)) compFlags_.resize(static_cast<size_t>(k), false);
-                        compFlags_[static_cast<size_t>(k - 1)] = true;
-                    }
-                    if (ce == std::string_view::npos) break;
-                    cs = ce + 1;
-                    ++j;
-                }
+        const std::string_view value = s.substr(start, end - start);
+        elements_.push_back(value);
+        if (C != 0 && !value.empty() && value.find(C) != std::string_view::npos) {
+            separatorSeen_ = true;
+            int j = 1;
+            size_t cs = 0;
+            while (true) {
+                size_t ce = value.find(C, cs);
+                size_t cend = ce == std::string_view::npos ? value.size() : ce;
+                if (cend > cs) components_.push_back({k, j, value.substr(cs, cend - cs)});
+                if (ce == std::string_view::npos) break;
+                cs = ce + 1;
+                ++j;
             }
         }
-        elementCount_ = k;
         if (end == bodyEnd) break;
         start = end + 1;
         ++k;
     }
+}
+
+int RecordView::numberOf(std::string_view code) const {
+    if (code.size() < id_.size() + 2 || !sameKey(code.substr(0, id_.size()), id_)) return 0;
+    const std::string_view digits = code.substr(id_.size());
+    // the number is written with at least two digits, and without a further leading zero
+    if (digits.size() > 9 || (digits.size() > 2 && digits[0] == '0')) return 0;
+    int n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+std::string_view RecordView::byCode(std::string_view segmentId, int n) const {
+    if (sameKey(segmentId, id_)) return element(n);
+    return byCode(elementCode(segmentId, n));
+}
+
+bool RecordView::isComposite(int n) const {
+    for (const Component& c : components_)
+        if (c.element == n) return true;
+    return false;
+}
+
+bool clsHIPAARecord::fncParseRecord(std::string_view s) {
+    RecordString.assign(s);
+    RecordView view;
+    view.split(RecordString, delims_);
+    RecordType = std::string(view.id());
+    Fields.reserve(static_cast<size_t>(view.elementCount()));
+    elementAt_.assign(static_cast<size_t>(view.elementCount()), 0);
+    for (int k = 1; k <= view.elementCount(); ++k) {
+        const std::string_view value = view.element(k);
+        if (value.empty()) continue;
+        // element codes count up, so each is new
+        Fields.addNew(elementCode(RecordType, k), std::string(value));
+        elementAt_[static_cast<size_t>(k - 1)] = static_cast<int>(Fields.Count());
+    }
+    for (const RecordView::Component& c : view.components()) {
+        CompFields.addNew(RecordType, c.element, c.number, std::string(c.value),
+                          elementCode(RecordType, c.element) + "-" + std::to_string(c.number));
+        if (compFlags_.size() < static_cast<size_t>(c.element)) compFlags_.resize(static_cast<size_t>(c.element), false);
+        compFlags_[static_cast<size_t>(c.element - 1)] = true;
+    }
+    if (view.componentSeparatorSeen()) CompoundFieldsExist = true;
+    elementCount_ = view.elementCount();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A parsed segment: its elements by code ("NM103") and the components of
 // its composite elements by code and number ("SV101-2").
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,52 @@ public:
 private:
     std::vector<std::pair<std::string, clsCompField>> items_;
     colHIPAAFields hipaaFields_;
+};
+
+// A segment text split in place: its ID, its elements and the components of
+// its composite elements as views into the text, nothing copied. One object
+// is meant to be reused segment after segment (its lists keep their room),
+// and its views are valid only while the text is.
+class RecordView {
+public:
+    struct Component {
+        int element;      // the element number, counted from 1
+        int number;       // the component number, counted from 1
+        std::string_view value;
+    };
+
+    // Splits one segment text. The last element runs to the terminator, or
+    // to the end of the text when the text has none; separators after the
+    // terminator are not elements of this segment.
+    void split(std::string_view text, const Delimiters& d);
+
+    // The segment ID; empty when the text has none.
+    std::string_view id() const { return id_; }
+    // The highest element number present in the text (trailing empties included).
+    int elementCount() const { return static_cast<int>(elements_.size()); }
+    // Element n (counted from 1); empty when it is empty or not in the text.
+    std::string_view element(int n) const {
+        return n < 1 || n > elementCount() ? std::string_view() : elements_[static_cast<size_t>(n - 1)];
+    }
+    // The element number a code like "NM109" names in this segment (ID and
+    // number of at least two digits, without regard to case); 0 for none.
+    int numberOf(std::string_view code) const;
+    // The element a code names; empty when it names none or the element is empty.
+    std::string_view byCode(std::string_view code) const { return element(numberOf(code)); }
+    // The element that segment ID and number name; empty as above.
+    std::string_view byCode(std::string_view segmentId, int n) const;
+    // The components holding text, in element and component order.
+    std::span<const Component> components() const { return components_; }
+    // True when element n held the component separator and a component holds text.
+    bool isComposite(int n) const;
+    // True when any element held the component separator.
+    bool componentSeparatorSeen() const { return separatorSeen_; }
+
+private:
+    std::string_view id_;
+    std::vector<std::string_view> elements_;
+    std::vector<Component> components_;
+    bool separatorSeen_ = false;
 };
 
 class clsHIPAARecord {

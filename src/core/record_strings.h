@@ -16,8 +16,17 @@ struct clsRecordString {
     std::string Record;
 };
 
+// Nearly every holder keeps exactly one text (a segment object its own), so
+// a single text is held alone: in place, as the parse adds it (keepText),
+// until something asks for its object, then in one shared block with its key.
+// The keyed collection is made when a second text arrives (or a shared one
+// is added), and then holds them all. A const reader that asks for an object
+// may move the text into its block: like the other collections, this one is
+// not read from two threads at once.
 class colRecordStrings {
 public:
+    using pointer = std::shared_ptr<clsRecordString>;
+
     // Adds under the first free key of sKey, sKey "!", sKey "!!"...; sKey is
     // updated to the key used. An empty sKey adds without a key.
     clsRecordString& Add(std::string Record, std::string RecordType, std::string& sKey);
@@ -26,20 +35,48 @@ public:
         return Add(std::move(Record), std::move(RecordType), k);
     }
     // Adds the given object itself (shared, not copied).
-    clsRecordString& AddWholeObject(std::shared_ptr<clsRecordString> RecordString, std::string& sKey);
-    // The item under a key, nullptr when not present.
-    clsRecordString* Item(std::string_view key) const { return items_.find(key); }
+    clsRecordString& AddWholeObject(pointer RecordString, std::string& sKey);
+    // Adds as Add does, handing nothing back: a first text under no key or
+    // under its record type is kept in place, without a block of its own.
+    void keepText(std::string Record, std::string RecordType, std::string& sKey);
+    // The record of the first text, without asking for its object; "" when none.
+    const std::string& firstRecord() const;
+    // The item under a key (without regard to case), nullptr when not present.
+    clsRecordString* Item(std::string_view key) const;
     // The item at a 1-based position; out of range raises error 9.
-    clsRecordString& Item(long position) const { return items_.Item(position); }
-    const std::shared_ptr<clsRecordString>& pointerAt(long position) const { return items_.pointerAt(position); }
-    long Count() const { return items_.Count(); }
-    void Remove(long position) { items_.Remove(position); }
-    void Remove(std::string_view key) { items_.Remove(key); }
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
+    clsRecordString& Item(long position) const { return *pointerAt(position); }
+    const pointer& pointerAt(long position) const;
+    long Count() const { return many_ ? many_->Count() : (one_ || inPlace_ ? 1 : 0); }
+    // Out of range raises error 9; a key not present raises error 5.
+    void Remove(long position);
+    void Remove(std::string_view key);
+
+    // Enumeration in position order.
+    struct iterator {
+        const pointer* p;
+        clsRecordString& operator*() const { return **p; }
+        clsRecordString* operator->() const { return p->get(); }
+        iterator& operator++() { ++p; return *this; }
+        bool operator!=(const iterator& o) const { return p != o.p; }
+        bool operator==(const iterator& o) const { return p == o.p; }
+    };
+    iterator begin() const;
+    iterator end() const { return {begin().p + Count()}; }
 
 private:
-    Collection<clsRecordString, std::shared_ptr<clsRecordString>> items_;
+    struct KeyedText : clsRecordString {
+        std::string key;  // "" for none
+    };
+    const std::string& oneKey() const { return static_cast<const KeyedText&>(*one_).key; }
+    Collection<clsRecordString, pointer>& many();
+    // Moves a text kept in place into its block.
+    void share() const;
+
+    mutable std::string record_, type_;  // the text kept in place
+    mutable bool inPlace_ = false;
+    mutable bool keyedByType_ = false;   // the text in place stands under its record type
+    mutable pointer one_;                // the only text, a KeyedText, while there is no collection
+    std::unique_ptr<Collection<clsRecordString, pointer>> many_;
 };
 
 struct clsRecord {

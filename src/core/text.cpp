@@ -95,6 +95,14 @@ long long leadingNumber(std::string_view s) {
         while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; any = true; }
     }
     if (!any) return 0;
+    // a whole number of up to fifteen digits is exact without the float way
+    if (i - digits <= 15 &&
+        std::all_of(s.begin() + static_cast<long>(digits), s.begin() + static_cast<long>(i),
+                    [](char c) { return c >= '0' && c <= '9'; })) {
+        long long n = 0;
+        for (size_t k = digits; k < i; ++k) n = n * 10 + (s[k] - '0');
+        return s[b] == '-' ? -n : n;
+    }
     std::string num(s.substr(b, i - b));
     double v = std::strtod(num.c_str(), nullptr);
     if (!std::isfinite(v) || std::fabs(v) > 9.2e18) return 0;

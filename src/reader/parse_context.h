@@ -7,6 +7,7 @@
 
 #include "core/context.h"
 #include "core/delimiters.h"
+#include "core/record.h"
 #include "core/text.h"
 #include "reader/segment_reader.h"
 
@@ -42,6 +43,9 @@ public:
     bool probing = false;
     // Between a transaction set's ST and its SE.
     bool insideTransactionSet = false;
+    // The current segment split into its elements, reused for every segment
+    // read, so that reading one allocates nothing for its elements.
+    RecordView elements;
     // Called when a group has taken a transaction set whole (through its SE
     // and whatever its header loop took after it), before the next segment
     // is taken: a road can finish the set there and release it.

@@ -38,7 +38,7 @@ public:
 
 protected:
     bool isOwnSegment(ParseContext&, const std::string&) const override { return true; }
-    void loadFields(const clsHIPAARecord&) override {}
+    void loadFields(const RecordView&) override {}
     void checkFields(ParseContext&) override {}
     void checkPosition(ParseContext&) override {}
     std::vector<std::pair<int, std::string*>> modelledElements() override { return {}; }
@@ -78,12 +78,14 @@ void Segment::parse(ParseContext& ctx, std::string& rec) {
     delims_ = ctx.delims;
     if (isOwnSegment(ctx, rec)) {
         {
-            clsHIPAARecord record(ctx.delims);
-            record.fncParseRecord(rec);
+            RecordView& record = ctx.elements;
+            record.split(rec, ctx.delims);
             loadFields(record);
             elementsRead_ = record.elementCount();
-            std::string key = record.RecordType;
-            RecordStrings.Add(std::move(record.RecordString), record.RecordType, key);
+            std::string type(record.id());
+            std::string key = type;
+            // the views end here: the text itself is kept
+            RecordStrings.keepText(std::move(rec), std::move(type), key);
         }
         if (ctx.settings.ValidateSyntax == 1) {
             checkFields(ctx);
@@ -103,7 +105,7 @@ const std::string& Segment::ownText() const {
     // the text read is kept under the segment ID, nearly always as the only one
     if (n > 1)
         if (const clsRecordString* r = RecordStrings.Item(SegmentID())) return r->Record;
-    return RecordStrings.Item(1L).Record;
+    return RecordStrings.firstRecord();
 }
 
 bool Segment::fncCreateNodeInfo(colRecordNodes& nodes, const std::string& parentKey) {
@@ -207,13 +209,10 @@ void Segment::prcSetRecordStrings() {
     std::vector<std::string> elems;
     const std::string was = ownText();
     if (!was.empty()) {
-        clsHIPAARecord r(delims_);
-        r.fncParseRecord(was);
-        elems.resize(static_cast<size_t>(r.elementCount()));
-        for (const auto& [key, f] : r.Fields) {
-            int k = elementNumberOf(f.FieldCode, r.RecordType);
-            if (k >= 1 && static_cast<size_t>(k) <= elems.size()) elems[static_cast<size_t>(k - 1)] = f.Value;
-        }
+        RecordView r;
+        r.split(was, delims_);
+        elems.reserve(static_cast<size_t>(r.elementCount()));
+        for (int k = 1; k <= r.elementCount(); ++k) elems.emplace_back(r.element(k));
     }
     // only the elements read from the file are kept at the end; those of an
     // earlier rebuild are not
@@ -238,7 +237,7 @@ void Segment::prcSetRecordStrings() {
     }
     text += delims_.terminator;
     std::string key(SegmentID());
-    RecordStrings.Add(text, std::string(SegmentID()), key);
+    RecordStrings.keepText(std::move(text), std::string(SegmentID()), key);
 }
 
 void Segment::prcResetSegOrdArray() {
@@ -247,8 +246,12 @@ void Segment::prcResetSegOrdArray() {
 }
 
 void Segment::prcAddSegOrdArrayItem(std::string prmITEM, Segment* child, bool beside) {
-    // the blank first item (also for a loop that never read its own segment)
-    if (order_.empty()) order_.push_back(OrderItem{});
+    // the blank first item (also for a loop that never read its own segment),
+    // with room for the few children most loops hold
+    if (order_.empty()) {
+        order_.reserve(4);
+        order_.push_back(OrderItem{});
+    }
     order_.push_back(OrderItem{std::move(prmITEM), child, beside});
 }
 

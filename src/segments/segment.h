@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/collection.h"
@@ -147,7 +148,7 @@ public:
 
 protected:
     // --- what a class gives ------------------------------------------------
-    virtual void loadFields(const clsHIPAARecord& record) = 0;
+    virtual void loadFields(const RecordView& record) = 0;
     virtual void checkFields(ParseContext& ctx) = 0;
     // Element positions and the properties behind them, for the rebuild.
     virtual std::vector<std::pair<int, std::string*>> modelledElements() = 0;
@@ -232,6 +233,8 @@ protected:
     // Registers the slots of a kind table, in its order (kinds without a class have none).
     template <class Self, class Kinds>
     void registerKindSlots(Self& self, const Kinds& kinds) {
+        slots_.reserve(slots_.size() + static_cast<size_t>(std::count_if(std::begin(kinds), std::end(kinds),
+                                                                         [](const auto& k) { return k.slot != nullptr; })));
         for (const auto& k : kinds)
             if (k.slot) slots_.push_back(k.slot(self));
     }
@@ -413,21 +416,25 @@ public:
     }
 
 protected:
-    void loadFields(const clsHIPAARecord& record) override {
+    void loadFields(const RecordView& record) override {
         D& self = static_cast<D&>(*this);
         const ElementPlace* at = elementPlaces().data();
+        // the segment's ID is the class's own, but for an envelope that takes a longer one
+        const bool ownId = record.id() == D::kSegmentID;
         for (const auto& e : D::kElements) {
             // by position; the code by name where the class names an element otherwise
-            const clsHIPAAField* f = record.element(at->number);
-            if (f ? !sameCode(f->FieldCode, e.name) : !at->plainCode) f = record.Fields.Item(std::string_view(e.name));
-            if (f) self.*e.member = f->Value;
+            std::string_view v = record.element(at->number);
+            const bool byName = v.empty() ? !at->plainCode
+                                          : !(ownId ? at->plainCode : record.numberOf(e.name) == at->number);
+            if (byName) v = record.byCode(e.name);
+            if (!v.empty()) self.*e.member = v;
             ++at;
         }
         for (const auto& c : composites()) (self.*c.member).load(record, elementNumberOf(c.name, D::kSegmentID));
         self.loadComponents(record);
     }
     // Classes with composite elements read their components here.
-    void loadComponents(const clsHIPAARecord&) {}
+    void loadComponents(const RecordView&) {}
 
     // The element number of each entry of kElements, and whether its name is
     // the plain code of that number: worked out once per class, not per segment.
@@ -522,7 +529,7 @@ protected:
     template <class T, class Setup>
     T& takeMany(Many<T>& slot, ParseContext& ctx, std::string& rec, Setup&& setup) {
         auto child = std::make_unique<T>();
-        setup(*child);
+        std::forward<Setup>(setup)(*child);
         child->parse(ctx, rec);
         T& ref = slot.Add(std::move(child));
         prcAddSegOrdArrayItem(fncPadLeft(T::kSegmentID, 3, ' ') + std::to_string(slot.Count()), &ref);
@@ -532,7 +539,7 @@ protected:
     template <class T, class Setup>
     T& takeOne(One<T>& slot, ParseContext& ctx, std::string& rec, Setup&& setup, bool beside = false) {
         auto child = std::make_unique<T>();
-        setup(*child);
+        std::forward<Setup>(setup)(*child);
         child->parse(ctx, rec);
         T& ref = slot.add(std::move(child));
         prcAddSegOrdArrayItem(fncPadLeft(T::kSegmentID, 3, ' '), &ref, beside);
@@ -544,9 +551,11 @@ private:
 };
 
 // Sets only the loop ID of a new child.
+// A setup made for one child hands its texts over; one kept for several copies them.
 struct WithLoopID {
     std::string loopId;
-    void operator()(Segment& s) const { s.LoopID = loopId; }
+    void operator()(Segment& s) const& { s.LoopID = loopId; }
+    void operator()(Segment& s) && { s.LoopID = std::move(loopId); }
 };
 
 // Sets the loop ID and the six loop keys of a new child.
@@ -554,10 +563,16 @@ struct WithLoopKeys {
     std::string loopId;
     std::string tranSetIDCode{}, hierarchLevelCode{}, transmissionTypeCode{}, loopRecord1{}, loopRecord2{},
         loopRecord3{};
-    void operator()(Segment& s) const {
+    void operator()(Segment& s) const& {
         s.LoopID = loopId;
         s.Segment::prcSET_LOOPKEY(tranSetIDCode, hierarchLevelCode, transmissionTypeCode, loopRecord1, loopRecord2,
                                   loopRecord3);
+    }
+    void operator()(Segment& s) && {
+        s.LoopID = std::move(loopId);
+        s.Segment::prcSET_LOOPKEY(std::move(tranSetIDCode), std::move(hierarchLevelCode),
+                                  std::move(transmissionTypeCode), std::move(loopRecord1), std::move(loopRecord2),
+                                  std::move(loopRecord3));
     }
 };
 

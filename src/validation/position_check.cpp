@@ -47,11 +47,6 @@ bool contains(std::span<const std::string_view> list, std::string_view id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-bool isOrderCheckError(long number) {
-    return number == err::PositionLookup || number == err::PositionParameter ||
-           number == err::TransactionSetMissing;
-}
-
 }  // namespace
 
 bool fncIsEnvelopeSegment(std::string_view segmentID) { return contains(kEnvelope, segmentID); }
@@ -62,6 +57,25 @@ bool fncIsLoopStartSegment(std::string_view tranSet, std::string_view segmentID)
     return false;
 }
 
+namespace {
+
+// Compares a segment at its position with the one recorded before it in the
+// same loop, and records it in its place.
+std::shared_ptr<clsHIPAAError> compareWithPrevious(PositionState& state, std::string_view loopID,
+                                                   std::string_view segmentID, int16_t position) {
+    std::shared_ptr<clsHIPAAError> result;
+    if (!state.position.empty() && !state.loopID.empty() && state.loopID == loopID &&
+        leadingNumber(state.position) > position && !fncIsLoopStartSegment(state.tranSet, segmentID)) {
+        result = makeFinding(level::Loop, etype::Syntax, severity::DataTypeHigh, std::string(segmentID),
+                             std::string(kSegmentOutOfOrder));
+    }
+    state.loopID.assign(loopID);
+    state.position = std::to_string(position);
+    return result;
+}
+
+}  // namespace
+
 std::shared_ptr<clsHIPAAError> fncPosError(PositionState& state, std::string_view loopID, std::string_view segmentID,
                                            std::string_view tranSet, bool reset) {
     if (reset) state.reset();
@@ -71,33 +85,21 @@ std::shared_ptr<clsHIPAAError> fncPosError(PositionState& state, std::string_vie
         throw VelmoraError(err::TransactionSetMissing, "fncPosError", "Transaction Set Missing");
     if (!tranSet.empty()) state.tranSet = std::string(tranSet);
 
-    const int16_t position = fncGET_PosNbr(state.tranSet, loopID, segmentID);
-
-    std::shared_ptr<clsHIPAAError> result;
-    if (!state.position.empty() && !state.loopID.empty() && leadingNumber(state.position) > position &&
-        state.loopID == loopID && !fncIsLoopStartSegment(state.tranSet, segmentID)) {
-        result = makeFinding(level::Loop, etype::Syntax, severity::DataTypeHigh, std::string(segmentID),
-                             std::string(kSegmentOutOfOrder));
-    }
-    state.loopID = std::string(loopID);
-    state.position = std::to_string(position);
-    return result;
+    return compareWithPrevious(state, loopID, segmentID, fncGET_PosNbr(state.tranSet, loopID, segmentID));
 }
 
 bool checkSegmentOrder(PositionState& state, std::string_view loopID, std::string_view segmentID,
                        std::string_view tranSet, bool reset, colHIPAAErrors& errors) {
     if (contains(kOutsideSets, segmentID)) return false;
     // What the comparison would raise on is found first, so that the state
-    // stays as it was without a copy of it.
+    // stays as it was without a copy of it; the position is looked up once.
     const std::string_view set = !tranSet.empty() ? tranSet : reset ? std::string_view() : std::string_view(state.tranSet);
-    if (segmentID.empty() || loopID.empty() || set.empty() || findPosNbr(set, loopID, segmentID) < 0) return false;
-    std::shared_ptr<clsHIPAAError> finding;
-    try {
-        finding = fncPosError(state, loopID, segmentID, tranSet, reset);
-    } catch (const VelmoraError& e) {
-        if (!isOrderCheckError(e.number())) throw;
-        return false;
-    }
+    if (segmentID.empty() || loopID.empty() || set.empty()) return false;
+    const int16_t position = findPosNbr(set, loopID, segmentID);
+    if (position < 0) return false;
+    if (reset) state.reset();
+    if (!tranSet.empty()) state.tranSet.assign(tranSet);
+    std::shared_ptr<clsHIPAAError> finding = compareWithPrevious(state, loopID, segmentID, position);
     const bool filed = finding != nullptr;
     prcAddError(finding, errors);
     return filed;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "core/errors.h"
@@ -239,10 +240,34 @@ constexpr std::array<std::string_view, std::size(kSets)> kSetCodes = [] {
 }();
 static_assert(std::is_sorted(kSetCodes.begin(), kSetCodes.end()));
 
+// The last answer of a lookup by a short text: segment after segment of a
+// file asks for the same set and the same loop, so it is kept per thread.
+template <class T>
+struct LastAnswer {
+    char key[16];
+    size_t size = sizeof key + 1;  // no key kept yet
+    const PositionSet* set = nullptr;
+    T value{};
+    bool holds(const PositionSet* s, std::string_view k) const {
+        return s == set && k.size() == size && std::memcmp(k.data(), key, size) == 0;
+    }
+    T keep(const PositionSet* s, std::string_view k, T v) {
+        if (k.size() <= sizeof key) {
+            std::memcpy(key, k.data(), k.size());
+            size = k.size();
+            set = s;
+            value = v;
+        }
+        return v;
+    }
+};
+
 const PositionSet* findSet(std::string_view code) {
+    thread_local LastAnswer<const PositionSet*> last;
+    if (last.holds(nullptr, code)) return last.value;
     auto it = std::lower_bound(kSetCodes.begin(), kSetCodes.end(), code);
-    if (it == kSetCodes.end() || *it != code) return nullptr;
-    return &kSets[static_cast<size_t>(it - kSetCodes.begin())];
+    if (it == kSetCodes.end() || *it != code) return last.keep(nullptr, code, nullptr);
+    return last.keep(nullptr, code, &kSets[static_cast<size_t>(it - kSetCodes.begin())]);
 }
 
 std::string_view loopKeyOf(const PositionSet& set, std::string_view loopID) {
@@ -251,9 +276,11 @@ std::string_view loopKeyOf(const PositionSet& set, std::string_view loopID) {
 
 // The entries of one loop key, empty when the set has no such loop.
 std::span<const PositionEntry> loopEntries(const PositionSet& set, std::string_view key) {
+    thread_local LastAnswer<std::span<const PositionEntry>> last;
+    if (last.holds(&set, key)) return last.value;
     auto [lo, hi] = std::equal_range(set.sorted.begin(), set.sorted.end(), PositionEntry{key, {}, 0},
                                      [](const PositionEntry& a, const PositionEntry& b) { return a.loopKey < b.loopKey; });
-    return {lo, hi};
+    return last.keep(&set, key, std::span<const PositionEntry>(lo, hi));
 }
 
 const PositionEntry* findEntry(std::span<const PositionEntry> loop, std::string_view segmentID) {

@@ -75,6 +75,122 @@ TEST(RecordStrings, RepeatedKeysGetExclamationMarks) {
     EXPECT_EQ(recs.Item(1).Data, "zero");
 }
 
+// One text is held alone until a second arrives; every way of reading the
+// collection answers the same before and after that step.
+TEST(RecordStrings, OneTextThenMore) {
+    colRecordStrings rs;
+    EXPECT_EQ(rs.Count(), 0);
+    EXPECT_EQ(rs.begin(), rs.end());
+    EXPECT_EQ(rs.Item("NM1"), nullptr);
+    EXPECT_EQ(errorOf([&] { rs.pointerAt(1); }), err::OutOfRange);
+
+    std::string key = "NM1";
+    clsRecordString& first = rs.Add("NM1*IL~", "NM1", key);
+    EXPECT_EQ(key, "NM1");
+    EXPECT_EQ(rs.Count(), 1);
+    EXPECT_EQ(rs.Item("nm1"), &first);
+    EXPECT_EQ(rs.Item(""), nullptr);
+    EXPECT_EQ(rs.Item("NM"), nullptr);
+    EXPECT_EQ(&rs.Item(1L), &first);
+    EXPECT_EQ(errorOf([&] { rs.Item(2L); }), err::OutOfRange);
+    EXPECT_EQ(errorOf([&] { rs.Item(0L); }), err::OutOfRange);
+    // the pointer is shared with whoever takes it, and stays the same object
+    const auto shared = rs.pointerAt(1);
+    EXPECT_EQ(shared.get(), &first);
+
+    key = "NM1";
+    rs.Add("NM1*QC~", "NM1", key);
+    EXPECT_EQ(key, "NM1!");
+    std::string none;
+    rs.Add("N3*X~", "N3", none);
+    EXPECT_EQ(rs.Count(), 3);
+    EXPECT_EQ(rs.pointerAt(1), shared);
+    EXPECT_EQ(rs.Item("NM1"), &first);
+    EXPECT_EQ(rs.Item("nm1!")->Record, "NM1*QC~");
+    std::string all;
+    for (auto& t : rs) all += t.Record;
+    EXPECT_EQ(all, "NM1*IL~NM1*QC~N3*X~");
+
+    rs.Remove("NM1");
+    EXPECT_EQ(rs.Item(1L).Record, "NM1*QC~");
+    EXPECT_EQ(errorOf([&] { rs.Remove("NM1"); }), err::InvalidArgument);
+}
+
+TEST(RecordStrings, AloneTextRemovedOrAddedWithoutKey) {
+    colRecordStrings rs;
+    rs.Add("REF*EJ*1~", "REF");
+    EXPECT_EQ(rs.Item("REF"), nullptr);  // added without a key
+    EXPECT_EQ(errorOf([&] { rs.Remove("REF"); }), err::InvalidArgument);
+    EXPECT_EQ(errorOf([&] { rs.Remove(2L); }), err::OutOfRange);
+    rs.Remove(1L);
+    EXPECT_EQ(rs.Count(), 0);
+    EXPECT_EQ(rs.begin(), rs.end());
+
+    std::string key = "REF";
+    rs.Add("REF*EJ*2~", "REF", key);
+    rs.Remove("ref");
+    EXPECT_EQ(rs.Count(), 0);
+
+    // a shared object added to an empty collection keeps its key
+    colRecordStrings other;
+    auto text = std::make_shared<clsRecordString>(clsRecordString{"", "DTP", "DTP*472~"});
+    key = "DTP";
+    other.AddWholeObject(text, key);
+    EXPECT_EQ(other.Item("DTP"), text.get());
+    EXPECT_EQ(other.pointerAt(1), text);
+}
+
+// A text kept in place answers as an added one, and becomes a shared object
+// once one is asked for; it keeps its key, and a second text goes after it.
+TEST(RecordStrings, TextKeptInPlace) {
+    const struct {
+        const char* key;
+        bool keptUnderType;
+    } cases[] = {{"SV1", true}, {"", false}, {"OTHER", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        colRecordStrings rs;
+        EXPECT_EQ(rs.firstRecord(), "");
+        std::string key = c.key;
+        rs.keepText("SV1*HC:99213*40~", "SV1", key);
+        EXPECT_EQ(key, c.key);
+        EXPECT_EQ(rs.Count(), 1);
+        EXPECT_EQ(rs.firstRecord(), "SV1*HC:99213*40~");
+        EXPECT_EQ(rs.Item("sv1") != nullptr, c.keptUnderType);
+        EXPECT_EQ(rs.Item("OTHER") != nullptr, std::string(c.key) == "OTHER");
+        EXPECT_EQ(rs.Item("SV"), nullptr);
+
+        const auto shared = rs.pointerAt(1);
+        EXPECT_EQ(shared->Record, "SV1*HC:99213*40~");
+        EXPECT_EQ(shared->RecordType, "SV1");
+        EXPECT_EQ(&rs.Item(1L), shared.get());
+        shared->Record = "SV1*HC:99214*40~";  // the object handed out is the one held
+        EXPECT_EQ(rs.firstRecord(), "SV1*HC:99214*40~");
+
+        key = c.key;
+        rs.keepText("SV1*HC:1*1~", "SV1", key);
+        EXPECT_EQ(key, std::string(c.key).empty() ? "" : std::string(c.key) + "!");
+        EXPECT_EQ(rs.Count(), 2);
+        EXPECT_EQ(rs.pointerAt(1), shared);
+        std::string all;
+        for (auto& t : rs) all += t.Record;
+        EXPECT_EQ(all, "SV1*HC:99214*40~SV1*HC:1*1~");
+    }
+
+    // enumerating or removing a text kept in place needs no object handed out first
+    colRecordStrings rs;
+    std::string key = "DTP";
+    rs.keepText("DTP*472*D8*20240101~", "DTP", key);
+    EXPECT_EQ(rs.begin()->Record, "DTP*472*D8*20240101~");
+    colRecordStrings other;
+    key = "DTP";
+    other.keepText("DTP*472~", "DTP", key);
+    other.Remove("dtp");
+    EXPECT_EQ(other.Count(), 0);
+    EXPECT_EQ(other.firstRecord(), "");
+    EXPECT_EQ(errorOf([&] { other.Remove(1L); }), err::OutOfRange);
+}
+
 TEST(Findings, WordsOfTheCodes) {
     clsHIPAAError e;
     EXPECT_EQ(e.fncLevelDesc(), "Element");

@@ -89,3 +89,61 @@ TEST(Record, NoSixteenBitLimits) {
     EXPECT_EQ(m.value("K3300-2"), "300");
     EXPECT_TRUE(m.fncIsCompField(300));
 }
+
+// The split in place: views into the text, the same lists whatever segment
+// came before in the same object.
+TEST(RecordView, ElementsComponentsAndCodes) {
+    RecordView v;
+    v.split("CLM*A1*100***11:B:1*Y~", std3());
+    EXPECT_EQ(v.id(), "CLM");
+    EXPECT_EQ(v.elementCount(), 6);
+    EXPECT_EQ(v.element(1), "A1");
+    EXPECT_EQ(v.element(3), "");
+    EXPECT_EQ(v.element(5), "11:B:1");
+    EXPECT_EQ(v.element(0), "");
+    EXPECT_EQ(v.element(7), "");
+    ASSERT_EQ(v.components().size(), 3u);
+    EXPECT_EQ(v.components()[1].element, 5);
+    EXPECT_EQ(v.components()[1].number, 2);
+    EXPECT_EQ(v.components()[1].value, "B");
+    EXPECT_TRUE(v.isComposite(5));
+    EXPECT_FALSE(v.isComposite(6));
+    EXPECT_EQ(v.byCode("clm05"), "11:B:1");
+    EXPECT_EQ(v.byCode("CLM", 6), "Y");
+    EXPECT_EQ(v.byCode("NM1", 6), "");
+
+    // a shorter segment after it leaves nothing of the first behind
+    v.split("PAT~", std3());
+    EXPECT_EQ(v.id(), "PAT");
+    EXPECT_EQ(v.elementCount(), 0);
+    EXPECT_TRUE(v.components().empty());
+    EXPECT_FALSE(v.isComposite(5));
+    EXPECT_FALSE(v.componentSeparatorSeen());
+
+    // only separators: seen, yet no component holds text
+    v.split("SV1*::*X~", std3());
+    EXPECT_TRUE(v.componentSeparatorSeen());
+    EXPECT_FALSE(v.isComposite(1));
+    EXPECT_EQ(v.element(2), "X");
+}
+
+TEST(RecordView, TheNumberACodeNames) {
+    RecordView v;
+    v.split("K3*A*B*C*D*E*F*G*H*I*J*K~", std3());
+    const struct {
+        const char* code;
+        int number;
+    } cases[] = {
+        {"K301", 1}, {"k309", 9}, {"K310", 10}, {"K311", 11}, {"K3100", 100},
+        {"K31", 0},     // one digit is no code
+        {"K3010", 0},   // nor a number with a further leading zero
+        {"K30", 0},     // nor a short one
+        {"K3A1", 0},    // nor letters
+        {"NM101", 0},   // nor another segment's
+        {"K301-1", 0},  // a component is not an element
+        {"", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(v.numberOf(c.code), c.number) << c.code;
+    EXPECT_EQ(v.byCode("K311"), "K");
+    EXPECT_EQ(v.byCode("K3100"), "");
+}

@@ -100,3 +100,19 @@ TEST(Text, GrowingArrays) {
     for (short v : {-1, 0, -1}) prcAddIntegerItem(f, v);
     EXPECT_EQ(fncArrayCount(f), 3);
 }
+
+// Whole numbers are read exactly, fractions rounded, and text after the
+// number ignored.
+TEST(Text, LeadingNumber) {
+    const struct {
+        const char* text;
+        long long value;
+    } cases[] = {
+        {"120", 120}, {"007", 7}, {"  -45", -45}, {"+7x", 7}, {"12.6", 13}, {" 3.5", 4}, {"-2.5", -3},
+        {"1.", 1}, {".5", 1}, {"", 0}, {"-", 0}, {"abc", 0}, {"9 9", 9},
+        {"999999999999999", 999999999999999LL},    // fifteen digits
+        {"1234567890123456", 1234567890123456LL},  // sixteen, still exact
+        {"99999999999999999999", 0},               // beyond the range
+    };
+    for (const auto& c : cases) EXPECT_EQ(leadingNumber(c.text), c.value) << c.text;
+}

@@ -38,11 +38,9 @@ public:
     void setElement(int n, std::string value) { setByIndex(n - First + 1, std::move(value)); }
 
     // Stores every code element present in the segment; an absent one makes no slot.
-    void load(const clsHIPAARecord& record) {
-        for (int n = First; n < First + kSlots; ++n) {
-            const std::string code = elementCode(record.RecordType, n);
-            if (const clsHIPAAField* f = record.Fields.Item(std::string_view(code))) setElement(n, f->Value);
-        }
+    void load(const RecordView& record) {
+        for (int n = First; n < First + kSlots; ++n)
+            if (const std::string_view v = record.element(n); !v.empty()) setElement(n, std::string(v));
     }
     // Each stored code is an identifier of one to three characters.
     void check(colHIPAAErrors& errors, std::string_view segmentId) const {

@@ -15,19 +15,18 @@ void segAK4::prcSET_LOOPKEY(std::string prmGroupControlNbr, std::string prmTranS
 // The two positions come from AK401 itself: its first and second component,
 // or the whole element when it is not a composite. Components of other
 // elements (a copy of bad data holding the separator) never count here.
-void segAK4::loadComponents(const clsHIPAARecord& record) {
-    const clsHIPAAField* f = record.Fields.Item(std::string_view("AK401"));
-    if (!f) return;
-    const std::string& v = f->Value;
+void segAK4::loadComponents(const RecordView& record) {
+    const std::string_view v = record.byCode("AK401");
+    if (v.empty()) return;
     const char sep = delimiters().component;
-    const size_t p = sep ? v.find(sep) : std::string::npos;
-    if (p == std::string::npos) {
+    const size_t p = sep ? v.find(sep) : std::string_view::npos;
+    if (p == std::string_view::npos) {
         AK401_1 = v;
         return;
     }
     AK401_1 = v.substr(0, p);
     const size_t q = v.find(sep, p + 1);
-    AK401_2 = v.substr(p + 1, q == std::string::npos ? std::string::npos : q - p - 1);
+    AK401_2 = v.substr(p + 1, q == std::string_view::npos ? std::string_view::npos : q - p - 1);
 }
 
 std::vector<std::pair<int, std::string*>> segAK4::modelledElements() {

@@ -26,7 +26,7 @@ public:
 
     void prcAK4_LOOP(ParseContext& ctx, std::string& prmRECORD) { parse(ctx, prmRECORD); }
 
-    void loadComponents(const clsHIPAARecord& record);
+    void loadComponents(const RecordView& record);
 
 protected:
     std::vector<std::pair<int, std::string*>> modelledElements() override;

@@ -36,7 +36,7 @@ public:
 
     void prcAK9_LOOP(ParseContext& ctx, std::string& prmRECORD) { parse(ctx, prmRECORD); }
 
-    void loadComponents(const clsHIPAARecord& record) { SyntaxErrArray.load(record); }
+    void loadComponents(const RecordView& record) { SyntaxErrArray.load(record); }
 
 protected:
     void checkFields(ParseContext& ctx) override;

@@ -23,7 +23,7 @@ void segPER::PER_CommNbr(int pair, int fld, std::string v) {
     *f = std::move(v);
 }
 
-void segPER::loadComponents(const clsHIPAARecord&) {
+void segPER::loadComponents(const RecordView&) {
     for (int n = 1; n <= kCommNbrPairs; ++n) {
         int& len = length_[static_cast<size_t>(n - 1)];
         for (int f = 2; f >= 1; --f)

@@ -68,7 +68,7 @@ public:
     std::string fncGetCommNbrRecordString(int prmCommNbrIdx, bool prmForceAdd) const;
 
     // Fills the pair lengths from the fields just read.
-    void loadComponents(const clsHIPAARecord&);
+    void loadComponents(const RecordView&);
 
 protected:
     void checkFields(ParseContext& ctx) override;

@@ -16,10 +16,10 @@ void segMOA::prcADD_RemarkCode(std::string v) {
     if (fncRemarkCodeCount() < kRemarkCodes) remarks_.push_back(std::move(v));
 }
 
-void segMOA::loadComponents(const clsHIPAARecord& record) {
+void segMOA::loadComponents(const RecordView& record) {
     for (long k = 1; k <= kRemarkCodes; ++k)
-        if (const clsHIPAAField* f = record.Fields.Item(elementCode(kSegmentID, static_cast<int>(k + 2))))
-            fncSET_RemarkCodeByIdx(k, f->Value);
+        if (const std::string_view v = record.byCode(kSegmentID, static_cast<int>(k + 2)); !v.empty())
+            fncSET_RemarkCodeByIdx(k, std::string(v));
 }
 
 void segMOA::checkFields(ParseContext&) {

@@ -39,7 +39,7 @@ public:
     void MOA06(std::string v) { fncSET_RemarkCodeByIdx(4, std::move(v)); }
     void MOA07(std::string v) { fncSET_RemarkCodeByIdx(5, std::move(v)); }
 
-    void loadComponents(const clsHIPAARecord& record);
+    void loadComponents(const RecordView& record);
 
 protected:
     void checkFields(ParseContext& ctx) override;

@@ -18,13 +18,13 @@ void segPLB::setPart(int element, int part, std::string value) {
     id.part[part - 1] = std::move(value);
 }
 
-void segPLB::loadComponents(const clsHIPAARecord& record) {
-    for (const auto& [key, c] : record.CompFields) setPart(c.MainFieldNbr, c.ComponentNbr, c.Value);
+void segPLB::loadComponents(const RecordView& record) {
+    for (const RecordView::Component& c : record.components()) setPart(c.element, c.number, std::string(c.value));
     // an identifier without components is kept whole as its reason
     for (int i = 1; i <= kAdjustments; ++i) {
         const int n = 2 * i + 1;
-        if (record.fncIsCompField(n)) continue;
-        if (const clsHIPAAField* f = record.Fields.Item(elementCode(kSegmentID, n))) setPart(n, 1, f->Value);
+        if (record.isComposite(n)) continue;
+        if (const std::string_view v = record.byCode(kSegmentID, n); !v.empty()) setPart(n, 1, std::string(v));
     }
 }
 

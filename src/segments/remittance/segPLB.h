@@ -59,7 +59,7 @@ public:
     void prcSET_PLB11_CompFieldValue(int n, std::string v) { setPart(11, n, std::move(v)); }
     void prcSET_PLB13_CompFieldValue(int n, std::string v) { setPart(13, n, std::move(v)); }
 
-    void loadComponents(const clsHIPAARecord& record);
+    void loadComponents(const RecordView& record);
 
 protected:
     void checkFields(ParseContext& ctx) override;
