@@ -299,6 +299,12 @@ public:
     T* operator->() { return &get(); }
     const T& operator*() const { return get(); }
     T& operator*() { return get(); }
+    // The latest occurrence when one was read with its segment, else
+    // nullptr: a presence test that makes no object.
+    T* found() const {
+        T* l = latest();
+        return l && l->present() ? l : nullptr;
+    }
     // The latest occurrence read, nullptr when none was.
     T* latest() const { return extra_ && !extra_->more.empty() ? extra_->more.back().get() : first_.get(); }
     T& add(std::unique_ptr<T> child) {

@@ -80,3 +80,18 @@ TEST(SingleChildSlot, ChangeableAccessToAnEmptySlotIsNeitherCountedNorShared) {
     EXPECT_EQ(a.occurrences(), 1);
     EXPECT_EQ(listed(a), std::vector<std::string>{"REF*EI*9~"});
 }
+
+// The presence test answers from what was read and makes nothing: an empty
+// slot stays without an object of its own, an occurrence without its text
+// is not found, the latest one with its text is.
+TEST(SingleChildSlot, FoundMakesNoObject) {
+    One<segREF> slot;
+    EXPECT_EQ(slot.found(), nullptr);
+    EXPECT_EQ(slot.occurrences(), 0);
+    EXPECT_FALSE(std::as_const(slot)->present());
+    slot.add(std::make_unique<segREF>());  // an occurrence that holds no text
+    EXPECT_EQ(slot.found(), nullptr);
+    segREF& read = slot.add(readRef("7"));
+    EXPECT_EQ(slot.found(), &read);
+    EXPECT_EQ(slot.occurrences(), 2);
+}

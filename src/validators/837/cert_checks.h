@@ -8,7 +8,7 @@
 // or the LX that carries the counts' findings.
 //
 //     checkPaperwork(c, clm, clm.Paperworks, kPaperwork);
-//     if (clm.AmbulanceCert->present()) checkAmbulanceCert(c, *clm.AmbulanceCert, {});
+//     if (auto* cert = clm.AmbulanceCert.found()) checkAmbulanceCert(c, *cert, {});
 //     checkConditions(c, lx, lx.ConditionsIndicators, kConditionKinds);
 //
 // Every check raises through the Checks it is given and never throws.

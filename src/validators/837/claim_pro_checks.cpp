@@ -130,8 +130,7 @@ void checkFirstDiagnosis(Checks& c, segHI& hi) {
 void checkClaimPaperwork(Checks& c, segCLM& clm) { checkPaperwork(c, clm, clm.Paperworks, kPaperwork); }
 
 void checkClaimContract(Checks& c, segCLM& clm) {
-    segCN1& cn1 = *clm.SegmentCN1;
-    if (cn1.present()) fncCheckCode(c, cn1, "CN101", cn1.CN101, kContractTypes);
+    if (segCN1* cn1 = clm.SegmentCN1.found()) fncCheckCode(c, *cn1, "CN101", cn1->CN101, kContractTypes);
 }
 
 void checkClaimAmounts(Checks& c, segCLM& clm) { checkAmounts(c, clm, clm.Amounts, kAmountKinds); }
@@ -145,12 +144,12 @@ void checkClaimFileInfo(Checks& c, segCLM& clm) { checkFileInfo(c, clm, clm.File
 void checkClaimNotes(Checks& c, segCLM& clm) { checkNotes(c, clm, clm.Notes, {1}, kNoteCodes); }
 
 void checkClaimAmbulance(Checks& c, segCLM& clm) {
-    if (clm.AmbulanceCert->present()) checkAmbulanceCert(c, *clm.AmbulanceCert, {});
+    if (auto* cert = clm.AmbulanceCert.found()) checkAmbulanceCert(c, *cert, {});
 }
 
 void checkClaimChiropractic(Checks& c, segCLM& clm, int32_t firstServiceDate) {
-    if (clm.ChiropracticCert->present())
-        checkChiropracticCert(c, *clm.ChiropracticCert, firstServiceDate < kXRayNeededBefore);
+    if (auto* cert = clm.ChiropracticCert.found())
+        checkChiropracticCert(c, *cert, firstServiceDate < kXRayNeededBefore);
 }
 
 void checkClaimConditions(Checks& c, segCLM& clm) {
@@ -171,7 +170,7 @@ bool checkClaimDiagnoses(Checks& c, segCLM& clm) {
 }
 
 void checkClaimPricing(Checks& c, segCLM& clm) {
-    if (clm.PricingInfo->present()) checkRepricing(c, *clm.PricingInfo, kRepricing);
+    if (auto* pricing = clm.PricingInfo.found()) checkRepricing(c, *pricing, kRepricing);
 }
 
 }  // namespace velmora
