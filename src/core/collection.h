@@ -18,6 +18,13 @@ namespace velmora {
 
 // Keys compare without regard to ASCII case, whatever the locale.
 inline char foldChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// Whether two keys or codes are the same without regard to ASCII case.
+inline bool sameFolded(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (foldChar(a[i]) != foldChar(b[i])) return false;
+    return true;
+}
 inline std::string foldKey(std::string_view key) {
     std::string k(key);
     for (auto& c : k) c = foldChar(c);
@@ -64,7 +71,7 @@ public:
         }
         const auto& k = keys_->itemKeys;
         for (size_t i = 0; i < k.size(); ++i)
-            if (sameKey(k[i], key)) return items_[i].get();
+            if (sameFolded(k[i], key)) return items_[i].get();
         return nullptr;
     }
     bool hasKey(std::string_view key) const { return find(key) != nullptr; }
@@ -133,12 +140,6 @@ public:
 
 private:
     static constexpr size_t kIndexFrom = 16;
-    static bool sameKey(std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (foldChar(a[i]) != foldChar(b[i])) return false;
-        return true;
-    }
     void buildIndex() {
         keys_->index = std::make_unique<std::unordered_map<std::string, T*>>();
         const auto& k = keys_->itemKeys;

@@ -75,7 +75,7 @@ colRecordNodes& colRecordNodes::operator=(colRecordNodes&& other) noexcept {
     textNext_ = std::exchange(other.textNext_, nullptr);
     textLeft_ = std::exchange(other.textLeft_, 0);
     textBlockSize_ = std::exchange(other.textBlockSize_, 0);
-    textOwner_ = std::exchange(other.textOwner_, nullptr);
+    joins_ = std::exchange(other.joins_, nullptr);
     shared_ = std::move(other.shared_);
     other.shared_.clear();
     other.chunks_.clear();
@@ -88,7 +88,7 @@ void colRecordNodes::clear() {
     for (size_t id = added_; id >= 1; --id) slot(static_cast<long>(id)).~clsRecordNode();
     for (size_t i = 0; i < chunks_.size(); ++i) dropChunk(chunks_[i], !(shrunk_ && i + 1 == chunks_.size()));
     chunks_.clear();
-    if (!textOwner_)
+    if (!joins_)
         for (clsRecordNode* c : spare_) freeNodes(c);
     spare_.clear();
     added_ = removed_ = 0;
@@ -99,11 +99,11 @@ void colRecordNodes::clear() {
     textNext_ = nullptr;
     textLeft_ = 0;
     textBlockSize_ = 0;
-    textOwner_ = nullptr;
+    joins_ = nullptr;
 }
 
 clsRecordNode* colRecordNodes::newChunk() {
-    std::vector<clsRecordNode*>& spare = textOwner_ ? textOwner_->spare_ : spare_;
+    std::vector<clsRecordNode*>& spare = joins_ ? joins_->spare_ : spare_;
     if (spare.empty()) return rawNodes(kChunk);
     clsRecordNode* c = spare.back();
     spare.pop_back();
@@ -112,12 +112,12 @@ clsRecordNode* colRecordNodes::newChunk() {
 
 void colRecordNodes::dropChunk(clsRecordNode* chunk, bool full) {
     if (!full) return freeNodes(chunk);
-    (textOwner_ ? textOwner_->spare_ : spare_).push_back(chunk);
+    (joins_ ? joins_->spare_ : spare_).push_back(chunk);
 }
 
 NodeText colRecordNodes::keepShared(std::string_view text) {
     if (text.empty()) return {};
-    if (textOwner_) return textOwner_->keepShared(text);
+    if (joins_) return joins_->keepShared(text);
     auto it = shared_.find(text);
     if (it != shared_.end()) return it->second;
     const NodeText kept = keep(text);
@@ -127,7 +127,7 @@ NodeText colRecordNodes::keepShared(std::string_view text) {
 
 NodeText colRecordNodes::keep(std::string_view text) {
     if (text.empty()) return {};
-    if (textOwner_) return textOwner_->keep(text);
+    if (joins_) return joins_->keep(text);
     const size_t need = sizeof(uint32_t) + text.size() + 1;
     if (need > textLeft_) {
         // a long text gets a block of its own; the open block goes on for the short ones
@@ -160,10 +160,7 @@ NodeText colRecordNodes::keep(std::string_view text) {
 clsRecordNode& colRecordNodes::Add(std::string_view RecordString, std::string_view Description, NodeKey ParentKey,
                                    int NodeType, std::string_view RecordType, int Relationship, int ErrSeverity,
                                    std::string_view ErrorDesc, std::string_view LoopID) {
-    // Ids count up and are never reused, so keys stay unique even after a removal.
-    const long id = static_cast<long>(added_ + 1);
-    clsRecordNode& ref = *new (nextSlot()) clsRecordNode();
-    ++added_;
+    clsRecordNode& ref = newNode();
     ref.RecordString = keep(RecordString);
     ref.Description = keep(Description);
     ref.ParentKey = ParentKey;
@@ -173,7 +170,6 @@ clsRecordNode& colRecordNodes::Add(std::string_view RecordString, std::string_vi
     ref.ErrorSeverity = static_cast<int16_t>(ErrSeverity);
     ref.ErrorDescription = keep(ErrorDesc);
     ref.LoopID = keepShared(LoopID);
-    ref.Key = NodeKey(id);
     linkIn(ref);
     return ref;
 }
@@ -226,6 +222,13 @@ NodeKey colRecordNodes::parentHeader(NodeKey child) const {
     return {};
 }
 
+clsRecordNode& colRecordNodes::newNode() {
+    clsRecordNode& ref = *new (nextSlot()) clsRecordNode();
+    // Ids count up and are never reused, so keys stay unique even after a removal.
+    ref.Key = NodeKey(static_cast<long>(++added_));
+    return ref;
+}
+
 clsRecordNode* colRecordNodes::nextSlot() {
     if (shrunk_) {
         resizeLastChunk(kChunk);
@@ -267,7 +270,7 @@ void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
     // 1..n become base+1..base+n here.
     // Its texts stay where they are: in this store's text blocks already, or
     // in its own, which change owner.
-    if (block.removed_ != 0 || (block.textOwner_ && block.textOwner_ != this))
+    if (block.removed_ != 0 || (block.joins_ && block.joins_ != this))
         throw VelmoraError(err::InvalidArgument, "colRecordNodes", "Invalid procedure call or argument");
     if (!block.texts_.empty()) {
         texts_.insert(texts_.end(), std::make_move_iterator(block.texts_.begin()),
@@ -279,8 +282,7 @@ void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
     const long base = static_cast<long>(added_);
     for (size_t id = 1; id <= block.added_; ++id) {
         const clsRecordNode& n = block.slot(static_cast<long>(id));
-        clsRecordNode& ref = *new (nextSlot()) clsRecordNode();
-        ++added_;
+        clsRecordNode& ref = newNode();
         ref.LoopID = n.LoopID;
         ref.ErrorDescription = n.ErrorDescription;
         ref.RecordType = n.RecordType;
@@ -290,7 +292,6 @@ void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
         ref.Relationship = n.Relationship;
         ref.NodeType = n.NodeType;
         ref.ParentKey = n.ParentKey.empty() ? parent : NodeKey(base + n.ParentKey.id());
-        ref.Key = NodeKey(static_cast<long>(added_));
         ref.children_.reserve(n.children_.size());
         linkIn(ref);
         // each block of nodes of the other store is done with at once, and

@@ -248,7 +248,7 @@ public:
     // Keeps this store's texts in owner's text blocks: for a block of nodes
     // made to be appended to owner later, so that its texts are written once
     // where they stay. owner must outlive this store's nodes.
-    void shareTextsOf(colRecordNodes& owner) { textOwner_ = &owner; }
+    void shareTextsOf(colRecordNodes& owner) { joins_ = &owner; }
     // Cuts the last block of nodes to the nodes it holds, for a store that
     // is filled once and then kept a while before it is appended elsewhere.
     // Adding to it afterwards gives the block its full size again.
@@ -290,11 +290,13 @@ private:
     NodeText keepShared(std::string_view text);
     // Makes room for one more node and gives the place of its storage.
     clsRecordNode* nextSlot();
+    // Makes the next node, empty but for its key.
+    clsRecordNode& newNode();
     // Moves the nodes of the last block into a block of `room` nodes.
     void resizeLastChunk(size_t room);
     // Blocks of nodes come from and go back to a pool: the store's own, or
-    // for a store that keeps its texts in another one, that one's (so the
-    // blocks of sets described ahead serve the store they join).
+    // for a store that will join another one, that one's (so the blocks of
+    // sets described ahead serve the store they join).
     clsRecordNode* newChunk();
     void dropChunk(clsRecordNode* chunk, bool full);
     // Unmakes the first `nodes` nodes of a block and hands the block to
@@ -318,7 +320,7 @@ private:
     char* textNext_ = nullptr;
     size_t textLeft_ = 0;
     size_t textBlockSize_ = 0;
-    colRecordNodes* textOwner_ = nullptr;  // the store whose text blocks hold this one's texts
+    colRecordNodes* joins_ = nullptr;  // the store this one will join: its texts and blocks of nodes are that one's
     std::unordered_map<std::string_view, NodeText> shared_;  // keepShared's texts, by their characters
 };
 

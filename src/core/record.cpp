@@ -1,19 +1,12 @@
 #include "core/record.h"
 
-#include <strings.h>
-
 #include <algorithm>
 
+#include "core/collection.h"
 #include "core/errors.h"
 #include "core/text.h"
 
 namespace velmora {
-
-namespace {
-bool sameKey(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
-}  // namespace
 
 std::string elementCode(std::string_view segmentId, int number) {
     std::string code(segmentId);
@@ -31,7 +24,7 @@ clsHIPAAField& colHIPAAFields::Add(std::string FieldCode, std::string Value, std
 
 const clsHIPAAField* colHIPAAFields::Item(std::string_view key) const {
     for (auto& [k, f] : items_)
-        if (sameKey(k, key)) return &f;
+        if (sameFolded(k, key)) return &f;
     return nullptr;
 }
 
@@ -56,7 +49,7 @@ clsCompField& colCompFields::Add(std::string MainFieldCode, int MainFieldNbr, in
 
 const clsCompField* colCompFields::Item(std::string_view key) const {
     for (auto& [k, f] : items_)
-        if (sameKey(k, key)) return &f;
+        if (sameFolded(k, key)) return &f;
     return nullptr;
 }
 
@@ -115,7 +108,7 @@ void RecordView::split(std::string_view s, const Delimiters& d) {
 }
 
 int RecordView::numberOf(std::string_view code) const {
-    if (code.size() < id_.size() + 2 || !sameKey(code.substr(0, id_.size()), id_)) return 0;
+    if (code.size() < id_.size() + 2 || !sameFolded(code.substr(0, id_.size()), id_)) return 0;
     const std::string_view digits = code.substr(id_.size());
     // the number is written with at least two digits, and without a further leading zero
     if (digits.size() > 9 || (digits.size() > 2 && digits[0] == '0')) return 0;
@@ -128,7 +121,7 @@ int RecordView::numberOf(std::string_view code) const {
 }
 
 std::string_view RecordView::byCode(std::string_view segmentId, int n) const {
-    if (sameKey(segmentId, id_)) return element(n);
+    if (sameFolded(segmentId, id_)) return element(n);
     return byCode(elementCode(segmentId, n));
 }
 

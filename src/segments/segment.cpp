@@ -288,12 +288,7 @@ int elementNumberOf(std::string_view code, std::string_view segmentId) {
     return n;
 }
 
-bool sameCode(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (foldChar(a[i]) != foldChar(b[i])) return false;
-    return true;
-}
+bool sameCode(std::string_view a, std::string_view b) { return sameFolded(a, b); }
 
 void checkElementInto(colHIPAAErrors& errors, std::string_view value, std::string_view name, std::string_view type,
                       int min, int max) {
