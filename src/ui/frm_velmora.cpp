@@ -54,6 +54,21 @@
 namespace velmora::ui {
 
 namespace {
+// Events by which the user asks the window to do something.
+bool takesUserAction(const QEvent* e) {
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
 constexpr int kKeyRole = Qt::UserRole + 1;  // the node's key
 constexpr int kTagRole = Qt::UserRole;      // the record a node carries
 const char* const kQuoteWarning = "The Apostrophe or Double Quotes cannot be used in QRV.";
@@ -473,6 +488,9 @@ void frmVELMORA::Form_Load() {
     if (cmd_.opensFile()) {
         strFILE_PATH = cmd_.folder.empty() ? stdPath(QDir::currentPath()) : cmd_.folder;
         strFILE_NAME = cmd_.fileName;
+        // On screen at once: the bar moves while the file is read.
+        Form_Resize();
+        show();
         prcDISPLAY_FILE();
     } else if (QFileInfo(qPath(s_.LastDirPath)).isDir()) {
         setFolder(qPath(s_.LastDirPath));
@@ -489,9 +507,7 @@ void frmVELMORA::closeEvent(QCloseEvent* event) {
     if (cmd_.writesSettingsAtExit()) writeGeneralSettings(*svc_.settings, s_);
     prcCLEAR_TRANSACTION_TREE();
     prcCLEAR_HEADER_TREE();
-    hldNODES.reset();
-    objRECORDS = colRecords();
-    returnFreedMemory();
+    releaseFile();
     event->accept();
 }
 
@@ -512,8 +528,15 @@ bool frmVELMORA::eventFilter(QObject* watched, QEvent* event) {
         lastKeyEvent_ = nullptr;
         return false;
     }
-    if (event->type() != QEvent::KeyPress) return false;
     auto* w = qobject_cast<QWidget*>(watched);
+    if (busy_ && w && w->window() == this && takesUserAction(event)) {
+        // While a file opens the window takes no command: keys, shortcuts
+        // and clicks are dropped; it still repaints, scrolls and closes its
+        // menus.
+        if (event->type() == QEvent::ShortcutOverride) event->accept();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
     if (!w || w->window() != this) return false;
     // A key that no widget takes travels up to the parents: handle it once.
     auto* key = static_cast<QKeyEvent*>(event);
@@ -599,6 +622,7 @@ void frmVELMORA::openPath(const QString& fullPath) {
 }
 
 void frmVELMORA::openChosenFile(std::string folder, std::string name) {
+    if (busy_) return;
     std::string shownFolder = std::exchange(strFILE_PATH, std::move(folder));
     std::string shownName = std::exchange(strFILE_NAME, std::move(name));
     if (prcDISPLAY_FILE()) return;
@@ -618,7 +642,7 @@ void frmVELMORA::mnuOPEN_Click() {
 }
 
 void frmVELMORA::mnuCLOSE_Click() {
-    if (!mayLeaveFile()) return;
+    if (busy_ || !mayLeaveFile()) return;
     prcCLEAR_HEADER_TREE();
     prcCLEAR_TRANSACTION_TREE();
     setStatus(QString(), false);
@@ -631,6 +655,13 @@ void frmVELMORA::mnuCLOSE_Click() {
     prcCLEAR_ERROR_LIST();
     shpERRORS->hide();
     mnuPrintSegmentDetail->setEnabled(false);
+    releaseFile();
+}
+
+void frmVELMORA::releaseFile() {
+    releaser_.release(std::move(hldNODES));
+    releaser_.release(std::make_unique<colRecords>(std::exchange(objRECORDS, colRecords())));
+    releaser_.returnMemory();
 }
 
 // --- Settings menu ----------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "platform/command_line.h"
 #include "platform/general_settings.h"
 #include "platform/settings_store.h"
+#include "ui/off_thread.h"
 #include "validators/road.h"
 
 class QAction;
@@ -200,6 +201,8 @@ private:
     void prcBUILD_TRANSACTION_TREE(const std::string& rootKey);
     void rebuildTransactionTree();
     void showFileOpened(OpenedFile& opened);
+    // Lets go of the node store and the segment list off the window's thread.
+    void releaseFile();
     void reportError(const std::string& text);
 
     QTreeWidgetItem* placeItem(QTreeWidget* tree, const QHash<std::string, QTreeWidgetItem*>& items,
@@ -231,6 +234,8 @@ private:
     Delimiters delims_;
     std::unique_ptr<colRecordNodes> hldNODES;
     colRecords objRECORDS;
+    // Lets go of the node store and the segment list of a replaced or closed file.
+    Releaser releaser_;
     std::string lastBoldKey_;
     long dupKeyCount_ = 0;
 

@@ -4,6 +4,9 @@
 #include <QList>
 #include <QObject>
 #include <QTabBar>
+#include <atomic>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,10 +17,6 @@
 #include "ui/frm_velmora.h"
 
 namespace velmora::ui {
-
-// Hands the memory a closed or replaced file held back to the system, so
-// that a large file does not keep the process large after it is gone.
-void returnFreedMemory();
 
 // Which tabs of a tab bar the user may choose. A tab that is not available
 // shows greyed and cannot be chosen; the program itself may still show it.
@@ -66,9 +65,12 @@ private:
     bool reverting_ = false;
 };
 
+// A file being opened: what the window reads off its own thread, and shows
+// once the reading is done.
 struct frmVELMORA::OpenedFile {
     std::string path;
     std::string version;
+    uintmax_t size = 0;
     std::unique_ptr<colRecordNodes> nodes;
     std::vector<std::string> headerKeys;
     std::vector<std::string> errorKeys;
@@ -77,6 +79,18 @@ struct frmVELMORA::OpenedFile {
     long recordCount = 0;
     colRecords records;
     Delimiters delims;
+
+    // What to read, fixed when the open starts.
+    struct Plan {
+        bool parse = false;  // the road into a node store
+        bool grid = false;   // the flat segment list
+        ParseSettings switches;
+        std::function<RoadResult(ParseContext&, const std::string&, colRecordNodes&)> road;
+    };
+    // Reads the file as planned. Runs off the window's thread and touches no
+    // widget: the progress of the whole read, 0 to 900 of the bar, goes to
+    // bar; messages go to notifier.
+    void read(const Plan& plan, Notifier& notifier, std::atomic<int>& bar);
 };
 
 }  // namespace velmora::ui

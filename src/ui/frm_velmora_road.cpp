@@ -13,14 +13,14 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <filesystem>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <new>
 #include <system_error>
 #include <unordered_set>
+#include <utility>
 
 #include "core/errors.h"
 #include "reader/parse_context.h"
@@ -32,6 +32,7 @@
 #include "ui/frm_velmora_p.h"
 #include "ui/look.h"
 #include "ui/node_icons.h"
+#include "ui/off_thread.h"
 #include "ui/qt_services.h"
 
 namespace velmora::ui {
@@ -109,14 +110,51 @@ void frmVELMORA::reportError(const std::string& text) {
     svc_.notifier->message(text, programTitle().toStdString());
 }
 
+namespace {
+// The bar's value for done of total within from..to of its 1000 steps.
+int barValue(int from, int to, uint64_t done, uint64_t total) {
+    return total == 0 ? to : from + static_cast<int>((to - from) * static_cast<double>(std::min(done, total)) / total);
+}
+
+ProgressFn progressInto(std::atomic<int>& bar, int from, int to) {
+    return [&bar, from, to](uint64_t done, uint64_t total) { bar.store(barValue(from, to, done, total)); };
+}
+}  // namespace
+
 std::function<void(uint64_t, uint64_t)> frmVELMORA::progressStage(int from, int to) {
     return [this, from, to](uint64_t done, uint64_t total) {
-        const int v = total == 0 ? to : from + static_cast<int>((to - from) * static_cast<double>(done) / total);
+        const int v = barValue(from, to, done, total);
         if (v == barPROGRESS->value()) return;
         barPROGRESS->setValue(v);
-        // Let the window repaint; no input is taken while the file is read.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // Let the window repaint; its own input is not taken while a file opens.
+        QCoreApplication::processEvents();
     };
+}
+
+void frmVELMORA::OpenedFile::read(const Plan& plan, Notifier& notifier, std::atomic<int>& bar) {
+    // The bar: reading and parsing, then the segment list; filling the views follows.
+    const int split = plan.parse && plan.grid ? 600 : 900;
+    if (plan.parse) {
+        ParseContext ctx(notifier);
+        ctx.X12Version = version;
+        ctx.settings = plan.switches;
+        ctx.reader.progress = progressInto(bar, 0, split);
+        nodes = std::make_unique<colRecordNodes>();
+        nodes->HeaderNodeAdded = [this](clsRecordNode& n) { headerKeys.push_back(n.Key); };
+        nodes->ErrorNodeAdded = [this](clsRecordNode& n) { errorKeys.push_back(n.Key); };
+        const RoadResult r = plan.road(ctx, path, *nodes);
+        nodes->HeaderNodeAdded = nullptr;
+        nodes->ErrorNodeAdded = nullptr;
+        parsed = true;
+        described = r.described;
+        recordCount = r.segmentsParsed;
+        delims = ctx.delims;
+    }
+    if (plan.grid) {
+        Delimiters d;
+        records = fncReadFileRecords(path, d, progressInto(bar, plan.parse ? split : 0, 900));
+        if (!parsed) delims = d;
+    }
 }
 
 // --- the open -------------------------------------------------------------------
@@ -162,57 +200,47 @@ bool frmVELMORA::prcDISPLAY_FILE() {
             programTitle().toStdString());
     }
 
-    WaitCursor wait;
-    const QString oldStatus = tbxMESSAGE->text();
-    const bool oldBold = tbxMESSAGE->property("unsupported").toBool();
     std::error_code ec;
     const auto size = std::filesystem::file_size(opened.path, ec);
-    QString status = displayPath() + QStringLiteral("   Version: ") + QString::fromStdString(opened.version) +
-                     QStringLiteral("   File Size: ") +
-                     QString::fromStdString(fncFormatFileSize(ec ? 0.0 : static_cast<double>(size)));
-    setStatus(status, false);
+    opened.size = ec ? 0 : size;
+
+    // The file is read off the window's thread; the window meanwhile
+    // repaints, its bar moves, and it keeps showing the file it showed
+    // (status line and views alike) until the new one is read whole.
+    WaitCursor wait;
     barPROGRESS->setValue(0);
     gridOrProgress_->setCurrentWidget(barPROGRESS);
     barPROGRESS->show();
-    barPROGRESS->repaint();
-
+    OpenedFile::Plan plan;
+    plan.parse = s_.BuildTreeView && isParsedVersion(opened.version);
+    plan.grid = s_.BuildGrid;
+    plan.switches.ValidateSyntax = s_.ValidateSyntax;
+    plan.switches.ValidateTranSet = s_.ValidateTranSet;
+    plan.road = svc_.road;
+    std::atomic<int> bar{0};
+    HomeThreadNotifier notifier(*svc_.notifier, this);
+    std::exception_ptr failure = runBesideEvents([&] { opened.read(plan, notifier, bar); },
+                                                 [&] { barPROGRESS->setValue(bar.load()); }, 40);
     bool showing = false;  // from here the views show the new file
-    try {
-        const bool parse = s_.BuildTreeView && isParsedVersion(opened.version);
-        // The bar: reading and parsing, then the segment list, then filling the views.
-        const int split = parse && s_.BuildGrid ? 600 : 900;
-        if (parse) {
-            ParseContext ctx(*svc_.notifier);
-            ctx.X12Version = opened.version;
-            ctx.settings.ValidateSyntax = s_.ValidateSyntax;
-            ctx.settings.ValidateTranSet = s_.ValidateTranSet;
-            ctx.reader.progress = progressStage(0, split);
-            opened.nodes = std::make_unique<colRecordNodes>();
-            opened.nodes->HeaderNodeAdded = [&opened](clsRecordNode& n) { opened.headerKeys.push_back(n.Key); };
-            opened.nodes->ErrorNodeAdded = [&opened](clsRecordNode& n) { opened.errorKeys.push_back(n.Key); };
-            const RoadResult r = svc_.road(ctx, opened.path, *opened.nodes);
-            opened.nodes->HeaderNodeAdded = nullptr;
-            opened.nodes->ErrorNodeAdded = nullptr;
-            opened.parsed = true;
-            opened.described = r.described;
-            opened.recordCount = r.segmentsParsed;
-            opened.delims = ctx.delims;
+    if (!failure) {
+        try {
+            showing = true;
+            showFileOpened(opened);
+        } catch (...) {
+            failure = std::current_exception();
         }
-        if (s_.BuildGrid) {
-            Delimiters d;
-            opened.records = fncReadFileRecords(opened.path, d, progressStage(parse ? split : 0, 900));
-            if (!opened.parsed) opened.delims = d;
-        }
-        showing = true;
-        showFileOpened(opened);
-    } catch (const std::exception& e) {
-        // Nothing of the new file is shown; the views keep the file before it.
-        setStatus(oldStatus, oldBold);
-        reportError(errorText(e));
-    } catch (...) {
-        setStatus(oldStatus, oldBold);
-        reportError("Unexpected error while reading the file");
     }
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            reportError(errorText(e));
+        } catch (...) {
+            reportError("Unexpected error while reading the file");
+        }
+    }
+    // What a failed read left behind goes the same way as a replaced file.
+    releaser_.release(std::move(opened.nodes));
     return showing;
 }
 
@@ -221,8 +249,13 @@ void frmVELMORA::showFileOpened(OpenedFile& opened) {
     emit openStarting();
     strFILE_VERSION = opened.version;
     delims_ = opened.delims;
-    objRECORDS = std::move(opened.records);
-    hldNODES = std::move(opened.nodes);
+    // What the file before held goes on a thread of its own.
+    releaser_.release(std::make_unique<colRecords>(std::exchange(objRECORDS, std::move(opened.records))));
+    releaser_.release(std::exchange(hldNODES, std::move(opened.nodes)));
+    setStatus(displayPath() + QStringLiteral("   Version: ") + QString::fromStdString(opened.version) +
+                  QStringLiteral("   File Size: ") +
+                  QString::fromStdString(fncFormatFileSize(static_cast<double>(opened.size))),
+              false);
     mnuPrintSegmentDetail->setEnabled(false);  // enabled once printing is in
     tbcSELECT->setEnabled(false);
     prcRESET_HEADER();
@@ -269,14 +302,8 @@ void frmVELMORA::showFileOpened(OpenedFile& opened) {
     const long shownCount = opened.recordCount >= 1 ? opened.recordCount : objRECORDS.Count();
     tbxMESSAGE->setText(tbxMESSAGE->text() + QStringLiteral("   Parsed Records: ") + QString::number(shownCount));
     tbxMESSAGE->setCursorPosition(0);
-    returnFreedMemory();
+    releaser_.returnMemory();
     emit fileDisplayed();
-}
-
-void returnFreedMemory() {
-#ifdef __GLIBC__
-    ::malloc_trim(0);
-#endif
 }
 
 void frmVELMORA::prcRESET_HEADER() {

@@ -2,7 +2,9 @@
 // What the window tests share: recorders in place of the message boxes and
 // the Open box, a settings file in a temporary folder, and a node store
 // filled by hand where the parse would fill it.
+#include <QCoreApplication>
 #include <QString>
+#include <QThread>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -22,8 +24,11 @@ public:
     struct Message {
         std::string text;
         std::string title;
+        bool onWindowThread = true;  // shown on the thread that runs the window
     };
-    void message(const std::string& text, const std::string& title) override { messages.push_back({text, title}); }
+    void message(const std::string& text, const std::string& title) override {
+        messages.push_back({text, title, QThread::currentThread() == QCoreApplication::instance()->thread()});
+    }
     void beep() override { ++beeps; }
     std::vector<Message> messages;
     int beeps = 0;

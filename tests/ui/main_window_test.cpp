@@ -537,7 +537,8 @@ private slots:
         QVERIFY(w.fileName().empty());
         QVERIFY(!w.headerTabAvailable(frmVELMORA::ErrorsTab));
         QVERIFY(w.errorMarker()->isHidden());
-        QVERIFY(w.nodes() != nullptr);
+        // The closed file's node store is let go, its memory given back.
+        QVERIFY(w.nodes() == nullptr);
         QCOMPARE(closed.count(), 1);
     }
 

@@ -1,0 +1,100 @@
+#include "ui/off_thread.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace velmora::ui {
+
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
+}
+
+std::exception_ptr runBesideEvents(const std::function<void()>& work, const std::function<void()>& tick,
+                                   int tickMs) {
+    std::atomic<bool> done{false};
+    std::exception_ptr failure;
+    QObject waker;  // a call queued to it wakes the loop below
+    QTimer ticker;
+    ticker.setInterval(tickMs);
+    QObject::connect(&ticker, &QTimer::timeout, &waker, [&tick] {
+        if (tick) tick();
+    });
+    ticker.start();
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done.store(true, std::memory_order_release);
+        QMetaObject::invokeMethod(&waker, [] {}, Qt::QueuedConnection);
+    });
+    while (!done.load(std::memory_order_acquire)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    worker.join();
+    return failure;
+}
+
+void HomeThreadNotifier::atHome(const std::function<void()>& call) {
+    if (QThread::currentThread() == home_->thread()) call();
+    else QMetaObject::invokeMethod(home_, call, Qt::BlockingQueuedConnection);
+}
+
+void HomeThreadNotifier::message(const std::string& text, const std::string& title) {
+    atHome([&] { inner_.message(text, title); });
+}
+
+void HomeThreadNotifier::beep() {
+    atHome([&] { inner_.beep(); });
+}
+
+Releaser::~Releaser() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    work_.notify_one();
+    if (thread_.joinable()) thread_.join();
+}
+
+void Releaser::add(std::shared_ptr<void> thing) {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(thing));
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    work_.notify_one();
+}
+
+void Releaser::wait() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+void Releaser::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        work_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        if (queue_.empty()) return;
+        while (!queue_.empty()) {
+            std::shared_ptr<void> thing = std::move(queue_.front());
+            queue_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            thing.reset();
+            lock.lock();
+        }
+        // Everything handed over is gone: the pages it held go back.
+        lock.unlock();
+        returnFreedMemory();
+        lock.lock();
+        busy_ = false;
+        idle_.notify_all();
+    }
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,75 @@
+#pragma once
+// Work that must not hold the window up: reading a file while the window
+// goes on repainting, the message boxes such work asks for, and letting go
+// of a large file's node store and segment list.
+#include <QObject>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "core/context.h"
+
+namespace velmora::ui {
+
+// Hands the memory that freed objects held back to the system, so that a
+// large file does not keep the process large after it is gone.
+void returnFreedMemory();
+
+// Runs work on a thread of its own while the calling thread, the window's,
+// goes on handling its events (repaints, timers, the calls the work sends
+// it) until the work is done; tick is called there every tickMs meanwhile.
+// Returns what the work threw, or null.
+std::exception_ptr runBesideEvents(const std::function<void()>& work, const std::function<void()>& tick,
+                                   int tickMs);
+
+// A notifier for work on another thread: the message boxes and the beep of
+// the notifier it wraps happen on the thread of `home`, and the work waits
+// until a box is answered. Called on that thread itself, it passes straight on.
+class HomeThreadNotifier : public Notifier {
+public:
+    HomeThreadNotifier(Notifier& inner, QObject* home) : inner_(inner), home_(home) {}
+    void message(const std::string& text, const std::string& title) override;
+    void beep() override;
+
+private:
+    void atHome(const std::function<void()>& call);
+    Notifier& inner_;
+    QObject* home_;
+};
+
+// Lets go of large things on a thread of its own, in the order handed over,
+// and gives the freed memory back to the system once nothing is left to
+// release. Whoever hands a thing over keeps no pointer into it.
+class Releaser {
+public:
+    Releaser() = default;
+    ~Releaser();  // waits for what was handed over
+    Releaser(const Releaser&) = delete;
+    Releaser& operator=(const Releaser&) = delete;
+
+    template <class T>
+    void release(std::unique_ptr<T> thing) {
+        if (thing) add(std::shared_ptr<void>(std::move(thing)));
+    }
+    // Gives freed memory back to the system, after what is handed over now.
+    void returnMemory() { add(nullptr); }
+    // Returns once everything handed over is gone.
+    void wait();
+
+private:
+    void add(std::shared_ptr<void> thing);
+    void run();
+
+    std::mutex mutex_;
+    std::condition_variable work_, idle_;
+    std::deque<std::shared_ptr<void>> queue_;
+    bool busy_ = false;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+}  // namespace velmora::ui
