@@ -3,16 +3,21 @@
 // scrolled to the end and to the middle, a row is opened for editing, and
 // Find walks every segment. Runs on the offscreen platform unless told
 // otherwise. With --trees the open also builds the header and transaction
-// trees (the whole road: parse, validation, description, trees).
-// usage: velmora-bench-grid [--trees] FILE
+// trees (the whole road: parse, validation, description, trees). With a
+// SECOND file, that file is then opened over the first, and File Close
+// follows; each is timed with the longest the window then takes to answer
+// a repaint while what it let go is released beside it.
+// usage: velmora-bench-grid [--trees] FILE [SECOND]
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string_view>
+#include <thread>
 
 #include "platform/general_settings.h"
 #include "platform/settings_store.h"
@@ -32,6 +37,18 @@ void draw(QWidget& w) {
     QApplication::processEvents();
     (void)w.grab();
 }
+
+// The longest of some repaints, spread over about three seconds.
+double slowestRepaint(QWidget& w) {
+    double slowest = 0;
+    for (int i = 0; i < 300; ++i) {
+        const auto t = Clock::now();
+        draw(w);
+        slowest = std::max(slowest, since(t));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return slowest;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,7 +60,7 @@ int main(int argc, char** argv) {
         ++argv;
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: velmora-bench-grid [--trees] FILE\n");
+        std::fprintf(stderr, "usage: velmora-bench-grid [--trees] FILE [SECOND]\n");
         return 2;
     }
     MemorySettingsStore store;
@@ -122,6 +139,18 @@ int main(int argc, char** argv) {
     draw(window);
     std::printf("%-46s %8.4f s  (%d hits, last at %ld)\n", "Find Next, 100 times, and paint", since(t), hits,
                 page->searchState().lastHit);
+
+    if (argc > 2) {
+        window.showDetailTab(frmVELMORA::TreeviewDetail);
+        t = Clock::now();
+        window.openPath(QString::fromLocal8Bit(argv[2]));
+        std::printf("%-46s %8.4f s\n", "open the second file over the first", since(t));
+        std::printf("%-46s %8.4f s\n", "  slowest repaint after it", slowestRepaint(window));
+        t = Clock::now();
+        window.mnuCLOSE_Click();
+        std::printf("%-46s %8.4f s\n", "File Close", since(t));
+        std::printf("%-46s %8.4f s\n", "  slowest repaint after it", slowestRepaint(window));
+    }
     window.close();
     return 0;
 }

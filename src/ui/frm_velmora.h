@@ -195,6 +195,7 @@ private:
     void prcCLEAR_HEADER_TREE();
     void prcCLEAR_ERROR_LIST();
     void prcCLEAR_TRANSACTION_TREE();
+    void emptyTree(QTreeWidget* tree);
     void prcMARK_ERROR_HEADERS();
     void hldNODES_HeaderNodeAdded(clsRecordNode& node);
     void hldNODES_ErrorNodeAdded(clsRecordNode& node);

@@ -239,8 +239,10 @@ bool frmVELMORA::prcDISPLAY_FILE() {
             reportError("Unexpected error while reading the file");
         }
     }
-    // What a failed read left behind goes the same way as a replaced file.
-    releaser_.release(std::move(opened.nodes));
+    // What the read left behind (all of it when it failed) goes the same way
+    // as a replaced file. The memory stays with the process for the file now
+    // shown; File Close gives it back.
+    releaser_.release(std::make_unique<OpenedFile>(std::move(opened)));
     return showing;
 }
 
@@ -302,7 +304,6 @@ void frmVELMORA::showFileOpened(OpenedFile& opened) {
     const long shownCount = opened.recordCount >= 1 ? opened.recordCount : objRECORDS.Count();
     tbxMESSAGE->setText(tbxMESSAGE->text() + QStringLiteral("   Parsed Records: ") + QString::number(shownCount));
     tbxMESSAGE->setCursorPosition(0);
-    releaser_.returnMemory();
     emit fileDisplayed();
 }
 
@@ -312,15 +313,40 @@ void frmVELMORA::prcRESET_HEADER() {
     shpERRORS->hide();
 }
 
+namespace {
+// Tree items taken out of their tree and apart from each other: deleting one
+// touches nothing but its own data.
+struct TakenItems {
+    std::vector<QTreeWidgetItem*> items;
+    ~TakenItems() {
+        for (QTreeWidgetItem* item : items) delete item;
+    }
+};
+}  // namespace
+
+// A large file's trees hold many items: they are taken out of the tree here
+// and deleted off the window's thread.
+void frmVELMORA::emptyTree(QTreeWidget* tree) {
+    tree->clearSelection();
+    auto taken = std::make_unique<TakenItems>();
+    const QList<QTreeWidgetItem*> top = tree->invisibleRootItem()->takeChildren();
+    taken->items.assign(top.begin(), top.end());
+    for (size_t i = 0; i < taken->items.size(); ++i) {
+        const QList<QTreeWidgetItem*> children = taken->items[i]->takeChildren();
+        taken->items.insert(taken->items.end(), children.begin(), children.end());
+    }
+    releaser_.release(std::move(taken));
+}
+
 void frmVELMORA::prcCLEAR_HEADER_TREE() {
-    trvHEADER->clear();
+    emptyTree(trvHEADER);
     headerItems_.clear();
 }
 
 void frmVELMORA::prcCLEAR_ERROR_LIST() { lvwERROR->clear(); }
 
 void frmVELMORA::prcCLEAR_TRANSACTION_TREE() {
-    trvTRANSACTION->clear();
+    emptyTree(trvTRANSACTION);
     transItems_.clear();
 }
 

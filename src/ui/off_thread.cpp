@@ -4,6 +4,7 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -70,9 +71,12 @@ void Releaser::add(std::shared_ptr<void> thing) {
     work_.notify_one();
 }
 
-void Releaser::wait() {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+void Releaser::returnMemory() {
+    {
+        std::lock_guard lock(mutex_);
+        trim_ = true;
+    }
+    add(nullptr);
 }
 
 void Releaser::run() {
@@ -83,17 +87,17 @@ void Releaser::run() {
         while (!queue_.empty()) {
             std::shared_ptr<void> thing = std::move(queue_.front());
             queue_.pop_front();
-            busy_ = true;
             lock.unlock();
             thing.reset();
             lock.lock();
         }
-        // Everything handed over is gone: the pages it held go back.
-        lock.unlock();
-        returnFreedMemory();
-        lock.lock();
-        busy_ = false;
-        idle_.notify_all();
+        // Everything handed over is gone: the pages it held go back. This
+        // holds the allocator up, so it is done only when asked.
+        if (std::exchange(trim_, false)) {
+            lock.unlock();
+            returnFreedMemory();
+            lock.lock();
+        }
     }
 }
 

@@ -42,8 +42,8 @@ private:
 };
 
 // Lets go of large things on a thread of its own, in the order handed over,
-// and gives the freed memory back to the system once nothing is left to
-// release. Whoever hands a thing over keeps no pointer into it.
+// and gives the freed memory back to the system when asked. Whoever hands a
+// thing over keeps no pointer into it.
 class Releaser {
 public:
     Releaser() = default;
@@ -56,19 +56,17 @@ public:
         if (thing) add(std::shared_ptr<void>(std::move(thing)));
     }
     // Gives freed memory back to the system, after what is handed over now.
-    void returnMemory() { add(nullptr); }
-    // Returns once everything handed over is gone.
-    void wait();
+    void returnMemory();
 
 private:
     void add(std::shared_ptr<void> thing);
     void run();
 
     std::mutex mutex_;
-    std::condition_variable work_, idle_;
+    std::condition_variable work_;
     std::deque<std::shared_ptr<void>> queue_;
-    bool busy_ = false;
     bool stop_ = false;
+    bool trim_ = false;
     std::thread thread_;
 };
 
