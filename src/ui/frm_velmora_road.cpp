@@ -339,6 +339,8 @@ void frmVELMORA::emptyTree(QTreeWidget* tree) {
 }
 
 void frmVELMORA::prcCLEAR_HEADER_TREE() {
+    // The bold mark's font is the window's to let go of.
+    if (QTreeWidgetItem* bold = headerItems_.value(lastBoldKey_, nullptr)) bold->setData(0, Qt::FontRole, QVariant());
     emptyTree(trvHEADER);
     headerItems_.clear();
 }

@@ -83,11 +83,7 @@ QStringList labels(QTreeWidget* t) {
 RoadResult fillOtherNodes(ParseContext& ctx, const std::string&, colRecordNodes& n) {
     ctx.delims = Delimiters{'*', ':', '~'};
     n.Add("ISA*00*OTHER~", "ISA  The other interchange", "", 1, "ISA", 0, kSeverityNone, "", "L_ISA");
-    RoadResult r;
-    r.parsed = true;
-    r.described = true;
-    r.segmentsParsed = 1;
-    return r;
+    return RoadResult{.parsed = true, .described = true, .segmentsParsed = 1};
 }
 
 // Which store a road fills: the sample for the fixture, the other for any other file.
