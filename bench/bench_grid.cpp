@@ -6,18 +6,21 @@
 // trees (the whole road: parse, validation, description, trees). With a
 // SECOND file, that file is then opened over the first, and File Close
 // follows; each is timed with the longest the window then takes to answer
-// a repaint while what it let go is released beside it.
+// a repaint while what it let go is released beside it. The open also says
+// the longest the window went without handling its events.
 // usage: velmora-bench-grid [--trees] FILE [SECOND]
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string_view>
 #include <thread>
+#include <unistd.h>
 
 #include "platform/general_settings.h"
 #include "platform/settings_store.h"
@@ -36,6 +39,16 @@ double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock:
 void draw(QWidget& w) {
     QApplication::processEvents();
     (void)w.grab();
+}
+
+// The memory the process holds now (resident set), where the system says.
+double residentMB() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long pages = 0, resident = 0;
+    const bool read = std::fscanf(f, "%ld %ld", &pages, &resident) == 2;
+    std::fclose(f);
+    return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
 }
 
 // The longest of some repaints, spread over about three seconds.
@@ -76,9 +89,21 @@ int main(int argc, char** argv) {
     window.show();
     auto* page = qobject_cast<SegmentDetailPage*>(window.segmentDetailPage());
 
+    // How long the window goes at most without handling its events during
+    // the open: a timer asks every 20 ms.
+    double longestStill = 0;
+    auto lastTick = Clock::now();
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longestStill = std::max(longestStill, since(lastTick));
+        lastTick = Clock::now();
+    });
+    ticker.start(20);
     auto t = Clock::now();
     window.openPath(QString::fromLocal8Bit(argv[1]));
     const double open = since(t);
+    ticker.stop();
+    longestStill = std::max(longestStill, since(lastTick));
     window.showDetailTab(frmVELMORA::SegmentDetail);
     draw(window);
     // The grid takes the list again as after an open: a model reset and the
@@ -94,6 +119,7 @@ int main(int argc, char** argv) {
     std::printf("file: %s, %ld segments in the grid\n", argv[1], n);
     std::printf("%-46s %8.4f s\n", trees ? "open (the whole road and both trees)" : "open (reading the file into the list)",
                 open);
+    std::printf("%-46s %8.4f s\n", "  longest without handling events", longestStill);
     std::printf("%-46s %8.4f s\n", "grid takes the list (model reset, row layout)", listShown);
     std::printf("%-46s %8.4f s\n", "first paint of the tab", firstPaint);
 
@@ -150,6 +176,7 @@ int main(int argc, char** argv) {
         window.mnuCLOSE_Click();
         std::printf("%-46s %8.4f s\n", "File Close", since(t));
         std::printf("%-46s %8.4f s\n", "  slowest repaint after it", slowestRepaint(window));
+        std::printf("%-46s %8.0f MB\n", "  memory held three seconds later", residentMB());
     }
     window.close();
     return 0;
