@@ -417,7 +417,7 @@ constexpr auto kRefIDQualifier = codeList({
     {"SY", "Social Security Nbr"},
     {"ST", "Store Nbr"},
     {"TJ", "Federal Taxpayer's ID Nbr"},
-    {"TP", "Test Standard Nbr (Oxygen Flow Rate)"},
+    {"TP", "Test Specification Nbr (Oxygen Flow Rate)"},
     {"TT", "Terminal Code"},
     {"VP", "Vendor Product Nbr"},
     {"X4", "Clinical Laboratory Improvement Amendment Nbr"},

@@ -91,6 +91,9 @@ frmVELMORA::frmVELMORA(WindowServices services, const QString& commandLine, QWid
     setObjectName(QStringLiteral("frmVELMORA"));
     buildWidgets();
     buildMenus();
+    // An open that builds the segment grid makes its tab available again,
+    // also after File Close made it unavailable.
+    connect(this, &frmVELMORA::segmentListLoaded, this, [this] { segmentDetailOn(); });
     setSegmentDetailWidget(new SegmentDetailPage(*this, *svc_.notifier));
     qApp->installEventFilter(this);
 }
@@ -470,10 +473,7 @@ void frmVELMORA::Form_Load() {
     }
     mnuBuildTreeView->setChecked(s_.BuildTreeView);
     mnuBuildSegmentDetail->setChecked(s_.BuildGrid);
-    if (s_.BuildGrid) {
-        if (!s_.BuildTreeView) detailAvail_->show(SegmentDetail);
-        detailAvail_->setAvailable(SegmentDetail, true);
-    }
+    if (s_.BuildGrid) segmentDetailOn();
     mnuVALIDATE_SYNTAX->setChecked(s_.ValidateSyntax != 0);
     mnuVALIDATE_TRANSACTION->setChecked(s_.ValidateTranSet != 0);
 
@@ -573,6 +573,12 @@ void frmVELMORA::tabHEADER_Click(int index) {
 }
 
 void frmVELMORA::showDetailTab(int index) { detailAvail_->show(index); }
+
+// The Segment Detail tab can be chosen; without the tree build it is the tab shown.
+void frmVELMORA::segmentDetailOn() {
+    detailAvail_->setAvailable(SegmentDetail, true);
+    if (!s_.BuildTreeView) detailAvail_->show(SegmentDetail);
+}
 
 // --- file selection panel ---------------------------------------------------------
 
@@ -724,7 +730,7 @@ void frmVELMORA::mnuBuildSegmentDetail_Click() {
     if (!s_.BuildGrid) {
         detailAvail_->setAvailable(SegmentDetail, false);
     } else {
-        detailAvail_->setAvailable(SegmentDetail, true);
+        segmentDetailOn();
         if (!strFILE_NAME.empty()) prcDISPLAY_FILE();
     }
 }

@@ -181,6 +181,7 @@ private:
     void buildWidgets();
     void buildMenus();
     void setCaption();
+    void segmentDetailOn();
     void setFolder(const QString& folder);
     // Opens a file chosen by the user, once the open file may be left; a
     // file that cannot be read leaves the names of the one shown.

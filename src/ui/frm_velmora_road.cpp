@@ -187,7 +187,10 @@ bool frmVELMORA::prcDISPLAY_FILE() {
                                    "File Not Found");
         return false;
     }
-    if (head.empty()) return false;
+    // A file that could not be read ends the open; an empty one goes on like
+    // any other file that holds no interchange.
+    std::error_code sizeEc;
+    if (head.empty() && std::filesystem::file_size(opened.path, sizeEc) != 0) return false;
 
     opened.version = fncGetISAVersion(head);
     if (opened.version == "* UNKNOWN *") {

@@ -247,6 +247,7 @@ TEST(CodeDescriptions, TellingRows) {
         {"fncRefIDQualifierDesc", "HPI", "Health Care Financing Admin. Nat'l Provider Nbr"},
         {"fncRefIDQualifierDesc", "9B", "Repriced Line Item Ref Nbr"},
         {"fncRefIDQualifierDesc", "1C", "Medicare Provider Nbr"},
+        {"fncRefIDQualifierDesc", "TP", "Test Specification Nbr (Oxygen Flow Rate)"},
         {"fncProductServiceIDQualifierDesc", "HC", "(HCPCS) Codes"},
         {"fncTransactionHandlingCodeDesc", "X", "Handler Option Split Payment/Remit"},
         {"fncNoteRefCodeDesc", "DCP", "Goals, Rehabilitation Potential, or Discharge Plans"},

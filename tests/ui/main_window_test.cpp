@@ -23,6 +23,8 @@
 #include "tests_registry.h"
 #include "ui/element_cells.h"
 #include "ui/look.h"
+#include "ui/segment_detail/segment_detail.h"
+#include "ui/segment_detail/segment_model.h"
 
 using namespace velmora;
 using namespace velmora::test;
@@ -540,6 +542,95 @@ private slots:
         // The closed file's node store is let go, its memory given back.
         QVERIFY(w.nodes() == nullptr);
         QCOMPARE(closed.count(), 1);
+    }
+
+    // After File Close, an open that builds the segment grid makes its tab and
+    // Segment Tools available again; so does switching Build Segment Detail on.
+    void segmentDetailIsAvailableAgainAfterClose() {
+        struct Case {
+            const char* name;
+            bool tree;
+        };
+        for (const Case& c : {Case{"tree and grid", true}, Case{"grid only", false}}) {
+            Harness h;
+            if (c.tree) h.writeSetting("BuildTreeView", QStringLiteral("True"));
+            h.writeSetting("BuildGrid", QStringLiteral("True"));
+            frmVELMORA& w = h.start(QString(), &fillSampleNodes);
+            QMenu* tools = w.findChild<QMenu*>(QStringLiteral("mnuTools"));
+            auto* page = qobject_cast<ui::SegmentDetailPage*>(w.segmentDetailPage());
+            QVERIFY2(tools && page, c.name);
+            auto chooseSegmentDetail = [&] {
+                w.detailTabs()->setCurrentIndex(frmVELMORA::SegmentDetail);
+                return w.detailTabs()->currentIndex() == frmVELMORA::SegmentDetail && tools->isEnabled();
+            };
+
+            w.openPath(fixture("837p_small.x12"));
+            w.action("mnuCLOSE")->trigger();
+            QVERIFY2(!w.detailTabAvailable(frmVELMORA::SegmentDetail), c.name);
+            QVERIFY2(!chooseSegmentDetail(), c.name);
+            QCOMPARE(page->model()->segmentCount(), 0L);
+
+            w.openPath(fixture("837p_small.x12"));
+            QVERIFY2(w.detailTabAvailable(frmVELMORA::SegmentDetail), c.name);
+            // Without the tree build the segment grid is the tab shown.
+            if (!c.tree) QVERIFY2(w.detailTabs()->currentIndex() == frmVELMORA::SegmentDetail, c.name);
+            QVERIFY2(chooseSegmentDetail(), c.name);
+            QCOMPARE(page->model()->segmentCount(), 27L);
+
+            w.action("mnuCLOSE")->trigger();
+            w.action("mnuBuildSegmentDetail")->trigger();  // off
+            QVERIFY2(!w.detailTabAvailable(frmVELMORA::SegmentDetail), c.name);
+            w.action("mnuBuildSegmentDetail")->trigger();  // on
+            QVERIFY2(w.detailTabAvailable(frmVELMORA::SegmentDetail), c.name);
+            QVERIFY2(chooseSegmentDetail(), c.name);
+        }
+    }
+
+    // An empty file is a file without an interchange, like a binary one: no
+    // message, the status line names it, and the views of the file before it
+    // are cleared.
+    void anEmptyFileIsShownLikeABinaryOne() {
+        struct Case {
+            const char* name;
+            QByteArray bytes;
+        };
+        const Case cases[] = {{"empty.x12", QByteArray()},
+                              {"binary.x12", QByteArray("\x00\x01\xFE\xFFJUNK\x00*~\r\n", 13)}};
+        for (const Case& c : cases) {
+            Harness h;
+            h.writeSetting("BuildTreeView", QStringLiteral("True"));
+            h.writeSetting("BuildGrid", QStringLiteral("True"));
+            frmVELMORA& w = h.start(QString(), &fillSampleNodes);
+            w.openPath(fixture("837p_small.x12"));
+            w.trvHEADER_NodeClick(findLabel(w.headerTree(), QStringLiteral("CLM")));
+            QVERIFY(w.headerTree()->topLevelItemCount() > 0 && w.transactionTree()->topLevelItemCount() > 0);
+            QVERIFY(w.records().Count() > 0);
+
+            const QString path = h.dir.filePath(QLatin1String(c.name));
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(c.bytes) == c.bytes.size());
+            out.close();
+            h.notes.messages.clear();
+            const int roads = h.roadCalls;
+            QSignalSpy shown(&w, &frmVELMORA::fileDisplayed);
+            w.openPath(path);
+
+            QVERIFY2(h.notes.messages.empty(), c.name);
+            QCOMPARE(h.roadCalls, roads);
+            QCOMPARE(shown.count(), 1);
+            QCOMPARE(QString::fromStdString(w.fileName()), QLatin1String(c.name));
+            QCOMPARE(w.statusBox()->text(),
+                     QDir::toNativeSeparators(path) + QStringLiteral("   Version: * ISA ERROR *   File Size: ") +
+                         QString::fromStdString(fncFormatFileSize(double(c.bytes.size()))) +
+                         QStringLiteral("   Parsed Records: 0"));
+            QCOMPARE(w.headerTree()->topLevelItemCount(), 0);
+            QCOMPARE(w.transactionTree()->topLevelItemCount(), 0);
+            QCOMPARE(w.errorList()->count(), 0);
+            QVERIFY(!w.headerTabAvailable(frmVELMORA::ErrorsTab));
+            QCOMPARE(w.records().Count(), 0L);
+            QCOMPARE(w.delimiters().terminator, '\0');
+            QVERIFY(w.fileShown());
+        }
     }
 
     // --- Settings menu and tabs --------------------------------------------------------

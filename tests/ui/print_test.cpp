@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "print_support.h"
@@ -544,6 +546,43 @@ private slots:
             QVERIFY(s.height > 100);
         }
         QVERIFY(reticked);
+    }
+
+    // The whole page shows across the window, whatever its width: the page is
+    // scaled to the view, never cut at its right edge.
+    void previewFitsThePageToTheWindow() {
+        PrintRig rig;
+        ui::frmVELMORA& w = rig.start();
+        w.openPath(fixture("837p_small.x12"));
+        QStringList seen;
+        rig.onPreview = [&](frmPRINT_PREVIEW& p) {
+            p.show();
+            for (const int width : {600, 1600}) {
+                p.resize(width, 500);
+                QCoreApplication::processEvents();
+                const QWidget* page = p.scrollArea()->widget();
+                const int view = p.scrollArea()->viewport()->width();
+                const QImage& picture = p.shownPicture();
+                const int expectedHeight = qRound(picture.height() * double(view) / picture.width());
+                seen << QStringLiteral("%1: fits %2, no sideways scroll %3, height kept in proportion %4")
+                            .arg(width)
+                            .arg(page->width() == view)
+                            .arg(p.scrollArea()->horizontalScrollBar()->maximum() == 0)
+                            .arg(std::abs(page->height() - expectedHeight) <= 1);
+                if (width == 600) QVERIFY(picture.width() > view);  // at its own size it would be cut
+            }
+            p.tbcCLOSE_Click();
+        };
+        rig.onDialog = [&](frmPRINT_EDI_SEGMENTS& d) {
+            d.errorBox()->setChecked(false);
+            d.ediBox()->setChecked(true);
+            d.tbcPREVIEW_Click();
+        };
+        w.action(QStringLiteral("mnuPrintSegmentDetail"))->trigger();
+        QCOMPARE(seen, QStringList({
+                           QStringLiteral("600: fits 1, no sideways scroll 1, height kept in proportion 1"),
+                           QStringLiteral("1600: fits 1, no sideways scroll 1, height kept in proportion 1"),
+                       }));
     }
 
     // Three page groups: Next at each full canvas; at the end Previous and

@@ -3,12 +3,15 @@
 #include <QBuffer>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "ui/print/wait_cursor.h"
@@ -19,7 +22,8 @@ ModalRunner execModal() {
     return [](QDialog& d) { d.exec(); };
 }
 
-// The picture on view, at its own size.
+// The picture on view, scaled to the width it is given so that the whole
+// page shows across the window; the height follows.
 class CanvasView : public QWidget {
 public:
     explicit CanvasView(QWidget* parent) : QWidget(parent) {
@@ -28,19 +32,56 @@ public:
     }
     void setPicture(const QImage* picture) {
         picture_ = picture;
-        setFixedSize(picture_ && !picture_->isNull() ? picture_->size() : QSize(1, 1));
+        fitWidth(width_);
+    }
+    void fitWidth(int width) {
+        width_ = std::max(1, width);
+        scaled_ = QImage();
+        if (!picture_ || picture_->isNull()) {
+            setFixedSize(1, 1);
+        } else {
+            const double scale = static_cast<double>(width_) / picture_->width();
+            setFixedSize(width_, std::max(1, static_cast<int>(std::lround(picture_->height() * scale))));
+        }
         update();
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        if (picture_ && !picture_->isNull()) p.drawImage(0, 0, *picture_);
+        p.fillRect(event->rect(), Qt::white);
+        if (!picture_ || picture_->isNull()) return;
+        // Scaled once per size, not at every paint.
+        if (scaled_.size() != size())
+            scaled_ = picture_->size() == size()
+                          ? *picture_
+                          : picture_->scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        p.drawImage(event->rect(), scaled_, event->rect());
     }
 
 private:
     const QImage* picture_ = nullptr;
+    QImage scaled_;
+    int width_ = 1;
+};
+
+// Keeps the canvas as wide as the scroll area's view of it.
+class FitToViewport : public QObject {
+public:
+    FitToViewport(QScrollArea* area, CanvasView* view) : QObject(area), area_(area), view_(view) {
+        area->viewport()->installEventFilter(this);
+    }
+    void fit() { view_->fitWidth(area_->viewport()->width()); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) fit();
+        return false;
+    }
+
+private:
+    QScrollArea* area_;
+    CanvasView* view_;
 };
 
 frmPRINT_PREVIEW::frmPRINT_PREVIEW(ModalRunner modal, Notifier* notifier, QWidget* parent, double dpi)
@@ -78,6 +119,10 @@ frmPRINT_PREVIEW::frmPRINT_PREVIEW(ModalRunner modal, Notifier* notifier, QWidge
     view_ = new CanvasView(scroll_);
     scroll_->setWidget(view_);
     scroll_->setWidgetResizable(false);
+    // The page is fitted to the width: the vertical bar stays, so that its
+    // coming and going does not change the width over and over.
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    fit_ = new FitToViewport(scroll_, view_);
     layout->addWidget(scroll_, 1);
 
     tbcPREV->hide();
@@ -158,6 +203,7 @@ void frmPRINT_PREVIEW::activate() {
 void frmPRINT_PREVIEW::showPicture(QImage picture) {
     shown_ = std::move(picture);
     view_->setPicture(&shown_);
+    fit_->fit();
 }
 
 void frmPRINT_PREVIEW::updateLabel() {

@@ -27,6 +27,7 @@ using ModalRunner = std::function<void(QDialog&)>;
 ModalRunner execModal();
 
 class CanvasView;
+class FitToViewport;
 
 class frmPRINT_PREVIEW : public QDialog, public PreviewTarget {
     Q_OBJECT
@@ -106,6 +107,7 @@ private:
     QLabel* lblGROUP = nullptr;
     QScrollArea* scroll_ = nullptr;
     CanvasView* view_ = nullptr;
+    FitToViewport* fit_ = nullptr;
 };
 
 }  // namespace velmora::ui

@@ -228,7 +228,7 @@ bool vldClaimStatus::fncValidateSubscriber() {
     walkLevels(parent.HierarchicalLevels, subscriberIdx_, [&](segHL& hl) {
         if (hl.IndividualOrgEntities.Count() > 0) {
             patient = hl.IndividualOrgEntities.Item(1).NM101 == "QC";
-            kind = patient ? "S" : "D";
+            kind.assign(1, patient ? 'S' : 'D');
         }
         checkLevel(c, hl, kSubscriberLevel);
 

@@ -227,7 +227,8 @@ void checkResponsibleParty(Checks& c, segNM1& nm1) {
 void checkCardHolder(Checks& c, segNM1& nm1, const Guide837& g) {
     checkNameRows(c, nm1, {kPersonOrOther, NameParts::Person, kCardIds});
     if (g.cardHolderRefPerREF) {
-        checkNameREFs(c, nm1, {.codes = g.cardHolderRef01Codes, .perREFLabel = "Credit/Debit Card Information"});
+        checkNameREFs(c, nm1,
+                      {.codes = g.cardHolderRef01Codes, .kinds = {}, .perREFLabel = "Credit/Debit Card Information"});
         return;
     }
     const RefKind kinds[] = {{g.cardHolderRef01Codes, "Credit/Debit Card Info", kCardHolderRefLimit}};
