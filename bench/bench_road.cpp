@@ -17,7 +17,7 @@
 #include "core/nodes.h"
 #include "generate.h"
 #include "reader/segment_reader.h"
-#include "validators/road.h"
+#include "road/road.h"
 #include "segments/envelope/segISA.h"
 #include "validators/vldVALIDATOR.h"
 

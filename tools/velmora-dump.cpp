@@ -11,7 +11,7 @@
 
 #include "core/node_dump.h"
 #include "core/nodes.h"
-#include "validators/road.h"
+#include "road/road.h"
 
 using namespace velmora;
 

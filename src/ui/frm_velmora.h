@@ -17,7 +17,7 @@
 #include "platform/command_line.h"
 #include "platform/general_settings.h"
 #include "platform/settings_store.h"
-#include "validators/road.h"
+#include "road/road.h"
 
 class QAction;
 class QFileSystemModel;

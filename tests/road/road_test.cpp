@@ -9,7 +9,7 @@
 #include "segments/envelope/segISA.h"
 #include "support/fixtures.h"
 #include "support/road_rows.h"
-#include "validators/road.h"
+#include "road/road.h"
 #include "validators/vldVALIDATOR.h"
 
 namespace velmora {

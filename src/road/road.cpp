@@ -1,4 +1,4 @@
-#include "validators/road.h"
+#include "road/road.h"
 
 #include <algorithm>
 #include <condition_variable>
