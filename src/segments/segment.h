@@ -124,8 +124,8 @@ public:
     // come out as if it had been described then. For a road that finishes
     // each transaction set before it reads the next; prmJoins is the store
     // the block will join, whose text blocks keep its texts at once, or
-    // nullptr for a block that keeps its own (one described on another
-    // thread while that store is in other hands). Only classes that keep
+    // nullptr for a block that keeps its own (one described while that
+    // store is in other hands). Only classes that keep
     // such a block (aheadSlot) describe ahead; the others answer false.
     bool describeAhead(colRecordNodes* prmJoins);
     // Appends this object's segment texts and its children's, without keys.
