@@ -1,7 +1,8 @@
 // The road of one file, stage by stage, on a generated interchange: a plain
 // byte scan, the reader's flat list, the parse with its element and order
 // checks, the validation, the description into the node store, and the whole
-// road as the window runs it, with the peak memory over the file size.
+// road as the window runs it (its sets on a thread per core), with the peak
+// memory over the file size, and the whole road with its sets on one thread.
 // usage: velmora-bench-road 837P|837I|835 SIZE_MB [FILE]
 //   FILE (default /tmp/velmora-bench-KIND-SIZE.x12) is written first and
 //   removed after, unless it existed already.
@@ -17,7 +18,7 @@
 #include "core/nodes.h"
 #include "generate.h"
 #include "reader/segment_reader.h"
-#include "validators/road.h"
+#include "road/road.h"
 #include "segments/envelope/segISA.h"
 #include "validators/vldVALIDATOR.h"
 
@@ -74,18 +75,28 @@ int main(int argc, char** argv) {
     resetPeak();
     const double baseline = peakBytes();
     long segments = 0, nodeCount = 0;
+    unsigned threads = 0;
     double road = 0, teardown = 0;
     {
         auto nodes = std::make_unique<colRecordNodes>();
         road = seconds([&] {
             ParseContext ctx;
             ctx.X12Version = version;
-            segments = parseValidateDescribe(ctx, path, *nodes).segmentsParsed;
+            const RoadResult r = parseValidateDescribe(ctx, path, *nodes);
+            segments = r.segmentsParsed;
+            threads = r.threads;
         });
         nodeCount = nodes->Count();
         teardown = seconds([&] { nodes.reset(); });
     }
     const double peak = peakBytes() - baseline;
+
+    const double oneThread = seconds([&] {
+        ParseContext ctx;
+        ctx.X12Version = version;
+        colRecordNodes nodes;
+        runRoad(ctx, path, nodes, RoadOptions{1});
+    });
 
     // A plain byte scan: read the file, count terminators.
     size_t bytes = 0, terms = 0;
@@ -129,8 +140,9 @@ int main(int argc, char** argv) {
     row("description", mb, describe);
     row("release of the parse", mb, release);
     row("whole road", mb, road);
+    row("whole road, 1 thread", mb, oneThread);
     row("node store teardown", mb, teardown);
-    std::printf("whole road / byte scan: %.1fx the time\n", scan > 0 ? road / scan : 0.0);
+    std::printf("whole road / byte scan: %.1fx the time (sets on %u threads)\n", scan > 0 ? road / scan : 0.0, threads);
     std::printf("peak memory: %.0f MB, %.1fx the file\n", peak / 1e6, bytes ? peak / static_cast<double>(bytes) : 0.0);
     if (!existed) std::remove(path.c_str());
     return 0;

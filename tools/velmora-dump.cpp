@@ -2,16 +2,19 @@
 // node store: every node indented under its parent (key, node type, loop ID,
 // caption, severity), then every error row with the key of its header.
 // --quiet runs the same road and prints nothing but message boxes; --fields
-// adds every field of every node in key order (for comparing two builds).
-// usage: velmora-dump FILE [--no-syntax] [--no-validate] [--quiet] [--fields]
+// adds every field of every node in key order (for comparing two builds);
+// --threads N finishes the sets on N threads (1: on the parse's own; the
+// default is one per core).
+// usage: velmora-dump FILE [--no-syntax] [--no-validate] [--quiet] [--fields] [--threads N]
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/node_dump.h"
 #include "core/nodes.h"
-#include "validators/road.h"
+#include "road/road.h"
 
 using namespace velmora;
 
@@ -28,14 +31,16 @@ public:
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: velmora-dump FILE [--no-syntax] [--no-validate] [--quiet] [--fields]\n");
+        std::fprintf(stderr, "usage: velmora-dump FILE [--no-syntax] [--no-validate] [--quiet] [--fields] [--threads N]\n");
         return 2;
     }
     std::string path = argv[1];
     PrintingNotifier notifier;
     ParseContext ctx(notifier);
     bool quiet = false, fields = false;
+    RoadOptions options;
     for (int i = 2; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--threads") && i + 1 < argc) options.threads = static_cast<unsigned>(std::atoi(argv[++i]));
         if (!std::strcmp(argv[i], "--no-syntax")) ctx.settings.ValidateSyntax = 0;
         if (!std::strcmp(argv[i], "--no-validate")) ctx.settings.ValidateTranSet = 0;
         if (!std::strcmp(argv[i], "--quiet")) quiet = true;
@@ -59,7 +64,7 @@ int main(int argc, char** argv) {
         nodes.ErrorNodeAdded = [&](clsRecordNode& n) { errors.emplace_back(n.Key, nodes.parentHeader(n.Key)); };
     RoadResult r;
     try {
-        r = parseValidateDescribe(ctx, path, nodes);
+        r = runRoad(ctx, path, nodes, options);
     } catch (const VelmoraError& e) {
         std::printf("ERROR %ld %s: %s\n", e.number(), e.source().c_str(), e.description().c_str());
         return 1;

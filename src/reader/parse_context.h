@@ -53,6 +53,10 @@ public:
     // Called when the parse fails, before its objects go: a road that
     // finishes sets elsewhere stops doing so here.
     std::function<void()> parseFailed;
+    // When set, called in place of a transaction set's own parse, with its
+    // ST as the current segment: a road that parses sets elsewhere reads
+    // past the set here and leaves rec at the first segment after it.
+    std::function<void(segGS& group, segST& set, std::string& rec)> readSet;
 
     // Whether a loop around the innermost open one would take the ID.
     bool enclosingLoopTakes(const std::string& id) {

@@ -27,7 +27,8 @@ bool SegmentReader::prcOpenFile(const std::string& path) {
     buf->size = static_cast<size_t>(len);
     if (len > 0 && !in.read(buf->bytes.get(), len)) return false;
     data_ = std::move(buf);
-    pos_ = 0;
+    pos_ = start_ = 0;
+    end_ = data_->size;
     lead_ = 0;
     open_ = true;
     nextReport_ = 0;
@@ -40,8 +41,19 @@ void SegmentReader::openText(std::string text) {
     buf->size = text.size();
     std::memcpy(buf->bytes.get(), text.data(), text.size());
     data_ = std::move(buf);
-    pos_ = 0;
+    pos_ = start_ = 0;
+    end_ = data_->size;
     lead_ = 0;
+    open_ = true;
+    nextReport_ = 0;
+}
+
+void SegmentReader::openRange(std::shared_ptr<const ByteBuffer> data, size_t from, size_t to) {
+    data_ = std::move(data);
+    end_ = std::min(to, data_->size);
+    pos_ = start_ = std::min(from, end_);
+    lead_ = 0;
+    ISACharCount = -1;  // the ISA was read before
     open_ = true;
     nextReport_ = 0;
 }
@@ -57,7 +69,7 @@ void SegmentReader::prcCloseFile() {
     if (open_ && progress) progress(size(), size());
     open_ = false;
     data_.reset();
-    pos_ = 0;
+    pos_ = start_ = end_ = 0;
 }
 
 void SegmentReader::step() {
@@ -103,6 +115,7 @@ std::string SegmentReader::readIsa() {
 bool SegmentReader::nextPiece(Piece& piece) {
     if (!open_) throw VelmoraError(err::ObjectNotSet, "fncGetNextSegment", "No file is open for reading");
     step();
+    start_ = pos_;
     piece.cleaned = false;
     piece.text.clear();
     const char T = delims_.terminator;
@@ -121,7 +134,7 @@ bool SegmentReader::nextPiece(Piece& piece) {
         return !piece.text.empty();
     }
     ISACharCount = -1;
-    const size_t n = size();
+    const size_t n = end_;
     if (pos_ >= n) return false;
     const char* base = bytes() + pos_;
     size_t left = n - pos_;

@@ -21,6 +21,11 @@ public:
     bool prcOpenFile(const std::string& path);
     // Takes the text to read from memory instead of a file.
     void openText(std::string text);
+    // Reads the segments of bytes from..to of a buffer another reader read,
+    // cut as that reader cut them: from is where one of its segments
+    // started (segmentStart), to where one ended. The delimiters are those
+    // already given; the end of the range reads as the end of the file.
+    void openRange(std::shared_ptr<const ByteBuffer> data, size_t from, size_t to);
     void prcCloseFile();
     bool isOpen() const { return open_; }
 
@@ -45,6 +50,8 @@ public:
     long ISACharCount = 0;
     ProgressFn progress;
     uint64_t bytesRead() const { return pos_; }
+    // Where the segment read last started (before the line breaks ahead of it).
+    uint64_t segmentStart() const { return start_; }
     uint64_t size() const { return data_ ? data_->size : 0; }
 
 private:
@@ -53,8 +60,10 @@ private:
     const char* bytes() const { return data_->bytes.get(); }
 
     Delimiters& delims_;
-    std::shared_ptr<ByteBuffer> data_;
+    std::shared_ptr<const ByteBuffer> data_;
     size_t pos_ = 0;
+    size_t start_ = 0;
+    size_t end_ = 0;  // where reading stops: the file's end, or a range's
     size_t lead_ = 0;
     bool open_ = false;
     uint64_t nextReport_ = 0;

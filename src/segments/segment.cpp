@@ -120,11 +120,11 @@ bool Segment::describeReleasing(colRecordNodes& nodes) {
     return result;
 }
 
-bool Segment::describeAhead(colRecordNodes& nodes) {
+bool Segment::describeAhead(colRecordNodes* joins) {
     std::unique_ptr<AheadBlock>* slot = aheadSlot();
     if (!slot) return false;
     auto block = std::make_unique<AheadBlock>();
-    block->nodes.shareTextsOf(nodes);
+    if (joins) block->nodes.shareTextsOf(*joins);
     block->described = describe(block->nodes, NodeKey(), true);
     releaseChildren();
     block->nodes.shrinkToFit();  // it waits for the end of the file

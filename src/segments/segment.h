@@ -122,11 +122,12 @@ public:
     // nodes of its own, and releases its children; the walk of its parent
     // later takes the block whole in its place, so the nodes and their keys
     // come out as if it had been described then. For a road that finishes
-    // each transaction set before it reads the next; prmRecordNodes is the
-    // store the block will join (its texts are kept there at once). Only
-    // classes that keep such a block (aheadSlot) describe ahead; the others
-    // answer false.
-    bool describeAhead(colRecordNodes& prmRecordNodes);
+    // each transaction set before it reads the next; prmJoins is the store
+    // the block will join, whose text blocks keep its texts at once, or
+    // nullptr for a block that keeps its own (one described while that
+    // store is in other hands). Only classes that keep
+    // such a block (aheadSlot) describe ahead; the others answer false.
+    bool describeAhead(colRecordNodes* prmJoins);
     // Appends this object's segment texts and its children's, without keys.
     virtual bool fncGET_RECORD_STRINGS(colRecordStrings& prmData);
     // Segment texts held by this object and everything below it.
@@ -397,6 +398,12 @@ struct ChildRule {
     void (*take)(D&, ParseContext&, std::string&);
 };
 
+// Whether a rule table has a rule for the ID, in whatever context.
+template <class D>
+bool hasRuleFor(std::span<const ChildRule<D>> rules, std::string_view id) {
+    return std::any_of(rules.begin(), rules.end(), [&](const ChildRule<D>& r) { return id == r.id; });
+}
+
 // Whether id is one of the blank-separated IDs of list.
 bool idListed(std::string_view list, std::string_view id);
 // The element number that a code like "NM109" or "CLM10" names.
@@ -534,9 +541,14 @@ protected:
     // Creates a repeating child, lets it parse, adds it and its order item.
     template <class T, class Setup>
     T& takeMany(Many<T>& slot, ParseContext& ctx, std::string& rec, Setup&& setup) {
+        return takeMany(slot, rec, std::forward<Setup>(setup), [&ctx](T& child, std::string& r) { child.parse(ctx, r); });
+    }
+    // The same with the child's parse given (parse(child, rec)).
+    template <class T, class Setup, class Parse>
+    T& takeMany(Many<T>& slot, std::string& rec, Setup&& setup, Parse&& parse) {
         auto child = std::make_unique<T>();
         std::forward<Setup>(setup)(*child);
-        child->parse(ctx, rec);
+        std::forward<Parse>(parse)(*child, rec);
         T& ref = slot.Add(std::move(child));
         prcAddSegOrdArrayItem(fncPadLeft(T::kSegmentID, 3, ' ') + std::to_string(slot.Count()), &ref);
         return ref;

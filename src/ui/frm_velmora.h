@@ -17,8 +17,8 @@
 #include "platform/command_line.h"
 #include "platform/general_settings.h"
 #include "platform/settings_store.h"
+#include "road/road.h"
 #include "ui/off_thread.h"
-#include "validators/road.h"
 
 class QAction;
 class QFileSystemModel;

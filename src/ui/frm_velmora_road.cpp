@@ -25,7 +25,7 @@
 #include "core/errors.h"
 #include "reader/parse_context.h"
 #include "reader/segment_reader.h"
-#include "validators/road.h"
+#include "road/road.h"
 #include "ui/cp1252.h"
 #include "ui/element_cells.h"
 #include "ui/frm_velmora.h"

@@ -88,14 +88,26 @@ std::shared_ptr<clsHIPAAError> fncPosError(PositionState& state, std::string_vie
     return compareWithPrevious(state, loopID, segmentID, fncGET_PosNbr(state.tranSet, loopID, segmentID));
 }
 
+namespace {
+// The position checkSegmentOrder compares at, or -1 where it checks nothing
+// and leaves the state as it was: what the comparison would raise on is
+// found first, so that the state needs no copy; the position is looked up once.
+int16_t positionToCheck(const PositionState& state, std::string_view loopID, std::string_view segmentID,
+                        std::string_view tranSet, bool reset) {
+    if (contains(kOutsideSets, segmentID)) return -1;
+    const std::string_view set = !tranSet.empty() ? tranSet : reset ? std::string_view() : std::string_view(state.tranSet);
+    if (segmentID.empty() || loopID.empty() || set.empty()) return -1;
+    return findPosNbr(set, loopID, segmentID);
+}
+}  // namespace
+
+bool fncStartsOrderMemory(std::string_view loopID, std::string_view segmentID, std::string_view tranSet) {
+    return positionToCheck(PositionState{}, loopID, segmentID, tranSet, true) >= 0;
+}
+
 bool checkSegmentOrder(PositionState& state, std::string_view loopID, std::string_view segmentID,
                        std::string_view tranSet, bool reset, colHIPAAErrors& errors) {
-    if (contains(kOutsideSets, segmentID)) return false;
-    // What the comparison would raise on is found first, so that the state
-    // stays as it was without a copy of it; the position is looked up once.
-    const std::string_view set = !tranSet.empty() ? tranSet : reset ? std::string_view() : std::string_view(state.tranSet);
-    if (segmentID.empty() || loopID.empty() || set.empty()) return false;
-    const int16_t position = findPosNbr(set, loopID, segmentID);
+    const int16_t position = positionToCheck(state, loopID, segmentID, tranSet, reset);
     if (position < 0) return false;
     if (reset) state.reset();
     if (!tranSet.empty()) state.tranSet.assign(tranSet);

@@ -37,6 +37,9 @@ std::shared_ptr<clsHIPAAError> fncPosError(PositionState& state, std::string_vie
 // and leave the state as it was. Answers true when a finding was filed.
 bool checkSegmentOrder(PositionState& state, std::string_view loopID, std::string_view segmentID,
                        std::string_view tranSet, bool reset, colHIPAAErrors& errors);
+// Whether checkSegmentOrder with reset clears the state for this segment (the
+// tables know it), so that what comes after it does not hang on what came before.
+bool fncStartsOrderMemory(std::string_view loopID, std::string_view segmentID, std::string_view tranSet);
 bool checkSegmentOrder(ParseContext& ctx, std::string_view loopID, std::string_view segmentID,
                        std::string_view tranSet, bool reset, colHIPAAErrors& errors);
 

@@ -272,7 +272,7 @@ void fncCheckProcedureCode(Checks& c, Segment& on, std::string_view source, std:
 void fncCheckTrailer(Checks& c, segST& st) {
     segSE& se = *st.SegmentSE;
     if (se.present()) {
-        const long count = st.fncRecordCount();
+        const long count = st.segmentCount();
         if (!fncCountEquals(se.SE01, count))
             c.raise(se, {0, 1, 0}, "SE01", std::string(kIncorrectSegmentCount) + std::to_string(count));
         if (se.SE02 != st.ST02) c.raiseOnBoth(st, se, {0, 1, 0}, "SE02", kControlNumbersDontMatch);

@@ -179,8 +179,12 @@ bool vldCTLSEG::fncValidateGS(segGS& gs) {
 }
 
 bool vldCTLSEG::fncValidateSetRead(segST& st, std::unordered_set<std::string>& seen) {
+    return fncValidateSetRead(st, firstSeen(seen, st.ST02));
+}
+
+bool vldCTLSEG::fncValidateSetRead(segST& st, bool firstOfItsNumber) {
     Checks c(*this, st);
-    if (!firstSeen(seen, st.ST02)) c.raise(kDuplicate, "ST02", kDuplicateTranSetControl);
+    if (!firstOfItsNumber) c.raise(kDuplicate, "ST02", kDuplicateTranSetControl);
     return c.ok();
 }
 

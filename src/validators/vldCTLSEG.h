@@ -52,6 +52,9 @@ public:
     // The control number of one set: a set whose ST02 an earlier set of its
     // group carries gets its finding. seen holds the group's numbers so far.
     bool fncValidateSetRead(segST& set, std::unordered_set<std::string>& seen);
+    // The same where the caller found whether the set's ST02 is the first of
+    // its group (in file order).
+    bool fncValidateSetRead(segST& set, bool firstOfItsNumber);
 
 private:
     bool fncValidateISA();

@@ -88,12 +88,16 @@ bool vldVALIDATOR::fncValidateTranSet(segST& prmTranSet) {
 }
 
 bool vldVALIDATOR::fncValidateSetRead(segGS& prmGroup, segST& prmTranSet) {
+    return fncValidateSetRead(prmTranSet, setControls_[&prmGroup].insert(prmTranSet.ST02).second);
+}
+
+bool vldVALIDATOR::fncValidateSetRead(segST& prmTranSet, bool prmFirstOfItsNumber) {
     Answers answers;
     {
         vldCTLSEG envelope;
         envelope.onERROR = [this](const auto& e) { prcRaiseError(e); };
         envelope.X12Version = X12Version;
-        answers += envelope.fncValidateSetRead(prmTranSet, setControls_[&prmGroup]);
+        answers += envelope.fncValidateSetRead(prmTranSet, prmFirstOfItsNumber);
     }
     answers += fncValidateTranSet(prmTranSet);
     return answers.ok();

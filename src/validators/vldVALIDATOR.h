@@ -52,6 +52,10 @@ public:
     // fncValidateFullFile then checks the envelope alone; the findings are
     // the same, in the same order, as when everything is checked at the end.
     bool fncValidateSetRead(segGS& prmGroup, segST& prmTranSet);
+    // The same for a road that found itself, in file order, whether the
+    // set's control number is the first of its group: the sets of one file
+    // may then be validated in any order, each by a driver of its own.
+    bool fncValidateSetRead(segST& prmTranSet, bool prmFirstOfItsNumber);
     bool SetsValidatedAsRead = false;
     // Only findings of these severities are passed on (all when empty).
     void prcSetSeverityArray(std::vector<int16_t> prmARRAY) { severities_ = std::move(prmARRAY); }

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "validators/road.h"
+#include "road/road.h"
 #include "support/fixtures.h"
 
 using namespace velmora;

@@ -11,7 +11,7 @@
 
 #include "segments/envelope/segISA.h"
 #include "support/parse.h"
-#include "validators/road.h"
+#include "road/road.h"
 
 namespace velmora::test {
 

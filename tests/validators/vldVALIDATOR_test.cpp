@@ -13,7 +13,7 @@
 
 #include "bench/generate.h"
 #include "support/road_rows.h"
-#include "validators/road.h"
+#include "road/road.h"
 #include "segments/envelope/segISA.h"
 #include "support/fixtures.h"
 #include "validators/vldVALIDATOR.h"

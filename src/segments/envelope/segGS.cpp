@@ -8,7 +8,14 @@ const ChildRule<segGS> segGS::kChildren[] = {
     {"ST", nullptr,
      [](segGS& gs, ParseContext& ctx, std::string& rec) {
          // GS08 goes with each set: an 837 without REF*87 takes its guide from it
-         segST& set = gs.takeMany(gs.TransactionSets, ctx, rec, WithLoopKeys{"H_TS", "", "", gs.GS08});
+         WithLoopKeys keys{"H_TS", "", "", gs.GS08};
+         if (ctx.readSet) {
+             // the set is parsed elsewhere: it only takes its place here
+             gs.takeMany(gs.TransactionSets, rec, std::move(keys),
+                         [&](segST& set, std::string& r) { ctx.readSet(gs, set, r); });
+             return;
+         }
+         segST& set = gs.takeMany(gs.TransactionSets, ctx, rec, std::move(keys));
          if (ctx.setRead) ctx.setRead(gs, set);
      }},
     {"GE", nullptr,
@@ -22,6 +29,8 @@ const ChildRule<segGS> segGS::kChildren[] = {
 
 segGS::segGS() { registerSlots({&TransactionSets, &SegmentGE}); }
 segGS::~segGS() = default;
+
+bool segGS::takesID(std::string_view id) { return hasRuleFor<segGS>(kChildren, id); }
 
 void segGS::parseChildren(ParseContext& ctx, std::string& rec) { takeChildren(ctx, rec, kChildren); }
 

@@ -23,6 +23,8 @@ public:
     segGS();
     ~segGS() override;
     void prcGS_LOOP(ParseContext& ctx, std::string& prmRECORD) { parse(ctx, prmRECORD); }
+    // Whether a group's loop takes a segment of this ID.
+    static bool takesID(std::string_view id);
 
 protected:
     void checkPosition(ParseContext&) override {}

@@ -29,6 +29,15 @@ void segISA::parseChildren(ParseContext& ctx, std::string& rec) {
     if (!rec.empty()) addUnidentifiedFinding(rec);
 }
 
+bool segISA::takesID(std::string_view id) { return hasRuleFor<segISA>(kChildren, id); }
+
+bool fncEndsTransactionSet(std::string_view id) { return id == "ISA" || segISA::takesID(id) || segGS::takesID(id); }
+
+void fncOpenEnvelopeLoops(ParseContext& ctx) {
+    ctx.openLoops.push_back({nullptr, [](const void*, const std::string& id) { return segISA::takesID(id); }});
+    ctx.openLoops.push_back({nullptr, [](const void*, const std::string& id) { return segGS::takesID(id); }});
+}
+
 bool segISA::fncGET_RECORD_STRINGS(colRecordStrings& data) {
     bool ok = true;
     if (present()) data.Add(ownText(), "ISA");

@@ -32,6 +32,8 @@ public:
     segISA();
     ~segISA() override;
     void prcISA_LOOP(ParseContext& ctx, std::string& prmRECORD) { parse(ctx, prmRECORD); }
+    // Whether the interchange's loop takes a segment of this ID.
+    static bool takesID(std::string_view id);
     // The TA1 is not part of the interchange's listed texts.
     bool fncGET_RECORD_STRINGS(colRecordStrings& prmData) override;
 
@@ -49,6 +51,14 @@ private:
     static const ChildRule<segISA> kChildren[];
     friend class SegmentOf<segISA>;
 };
+
+// Whether a segment of this ID ends a transaction set wherever it stands in
+// it: an ISA, or an ID the group or the interchange around the set takes.
+bool fncEndsTransactionSet(std::string_view id);
+// Opens stand-ins for the interchange's and the group's loops in a context
+// that parses one transaction set alone, so that the set's loops find the
+// same loops around them as in the parse of the whole file.
+void fncOpenEnvelopeLoops(ParseContext& ctx);
 
 // Parses the file at path into an interchange; nullptr when it cannot be read.
 std::unique_ptr<segISA> fncReadFile(ParseContext& ctx, const std::string& path);

@@ -54,6 +54,11 @@ public:
 
     void prcST_LOOP(ParseContext& ctx, std::string& prmRECORD) { parse(ctx, prmRECORD); }
 
+    // The segments of the set: counted when asked, or the count a road made
+    // once when it read the set and keeps while it finishes it (-1: none).
+    long segmentCount() const { return counted_ >= 0 ? counted_ : fncRecordCount(); }
+    void keepSegmentCount(long counted) { counted_ = counted; }
+
     // A header loop: the IDs its set accepts, in the guide's order.
     struct HeaderLoop {
         const char* set;
@@ -71,7 +76,8 @@ protected:
     std::unique_ptr<AheadBlock>* aheadSlot() override { return &ahead_; }
 
 private:
-    std::unique_ptr<AheadBlock> ahead_;  // the set's nodes, when it was described as soon as it was read
+    std::unique_ptr<AheadBlock> ahead_;
+    long counted_ = -1;  // the set's nodes, when it was described as soon as it was read
     // How each header child is taken; which IDs a set accepts is its header loop's.
     static const ChildRule<segST> kChildren[];
     bool takeChild(ParseContext& ctx, std::string& rec, std::string_view id);

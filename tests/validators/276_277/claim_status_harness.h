@@ -16,7 +16,7 @@
 #include "support/fixtures.h"
 #include "support/parse.h"
 #include "support/road_rows.h"
-#include "validators/road.h"
+#include "road/road.h"
 
 namespace velmora::test::claim {
 

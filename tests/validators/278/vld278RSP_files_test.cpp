@@ -18,7 +18,7 @@
 #include "support/fixtures.h"
 #include "support/parse.h"
 #include "validators/278/vld278RSP.h"
-#include "validators/road.h"
+#include "road/road.h"
 
 namespace velmora {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "segments/envelope/segISA.h"
-#include "validators/road.h"
+#include "road/road.h"
 #include "support/fixtures.h"
 #include "support/road_rows.h"
 #include "validators/835/remit_checks.h"

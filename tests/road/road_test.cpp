@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,7 +12,7 @@
 #include "segments/envelope/segISA.h"
 #include "support/fixtures.h"
 #include "support/road_rows.h"
-#include "validators/road.h"
+#include "road/road.h"
 #include "validators/vldVALIDATOR.h"
 
 namespace velmora {
@@ -23,7 +26,20 @@ using test::readBytes;
 struct Described {
     std::string text;
     std::vector<std::string> errorEvents;
+    std::vector<std::string> messages;
     long segments = 0;
+    unsigned threads = 0;
+};
+
+// The messages a road gives the user, in order.
+class RecordingNotifier : public Notifier {
+public:
+    explicit RecordingNotifier(std::vector<std::string>& said) : said_(said) {}
+    void message(const std::string& text, const std::string& title) override { said_.push_back(title + ": " + text); }
+    void beep() override { said_.push_back("beep"); }
+
+private:
+    std::vector<std::string>& said_;
 };
 
 std::string nodeFields(const colRecordNodes& nodes) {
@@ -55,6 +71,31 @@ Described road(const std::string& path, int validate) {
     d.text = nodeFields(nodes);
     d.segments = r.segmentsParsed;
     return d;
+}
+
+// The road on a given number of threads (0: one per core).
+Described roadOn(const std::string& path, int syntax, int validate, unsigned threads) {
+    Described d;
+    RecordingNotifier notifier(d.messages);
+    ParseContext ctx(notifier);
+    ctx.settings.ValidateSyntax = syntax;
+    ctx.settings.ValidateTranSet = validate;
+    colRecordNodes nodes;
+    listen(nodes, d);
+    RoadOptions options;
+    options.threads = threads;
+    const RoadResult r = runRoad(ctx, path, nodes, options);
+    d.text = nodeFields(nodes);
+    d.segments = r.segmentsParsed;
+    d.threads = r.threads;
+    return d;
+}
+
+void expectSame(const Described& a, const Described& b) {
+    EXPECT_EQ(a.text, b.text);
+    EXPECT_EQ(a.errorEvents, b.errorEvents);
+    EXPECT_EQ(a.messages, b.messages);
+    EXPECT_EQ(a.segments, b.segments);
 }
 
 // The same file parsed whole first, then validated, then described.
@@ -135,6 +176,79 @@ TEST(RoadSetBySet, SameNodesAsTheWholeFileParsedFirst) {
     EXPECT_TRUE(shows("Unable to identify this Segment ID Code as typed"));
     EXPECT_TRUE(shows("Interchange Control Trailer Not Found"));
     EXPECT_TRUE(shows("GE01"));
+}
+
+// Many small claim sets in two groups, whose control numbers repeat within
+// a group and across the groups, so that the duplicate findings hang on the
+// order of the sets in the file.
+std::string manySmallSets() {
+    const std::string file = readBytes(fixture("claim_837p.x12"));
+    const std::string isa = file.substr(0, file.find('\n') + 1);
+    const std::string gs = linesOf(file, "GS*", "GS*");
+    const std::string set = linesOf(file, "ST*", "SE*");
+    // the set's control number stands at the end of its ST and of its SE
+    auto numbered = [&](int n) {
+        std::string s = set;
+        const std::string number = std::to_string(1000 + n % 37);
+        for (size_t line : {size_t{0}, s.rfind("\nSE*") + 1}) {
+            const size_t end = s.find('~', line), start = s.rfind('*', end) + 1;
+            s.replace(start, end - start, number);
+        }
+        return s;
+    };
+    std::string out = isa + gs;
+    for (int i = 0; i < 120; ++i) out += numbered(i);
+    out += "GE*120*201~\n";
+    std::string second = gs;
+    second.replace(second.find("*201*"), 5, "*202*");
+    out += second;
+    for (int i = 0; i < 80; ++i) out += numbered(i * 3);
+    return out + "GE*80*202~\nIEA*2*000000905~\n";
+}
+
+// The same claim file with a segment after a set's SE that no loop takes:
+// the parse of the whole file ends there, so the sets cannot be read apart.
+std::string setEndingEarly() {
+    std::string file = readBytes(fixture("claim_837p.x12"));
+    const size_t se = file.find("\nSE*");
+    file.insert(file.find('\n', se + 1) + 1, "ZZZ*1~\n");
+    return file;
+}
+
+TEST(RoadOnThreads, SameNodesEventsAndMessagesAsOnOneThread) {
+    const test::TempFile faulty(faultyInterchange(), "velmora_threads_faulty");
+    const test::TempFile small(manySmallSets(), "velmora_threads_small");
+    const test::TempFile early(setEndingEarly(), "velmora_threads_early");
+    struct Case {
+        std::string path;
+        bool onThreads;  // the sets stand apart, so the many-thread road runs
+    };
+    std::vector<Case> cases = {{faulty.path.string(), true}, {small.path.string(), true}, {early.path.string(), false}};
+    std::vector<std::unique_ptr<test::TempFile>> generated;
+    for (auto kind : {bench::Kind::Professional837, bench::Kind::Institutional837, bench::Kind::Remittance835}) {
+        generated.push_back(std::make_unique<test::TempFile>("", "velmora_threads_generated"));
+        ASSERT_TRUE(bench::writeInterchange(kind, generated.back()->path.string(), 0.4).ok);
+        cases.push_back({generated.back()->path.string(), true});
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(VELMORA_FIXTURES))
+        if (entry.is_regular_file()) cases.push_back({entry.path().string(), false});
+    for (const Case& c : cases)
+        for (int syntax : {1, 0})
+            for (int validate : {1, 0}) {
+                SCOPED_TRACE(c.path + " syntax " + std::to_string(syntax) + " validate " + std::to_string(validate));
+                const Described many = roadOn(c.path, syntax, validate, 4), one = roadOn(c.path, syntax, validate, 1);
+                expectSame(many, one);
+                EXPECT_EQ(one.threads, 1u);
+                if (c.onThreads) EXPECT_EQ(many.threads, 4u);
+            }
+    // the files made for it show what they were made to show
+    const Described d = roadOn(small.path.string(), 1, 1, 4);
+    EXPECT_EQ(std::count_if(d.errorEvents.begin(), d.errorEvents.end(),
+                            [](const std::string& e) { return e.find("Duplicate TranSet Control Number") != std::string::npos; }),
+              120 - 37 + 80 - 37);
+    const Described e = roadOn(early.path.string(), 1, 1, 4);
+    EXPECT_TRUE(std::any_of(e.errorEvents.begin(), e.errorEvents.end(),
+                            [](const std::string& r) { return r.find("Unable to identify") != std::string::npos; }));
 }
 
 }  // namespace

@@ -1,0 +1,304 @@
+#include "road/road.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "core/record.h"
+#include "core/text.h"
+#include "road/work_pool.h"
+#include "segments/envelope/segISA.h"
+#include "validation/position_check.h"
+#include "validators/vldVALIDATOR.h"
+
+namespace velmora {
+
+namespace {
+
+// The share of the bar, in steps of 1000, at which the sets are read and
+// finished; the rest is the description of the envelope with the sets'
+// blocks joined in.
+constexpr uint64_t kBarSteps = 1000, kRead = 900;
+// How often the bar hears of the sets finished on other threads.
+constexpr uint64_t kProgressStep = uint64_t{1} << 20;
+// Sets waiting for a thread, per thread: the parse reads on while they wait
+// and stops when they are this many.
+constexpr size_t kWaitingPerThread = 2;
+
+// The progress of one stage, from..to of the whole bar.
+ProgressFn stage(const ProgressFn& whole, uint64_t from, uint64_t to) {
+    if (!whole) return {};
+    return [whole, from, to](uint64_t done, uint64_t total) {
+        const uint64_t part = total == 0 ? to - from : (to - from) * std::min(done, total) / total;
+        whole(from + part, kBarSteps);
+    };
+}
+
+// Whether each set's control number is the first of its group, asked in
+// file order.
+class ControlNumbers {
+public:
+    bool first(const segGS& group, const std::string& number) { return seen_[&group].insert(number).second; }
+
+private:
+    std::unordered_map<const segGS*, std::unordered_set<std::string>> seen_;
+};
+
+// Finishes a set just read: validates it (when a validator is given),
+// describes it into a block of nodes of its own and releases its objects.
+// counted: its segments, counted once for the road and the validator alike.
+// joins: the store the block will join (see Segment::describeAhead).
+// Answers the segments released.
+long finishSet(segST& set, long counted, vldVALIDATOR* validator, bool firstOfItsNumber, colRecordNodes* joins) {
+    set.keepSegmentCount(counted);
+    if (validator) validator->fncValidateSetRead(set, firstOfItsNumber);
+    set.describeAhead(joins);
+    set.keepSegmentCount(-1);
+    return counted - set.fncRecordCount();  // what is left is the set's own segment
+}
+
+// The end of either road: the envelope validated, then described with the
+// sets' blocks joined in, the bar counting nodes against segments.
+RoadResult describeInterchange(ParseContext& ctx, segISA& isa, long released, colRecordNodes& nodes,
+                               const ProgressFn& whole) {
+    RoadResult r;
+    r.parsed = true;
+    r.segmentsParsed = isa.fncRecordCount() + released;
+    if (ctx.settings.ValidateTranSet == 1) {
+        vldVALIDATOR validator;
+        validator.X12Version = ctx.X12Version;
+        validator.SetsValidatedAsRead = true;
+        validator.fncValidateFullFile(isa, false);
+    }
+    if (whole) {
+        const ProgressFn describe = stage(whole, kRead, kBarSteps);
+        const auto expected = static_cast<uint64_t>(std::max(1L, r.segmentsParsed));
+        nodes.NodesAdded = [describe, expected](long made) {
+            describe(std::min(static_cast<uint64_t>(made), expected * 99 / 100), expected);
+        };
+    }
+    r.described = isa.describeReleasing(nodes);
+    nodes.NodesAdded = nullptr;
+    if (whole) whole(kBarSteps, kBarSteps);
+    return r;
+}
+
+// Sets the context's road hooks for the length of a road, and takes them
+// (and the progress, and the notifier, when one is given) back after it.
+class Hooks {
+public:
+    Hooks(ParseContext& ctx, Notifier* hold = nullptr) : ctx_(ctx), outer_(ctx.notify()), whole_(std::move(ctx.reader.progress)) {
+        if (hold) ctx.setNotifier(hold);
+    }
+    ~Hooks() {
+        ctx_.setRead = nullptr;
+        ctx_.readSet = nullptr;
+        ctx_.parseFailed = nullptr;
+        ctx_.reader.progress = whole_;
+        ctx_.setNotifier(&outer_);
+    }
+    Hooks(const Hooks&) = delete;
+    Hooks& operator=(const Hooks&) = delete;
+    const ProgressFn& whole() const { return whole_; }
+    Notifier& outer() const { return outer_; }
+
+private:
+    ParseContext& ctx_;
+    Notifier& outer_;
+    ProgressFn whole_;
+};
+
+// The road on the parse's own thread: each set is finished as soon as its
+// group has taken it whole, so the parse never holds more than one set.
+RoadResult oneThreadRoad(ParseContext& ctx, const std::string& path, colRecordNodes& nodes) {
+    Hooks hooks(ctx);
+    const bool validate = ctx.settings.ValidateTranSet == 1;
+    vldVALIDATOR validator;
+    validator.X12Version = ctx.X12Version;
+    ControlNumbers numbers;
+    long released = 0;
+    ctx.setRead = [&](segGS& group, segST& set) {
+        const bool first = !validate || numbers.first(group, set.ST02);
+        released += finishSet(set, set.fncRecordCount(), validate ? &validator : nullptr, first, &nodes);
+    };
+    ctx.reader.progress = stage(hooks.whole(), 0, kRead);
+    std::unique_ptr<segISA> isa = fncReadFile(ctx, path);
+    ctx.setRead = nullptr;
+    ctx.reader.progress = nullptr;
+    if (!isa) return {};
+    return describeInterchange(ctx, *isa, released, nodes, hooks.whole());
+}
+
+// Messages held while the sets are read on other threads, and given on in
+// their order once the road is sure to stand.
+class HeldMessages : public Notifier {
+public:
+    void message(const std::string& text, const std::string& title) override { held_.push_back({text, title, false}); }
+    void beep() override { held_.push_back({{}, {}, true}); }
+    bool empty() const { return held_.empty(); }
+    void passOn(Notifier& to) {
+        for (const Held& h : held_) h.beep ? to.beep() : to.message(h.text, h.title);
+        held_.clear();
+    }
+
+private:
+    struct Held {
+        std::string text, title;
+        bool beep;
+    };
+    std::vector<Held> held_;
+};
+
+// One transaction set as the split cut it: the bytes from its ST through
+// the segment that ends it wherever it stands (a GE, the next ST, ...; the
+// end of the file when none came), and what its control number check needs.
+struct SetCut {
+    segST* set = nullptr;
+    size_t from = 0, to = 0;
+    bool ended = false;    // a segment after the set ends it (else the file ends)
+    std::string number;    // ST02 as the split read it, when validating
+    bool first = true;     // the first of its number in its group
+};
+
+// The road on a pool of threads. The parse of the envelope runs on the
+// caller's thread and passes over each set to the segment that ends a set
+// wherever it stands; a thread of the pool parses the set from those bytes
+// alone, with a parse state of its own, checks, validates and describes it
+// into its block, and releases it. The blocks join in file order at the end.
+//
+// A set parsed alone is the set of the whole parse when its parse ends just
+// at that segment, when its order check starts afresh at its ST (or checks
+// nothing after it), when it says nothing to the user and when its control
+// number is the one the split read. A file whose sets do not stand so (a
+// set that ends early, which ends the parse of the file there) or whose
+// parse fails gets nullopt: only the one-thread road gives what the parse of
+// the whole file gives then.
+std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& path, colRecordNodes& nodes,
+                                         unsigned threads) {
+    HeldMessages held;
+    Hooks hooks(ctx, &held);
+    const bool validate = ctx.settings.ValidateTranSet == 1;
+    const bool syntax = ctx.settings.ValidateSyntax == 1;
+    const std::string version = ctx.X12Version;
+    const ParseSettings settings = ctx.settings;
+    std::shared_ptr<const ByteBuffer> buffer;  // these three are set before the first set is handed over
+    Delimiters delims;
+    const ProgressFn reading = stage(hooks.whole(), 0, kRead);
+    uint64_t total = 0, nextReport = 0;
+
+    std::atomic<bool> failed{false};
+    std::atomic<long> released{0};
+    std::atomic<uint64_t> finished{0};
+
+    auto finish = [&](const SetCut& cut) {
+        if (failed) return;
+        try {
+            ParseContext alone;
+            alone.delims = delims;
+            alone.X12Version = version;
+            alone.settings = settings;
+            HeldMessages said;
+            alone.setNotifier(&said);
+            fncOpenEnvelopeLoops(alone);
+            alone.reader.openRange(buffer, cut.from, cut.to);
+            segST& set = *cut.set;
+            std::string rec = alone.next();
+            set.parse(alone, rec);
+            const long counted = set.fncRecordCount();
+            const bool stands = alone.reader.bytesRead() == cut.to && rec.empty() != cut.ended && said.empty() &&
+                                (!validate || set.ST02 == cut.number) &&
+                                (!syntax || counted <= 1 || fncStartsOrderMemory(set.LoopID, "ST", set.ST01));
+            if (!stands) {
+                failed = true;
+                return;
+            }
+            vldVALIDATOR validator;
+            validator.X12Version = version;
+            released += finishSet(set, counted, validate ? &validator : nullptr, cut.first, nullptr);
+            finished += cut.to - cut.from;
+        } catch (...) {
+            failed = true;
+        }
+    };
+    const WorkPool::Tick tick = [&] {
+        const uint64_t done = finished;
+        if (!reading || done < nextReport) return;
+        reading(done, total);
+        nextReport = done + kProgressStep;
+    };
+
+    struct SplitFailed {};
+    WorkPool pool(threads, kWaitingPerThread * threads);
+    ControlNumbers numbers;
+    ctx.readSet = [&](segGS& group, segST& set, std::string& rec) {
+        if (failed) throw SplitFailed{};
+        if (!buffer) {
+            buffer = ctx.reader.buffer();
+            total = buffer->size;
+            delims = ctx.delims;
+        }
+        SetCut cut;
+        cut.set = &set;
+        cut.from = ctx.reader.segmentStart();
+        if (validate) {
+            RecordView st;
+            st.split(rec, delims);
+            cut.number = st.element(2);
+            cut.first = numbers.first(group, cut.number);
+        }
+        // on to the segment that ends the set, which the envelope takes from here
+        rec.clear();
+        SegmentReader::Piece piece;
+        while (ctx.reader.nextPiece(piece)) {
+            const std::string_view text =
+                piece.cleaned ? std::string_view(piece.text) : buffer->view().substr(piece.offset, piece.length);
+            if (fncEndsTransactionSet(fncGetSegmentID(text, delims))) {
+                rec.assign(text);
+                break;
+            }
+        }
+        cut.to = ctx.reader.bytesRead();
+        cut.ended = !rec.empty();
+        pool.add([&finish, cut] { finish(cut); }, tick);
+    };
+    // a parse that fails drops its objects: the sets are let go of first
+    ctx.parseFailed = [&] {
+        failed = true;
+        pool.abandon();
+    };
+    std::unique_ptr<segISA> isa;
+    try {
+        isa = fncReadFile(ctx, path);
+        pool.finish(tick);
+        if (reading) reading(total, total);
+    } catch (...) {
+        failed = true;
+    }
+    pool.abandon();
+    if (failed) return std::nullopt;
+    if (!isa) return RoadResult{};
+    held.passOn(hooks.outer());
+    RoadResult r = describeInterchange(ctx, *isa, released, nodes, hooks.whole());
+    r.threads = threads;
+    return r;
+}
+
+}  // namespace
+
+RoadResult runRoad(ParseContext& ctx, const std::string& path, colRecordNodes& nodes, const RoadOptions& options) {
+    const unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+    if (threads > 1)
+        if (std::optional<RoadResult> r = manyThreadRoad(ctx, path, nodes, threads)) return *r;
+    return oneThreadRoad(ctx, path, nodes);
+}
+
+RoadResult parseValidateDescribe(ParseContext& ctx, const std::string& path, colRecordNodes& nodes) {
+    return runRoad(ctx, path, nodes, {});
+}
+
+}  // namespace velmora
