@@ -52,16 +52,45 @@ private:
     uint32_t id_ = 0;
 };
 
+struct ByteBuffer;
+
+// What every text of a node reads as, made once from its view(): a
+// std::string_view with the string calls the views use.
+template <class T>
+class NodeTextReads {
+public:
+    operator std::string_view() const { return self().view(); }
+    operator std::string() const { return std::string(self().view()); }
+    std::string str() const { return std::string(self().view()); }
+    size_t size() const { return self().view().size(); }
+    size_t length() const { return size(); }
+    size_t find(std::string_view what, size_t from = 0) const { return self().view().find(what, from); }
+    size_t rfind(std::string_view what, size_t from = std::string::npos) const { return self().view().rfind(what, from); }
+    std::string substr(size_t pos, size_t n = std::string::npos) const { return std::string(self().view().substr(pos, n)); }
+    auto begin() const { return self().view().begin(); }
+    auto end() const { return self().view().end(); }
+    char operator[](size_t i) const { return self().view()[i]; }
+
+    friend bool operator==(const T& a, const T& b) { return a.view() == b.view(); }
+    friend bool operator==(const T& a, std::string_view b) { return a.view() == b; }
+    friend bool operator==(const T& a, const std::string& b) { return a.view() == b; }
+    friend bool operator==(const T& a, const char* b) { return a.view() == b; }
+    friend std::string operator+(const T& a, std::string_view b) { return a.str().append(b); }
+    friend std::string operator+(std::string a, const T& b) { return a.append(b.view()); }
+    friend std::string operator+(const char* a, const T& b) { return std::string(a).append(b.view()); }
+    friend std::ostream& operator<<(std::ostream& os, const T& t) { return os << t.view(); }
+
+private:
+    const T& self() const { return static_cast<const T&>(*this); }
+};
+
 // A text of a node, kept in its store's text blocks: it reads as a
 // std::string_view (and converts to a std::string), is ended by a NUL for
 // c_str(), and stays valid for the life of the store that made it.
-class NodeText {
+class NodeText : public NodeTextReads<NodeText> {
 public:
     NodeText() = default;
     std::string_view view() const { return p_ ? std::string_view(p_, size()) : std::string_view(); }
-    operator std::string_view() const { return view(); }
-    operator std::string() const { return std::string(view()); }
-    std::string str() const { return std::string(view()); }
     const char* c_str() const { return p_ ? p_ : ""; }
     const char* data() const { return c_str(); }
     size_t size() const {
@@ -70,28 +99,37 @@ public:
         std::memcpy(&n, p_ - sizeof n, sizeof n);
         return n;
     }
-    size_t length() const { return size(); }
     bool empty() const { return p_ == nullptr; }
-    size_t find(std::string_view what, size_t from = 0) const { return view().find(what, from); }
-    size_t rfind(std::string_view what, size_t from = std::string::npos) const { return view().rfind(what, from); }
-    std::string substr(size_t pos, size_t n = std::string::npos) const { return std::string(view().substr(pos, n)); }
-    auto begin() const { return view().begin(); }
-    auto end() const { return view().end(); }
-    char operator[](size_t i) const { return p_[i]; }
-
-    friend bool operator==(const NodeText& a, const NodeText& b) { return a.view() == b.view(); }
-    friend bool operator==(const NodeText& a, std::string_view b) { return a.view() == b; }
-    friend bool operator==(const NodeText& a, const std::string& b) { return a.view() == b; }
-    friend bool operator==(const NodeText& a, const char* b) { return a.view() == b; }
-    friend std::string operator+(const NodeText& a, std::string_view b) { return a.str().append(b); }
-    friend std::string operator+(std::string a, const NodeText& b) { return a.append(b.view()); }
-    friend std::string operator+(const char* a, const NodeText& b) { return std::string(a).append(b.view()); }
-    friend std::ostream& operator<<(std::ostream& os, const NodeText& t) { return os << t.view(); }
 
 private:
     friend class colRecordNodes;
     explicit NodeText(const char* p) : p_(p) {}
     const char* p_ = nullptr;  // the characters; their count stands in the four bytes before them
+};
+
+// The segment text of a node: where the node shows a segment as the file
+// holds it, a span of the file's bytes (which the store keeps); otherwise
+// a copy in the store's text blocks. It is not ended by a NUL: read it as
+// a view. Twelve bytes, aligned as a word of four, so that a node keeps
+// its size.
+class NodeSpan : public NodeTextReads<NodeSpan> {
+public:
+    NodeSpan() = default;
+    std::string_view view() const { return n_ ? std::string_view(ptr(), n_) : std::string_view(); }
+    const char* data() const { return n_ ? ptr() : ""; }
+    size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+
+private:
+    friend class colRecordNodes;
+    NodeSpan(const char* p, uint32_t n) : n_(n) { std::memcpy(p_, &p, sizeof p); }
+    const char* ptr() const {
+        const char* p;
+        std::memcpy(&p, p_, sizeof p);
+        return p;
+    }
+    unsigned char p_[sizeof(const char*)] = {};
+    uint32_t n_ = 0;
 };
 
 // The child ids of a node: one word while a node has none, its ids in one
@@ -158,15 +196,14 @@ public:
     NodeText ErrorDescription;
     NodeText RecordType;
     NodeText Description;
-    NodeText RecordString;
-    NodeKey Key;
+    NodeSpan RecordString;
+    NodeKey Key;  // empty once the node is removed
     NodeKey ParentKey;
     int16_t ErrorSeverity = 0;
-    int16_t Relationship = 0;
-    int16_t NodeType = 0;
+    int8_t Relationship = 0;
+    int8_t NodeType = 0;
 
 private:
-    bool removed_ = false;
     ChildList children_;
 
 public:
@@ -191,6 +228,9 @@ private:
     friend class colRecordNodes;
 };
 
+// (a node's size is what the store's memory is made of)
+static_assert(sizeof(void*) != 8 || sizeof(clsRecordNode) == 64);
+
 class colRecordNodes {
 public:
     colRecordNodes() = default;
@@ -205,7 +245,9 @@ public:
     // Called with the number of nodes added so far after every 16384th node.
     std::function<void(long)> NodesAdded;
 
-    // The texts are copied into the store.
+    // The texts are copied into the store, but for a RecordString that lies
+    // in a file the store holds (see fileText): that one is kept as a span
+    // of the file's bytes.
     clsRecordNode& Add(std::string_view RecordString, std::string_view Description, NodeKey ParentKey, int NodeType,
                        std::string_view RecordType, int Relationship, int ErrSeverity, std::string_view ErrorDesc,
                        std::string_view LoopID);
@@ -248,7 +290,18 @@ public:
     // Keeps this store's texts in owner's text blocks: for a block of nodes
     // made to be appended to owner later, so that its texts are written once
     // where they stay. owner must outlive this store's nodes.
-    void shareTextsOf(colRecordNodes& owner) { joins_ = &owner; }
+    // Segment texts of a file held by owner are kept as spans of it here too.
+    void shareTextsOf(colRecordNodes& owner);
+
+    // Keeps the bytes of a file alive for the life of this store, so that
+    // nodes can show their segment texts in place. Held before nodes are
+    // added and before blocks that share this store's texts are made.
+    void holdFile(std::shared_ptr<const ByteBuffer> file);
+    // The segment text at a position of the file held (by this store, or
+    // by the store whose texts it shares): a view into the file's bytes
+    // when they hold exactly `text` there, else `text` itself. Adding a
+    // node with the view keeps no copy of it.
+    std::string_view fileText(size_t offset, std::string_view text) const;
     // Cuts the last block of nodes to the nodes it holds, for a store that
     // is filled once and then kept a while before it is appended elsewhere.
     // Adding to it afterwards gives the block its full size again.
@@ -283,8 +336,12 @@ private:
         const size_t i = static_cast<size_t>(id - 1);
         return chunks_[i >> kChunkBits][i & (kChunk - 1)];
     }
+    // Room for `need` bytes in the text blocks, which never move.
+    char* room(size_t need);
     // Copies a text into the text blocks ("" stays the empty NodeText).
     NodeText keep(std::string_view text);
+    // A segment text: in place where it lies in the file held, else copied.
+    NodeSpan keepRecord(std::string_view text);
     // The same for the few texts many nodes carry (loop IDs, record types):
     // each is kept once.
     NodeText keepShared(std::string_view text);
@@ -321,6 +378,11 @@ private:
     size_t textLeft_ = 0;
     size_t textBlockSize_ = 0;
     colRecordNodes* joins_ = nullptr;  // the store this one will join: its texts and blocks of nodes are that one's
+    // The files whose bytes nodes show (more than one only once a store
+    // holding another file was appended), and the bytes texts are looked
+    // for in: the last file held, or the file of the store joined.
+    std::vector<std::shared_ptr<const ByteBuffer>> files_;
+    std::string_view file_;
     std::unordered_map<std::string_view, NodeText> shared_;  // keepShared's texts, by their characters
 };
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "segments/envelope/segISA.h"
 #include "validators/vldVALIDATOR.h"
@@ -151,7 +152,11 @@ RoadResult parseValidateDescribe(ParseContext& ctx, const std::string& path, col
     });
     // A set of less than kSmallSet bytes is finished on the parse's own thread.
     uint64_t setStart = 0;
+    bool fileHeld = false;
     ctx.setRead = [&](segGS& group, segST& set) {
+        // the nodes show the segment texts in the file's own bytes, which the
+        // store keeps (held once, before any set is finished)
+        if (!std::exchange(fileHeld, true)) nodes.holdFile(ctx.reader.buffer());
         const uint64_t at = ctx.reader.bytesRead();
         if (at - std::exchange(setStart, at) < kSmallSet) finisher.finishHere(group, set);
         else finisher.add(group, set);
