@@ -353,7 +353,8 @@ void colRecordNodes::Remove(std::string_view key) {
     // Iteratively gather the subtree, then drop every node of it.
     std::vector<uint32_t> order{static_cast<uint32_t>(n.id())};
     for (size_t i = 0; i < order.size(); ++i)
-        if (clsRecordNode* c = find(NodeKey(order[i]))) order.insert(order.end(), c->children_.begin(), c->children_.end());
+        if (clsRecordNode* c = find(NodeKey(order[i])))
+            for (size_t k = 0; k < c->children_.size(); ++k) order.push_back(c->children_[k]);
     if (clsRecordNode* parent = find(n.ParentKey)) parent->RemoveChildKeyByVal(n.Key.str());
     if (removed_ == 0) {
         live_.resize(added_);

@@ -132,61 +132,89 @@ private:
     uint32_t n_ = 0;
 };
 
-// The child ids of a node: one word while a node has none, its ids in one
-// block of the heap (with their count and room at its head) once it has.
+// The child ids of a node, in one word: none, or up to two ids standing in
+// the word itself (the first in bits 1-31 with bit 0 set, the second in
+// bits 32-63), or a block of the heap holding the ids with their count and
+// room at its head. Most nodes have no child or one or two.
 class ChildList {
 public:
     ChildList() = default;
-    ~ChildList() { std::free(p_); }
-    ChildList(const ChildList& o) {
-        if (!o.p_) return;
+    ~ChildList() { std::free(heap()); }
+    ChildList(const ChildList& o) : w_(o.onHeap() ? 0 : o.w_) {
+        if (!o.onHeap()) return;
         reserve(o.size());
-        std::memcpy(p_ + 2, o.p_ + 2, o.size() * sizeof(uint32_t));
-        p_[0] = o.p_[0];
+        for (size_t i = 0; i < o.size(); ++i) push_back(o[i]);
     }
     ChildList& operator=(const ChildList& o) {
         if (this != &o) {
             ChildList c(o);
-            std::swap(p_, c.p_);
+            std::swap(w_, c.w_);
         }
         return *this;
     }
-    ChildList(ChildList&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    ChildList(ChildList&& o) noexcept : w_(std::exchange(o.w_, 0)) {}
     ChildList& operator=(ChildList&& o) noexcept {
-        std::swap(p_, o.p_);
+        std::swap(w_, o.w_);
         return *this;
     }
 
-    size_t size() const { return p_ ? p_[0] : 0; }
-    bool empty() const { return size() == 0; }
-    uint32_t operator[](size_t i) const { return p_[2 + i]; }
-    const uint32_t* begin() const { return p_ ? p_ + 2 : nullptr; }
-    const uint32_t* end() const { return p_ ? p_ + 2 + p_[0] : nullptr; }
-    void push_back(uint32_t id) {
-        if (size() == capacity()) reserve(capacity() ? capacity() * 2 : 2);
-        p_[2 + p_[0]++] = id;
+    size_t size() const {
+        if (onHeap()) return heap()[0];
+        return w_ == 0 ? 0 : (w_ >> 32) == 0 ? 1 : 2;
     }
+    bool empty() const { return w_ == 0 || size() == 0; }
+    uint32_t operator[](size_t i) const {
+        if (onHeap()) return heap()[2 + i];
+        return i == 0 ? static_cast<uint32_t>((w_ >> 1) & kInlineMax) : static_cast<uint32_t>(w_ >> 32);
+    }
+    void push_back(uint32_t id) {
+        const size_t n = size();
+        if (!onHeap() && n < 2 && id <= kInlineMax) {
+            w_ = n == 0 ? (uint64_t{id} << 1) | 1 : w_ | (uint64_t{id} << 32);
+            return;
+        }
+        if (!onHeap() || n == capacity()) reserve(n < 4 ? 4 : n * 2);
+        uint32_t* p = heap();
+        p[2 + p[0]++] = id;
+    }
+    // Room for n ids; the ids stay.
     void reserve(size_t n) {
         if (n <= capacity()) return;
-        auto* grown = static_cast<uint32_t*>(std::realloc(p_, (n + 2) * sizeof(uint32_t)));
+        const size_t was = size();
+        uint32_t first = was > 0 ? (*this)[0] : 0, second = was > 1 ? (*this)[1] : 0;
+        auto* grown = static_cast<uint32_t*>(std::realloc(heap(), (n + 2) * sizeof(uint32_t)));
         if (!grown) throw std::bad_alloc();
-        if (!p_) grown[0] = 0;
+        if (!onHeap()) {  // the ids that stood in the word move to the block
+            grown[0] = static_cast<uint32_t>(was);
+            grown[2] = first;
+            grown[3] = second;
+        }
         grown[1] = static_cast<uint32_t>(n);
-        p_ = grown;
+        w_ = reinterpret_cast<uintptr_t>(grown);
     }
     void erase(size_t i) {
-        if (i >= size()) return;
-        std::memmove(p_ + 2 + i, p_ + 3 + i, (size() - i - 1) * sizeof(uint32_t));
-        --p_[0];
+        const size_t n = size();
+        if (i >= n) return;
+        if (onHeap()) {
+            uint32_t* p = heap();
+            std::memmove(p + 2 + i, p + 3 + i, (n - i - 1) * sizeof(uint32_t));
+            --p[0];
+        } else {
+            const uint32_t rest = n == 2 ? (*this)[1 - i] : 0;
+            w_ = rest ? (uint64_t{rest} << 1) | 1 : 0;
+        }
     }
     void eraseValue(uint32_t id) {
         for (size_t i = size(); i-- > 0;)
-            if (p_[2 + i] == id) erase(i);
+            if ((*this)[i] == id) erase(i);
     }
 
 private:
-    size_t capacity() const { return p_ ? p_[1] : 0; }
-    uint32_t* p_ = nullptr;  // count, room, then the ids
+    static constexpr uint32_t kInlineMax = 0x7FFFFFFF;
+    bool onHeap() const { return w_ != 0 && (w_ & 1) == 0; }
+    uint32_t* heap() const { return onHeap() ? reinterpret_cast<uint32_t*>(w_) : nullptr; }
+    size_t capacity() const { return onHeap() ? heap()[1] : 2; }
+    uint64_t w_ = 0;  // 0, the ids in place (bit 0 set), or the block
 };
 
 class clsRecordNode {

@@ -264,3 +264,54 @@ TEST(NodeStore, FileHeldOutlivesReaderAndBlocks) {
         EXPECT_TRUE(inside(shown.view(), i <= 5 ? readerBytes : ownBytes)) << i;
     }
 }
+
+// A child list holds its ids in order through every change, whether they
+// stand in its own word (up to two small ids) or in a block of the heap,
+// and a copy is a list of its own.
+TEST(NodeStore, ChildListKeepsItsIdsInEveryForm) {
+    constexpr uint32_t big = 0x80000005u;  // too large to stand in the word
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> added;
+        std::vector<long> erased;  // indexes erased, one after the other
+        std::vector<uint32_t> left;
+    };
+    const std::vector<Case> cases{
+        {"none", {}, {0}, {}},
+        {"one", {7}, {}, {7}},
+        {"one erased", {7}, {0}, {}},
+        {"two", {7, 9}, {}, {7, 9}},
+        {"two, first erased", {7, 9}, {0}, {9}},
+        {"two, second erased", {7, 9}, {1}, {7}},
+        {"two, both erased, out of range kept", {7, 9}, {1, 5, 0}, {}},
+        {"three", {7, 9, 11}, {}, {7, 9, 11}},
+        {"three, middle erased", {7, 9, 11}, {1}, {7, 11}},
+        {"many", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 7}, {2, 3, 4, 5, 6, 7, 8}},
+        {"a large id first", {big, 3}, {}, {big, 3}},
+        {"a large id second", {3, big}, {0}, {big}},
+        {"the largest id in the word", {0x7FFFFFFFu, 0xFFFFFFFFu}, {}, {0x7FFFFFFFu, 0xFFFFFFFFu}},
+    };
+    auto ids = [](const ChildList& l) {
+        std::vector<uint32_t> out;
+        for (size_t i = 0; i < l.size(); ++i) out.push_back(l[i]);
+        return out;
+    };
+    for (const Case& c : cases) {
+        ChildList l;
+        for (uint32_t id : c.added) l.push_back(id);
+        const ChildList before = l;
+        for (long i : c.erased) l.erase(static_cast<size_t>(i));
+        EXPECT_EQ(ids(l), c.left) << c.name;
+        EXPECT_EQ(l.empty(), c.left.empty()) << c.name;
+        EXPECT_EQ(ids(before), c.added) << c.name;  // the copy kept what it had
+        ChildList moved = std::move(l);
+        EXPECT_EQ(ids(moved), c.left) << c.name;
+        moved.push_back(42);  // and takes more after the changes
+        EXPECT_EQ(moved[moved.size() - 1], 42u) << c.name;
+        ChildList grown;
+        grown.reserve(c.added.size());
+        for (uint32_t id : c.added) grown.push_back(id);
+        grown.eraseValue(c.added.empty() ? 0 : c.added[0]);
+        if (!c.added.empty()) EXPECT_EQ(ids(grown), std::vector<uint32_t>(c.added.begin() + 1, c.added.end())) << c.name;
+    }
+}
