@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/errors.h"
+#include "core/record_strings.h"
 
 namespace velmora {
 
@@ -78,6 +79,9 @@ colRecordNodes& colRecordNodes::operator=(colRecordNodes&& other) noexcept {
     joins_ = std::exchange(other.joins_, nullptr);
     shared_ = std::move(other.shared_);
     other.shared_.clear();
+    files_ = std::move(other.files_);
+    other.files_.clear();
+    file_ = std::exchange(other.file_, {});
     other.chunks_.clear();
     other.live_.clear();
     other.texts_.clear();
@@ -100,6 +104,9 @@ void colRecordNodes::clear() {
     textLeft_ = 0;
     textBlockSize_ = 0;
     joins_ = nullptr;
+    // last: the nodes that showed the files' bytes are gone
+    files_.clear();
+    file_ = {};
 }
 
 clsRecordNode* colRecordNodes::newChunk() {
@@ -125,20 +132,12 @@ NodeText colRecordNodes::keepShared(std::string_view text) {
     return kept;
 }
 
-NodeText colRecordNodes::keep(std::string_view text) {
-    if (text.empty()) return {};
-    if (joins_) return joins_->keep(text);
-    const size_t need = sizeof(uint32_t) + text.size() + 1;
+char* colRecordNodes::room(size_t need) {
     if (need > textLeft_) {
         // a long text gets a block of its own; the open block goes on for the short ones
         if (need > kTextBlock / 64) {
             texts_.push_back(std::make_unique_for_overwrite<char[]>(need));
-            char* p = texts_.back().get();
-            const auto n = static_cast<uint32_t>(text.size());
-            std::memcpy(p, &n, sizeof n);
-            std::memcpy(p + sizeof n, text.data(), text.size());
-            p[need - 1] = '\0';
-            return NodeText(p + sizeof n);
+            return texts_.back().get();
         }
         // blocks grow from small, so that a store of a few nodes (a set's
         // block) leaves little room unused when it hands its texts on
@@ -148,20 +147,57 @@ NodeText colRecordNodes::keep(std::string_view text) {
         textLeft_ = textBlockSize_;
     }
     char* p = textNext_;
-    const auto n = static_cast<uint32_t>(text.size());
-    std::memcpy(p, &n, sizeof n);
-    std::memcpy(p + sizeof n, text.data(), text.size());
-    p[need - 1] = '\0';
     textNext_ += need;
     textLeft_ -= need;
+    return p;
+}
+
+NodeText colRecordNodes::keep(std::string_view text) {
+    if (text.empty()) return {};
+    if (joins_) return joins_->keep(text);
+    const auto n = static_cast<uint32_t>(text.size());
+    char* p = room(sizeof n + text.size() + 1);
+    std::memcpy(p, &n, sizeof n);
+    std::memcpy(p + sizeof n, text.data(), text.size());
+    p[sizeof n + text.size()] = '\0';
     return NodeText(p + sizeof n);
+}
+
+NodeSpan colRecordNodes::keepRecord(std::string_view text) {
+    if (text.empty()) return {};
+    const auto n = static_cast<uint32_t>(text.size());
+    // the view fileText gave: the file's own bytes, held as long as the store
+    if (!file_.empty() && text.data() >= file_.data() && text.data() + text.size() <= file_.data() + file_.size())
+        return NodeSpan(text.data(), n);
+    if (joins_) return joins_->keepRecord(text);
+    char* p = room(text.size());
+    std::memcpy(p, text.data(), text.size());
+    return NodeSpan(p, n);
+}
+
+void colRecordNodes::holdFile(std::shared_ptr<const ByteBuffer> file) {
+    if (!file) return;
+    file_ = file->view();
+    if (std::find(files_.begin(), files_.end(), file) == files_.end()) files_.push_back(std::move(file));
+}
+
+void colRecordNodes::shareTextsOf(colRecordNodes& owner) {
+    joins_ = &owner;
+    // read once here, so that a block filled on another thread reads nothing of owner's
+    if (file_.empty()) file_ = owner.file_;
+}
+
+std::string_view colRecordNodes::fileText(size_t offset, std::string_view text) const {
+    if (offset > file_.size() || file_.size() - offset < text.size()) return text;
+    const std::string_view there = file_.substr(offset, text.size());
+    return there == text ? there : text;
 }
 
 clsRecordNode& colRecordNodes::Add(std::string_view RecordString, std::string_view Description, NodeKey ParentKey,
                                    int NodeType, std::string_view RecordType, int Relationship, int ErrSeverity,
                                    std::string_view ErrorDesc, std::string_view LoopID) {
     clsRecordNode& ref = newNode();
-    ref.RecordString = keep(RecordString);
+    ref.RecordString = keepRecord(RecordString);
     ref.Description = keep(Description);
     ref.ParentKey = ParentKey;
     ref.NodeType = static_cast<int16_t>(NodeType);
@@ -192,7 +228,7 @@ clsRecordNode* colRecordNodes::find(NodeKey key) const {
     const long id = key.id();
     if (id < 1 || static_cast<size_t>(id) > added_) return nullptr;
     clsRecordNode& n = slot(id);
-    return n.removed_ ? nullptr : &n;
+    return n.Key.empty() ? nullptr : &n;
 }
 
 clsRecordNode& colRecordNodes::Item(NodeKey key) const {
@@ -279,6 +315,11 @@ void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
         block.textNext_ = nullptr;
         block.textLeft_ = 0;
     }
+    // and the files its nodes show stay held here
+    for (auto& f : block.files_)
+        if (std::find(files_.begin(), files_.end(), f) == files_.end()) files_.push_back(std::move(f));
+    block.files_.clear();
+    if (file_.empty()) file_ = block.file_;
     const long base = static_cast<long>(added_);
     for (size_t id = 1; id <= block.added_; ++id) {
         const clsRecordNode& n = block.slot(static_cast<long>(id));
@@ -312,7 +353,8 @@ void colRecordNodes::Remove(std::string_view key) {
     // Iteratively gather the subtree, then drop every node of it.
     std::vector<uint32_t> order{static_cast<uint32_t>(n.id())};
     for (size_t i = 0; i < order.size(); ++i)
-        if (clsRecordNode* c = find(NodeKey(order[i]))) order.insert(order.end(), c->children_.begin(), c->children_.end());
+        if (clsRecordNode* c = find(NodeKey(order[i])))
+            for (size_t k = 0; k < c->children_.size(); ++k) order.push_back(c->children_[k]);
     if (clsRecordNode* parent = find(n.ParentKey)) parent->RemoveChildKeyByVal(n.Key.str());
     if (removed_ == 0) {
         live_.resize(added_);
@@ -321,11 +363,10 @@ void colRecordNodes::Remove(std::string_view key) {
     for (uint32_t id : order) {
         clsRecordNode* c = find(NodeKey(id));
         if (!c) continue;
-        *c = clsRecordNode();
-        c->removed_ = true;
+        *c = clsRecordNode();  // its key empty: removed
         ++removed_;
     }
-    live_.erase(std::remove_if(live_.begin(), live_.end(), [&](uint32_t id) { return slot(id).removed_; }),
+    live_.erase(std::remove_if(live_.begin(), live_.end(), [&](uint32_t id) { return slot(id).Key.empty(); }),
                 live_.end());
 }
 

@@ -52,16 +52,45 @@ private:
     uint32_t id_ = 0;
 };
 
+struct ByteBuffer;
+
+// What every text of a node reads as, made once from its view(): a
+// std::string_view with the string calls the views use.
+template <class T>
+class NodeTextReads {
+public:
+    operator std::string_view() const { return self().view(); }
+    operator std::string() const { return std::string(self().view()); }
+    std::string str() const { return std::string(self().view()); }
+    size_t size() const { return self().view().size(); }
+    size_t length() const { return size(); }
+    size_t find(std::string_view what, size_t from = 0) const { return self().view().find(what, from); }
+    size_t rfind(std::string_view what, size_t from = std::string::npos) const { return self().view().rfind(what, from); }
+    std::string substr(size_t pos, size_t n = std::string::npos) const { return std::string(self().view().substr(pos, n)); }
+    auto begin() const { return self().view().begin(); }
+    auto end() const { return self().view().end(); }
+    char operator[](size_t i) const { return self().view()[i]; }
+
+    friend bool operator==(const T& a, const T& b) { return a.view() == b.view(); }
+    friend bool operator==(const T& a, std::string_view b) { return a.view() == b; }
+    friend bool operator==(const T& a, const std::string& b) { return a.view() == b; }
+    friend bool operator==(const T& a, const char* b) { return a.view() == b; }
+    friend std::string operator+(const T& a, std::string_view b) { return a.str().append(b); }
+    friend std::string operator+(std::string a, const T& b) { return a.append(b.view()); }
+    friend std::string operator+(const char* a, const T& b) { return std::string(a).append(b.view()); }
+    friend std::ostream& operator<<(std::ostream& os, const T& t) { return os << t.view(); }
+
+private:
+    const T& self() const { return static_cast<const T&>(*this); }
+};
+
 // A text of a node, kept in its store's text blocks: it reads as a
 // std::string_view (and converts to a std::string), is ended by a NUL for
 // c_str(), and stays valid for the life of the store that made it.
-class NodeText {
+class NodeText : public NodeTextReads<NodeText> {
 public:
     NodeText() = default;
     std::string_view view() const { return p_ ? std::string_view(p_, size()) : std::string_view(); }
-    operator std::string_view() const { return view(); }
-    operator std::string() const { return std::string(view()); }
-    std::string str() const { return std::string(view()); }
     const char* c_str() const { return p_ ? p_ : ""; }
     const char* data() const { return c_str(); }
     size_t size() const {
@@ -70,23 +99,7 @@ public:
         std::memcpy(&n, p_ - sizeof n, sizeof n);
         return n;
     }
-    size_t length() const { return size(); }
     bool empty() const { return p_ == nullptr; }
-    size_t find(std::string_view what, size_t from = 0) const { return view().find(what, from); }
-    size_t rfind(std::string_view what, size_t from = std::string::npos) const { return view().rfind(what, from); }
-    std::string substr(size_t pos, size_t n = std::string::npos) const { return std::string(view().substr(pos, n)); }
-    auto begin() const { return view().begin(); }
-    auto end() const { return view().end(); }
-    char operator[](size_t i) const { return p_[i]; }
-
-    friend bool operator==(const NodeText& a, const NodeText& b) { return a.view() == b.view(); }
-    friend bool operator==(const NodeText& a, std::string_view b) { return a.view() == b; }
-    friend bool operator==(const NodeText& a, const std::string& b) { return a.view() == b; }
-    friend bool operator==(const NodeText& a, const char* b) { return a.view() == b; }
-    friend std::string operator+(const NodeText& a, std::string_view b) { return a.str().append(b); }
-    friend std::string operator+(std::string a, const NodeText& b) { return a.append(b.view()); }
-    friend std::string operator+(const char* a, const NodeText& b) { return std::string(a).append(b.view()); }
-    friend std::ostream& operator<<(std::ostream& os, const NodeText& t) { return os << t.view(); }
 
 private:
     friend class colRecordNodes;
@@ -94,61 +107,114 @@ private:
     const char* p_ = nullptr;  // the characters; their count stands in the four bytes before them
 };
 
-// The child ids of a node: one word while a node has none, its ids in one
-// block of the heap (with their count and room at its head) once it has.
+// The segment text of a node: where the node shows a segment as the file
+// holds it, a span of the file's bytes (which the store keeps); otherwise
+// a copy in the store's text blocks. It is not ended by a NUL: read it as
+// a view. Twelve bytes, aligned as a word of four, so that a node keeps
+// its size.
+class NodeSpan : public NodeTextReads<NodeSpan> {
+public:
+    NodeSpan() = default;
+    std::string_view view() const { return n_ ? std::string_view(ptr(), n_) : std::string_view(); }
+    const char* data() const { return n_ ? ptr() : ""; }
+    size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+
+private:
+    friend class colRecordNodes;
+    NodeSpan(const char* p, uint32_t n) : n_(n) { std::memcpy(p_, &p, sizeof p); }
+    const char* ptr() const {
+        const char* p;
+        std::memcpy(&p, p_, sizeof p);
+        return p;
+    }
+    unsigned char p_[sizeof(const char*)] = {};
+    uint32_t n_ = 0;
+};
+
+// The child ids of a node, in one word: none, or up to two ids standing in
+// the word itself (the first in bits 1-31 with bit 0 set, the second in
+// bits 32-63), or a block of the heap holding the ids with their count and
+// room at its head. Most nodes have no child or one or two.
 class ChildList {
 public:
     ChildList() = default;
-    ~ChildList() { std::free(p_); }
-    ChildList(const ChildList& o) {
-        if (!o.p_) return;
+    ~ChildList() { std::free(heap()); }
+    ChildList(const ChildList& o) : w_(o.onHeap() ? 0 : o.w_) {
+        if (!o.onHeap()) return;
         reserve(o.size());
-        std::memcpy(p_ + 2, o.p_ + 2, o.size() * sizeof(uint32_t));
-        p_[0] = o.p_[0];
+        for (size_t i = 0; i < o.size(); ++i) push_back(o[i]);
     }
     ChildList& operator=(const ChildList& o) {
         if (this != &o) {
             ChildList c(o);
-            std::swap(p_, c.p_);
+            std::swap(w_, c.w_);
         }
         return *this;
     }
-    ChildList(ChildList&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    ChildList(ChildList&& o) noexcept : w_(std::exchange(o.w_, 0)) {}
     ChildList& operator=(ChildList&& o) noexcept {
-        std::swap(p_, o.p_);
+        std::swap(w_, o.w_);
         return *this;
     }
 
-    size_t size() const { return p_ ? p_[0] : 0; }
-    bool empty() const { return size() == 0; }
-    uint32_t operator[](size_t i) const { return p_[2 + i]; }
-    const uint32_t* begin() const { return p_ ? p_ + 2 : nullptr; }
-    const uint32_t* end() const { return p_ ? p_ + 2 + p_[0] : nullptr; }
-    void push_back(uint32_t id) {
-        if (size() == capacity()) reserve(capacity() ? capacity() * 2 : 2);
-        p_[2 + p_[0]++] = id;
+    size_t size() const {
+        if (onHeap()) return heap()[0];
+        return w_ == 0 ? 0 : (w_ >> 32) == 0 ? 1 : 2;
     }
+    bool empty() const { return w_ == 0 || size() == 0; }
+    uint32_t operator[](size_t i) const {
+        if (onHeap()) return heap()[2 + i];
+        return i == 0 ? static_cast<uint32_t>((w_ >> 1) & kInlineMax) : static_cast<uint32_t>(w_ >> 32);
+    }
+    void push_back(uint32_t id) {
+        const size_t n = size();
+        if (!onHeap() && n < 2 && id <= kInlineMax) {
+            w_ = n == 0 ? (uint64_t{id} << 1) | 1 : w_ | (uint64_t{id} << 32);
+            return;
+        }
+        if (!onHeap() || n == capacity()) reserve(n < 4 ? 4 : n * 2);
+        uint32_t* p = heap();
+        p[2 + p[0]++] = id;
+    }
+    // Room for n ids; the ids stay.
     void reserve(size_t n) {
         if (n <= capacity()) return;
-        auto* grown = static_cast<uint32_t*>(std::realloc(p_, (n + 2) * sizeof(uint32_t)));
+        const size_t was = size();
+        uint32_t first = was > 0 ? (*this)[0] : 0, second = was > 1 ? (*this)[1] : 0;
+        auto* grown = static_cast<uint32_t*>(std::realloc(heap(), (n + 2) * sizeof(uint32_t)));
         if (!grown) throw std::bad_alloc();
-        if (!p_) grown[0] = 0;
+        if (!onHeap()) {  // the ids that stood in the word move to the block
+            grown[0] = static_cast<uint32_t>(was);
+            grown[2] = first;
+            grown[3] = second;
+        }
         grown[1] = static_cast<uint32_t>(n);
-        p_ = grown;
+        w_ = reinterpret_cast<uintptr_t>(grown);
     }
     void erase(size_t i) {
-        if (i >= size()) return;
-        std::memmove(p_ + 2 + i, p_ + 3 + i, (size() - i - 1) * sizeof(uint32_t));
-        --p_[0];
+        const size_t n = size();
+        if (i >= n) return;
+        if (onHeap()) {
+            uint32_t* p = heap();
+            std::memmove(p + 2 + i, p + 3 + i, (n - i - 1) * sizeof(uint32_t));
+            --p[0];
+        } else {
+            const uint32_t rest = n == 2 ? (*this)[1 - i] : 0;
+            w_ = rest ? (uint64_t{rest} << 1) | 1 : 0;
+        }
     }
     void eraseValue(uint32_t id) {
         for (size_t i = size(); i-- > 0;)
-            if (p_[2 + i] == id) erase(i);
+            if ((*this)[i] == id) erase(i);
     }
 
 private:
-    size_t capacity() const { return p_ ? p_[1] : 0; }
-    uint32_t* p_ = nullptr;  // count, room, then the ids
+    static constexpr uint32_t kInlineMax = 0x7FFFFFFF;
+    bool onHeap() const { return w_ != 0 && (w_ & 1) == 0; }
+    uint32_t* heap() const { return onHeap() ? reinterpret_cast<uint32_t*>(w_) : nullptr; }
+    size_t capacity() const { return onHeap() ? heap()[1] : 2; }
+    uint64_t w_ = 0;  // 0, the ids in place (bit 0 set), or the block
 };
 
 class clsRecordNode {
@@ -158,15 +224,14 @@ public:
     NodeText ErrorDescription;
     NodeText RecordType;
     NodeText Description;
-    NodeText RecordString;
-    NodeKey Key;
+    NodeSpan RecordString;
+    NodeKey Key;  // empty once the node is removed
     NodeKey ParentKey;
     int16_t ErrorSeverity = 0;
-    int16_t Relationship = 0;
-    int16_t NodeType = 0;
+    int8_t Relationship = 0;
+    int8_t NodeType = 0;
 
 private:
-    bool removed_ = false;
     ChildList children_;
 
 public:
@@ -191,6 +256,9 @@ private:
     friend class colRecordNodes;
 };
 
+// (a node's size is what the store's memory is made of)
+static_assert(sizeof(void*) != 8 || sizeof(clsRecordNode) == 64);
+
 class colRecordNodes {
 public:
     colRecordNodes() = default;
@@ -205,7 +273,9 @@ public:
     // Called with the number of nodes added so far after every 16384th node.
     std::function<void(long)> NodesAdded;
 
-    // The texts are copied into the store.
+    // The texts are copied into the store, but for a RecordString that lies
+    // in a file the store holds (see fileText): that one is kept as a span
+    // of the file's bytes.
     clsRecordNode& Add(std::string_view RecordString, std::string_view Description, NodeKey ParentKey, int NodeType,
                        std::string_view RecordType, int Relationship, int ErrSeverity, std::string_view ErrorDesc,
                        std::string_view LoopID);
@@ -248,7 +318,18 @@ public:
     // Keeps this store's texts in owner's text blocks: for a block of nodes
     // made to be appended to owner later, so that its texts are written once
     // where they stay. owner must outlive this store's nodes.
-    void shareTextsOf(colRecordNodes& owner) { joins_ = &owner; }
+    // Segment texts of a file held by owner are kept as spans of it here too.
+    void shareTextsOf(colRecordNodes& owner);
+
+    // Keeps the bytes of a file alive for the life of this store, so that
+    // nodes can show their segment texts in place. Held before nodes are
+    // added and before blocks that share this store's texts are made.
+    void holdFile(std::shared_ptr<const ByteBuffer> file);
+    // The segment text at a position of the file held (by this store, or
+    // by the store whose texts it shares): a view into the file's bytes
+    // when they hold exactly `text` there, else `text` itself. Adding a
+    // node with the view keeps no copy of it.
+    std::string_view fileText(size_t offset, std::string_view text) const;
     // Cuts the last block of nodes to the nodes it holds, for a store that
     // is filled once and then kept a while before it is appended elsewhere.
     // Adding to it afterwards gives the block its full size again.
@@ -283,8 +364,12 @@ private:
         const size_t i = static_cast<size_t>(id - 1);
         return chunks_[i >> kChunkBits][i & (kChunk - 1)];
     }
+    // Room for `need` bytes in the text blocks, which never move.
+    char* room(size_t need);
     // Copies a text into the text blocks ("" stays the empty NodeText).
     NodeText keep(std::string_view text);
+    // A segment text: in place where it lies in the file held, else copied.
+    NodeSpan keepRecord(std::string_view text);
     // The same for the few texts many nodes carry (loop IDs, record types):
     // each is kept once.
     NodeText keepShared(std::string_view text);
@@ -321,6 +406,11 @@ private:
     size_t textLeft_ = 0;
     size_t textBlockSize_ = 0;
     colRecordNodes* joins_ = nullptr;  // the store this one will join: its texts and blocks of nodes are that one's
+    // The files whose bytes nodes show (more than one only once a store
+    // holding another file was appended), and the bytes texts are looked
+    // for in: the last file held, or the file of the store joined.
+    std::vector<std::shared_ptr<const ByteBuffer>> files_;
+    std::string_view file_;
     std::unordered_map<std::string_view, NodeText> shared_;  // keepShared's texts, by their characters
 };
 

@@ -180,9 +180,16 @@ bool SegmentReader::nextPiece(Piece& piece) {
 
 std::string SegmentReader::fncGetNextSegment() {
     Piece p;
+    last_ = std::string_view::npos;
     if (!nextPiece(p)) return {};
     if (p.cleaned) return std::move(p.text);
+    last_ = p.offset;
     return std::string(bytes() + p.offset, p.length);
+}
+
+size_t SegmentReader::placeOf(std::string_view text) const {
+    if (!data_ || last_ > size() || size() - last_ < text.size()) return std::string_view::npos;
+    return std::string_view(bytes() + last_, text.size()) == text ? last_ : std::string_view::npos;
 }
 
 // ---------------------------------------------------------------------------

@@ -43,6 +43,10 @@ public:
     };
     bool nextPiece(Piece& piece);
     std::shared_ptr<const ByteBuffer> buffer() const { return data_; }
+    // Where in the buffer the last segment fncGetNextSegment gave stands,
+    // when text is still that segment as the file holds it; npos when not
+    // (a text taken out of its line breaks, or another text).
+    size_t placeOf(std::string_view text) const;
 
     // The bytes before the ISA that the read passed over (see fncLeadLength).
     std::string_view lead() const { return data_ ? std::string_view(bytes(), lead_) : std::string_view(); }
@@ -65,6 +69,7 @@ private:
     size_t start_ = 0;
     size_t end_ = 0;  // where reading stops: the file's end, or a range's
     size_t lead_ = 0;
+    size_t last_ = std::string_view::npos;  // the last segment given, as a span of the buffer
     bool open_ = false;
     uint64_t nextReport_ = 0;
 };

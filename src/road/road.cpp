@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -122,7 +123,11 @@ RoadResult oneThreadRoad(ParseContext& ctx, const std::string& path, colRecordNo
     validator.X12Version = ctx.X12Version;
     ControlNumbers numbers;
     long released = 0;
+    bool fileHeld = false;
     ctx.setRead = [&](segGS& group, segST& set) {
+        // the nodes show the segment texts in the file's own bytes, which the
+        // store keeps (held once, before any set is finished)
+        if (!std::exchange(fileHeld, true)) nodes.holdFile(ctx.reader.buffer());
         const bool first = !validate || numbers.first(group, set.ST02);
         released += finishSet(set, set.fncRecordCount(), validate ? &validator : nullptr, first, &nodes);
     };
@@ -239,6 +244,7 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
         if (failed) throw SplitFailed{};
         if (!buffer) {
             buffer = ctx.reader.buffer();
+            nodes.holdFile(buffer);
             total = buffer->size;
             delims = ctx.delims;
         }

@@ -84,6 +84,7 @@ void Segment::parse(ParseContext& ctx, std::string& rec) {
             elementsRead_ = record.elementCount();
             std::string type(record.id());
             std::string key = type;
+            textAt_ = ctx.reader.placeOf(rec);
             // the views end here: the text itself is kept
             RecordStrings.keepText(std::move(rec), std::move(type), key);
         }
@@ -143,7 +144,10 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
     NodeKey childParent = parentKey;
     if (present()) {
         const bool errs = showsFindings() && HIPAAErrors.Count() > 0;
-        clsRecordNode& own = nodes.Add(ownText(), caption(), parentKey, nodeType(), std::string(SegmentID()),
+        // the text as the file holds it is shown in place, without a copy
+        const std::string_view text = textAt_ == std::string_view::npos ? std::string_view(ownText())
+                                                                        : nodes.fileText(textAt_, ownText());
+        clsRecordNode& own = nodes.Add(text, caption(), parentKey, nodeType(), std::string(SegmentID()),
                                        relationship(), errs ? kSeverityHasErrors : kSeverityNone,
                                        errs ? ownErrorDescription() : std::string(), nodeLoopID());
         const NodeKey ownKey = own.Key;
@@ -151,11 +155,11 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
         const std::string E(1, delims_.element), T(1, delims_.terminator);
         std::vector<DetailRow> rows;
         details(rows);
+        std::string made;
         for (auto& row : rows) {
-            std::string record = row.ownRecord ? ownText()
-                                 : row.record ? (row.recordAsIs ? *row.record : *row.record + T)
-                                              : row.label + E + row.text + T;
-            nodes.Add(std::move(record), row.description ? *row.description : row.label + "  " + row.text, ownKey,
+            if (!row.ownRecord)
+                made = row.record ? (row.recordAsIs ? *row.record : *row.record + T) : row.label + E + row.text + T;
+            nodes.Add(row.ownRecord ? text : std::string_view(made), row.description ? *row.description : row.label + "  " + row.text, ownKey,
                       nodetype::Detail, row.recordType, 4, row.ownSeverity && errs ? kSeverityHasErrors : kSeverityNone,
                       row.ownSeverity && errs ? ownErrorDescription() : std::string(),
                       row.loopId ? *row.loopId : LoopID);

@@ -254,6 +254,7 @@ protected:
     Delimiters delims_;
     bool orderReset_ = false;  // reset, and read as the blank item while order_ is empty
     int elementsRead_ = 0;  // the elements of the segment as read from the file
+    size_t textAt_ = std::string_view::npos;  // where the file holds the text read, if it holds it as read
 
     template <class D> friend class SegmentOf;
 };

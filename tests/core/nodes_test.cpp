@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/nodes.h"
+#include "core/record_strings.h"
+#include "reader/segment_reader.h"
 
 using namespace velmora;
 
@@ -150,5 +153,165 @@ TEST(NodeStore, TextsOfEveryLengthSurviveTheirBlock) {
         ASSERT_EQ(node.Description, t + "!");
         ASSERT_EQ(std::strlen(node.LoopID.c_str()), t.size());
         ASSERT_EQ(node.ErrorDescription.empty(), t.empty());
+    }
+}
+
+namespace {
+std::shared_ptr<const ByteBuffer> fileOf(std::string_view text) {
+    auto b = std::make_shared<ByteBuffer>();
+    b->bytes.reset(new char[text.size() + 1]);
+    std::memcpy(b->bytes.get(), text.data(), text.size());
+    b->size = text.size();
+    return b;
+}
+bool inside(std::string_view part, std::string_view whole) {
+    return part.data() >= whole.data() && part.data() + part.size() <= whole.data() + whole.size();
+}
+clsRecordNode& addRecord(colRecordNodes& n, std::string_view record) {
+    return n.Add(record, "d", NodeKey(), nodetype::Segment, "NM1", 4, kSeverityNone, "", "2010AA");
+}
+}  // namespace
+
+// A segment text that the file held by the store holds at the place given
+// is shown in the file's bytes; any other text (taken out of its line
+// breaks, edited, at another place, past the end, in a file not held) is
+// kept as a copy. Both read the same.
+TEST(NodeStore, SegmentTextsInTheFileHeldOrKept) {
+    const std::string file = "ISA*00~\nNM1*85*2*CLINIC~\nN3*100 MAIN\nST~N4*X~";
+    auto bytes = fileOf(file);
+    const std::string_view held = bytes->view();
+    colRecordNodes n;
+    n.holdFile(bytes);
+    struct Case {
+        size_t offset;
+        std::string text;
+        bool inFile;
+    };
+    const std::vector<Case> cases{
+        {8, "NM1*85*2*CLINIC~", true},
+        {8, "NM1*85*2*CLINIC", true},           // a part of it at its place is the file's too
+        {25, "N3*100 MAINST~", false},          // the line break inside taken out
+        {8, "NM1*85*2*CLINIX~", false},         // edited
+        {9, "NM1*85*2*CLINIC~", false},         // not at that place
+        {file.size() - 7, "N4*X~~~~", false},   // runs past the end
+        {file.size() + 5, "N4*X~", false},      // beyond the end
+        {std::string_view::npos, "N4*X~", false},
+    };
+    for (const Case& c : cases) {
+        const std::string_view shown = n.fileText(c.offset, c.text);
+        EXPECT_EQ(inside(shown, held), c.inFile) << c.text;
+        EXPECT_EQ(shown, c.text);
+        const clsRecordNode& node = addRecord(n, shown);
+        EXPECT_EQ(inside(node.RecordString.view(), held), c.inFile) << c.text;
+        EXPECT_EQ(node.RecordString, c.text);
+    }
+    // the same bytes in a file the store does not hold are copied
+    auto other = fileOf(file);
+    const clsRecordNode& copied = addRecord(n, other->view().substr(8, 16));
+    EXPECT_FALSE(inside(copied.RecordString.view(), other->view()));
+    other.reset();
+    EXPECT_EQ(copied.RecordString, "NM1*85*2*CLINIC~");
+    // a store without a file keeps every text
+    colRecordNodes plain;
+    const std::string isa = "ISA*00~";
+    EXPECT_EQ(plain.fileText(0, isa).data(), isa.data());
+}
+
+// The file's bytes live as long as the store that shows them: after the
+// reader that read them is gone, after blocks that shared the store's texts
+// (their own file or the store's) were appended and dropped, and after the
+// store was moved.
+TEST(NodeStore, FileHeldOutlivesReaderAndBlocks) {
+    const std::string text = "ISA*00*X~\r\nGS*HC~\r\nST*837*0001~\r\nBHT*0019~\r\nSE*3*0001~\r\n";
+    const std::vector<std::string> segments{"ISA*00*X~", "GS*HC~", "ST*837*0001~", "BHT*0019~", "SE*3*0001~"};
+    colRecordNodes n;
+    std::string_view readerBytes, ownBytes;  // compared as places only, once their owners are gone
+    {
+        Delimiters d;
+        d.element = '*';
+        d.terminator = '~';
+        auto r = std::make_unique<SegmentReader>(d);
+        r->openText(text);
+        r->ISACharCount = -1;  // past the head: every segment is cut at its terminator
+        readerBytes = r->buffer()->view();
+        n.holdFile(r->buffer());
+        colRecordNodes shared, own;
+        shared.shareTextsOf(n);  // a block made to join n, in n's file
+        auto ownFile = fileOf(text);
+        ownBytes = ownFile->view();
+        own.holdFile(std::move(ownFile));  // a block with a file of its own
+        size_t i = 0;
+        for (std::string seg; !(seg = r->fncGetNextSegment()).empty(); ++i) {
+            ASSERT_EQ(seg, segments.at(i));
+            const size_t at = r->placeOf(seg);
+            ASSERT_EQ(at, text.find(seg));
+            EXPECT_EQ(r->placeOf(seg + "X"), std::string_view::npos);
+            EXPECT_EQ(r->placeOf("X" + seg.substr(1)), std::string_view::npos);
+            addRecord(i < 2 ? n : shared, (i < 2 ? n : shared).fileText(at, seg));
+            addRecord(own, own.fileText(at, seg));
+        }
+        EXPECT_EQ(i, segments.size());
+        n.appendBlock(std::move(shared), NodeKey(1));
+        n.appendBlock(std::move(own), NodeKey(1));
+        r->prcCloseFile();
+        r.reset();
+    }
+    const colRecordNodes moved = std::move(n);
+    ASSERT_EQ(moved.Count(), 10);
+    for (long i = 1; i <= 10; ++i) {
+        const NodeSpan& shown = moved.Item(i).RecordString;
+        EXPECT_EQ(shown, segments[static_cast<size_t>((i - 1) % 5)]);
+        EXPECT_TRUE(inside(shown.view(), i <= 5 ? readerBytes : ownBytes)) << i;
+    }
+}
+
+// A child list holds its ids in order through every change, whether they
+// stand in its own word (up to two small ids) or in a block of the heap,
+// and a copy is a list of its own.
+TEST(NodeStore, ChildListKeepsItsIdsInEveryForm) {
+    constexpr uint32_t big = 0x80000005u;  // too large to stand in the word
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> added;
+        std::vector<long> erased;  // indexes erased, one after the other
+        std::vector<uint32_t> left;
+    };
+    const std::vector<Case> cases{
+        {"none", {}, {0}, {}},
+        {"one", {7}, {}, {7}},
+        {"one erased", {7}, {0}, {}},
+        {"two", {7, 9}, {}, {7, 9}},
+        {"two, first erased", {7, 9}, {0}, {9}},
+        {"two, second erased", {7, 9}, {1}, {7}},
+        {"two, both erased, out of range kept", {7, 9}, {1, 5, 0}, {}},
+        {"three", {7, 9, 11}, {}, {7, 9, 11}},
+        {"three, middle erased", {7, 9, 11}, {1}, {7, 11}},
+        {"many", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 7}, {2, 3, 4, 5, 6, 7, 8}},
+        {"a large id first", {big, 3}, {}, {big, 3}},
+        {"a large id second", {3, big}, {0}, {big}},
+        {"the largest id in the word", {0x7FFFFFFFu, 0xFFFFFFFFu}, {}, {0x7FFFFFFFu, 0xFFFFFFFFu}},
+    };
+    auto ids = [](const ChildList& l) {
+        std::vector<uint32_t> out;
+        for (size_t i = 0; i < l.size(); ++i) out.push_back(l[i]);
+        return out;
+    };
+    for (const Case& c : cases) {
+        ChildList l;
+        for (uint32_t id : c.added) l.push_back(id);
+        const ChildList before = l;
+        for (long i : c.erased) l.erase(static_cast<size_t>(i));
+        EXPECT_EQ(ids(l), c.left) << c.name;
+        EXPECT_EQ(l.empty(), c.left.empty()) << c.name;
+        EXPECT_EQ(ids(before), c.added) << c.name;  // the copy kept what it had
+        ChildList moved = std::move(l);
+        EXPECT_EQ(ids(moved), c.left) << c.name;
+        moved.push_back(42);  // and takes more after the changes
+        EXPECT_EQ(moved[moved.size() - 1], 42u) << c.name;
+        ChildList grown;
+        grown.reserve(c.added.size());
+        for (uint32_t id : c.added) grown.push_back(id);
+        grown.eraseValue(c.added.empty() ? 0 : c.added[0]);
+        if (!c.added.empty()) EXPECT_EQ(ids(grown), std::vector<uint32_t>(c.added.begin() + 1, c.added.end())) << c.name;
     }
 }
