@@ -30,8 +30,16 @@ void Segment::checkPosition(ParseContext& ctx) {
 
 void ParseContext::OpenLoop::took(std::string_view id) { reached = std::max(reached, placeOf(places, id)); }
 
+namespace {
+
+// Segments that end a loop whatever it has read: the set's trailer, and the
+// trailer of a loop that wraps others (the 271's LS and LE).
+bool endsLoop(std::string_view ownId, std::string_view id) { return id == "SE" || (ownId == "LS" && id == "LE"); }
+
+}  // namespace
+
 bool ParseContext::OpenLoop::takesForward(std::string_view id) const {
-    if (id == ownId || id == "SE") return true;
+    if (id == ownId || endsLoop(ownId, id)) return true;
     const int p = placeOf(places, id);
     return p < 0 || p >= reached;
 }

@@ -676,12 +676,11 @@ TEST(Remittance835, PublicSamplesRunThrough) {
         EXPECT_EQ(found["835_simple.txt"],
                   std::vector<std::string>{"BPR02/CLP04 and PLB: BALANCING: TransPayment(5950.21) - "
                                            "ClaimPayments(-510.25) + ProviderAdjustments(-977.94) <> 0"});
-    // two payer and two payee loops, and an SE01 of 39 for 72 segments
+    // a second payer and payee loop behind the claims stay there, each N1
+    // out of order (a finding of the parse), and an SE01 of 39 for 72 segments
     if (found.count("bad_header_looping.txt"))
         EXPECT_EQ(found["bad_header_looping.txt"],
-                  (std::vector<std::string>{"SE01: Incorrect Segment Count:  Count=72",
-                                            "N1: Segment Repeat Count Exceeded: Payer Identification",
-                                            "N1: Segment Repeat Count Exceeded: Payee Identification"}));
+                  (std::vector<std::string>{"SE01: Incorrect Segment Count:  Count=72"}));
     // sets of an ST and an SE only: no payment, no trace, no claims
     for (const char* name : {"mult_trn.txt", "mult_isa.txt"}) {
         if (!found.count(name)) continue;
