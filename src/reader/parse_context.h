@@ -1,5 +1,6 @@
 #pragma once
 // The state of one parse: created when a file is opened, dropped after.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ namespace velmora {
 
 class segGS;
 class segST;
+struct LoopPlaces;  // where the guide places segments, as one loop sees them
 
 class ParseContext {
 public:
@@ -34,10 +36,21 @@ public:
 
     // The loops the parse stands in, outermost first. Each can be asked
     // whether it would take a segment ID; it is asked only while `probing`
-    // is set, and then takes nothing.
+    // is set, and then takes nothing. Each remembers how far into its part of
+    // the guide it has read, so that a segment it would take behind that
+    // place is known to be out of place rather than a reason to close the
+    // loops inside it.
     struct OpenLoop {
         const void* take;
         bool (*wouldTake)(const void* take, const std::string& id);
+        const LoopPlaces* places = nullptr;  // nullptr: the tables do not place its segments
+        std::string_view ownId{};            // the segment that opens it
+        int reached = -1;                    // the furthest place it has taken a segment at
+        void took(std::string_view id);
+        // Whether the loop can take id here going forward: it opens another
+        // loop of its own kind, or ends the set, or stands at or after the
+        // place reached (or the tables do not place it).
+        bool takesForward(std::string_view id) const;
     };
     std::vector<OpenLoop> openLoops;
     bool probing = false;
@@ -58,15 +71,16 @@ public:
     // past the set here and leaves rec at the first segment after it.
     std::function<void(segGS& group, segST& set, std::string& rec)> readSet;
 
-    // Whether a loop around the innermost open one would take the ID.
-    bool enclosingLoopTakes(const std::string& id) {
-        const bool was = probing;
-        probing = true;
-        bool takes = false;
-        for (size_t i = 0; i + 1 < openLoops.size() && !takes; ++i) takes = openLoops[i].wouldTake(openLoops[i].take, id);
-        probing = was;
-        return takes;
-    }
+    // How the loops around the innermost open one stand to a segment that
+    // loop refuses: the innermost of them that would take it decides.
+    enum class Enclosing { None, Forward, Behind };
+    Enclosing enclosingLoopTakes(const std::string& id);
+    // The transaction set being read (its ST01), for the guide places.
+    std::string tranSet;
+    // The ID of the last segment kept out of place since a loop last took
+    // one: the segments of the loop it opens, which no loop takes here,
+    // stay with it without findings of their own.
+    std::string outOfPlace;
 
     std::string next() { return reader.fncGetNextSegment(); }
     std::string segmentId(std::string_view text) const { return fncGetSegmentID(text, delims); }

@@ -112,6 +112,17 @@ std::string SegmentReader::readIsa() {
     return text.substr(b);
 }
 
+size_t fncLayoutLength(std::string_view text, char terminator) {
+    bool broken = terminator == '\n' || terminator == '\r';
+    size_t n = 0;
+    for (; n < text.size(); ++n) {
+        const char c = text[n];
+        if ((c == '\n' || c == '\r') && c != terminator) broken = true;
+        else if (!broken || (c != ' ' && c != '\t')) break;
+    }
+    return n;
+}
+
 bool SegmentReader::nextPiece(Piece& piece) {
     if (!open_) throw VelmoraError(err::ObjectNotSet, "fncGetNextSegment", "No file is open for reading");
     step();
@@ -139,7 +150,6 @@ bool SegmentReader::nextPiece(Piece& piece) {
     const char* base = bytes() + pos_;
     size_t left = n - pos_;
     const void* hit = T != 0 ? std::memchr(base, T, left) : nullptr;
-    auto isBreak = [T](char c) { return (c == '\n' && T != '\n') || (c == '\r' && T != '\r'); };
     if (!hit) {
         // The last segment of the file has no terminator: it is kept all the same,
         // without the line breaks and blanks around it.
@@ -158,9 +168,9 @@ bool SegmentReader::nextPiece(Piece& piece) {
     }
     size_t len = static_cast<size_t>(static_cast<const char*>(hit) - base) + 1;
     pos_ += len;
-    // The line break after the previous terminator is not part of this segment.
-    size_t skip = 0;
-    while (skip < len && isBreak(base[skip])) ++skip;
+    // The line break after the previous terminator, and the indent after it,
+    // are not part of this segment.
+    const size_t skip = fncLayoutLength(std::string_view(base, len), T);
     const char* seg = base + skip;
     size_t segLen = len - skip;
     bool inner = false;

@@ -78,6 +78,10 @@ private:
 // The bytes that may stand before the ISA and are passed over by the reader
 // and the head check alike: a UTF-8 byte-order mark, then blanks, CR and LF.
 size_t fncLeadLength(std::string_view text);
+// The layout before a segment that follows a terminator: line breaks, and
+// the blanks and tabs that indent the segment after a line break (or after a
+// terminator that is a line break itself). A blank elsewhere is data.
+size_t fncLayoutLength(std::string_view text, char terminator);
 // "00401", "00501", "* UNKNOWN *" or "* ISA ERROR *".
 std::string fncGetISAVersion(std::string_view text);
 // Position of the first terminator when the head is wrapped into lines of

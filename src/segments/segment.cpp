@@ -5,6 +5,7 @@
 
 #include "validation/element_checks.h"
 #include "validation/position_check.h"
+#include "validation/position_tables.h"
 
 namespace velmora {
 
@@ -27,13 +28,60 @@ void Segment::checkPosition(ParseContext& ctx) {
     checkSegmentOrder(ctx, LoopID, SegmentID(), "", false, HIPAAErrors);
 }
 
+void ParseContext::OpenLoop::took(std::string_view id) { reached = std::max(reached, placeOf(places, id)); }
+
 namespace {
 
-// A segment that no loop around it takes: kept where it stands with its
+// Segments that end a loop whatever it has read: the set's trailer, and the
+// trailer of a loop that wraps others (the 271's LS and LE).
+bool endsLoop(std::string_view ownId, std::string_view id) { return id == "SE" || (ownId == "LS" && id == "LE"); }
+
+}  // namespace
+
+bool ParseContext::OpenLoop::takesForward(std::string_view id) const {
+    if (id == ownId || endsLoop(ownId, id)) return true;
+    const int p = placeOf(places, id);
+    return p < 0 || p >= reached;
+}
+
+ParseContext::Enclosing ParseContext::enclosingLoopTakes(const std::string& id) {
+    const bool was = probing;
+    probing = true;
+    Enclosing found = Enclosing::None;
+    for (size_t i = openLoops.size(); i-- > 1 && found == Enclosing::None;) {
+        const OpenLoop& l = openLoops[i - 1];
+        if (l.wouldTake(l.take, id)) found = l.takesForward(id) ? Enclosing::Forward : Enclosing::Behind;
+    }
+    probing = was;
+    return found;
+}
+
+OpenLoopScope::OpenLoopScope(ParseContext& ctx, const Segment& loop, const void* take,
+                             bool (*wouldTake)(const void*, const std::string&))
+    : ctx_(ctx) {
+    ParseContext::OpenLoop open{take, wouldTake, findLoopPlaces(ctx.tranSet, loop.LoopID), loop.SegmentID()};
+    if (loop.present()) open.took(open.ownId);
+    ctx.openLoops.push_back(open);
+}
+
+int OpenLoopScope::took(std::string_view id) {
+    ParseContext::OpenLoop& l = ctx_.openLoops.back();
+    const int was = l.reached;
+    l.took(id);
+    return was;
+}
+
+void OpenLoopScope::giveBack(int reached) { ctx_.openLoops.back().reached = reached; }
+
+namespace {
+
+// A segment that no loop around it takes, or that the loop that would take
+// it can no longer take going forward: kept where it stands with its
 // finding, so that it is shown, counted, listed and rebuilt like any other.
 class segForeign : public Segment {
 public:
-    explicit segForeign(std::string id) : id_(std::move(id)) {}
+    enum class Kind { Unidentified, OutOfOrder, OfALoopOutOfOrder };
+    segForeign(std::string id, Kind kind) : id_(std::move(id)), kind_(kind) {}
     std::string_view SegmentID() const override { return id_; }
 
 protected:
@@ -42,11 +90,19 @@ protected:
     void checkFields(ParseContext&) override {}
     void checkPosition(ParseContext&) override {}
     std::vector<std::pair<int, std::string*>> modelledElements() override { return {}; }
-    void afterRead(ParseContext&) override { addUnidentifiedFinding(ownText()); }
-    std::string caption() const override { return id_ + "  Unidentified Segment"; }
+    void afterRead(ParseContext&) override {
+        if (kind_ == Kind::OutOfOrder)
+            addFinding(level::Loop, etype::Syntax, severity::DataTypeHigh, id_, std::string(kSegmentOutOfOrder));
+        else if (kind_ == Kind::Unidentified)
+            addUnidentifiedFinding(ownText());
+    }
+    std::string caption() const override {
+        return id_ + (kind_ == Kind::Unidentified ? "  Unidentified Segment" : "  Segment Out Of Order");
+    }
 
 private:
     std::string id_;
+    Kind kind_;
 };
 
 }  // namespace
@@ -57,10 +113,26 @@ void Segment::addUnidentifiedFinding(std::string text) {
 }
 
 bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id) {
-    if (!ctx.insideTransactionSet || id == "ISA" || ctx.enclosingLoopTakes(id)) return false;
-    auto seg = std::make_unique<segForeign>(id);
+    if (!ctx.insideTransactionSet || id == "ISA") return false;
+    const ParseContext::Enclosing around = ctx.enclosingLoopTakes(id);
+    if (around == ParseContext::Enclosing::Forward) return false;
+    // a segment out of place opens no loop here, but what its loop would
+    // take after it is part of the same fault
+    using Kind = segForeign::Kind;
+    Kind kind = Kind::Unidentified;
+    std::string outOfPlace = std::move(ctx.outOfPlace);
+    if (around == ParseContext::Enclosing::Behind) {
+        kind = Kind::OutOfOrder;
+        outOfPlace = id;
+    } else if (!outOfPlace.empty() && fncLoopOpenedByTakes(ctx.tranSet, outOfPlace, id)) {
+        kind = Kind::OfALoopOutOfOrder;
+    } else {
+        outOfPlace.clear();
+    }
+    auto seg = std::make_unique<segForeign>(id, kind);
     seg->LoopID = LoopID;
     seg->parse(ctx, rec);
+    ctx.outOfPlace = std::move(outOfPlace);
     if (!foreign_) foreign_ = std::make_unique<std::vector<std::unique_ptr<Segment>>>();
     foreign_->push_back(std::move(seg));
     prcAddSegOrdArrayItem(fncPadLeft(id, 3, ' ') + std::to_string(foreign_->size()), foreign_->back().get());
@@ -77,6 +149,7 @@ bool Segment::gatherForeign(colRecordStrings& data) {
 void Segment::parse(ParseContext& ctx, std::string& rec) {
     delims_ = ctx.delims;
     if (isOwnSegment(ctx, rec)) {
+        ctx.outOfPlace.clear();  // a loop took a segment: a loop out of place has ended
         {
             RecordView& record = ctx.elements;
             record.split(rec, ctx.delims);

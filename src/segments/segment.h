@@ -69,16 +69,21 @@ struct DetailRow {
 class OpenLoopScope {
 public:
     template <class Take>
-    OpenLoopScope(ParseContext& ctx, Take& take) : ctx_(ctx) {
-        ctx.openLoops.push_back({&take, [](const void* t, const std::string& id) {
-                                     return (*static_cast<Take*>(const_cast<void*>(t)))(id);
-                                 }});
-    }
+    OpenLoopScope(ParseContext& ctx, const Segment& loop, Take& take)
+        : OpenLoopScope(ctx, loop, &take, [](const void* t, const std::string& id) {
+              return (*static_cast<Take*>(const_cast<void*>(t)))(id);
+          }) {}
     ~OpenLoopScope() { ctx_.openLoops.pop_back(); }
     OpenLoopScope(const OpenLoopScope&) = delete;
     OpenLoopScope& operator=(const OpenLoopScope&) = delete;
+    // The loop takes a segment (itself or as the start of a loop inside it);
+    // answers the place reached before, for giveBack when it does not.
+    int took(std::string_view id);
+    void giveBack(int reached);
 
 private:
+    OpenLoopScope(ParseContext& ctx, const Segment& loop, const void* take,
+                  bool (*wouldTake)(const void*, const std::string&));
     ParseContext& ctx_;
 };
 
@@ -185,17 +190,22 @@ protected:
     void releaseChildren();
 
     // Takes children while take(id) accepts the current segment; stops at the
-    // first one it refuses that a loop around it takes, or when a child took
-    // nothing (so no loop can spin). Inside a transaction set a segment that
-    // no open loop takes is kept here as a foreign segment and passed over.
-    // While the context is probing, take(id) only answers.
+    // first one it refuses that a loop around it takes going forward, or when
+    // a child took nothing (so no loop can spin). Inside a transaction set a
+    // segment that no open loop takes, or that the loop around it would take
+    // only behind the place it has reached, is kept here with its finding and
+    // passed over. While the context is probing, take(id) only answers.
     template <class Take>
     void loopOver(ParseContext& ctx, std::string& rec, Take&& take) {
-        OpenLoopScope open(ctx, take);
+        OpenLoopScope open(ctx, *this, take);
         while (!rec.empty()) {
             std::string id = ctx.segmentId(rec);
             const uint64_t before = ctx.reader.bytesRead();
+            // the place is reached as the segment is taken, before a loop it
+            // opens reads on, and given back when it is not taken
+            const int reached = open.took(id);
             if (!take(id)) {
+                open.giveBack(reached);
                 if (!passOverForeign(ctx, rec, id)) return;
                 continue;
             }
@@ -204,9 +214,10 @@ protected:
             if (ctx.reader.bytesRead() == before) return;
         }
     }
-    // Keeps a segment that neither this loop nor any loop around it takes,
-    // with its finding, and reads on; false (nothing done) outside a
-    // transaction set, for an ISA, or when an enclosing loop takes it.
+    // Keeps a segment that neither this loop nor any loop around it takes
+    // here, with its finding, and reads on; false (nothing done) outside a
+    // transaction set, for an ISA, or when an enclosing loop takes it going
+    // forward.
     bool passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id);
     // Appends the texts of the foreign segments this loop holds.
     bool gatherForeign(colRecordStrings& data);

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/errors.h"
 
@@ -333,6 +335,82 @@ int16_t findPosNbr(std::string_view tranSet, std::string_view loopID, std::strin
     if (!set) return -1;
     const PositionEntry* e = findEntry(loopEntries(*set, loopKeyOf(*set, loopID)), segmentID);
     return e ? e->position : int16_t{-1};
+}
+
+struct LoopPlaces {
+    std::vector<std::pair<std::string_view, int>> bySegment;  // sorted by segment
+};
+
+namespace {
+
+// The places of every loop key of every set, made once.
+struct SetPlaces {
+    std::string_view code;
+    std::vector<std::pair<std::string_view, LoopPlaces>> byKey;  // sorted by key
+};
+
+const std::vector<SetPlaces>& allPlaces() {
+    static const std::vector<SetPlaces> all = [] {
+        std::vector<SetPlaces> out;
+        for (const auto& set : kSets) {
+            SetPlaces sp{set.code, {}};
+            const auto rows = set.rows;
+            for (size_t start = 0; start < rows.size(); ++start) {
+                const std::string_view key = rows[start].loopKey;
+                if (start > 0 && std::any_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(start),
+                                             [&](const PositionEntry& e) { return e.loopKey == key; }))
+                    continue;  // the key's first row only
+                LoopPlaces lp;
+                size_t tie = start;  // rows of one position number share a place (271 LE and LS)
+                for (size_t i = start; i < rows.size(); ++i) {
+                    if (i > start && rows[i].position != rows[i - 1].position) tie = i;
+                    const std::string_view id = rows[i].segmentID;
+                    if (std::none_of(lp.bySegment.begin(), lp.bySegment.end(),
+                                     [&](const auto& p) { return p.first == id; }))
+                        lp.bySegment.emplace_back(id, static_cast<int>(tie));
+                }
+                std::sort(lp.bySegment.begin(), lp.bySegment.end());
+                sp.byKey.emplace_back(key, std::move(lp));
+            }
+            std::sort(sp.byKey.begin(), sp.byKey.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+            out.push_back(std::move(sp));
+        }
+        return out;
+    }();
+    return all;
+}
+
+}  // namespace
+
+const LoopPlaces* findLoopPlaces(std::string_view tranSet, std::string_view loopID) noexcept {
+    const PositionSet* set = findSet(tranSet);
+    if (!set || loopID.empty()) return nullptr;
+    const auto& sp = allPlaces()[static_cast<size_t>(set - kSets)];
+    const std::string_view key = loopKeyOf(*set, loopID);
+    auto it = std::lower_bound(sp.byKey.begin(), sp.byKey.end(), key,
+                               [](const auto& e, std::string_view k) { return e.first < k; });
+    return it != sp.byKey.end() && it->first == key ? &it->second : nullptr;
+}
+
+bool fncLoopOpenedByTakes(std::string_view tranSet, std::string_view startID, std::string_view segmentID) noexcept {
+    const PositionSet* set = findSet(tranSet);
+    if (!set) return false;
+    const auto rows = set->rows;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        // the first row of a loop key that the start opens
+        if (rows[i].segmentID != startID || (i > 0 && rows[i - 1].loopKey == rows[i].loopKey)) continue;
+        if (segmentID != startID && findEntry(loopEntries(*set, rows[i].loopKey), segmentID)) return true;
+    }
+    return false;
+}
+
+int placeOf(const LoopPlaces* places, std::string_view segmentID) noexcept {
+    if (!places) return -1;
+    const auto& v = places->bySegment;
+    auto it = std::lower_bound(v.begin(), v.end(), segmentID,
+                               [](const auto& e, std::string_view s) { return e.first < s; });
+    return it != v.end() && it->first == segmentID ? it->second : -1;
 }
 
 int16_t fncGET_PosNbr_270(std::string_view l, std::string_view s) { return lookupIn(setOf("270"), l, s); }

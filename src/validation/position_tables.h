@@ -40,6 +40,21 @@ int16_t fncGET_PosNbr_835(std::string_view loopID, std::string_view segmentID);
 int16_t fncGET_PosNbr_837(std::string_view loopID, std::string_view segmentID);
 int16_t fncGET_PosNbr_997(std::string_view loopID, std::string_view segmentID);
 
+// Where segments stand in guide order as seen from one loop of a set: the
+// place of a segment is the index, in the set's guide-order rows, of its
+// first row at or after the loop's own first row. A loop's child loops and
+// everything after them in the guide come later. The places of one loop key.
+struct LoopPlaces;
+// The places of the loop keyed by loopID; nullptr when the set or loop has no rows.
+const LoopPlaces* findLoopPlaces(std::string_view tranSet, std::string_view loopID) noexcept;
+// A segment's place as seen from the loop; -1 when the tables place it
+// nowhere at or after the loop (or places is nullptr).
+int placeOf(const LoopPlaces* places, std::string_view segmentID) noexcept;
+
+// Whether a loop that startID opens in the set takes segmentID (another
+// segment than its start) by the tables.
+bool fncLoopOpenedByTakes(std::string_view tranSet, std::string_view startID, std::string_view segmentID) noexcept;
+
 // The number when the tables know the segment, else -1; raises nothing.
 int16_t findPosNbr(std::string_view tranSet, std::string_view loopID, std::string_view segmentID) noexcept;
 

@@ -1,5 +1,6 @@
 #include "validators/readers.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "validation/element_checks.h"
@@ -83,6 +84,34 @@ std::optional<Money> moneyValue(const Number& n) {
     return Money{n.negative ? -v : v};
 }
 
+// The digits of a number and the power of ten they stand at (value =
+// digits x 10^power), read past a decimal exponent ("2E1", "1.8e2") when
+// one follows; blanks inside are passed over as in scan.
+struct Scaled {
+    bool negative = false;
+    std::string digits;  // without leading zeros
+    long power = 0;
+    bool any = false;
+};
+
+Scaled scanScaled(std::string_view t) {
+    const Number n = scan(t, 0, true);
+    Scaled s{n.negative, n.whole + n.fraction, -static_cast<long>(n.fraction.size()), n.any};
+    size_t i = n.end;
+    if (n.any && i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+        const Number e = scan(t, i + 1, true);
+        // the exponent's whole digits; beyond any amount it is capped
+        if (e.any) {
+            long x = 0;
+            for (char c : e.whole) x = std::min(x * 10 + (c - '0'), 100000L);
+            s.power += e.negative ? -x : x;
+        }
+    }
+    const size_t lead = s.digits.find_first_not_of('0');
+    s.digits.erase(0, lead == std::string::npos ? s.digits.size() : lead);
+    return s;
+}
+
 std::string_view trimmed(std::string_view t) {
     while (!t.empty() && isBlank(t.front())) t.remove_prefix(1);
     while (!t.empty() && isBlank(t.back())) t.remove_suffix(1);
@@ -156,6 +185,36 @@ std::optional<Money> fncLeadingAmount(std::string_view text) {
     const Number n = scan(text, 0, true);
     if (!n.any) return Money{};
     return moneyValue(n);
+}
+
+std::optional<Money> fncValueAmount(std::string_view text) {
+    const Scaled s = scanScaled(text);
+    if (!s.any || s.digits.empty()) return Money{};
+    // in ten-thousandths: the digits at power + 4
+    const long shift = s.power + 4;
+    int64_t v = 0;
+    if (shift >= 0) {
+        if (static_cast<long>(s.digits.size()) + shift > 19) return std::nullopt;
+        auto w = wholeValue(s.digits + std::string(static_cast<size_t>(shift), '0'));
+        if (!w) return std::nullopt;
+        v = *w;
+    } else {
+        const size_t cut = static_cast<size_t>(std::min<long>(-shift, static_cast<long>(s.digits.size()) + 1));
+        const std::string kept = cut < s.digits.size() ? s.digits.substr(0, s.digits.size() - cut) : std::string();
+        // the digits cut off, padded to the cut: a half goes to the even neighbour
+        std::string gone = cut <= s.digits.size() ? s.digits.substr(s.digits.size() - cut)
+                                                  : std::string(cut - s.digits.size(), '0') + s.digits;
+        auto w = wholeValue(kept);
+        if (!w) return std::nullopt;
+        v = *w;
+        const char first = gone.empty() ? '0' : gone[0];
+        const bool beyondHalf = gone.find_first_not_of('0', 1) != std::string::npos;
+        if (first > '5' || (first == '5' && (beyondHalf || v % 2 == 1))) {
+            if (v == kMax) return std::nullopt;
+            ++v;
+        }
+    }
+    return Money{s.negative ? -v : v};
 }
 
 MoneySum& MoneySum::operator+=(Money m) {

@@ -75,6 +75,13 @@ std::optional<Money> fncAmount(std::string_view text);
 // not fit.
 std::optional<Money> fncLeadingAmount(std::string_view text);
 
+// The value a text begins with, as a payment balances it: blanks anywhere
+// passed over, sign, digits, a decimal point and a decimal exponent ("2E1"
+// is 20), rounded to four decimals with a half going to the even digit
+// ("20.00005" is 20.0000); 0 when it begins with no number; empty when it
+// does not fit.
+std::optional<Money> fncValueAmount(std::string_view text);
+
 // A running total that never wraps: once an addend was missing (an amount that
 // did not read) or the total left the 64-bit range, ok() stays false.
 class MoneySum {

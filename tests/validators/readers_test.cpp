@@ -129,6 +129,40 @@ TEST(Readers, MoneyReadsAmountsExactlyInTenThousandths) {
     }
 }
 
+// The payment balancing reads a value as a number with an exponent and
+// rounds a half to the even digit.
+TEST(Readers, ValueAmountReadsExponentsAndRoundsHalfToEven) {
+    struct Case {
+        std::string text;
+        std::optional<int64_t> units;
+    } cases[] = {
+        {"2E1", 200000},
+        {"1.8E2", 1800000},
+        {"1.8e+2", 1800000},
+        {"25E-1", 25000},
+        {"-3E0", -30000},
+        {"5E", 50000},              // no exponent digits: the number ends before the E
+        {"20.00005", 200000},       // a half goes to the even digit
+        {"20.00015", 200002},
+        {"20.000051", 200001},      // more than a half goes up
+        {"-20.00005", -200000},
+        {"1.5E-4", 2},              // 0.00015 to the even 0.0002
+        {"1E-9", 0},
+        {"1 2.5", 125000},          // blanks inside are passed over
+        {"1,000.00", 10000},        // a comma ends the number
+        {"", 0},
+        {"AB", 0},
+        {"1E15", std::nullopt},     // beyond the range of money
+        {"9E99999999", std::nullopt},
+        {"0E99999999", 0},
+        {"922337203685477.5807", 9223372036854775807LL},
+    };
+    for (const auto& c : cases) {
+        const auto m = fncValueAmount(c.text);
+        EXPECT_EQ(m ? std::optional<int64_t>(m->tenThousandths) : std::nullopt, c.units) << '"' << c.text << '"';
+    }
+}
+
 TEST(Readers, MoneyTextShowsTheDecimalsThatAreNotZero) {
     EXPECT_EQ(Money{125000}.text(), "12.5");
     EXPECT_EQ(Money{-1}.text(), "-0.0001");

@@ -1,5 +1,7 @@
 #include "segments/entity/segNM1.h"
 
+#include <algorithm>
+
 #include "core/sorted_list.h"
 #include "reader/codes_segment.h"
 #include "segments/enrollment/segINS.h"
@@ -240,26 +242,65 @@ std::string segNM1::loopSet() const {
     return {};
 }
 
+namespace {
+
+// The branches of a set whose place (level code and enclosing segments)
+// matches, whatever their codes.
+template <class F>
+void forBranchesHere(const std::string& set, const std::string& level, const std::string* const records[3],
+                     const Delimiters& d, F&& f) {
+    for (const auto& b : kBranches)
+        if (set == b.set && levelMatches(b.level, level) && recordsMatch(b.records, records, d)) f(b);
+}
+
+const char* childrenOf(const Branch& b, const std::string& transmissionType) {
+    return b.response && transmissionType == "11" ? b.response : b.children;
+}
+
+}  // namespace
+
 const segNM1::Branch* segNM1::branch() const {
     const std::string set = loopSet();
     if (set.empty()) return nullptr;
     const std::string* const records[3] = {&lkeyLoopRecord1, &lkeyLoopRecord2, &lkeyLoopRecord3};
-    for (const auto& b : kBranches) {
-        if (set != b.set || !levelMatches(b.level, lkeyHierarchLevelCode)) continue;
-        if (!recordsMatch(b.records, records, delimiters())) continue;
-        if (idListed(b.codes, NM101)) return &b;
-    }
-    return nullptr;
+    const Branch* found = nullptr;
+    forBranchesHere(set, lkeyHierarchLevelCode, records, delimiters(), [&](const Branch& b) {
+        if (!found && idListed(b.codes, NM101)) found = &b;
+    });
+    return found;
+}
+
+std::string segNM1::unlistedChildren() const {
+    const std::string set = loopSet();
+    std::string out;
+    if (set.empty()) return out;
+    const std::string* const records[3] = {&lkeyLoopRecord1, &lkeyLoopRecord2, &lkeyLoopRecord3};
+    forBranchesHere(set, lkeyHierarchLevelCode, records, delimiters(), [&](const Branch& b) {
+        const std::string_view list = childrenOf(b, lkeyTransmissionTypeCode);
+        for (size_t p = 0; p < list.size();) {
+            size_t e = std::min(list.find(' ', p), list.size());
+            const std::string_view id = list.substr(p, e - p);
+            if (!id.empty() && !idListed(out, id)) out.append(out.empty() ? "" : " ").append(id);
+            p = e + 1;
+        }
+    });
+    return out;
 }
 
 void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
     if (!present()) return;
     const Branch* b = branch();
-    if (!b) return;
+    // A name whose code no branch lists takes what a name of its place
+    // takes, so that its own segments stay with it; it gets no letter.
+    std::string unlisted;
+    if (!b) {
+        unlisted = unlistedChildren();
+        if (unlisted.empty()) return;
+    }
     // the letter names the loop for the children, the node and the listing;
     // the NM1's own order check has already run without it
-    if (b->letter) LoopID += b->letter;
-    const char* accepts = b->response && lkeyTransmissionTypeCode == "11" ? b->response : b->children;
+    if (b && b->letter) LoopID += b->letter;
+    const char* accepts = b ? childrenOf(*b, lkeyTransmissionTypeCode) : unlisted.c_str();
     loopOver(ctx, rec, [&](const std::string& id) {
         return idListed(accepts, id) && takeByKind(*this, ctx, rec, id, kChildKinds);
     });

@@ -89,6 +89,9 @@ public:
     std::string loopSet() const;
     // The branch that the loop keys and NM101 select, or nullptr.
     const Branch* branch() const;
+    // What a name whose NM101 no branch lists takes where it stands: every
+    // segment a name of that place takes ("" when no name stands there).
+    std::string unlistedChildren() const;
 
     // The children a name loop can hold, in the order of the record-text listing.
     struct ChildKind {

@@ -95,11 +95,26 @@ std::string segHL::loopSet() const {
     return {};
 }
 
+std::string segHL::levelCode() const {
+    if (!HL03.empty()) return HL03;
+    // a level whose parent is elsewhere is read by its own code only
+    if (!HL02.empty() && !parent_) return {};
+    const std::string set = loopSet();
+    const std::string parentCode = parent_ ? parent_->levelCode() : std::string();
+    bool next = parentCode.empty();
+    for (const auto& b : kBranches) {
+        if (set != b.set) continue;
+        if (next) return b.code;
+        next = parentCode == b.code;
+    }
+    return {};
+}
+
 const segHL::Branch* segHL::branch() const {
     const std::string set = loopSet();
     if (set.empty()) return nullptr;
     for (const auto& b : kBranches)
-        if (set == b.set && HL03 == b.code) return &b;
+        if (set == b.set && levelCode() == b.code) return &b;
     return nullptr;
 }
 
@@ -146,7 +161,7 @@ const ChildRule<segHL> segHL::kChildren[] = {
     {"NM1", nullptr,
      [](segHL& hl, ParseContext& ctx, std::string& rec) {
          hl.takeMany(hl.IndividualOrgEntities, ctx, rec,
-                     WithLoopKeys{hl.nameLoopID(), hl.lkeyTranSetIDCode, hl.HL03, hl.lkeyTransmissionTypeCode});
+                     WithLoopKeys{hl.nameLoopID(), hl.lkeyTranSetIDCode, hl.levelCode(), hl.lkeyTransmissionTypeCode});
      }},
     {"AAA", nullptr,
      [](segHL& hl, ParseContext& ctx, std::string& rec) {
@@ -165,10 +180,10 @@ const ChildRule<segHL> segHL::kChildren[] = {
     {"TRN", nullptr,
      [](segHL& hl, ParseContext& ctx, std::string& rec) {
          const bool tracking = (hl.lkeyTranSetIDCode == "276" || hl.lkeyTranSetIDCode == "277") &&
-                               (hl.HL03 == "22" || hl.HL03 == "23");
+                               (hl.levelCode() == "22" || hl.levelCode() == "23");
          hl.takeMany(hl.Traces, ctx, rec,
                      WithLoopKeys{tracking ? fncAddSubLoopID(hl.LoopID, 200) : hl.LoopID, hl.lkeyTranSetIDCode,
-                                  hl.HL03, hl.lkeyTransmissionTypeCode});
+                                  hl.levelCode(), hl.lkeyTransmissionTypeCode});
      }},
     {"SBR", nullptr,
      [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeOne(hl.SegmentSBR, ctx, rec, WithLoopID{hl.LoopID}); }},
@@ -180,7 +195,7 @@ const ChildRule<segHL> segHL::kChildren[] = {
     {"CLM", nullptr,
      [](segHL& hl, ParseContext& ctx, std::string& rec) {
          hl.takeMany(hl.Claims, ctx, rec,
-                     WithLoopKeys{"2300", hl.lkeyTranSetIDCode, hl.HL03, hl.lkeyTransmissionTypeCode});
+                     WithLoopKeys{"2300", hl.lkeyTranSetIDCode, hl.levelCode(), hl.lkeyTransmissionTypeCode});
      }},
     // Conditions and certifications of a services review (level SS).
     {"CRC", nullptr,
@@ -215,7 +230,9 @@ bool segHL::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) 
         child->LoopID = "2000";
         child->depth = depth + 1;
         child->prcSET_LOOPKEY(lkeyTranSetIDCode, lkeyTransmissionTypeCode);
+        child->parent_ = this;
         child->prcHL_LOOP(ctx, rec, false);
+        child->parent_ = nullptr;
         segHL& ref = HierarchicalLevels.Add(std::move(child));
         prcAddSegOrdArrayItem(" HL" + std::to_string(HierarchicalLevels.Count()), &ref);
         return true;

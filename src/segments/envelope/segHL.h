@@ -94,6 +94,10 @@ public:
     const Branch* branch() const;
     // The child loop key of the set: "837P" for a professional 837 and so on.
     std::string loopSet() const;
+    // The level code the level is read by: its HL03, or, when that is empty,
+    // the code that follows its parent's in the set (the first code for a
+    // level without a parent), so that its children stay with it.
+    std::string levelCode() const;
 
 protected:
     void parseChildren(ParseContext& ctx, std::string& rec) override;
@@ -110,6 +114,7 @@ private:
     // The children in the order their texts are listed, which depends on the set.
     void registerLevelSlots();
     bool relinking_ = false;
+    const segHL* parent_ = nullptr;  // the level that took it, while it reads
 };
 
 // Offers an HL segment whose HL02 is not empty to a level and its

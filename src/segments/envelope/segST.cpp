@@ -54,8 +54,10 @@ void segST::parseChildren(ParseContext& ctx, std::string& rec) {
     // the set is open until its SE; a segment no loop of it takes is kept
     // where it stands (see loopOver)
     ctx.insideTransactionSet = true;
+    ctx.tranSet = ST01;
     loopOver(ctx, rec, [&](const std::string& id) { return idListed(loop->accepts, id) && takeChild(ctx, rec, id); });
     ctx.insideTransactionSet = false;
+    ctx.tranSet.clear();
 }
 
 const ChildRule<segST> segST::kChildren[] = {

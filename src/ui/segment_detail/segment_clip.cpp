@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/text.h"
+#include "reader/segment_reader.h"
 
 namespace velmora::ui {
 
@@ -25,6 +26,8 @@ std::vector<std::string> splitPastedText(std::string_view text, char terminator)
     while (true) {
         const size_t end = text.find(terminator, start);
         if (end == std::string_view::npos) break;
+        // what the reader passes over before a segment is left out here too
+        start += std::min(fncLayoutLength(text.substr(start, end - start), terminator), end - start);
         std::string piece(text.substr(start, end - start + 1));
         if (terminator != '\n') piece.erase(std::remove(piece.begin(), piece.end(), '\n'), piece.end());
         if (terminator != '\r') piece.erase(std::remove(piece.begin(), piece.end(), '\r'), piece.end());

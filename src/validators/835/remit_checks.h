@@ -37,7 +37,7 @@ void fncCheckDate(Checks& c, Segment& on, std::string_view source, std::string_v
 
 // Amounts of the balancing. An element that begins with no number counts 0;
 // empty when the amount does not fit (a sum then cannot balance).
-inline std::optional<Money> fncBalanceAmount(std::string_view text) { return fncLeadingAmount(text); }
+inline std::optional<Money> fncBalanceAmount(std::string_view text) { return fncValueAmount(text); }
 // The amount of a sum as the finding texts show it: plain digits, "." as the
 // decimal separator whatever the locale; "out of range" for a sum that left
 // the money range.

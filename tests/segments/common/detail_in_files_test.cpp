@@ -85,13 +85,21 @@ TEST(DetailInFiles, LevelsBeforeTheGuideReferenceGoByTheGroupsGuide) {
     ASSERT_EQ(st.HierarchicalLevels.Count(), 3);
     EXPECT_EQ(st.HierarchicalLevels.Item(1).lkeyTransmissionTypeCode, "004010X098A1");
     EXPECT_EQ(st.HierarchicalLevels.Item(1).LoopID, "2000A");
-    EXPECT_EQ(st.HierarchicalLevels.Item(2).lkeyTransmissionTypeCode, "004010X096A1");
+    // a REF*87 behind the levels is out of place: it stays in the level it
+    // stands in, with its finding, and names no guide
+    EXPECT_EQ(st.HierarchicalLevels.Item(2).lkeyTransmissionTypeCode, "004010X098A1");
     EXPECT_EQ(st.HierarchicalLevels.Item(2).LoopID, "2000A");
     EXPECT_EQ(st.HierarchicalLevels.Item(2).SegmentCUR->CUR02, "CAD");
-    EXPECT_EQ(st.HierarchicalLevels.Item(3).lkeyTransmissionTypeCode, "004010X097A1");
-    EXPECT_EQ(st.TransmissionTypeCode, "004010X097A1");  // a later REF*87 replaces the guide
-    EXPECT_EQ(st.AdditionalIDs.Count(), 2);
-    EXPECT_EQ(st.SegmentOrderArray(), (StringArray{"", "BHT", " HL1", "REF1", " HL2", "REF2", " HL3", " SE"}));
+    EXPECT_EQ(st.HierarchicalLevels.Item(3).lkeyTransmissionTypeCode, "004010X098A1");
+    EXPECT_EQ(st.TransmissionTypeCode, "004010X098A1");
+    EXPECT_EQ(st.AdditionalIDs.Count(), 0);
+    EXPECT_EQ(st.SegmentOrderArray(), (StringArray{"", "BHT", " HL1", " HL2", " HL3", " SE"}));
+    for (long i = 1; i <= 2; ++i) {
+        const Segment& ref = *st.HierarchicalLevels.Item(i).orderItems().back().child;
+        EXPECT_EQ(ref.SegmentID(), "REF");
+        ASSERT_EQ(ref.HIPAAErrors.Count(), 1);
+        EXPECT_EQ(ref.HIPAAErrors.Item(1).ErrDescription, "Segment Out Of Order");
+    }
     EXPECT_EQ(st.fncRecordCount(), 9);
     EXPECT_TRUE(p->isa->SegmentIEA->present());
 

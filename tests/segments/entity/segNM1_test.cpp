@@ -96,8 +96,8 @@ TEST(NameSegment, Captions) {
 
 TEST(NameSegment, NodeErrorsComeBeforeTheChildren) {
     auto nm1 = runName({"NM1*ILXX*1*DOE", "REF*SY*1"}, "2100C", k270Subscriber);
-    // the branch does not know "ILXX": nothing is taken
-    EXPECT_EQ(nm1->AdditionalIDs.Count(), 0);
+    // the branch does not know "ILXX": the name takes what a name of its place takes
+    EXPECT_EQ(nm1->AdditionalIDs.Count(), 1);
     auto named = runName({"NM1*IL*1*DOE*****MI*12", "REF*SY*123456789", "N3*1 MAIN"}, "2100C", k270Subscriber);
     named->HIPAAErrors.Add(makeFinding(level::Element, etype::CodeList, severity::Medium, "NM108", "A:B"));
     Described d = describe(*named);

@@ -103,15 +103,18 @@ TEST(NamesInFiles, ProfessionalClaimHeaderAndLevels) {
 }
 
 TEST(NamesInFiles, HeaderNamePlaceInTheHeader) {
-    // A header REF after the header NM1 is out of order: the NM1 stays the
-    // last header segment in the order memory after its name loop.
+    // A header REF after the header NM1 is out of place: the set's header has
+    // read past it, so it stays where it stands, in the name's loop, with
+    // its one finding.
     auto p = parseText(oneSet("837", {"BHT*0019*00*0123*20070315*1230*CH", "NM1*41*2*SUB", "PER*IC*A",
                                       "REF*87*004010X098A1", "NM1*40*2*RCV", "HL*1**20*0"},
                               "HC", "004010X098A1"),
                        1, 0);
     segST& st = firstSet(*p);
-    ASSERT_EQ(st.AdditionalIDs.Count(), 1);
-    EXPECT_EQ(findingsOf(st.AdditionalIDs.Item(1)), (std::vector<std::string>{"REF: Segment Out Of Order"}));
+    EXPECT_EQ(st.AdditionalIDs.Count(), 0);
+    const Segment& ref = *st.IndividualOrgEntities.Item(1).orderItems().back().child;
+    EXPECT_EQ(ref.SegmentID(), "REF");
+    EXPECT_EQ(findingsOf(ref), (std::vector<std::string>{"REF: Segment Out Of Order"}));
     // the first name was read before REF*87: by the guide of GS08
     EXPECT_EQ(st.IndividualOrgEntities.Item(1).LoopID, "1000A");
     EXPECT_EQ(st.IndividualOrgEntities.Item(1).lkeyTransmissionTypeCode, "004010X098A1");
@@ -320,8 +323,12 @@ TEST(NamesInFiles, LevelsListTheirTextsInAFixedOrder) {
     // a 276 subscriber name takes nothing: the DMG after it is the level's
     EXPECT_EQ(listing("276", "13", "004010X093A1", {"HL*1**22*0", "NM1*IL*1*DOE", "DMG*D8*19800101*F"}),
               "HL*1**22*0~DMG*D8*19800101*F~NM1*IL*1*DOE~");
-    // a 278 subscriber name ends at a DTP, which is the level's
+    // the level's DTP stands before its name: a DTP behind the subscriber's
+    // name is out of place and stays with the name
+    EXPECT_EQ(listing("278", "13", "004010X094A1", {"HL*1**22*0", "DTP*472*D8*20070101", "NM1*IL*1*DOE",
+                                                    "DMG*D8*19800101*F"}),
+              "HL*1**22*0~DTP*472*D8*20070101~NM1*IL*1*DOE~DMG*D8*19800101*F~");
     EXPECT_EQ(listing("278", "13", "004010X094A1", {"HL*1**22*0", "NM1*IL*1*DOE", "DMG*D8*19800101*F",
                                                     "DTP*472*D8*20070101"}),
-              "HL*1**22*0~DTP*472*D8*20070101~NM1*IL*1*DOE~DMG*D8*19800101*F~");
+              "HL*1**22*0~NM1*IL*1*DOE~DMG*D8*19800101*F~DTP*472*D8*20070101~");
 }

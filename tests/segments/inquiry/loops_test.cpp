@@ -251,10 +251,10 @@ TEST(LSLoop, OrderAfterTheTrailerAndOutsideNames) {
     Feed f({"LS*2120", "LE*2120", "NM1*QC*1*X", "N3*1 MAIN"});
     segLS ls;
     start(ls, f, "2110D", "271", "23", kDependent, "EB*1~");
-    EXPECT_EQ(f.rec, "N3*1 MAIN~");  // a QC name takes nothing
+    EXPECT_EQ(f.rec, "");  // a QC name takes what a name of its place takes
     EXPECT_EQ(ls.SegmentOrderArray(), (StringArray{"", " LE", "NM11"}));
     EXPECT_EQ(ls.IndividualOrgEntities.Item(1).LoopID, "2120D");
-    EXPECT_EQ(listed(ls), "LS*2120~NM1*QC*1*X~LE*2120~");
+    EXPECT_EQ(listed(ls), "LS*2120~NM1*QC*1*X~N3*1 MAIN~LE*2120~");
 
     Feed g({"LS*2120", "NM1*P3*1*X"});
     segLS outside;

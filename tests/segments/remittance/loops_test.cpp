@@ -61,21 +61,23 @@ TEST(RemitLoops, WholeRemittance) {
     EXPECT_EQ(clp.LoopID, "2100");
     EXPECT_EQ(clp.lkeyTranSetIDCode, "835");
     EXPECT_EQ(clp.lkeyHierarchLevelCode, "XX");
-    // the MOA after the second line comes back to the claim
-    EXPECT_EQ(clp.SegmentOrderArray(),
-              (StringArray{"", "CAS1", "NM11", "NM12", "MIA", "DTM1", "SVC1", "SVC2", "MOA"}));
+    // the MOA after the second line stands behind the claim's service lines:
+    // it stays with the line, with its finding, and the claim reads on
+    EXPECT_EQ(clp.SegmentOrderArray(), (StringArray{"", "CAS1", "NM11", "NM12", "MIA", "DTM1", "SVC1", "SVC2"}));
+    EXPECT_EQ(clp.ServiceInfoObjects.Item(2).orderItems().back().child->SegmentID(), "MOA");
     segSVC& svc = clp.ServiceInfoObjects.Item(1);
     EXPECT_EQ(svc.LoopID, "2110");
     EXPECT_EQ(svc.SegmentOrderArray(), (StringArray{"", "DTM1", "CAS1", " LQ1"}));
     EXPECT_EQ(svc.DateTimeRefs.Item(1).LoopID, "2110");
     EXPECT_EQ(svc.SVC01_2(), "99213");
     EXPECT_EQ(svc.fncCompFieldCount(1), 2);
-    EXPECT_EQ(clp.MedicareOutpatAdjud->fncGET_RemarkCodeByIdx(1), "MA01");
+    EXPECT_FALSE(clp.MedicareOutpatAdjud.found());
     EXPECT_EQ(lx.fncRecordCount(), 16);
 
-    // no order finding anywhere in this well-ordered set
+    // no order finding but the MOA's
     const std::string d = p->dump();
-    EXPECT_EQ(d.find("Out Of Order"), std::string::npos) << d;
+    EXPECT_NE(d.find("<Error> MOA: Segment Out Of Order"), std::string::npos) << d;
+    EXPECT_EQ(d.find(": Segment Out Of Order"), d.rfind(": Segment Out Of Order")) << d;
 
     // node types and captions
     auto nodeWith = [&](const std::string& caption) -> const clsRecordNode* {
@@ -105,8 +107,8 @@ TEST(RemitLoops, WholeRemittance) {
     EXPECT_TRUE(clp.fncGET_RECORD_STRINGS(texts));
     std::vector<std::string> ids;
     for (long i = 1; i <= texts.Count(); ++i) ids.push_back(texts.Item(i).RecordType);
-    EXPECT_EQ(ids, (std::vector<std::string>{"CLP", "CAS", "NM1", "NM1", "MIA", "MOA", "DTM", "SVC", "DTM", "CAS",
-                                             "LQ", "SVC"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"CLP", "CAS", "NM1", "NM1", "MIA", "DTM", "SVC", "DTM", "CAS", "LQ",
+                                             "SVC", "MOA"}));
 }
 
 TEST(RemitLoops, OrderFindingsWithinTheLoops) {

@@ -387,6 +387,10 @@ TEST(Remittance835, ClaimPayment) {
           {"BALANCING: Charge(300) - Payment(180) - Adjustment(100) <> 0", "CLP03/04 and CAS", "CLP*CLAIM1", 0, 1,
            0}}},
         {"CAS01 other", {{"CAS*PR*1*20", "CAS*XX*1*20"}}, {{kInv, "CAS01", "CAS*XX", 0, 0, 1}}},
+        // amounts balance as numbers: an exponent is read, a fifth decimal half goes to the even digit
+        {"CAS amount with an exponent", {{"CAS*PR*1*20", "CAS*PR*1*2E1"}}, {}},
+        {"CLP04 with an exponent", {{"CLP*CLAIM1*1*300*180*", "CLP*CLAIM1*1*300*1.8E2*"}}, {}},
+        {"CAS amount with a fifth decimal half", {{"CAS*PR*1*20", "CAS*PR*1*20.00005"}}, {}},
         {"CAS reason without amount", {{"CAS*PR*1*20", "CAS*PR*1~\nCAS*PR*2*20"}},
          {{"Required Field Missing: At least one is required if CAS02 is present", "CAS03/CAS04", "CAS*PR*1", 0, 2,
            1}}},
@@ -672,12 +676,11 @@ TEST(Remittance835, PublicSamplesRunThrough) {
         EXPECT_EQ(found["835_simple.txt"],
                   std::vector<std::string>{"BPR02/CLP04 and PLB: BALANCING: TransPayment(5950.21) - "
                                            "ClaimPayments(-510.25) + ProviderAdjustments(-977.94) <> 0"});
-    // two payer and two payee loops, and an SE01 of 39 for 72 segments
+    // a second payer and payee loop behind the claims stay there, each N1
+    // out of order (a finding of the parse), and an SE01 of 39 for 72 segments
     if (found.count("bad_header_looping.txt"))
         EXPECT_EQ(found["bad_header_looping.txt"],
-                  (std::vector<std::string>{"SE01: Incorrect Segment Count:  Count=72",
-                                            "N1: Segment Repeat Count Exceeded: Payer Identification",
-                                            "N1: Segment Repeat Count Exceeded: Payee Identification"}));
+                  (std::vector<std::string>{"SE01: Incorrect Segment Count:  Count=72"}));
     // sets of an ST and an SE only: no payment, no trace, no claims
     for (const char* name : {"mult_trn.txt", "mult_isa.txt"}) {
         if (!found.count(name)) continue;
