@@ -1,6 +1,5 @@
 #pragma once
 // The state of one parse: created when a file is opened, dropped after.
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>

@@ -232,7 +232,8 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
         for (auto& row : rows) {
             if (!row.ownRecord)
                 made = row.record ? (row.recordAsIs ? *row.record : *row.record + T) : row.label + E + row.text + T;
-            nodes.Add(row.ownRecord ? text : std::string_view(made), row.description ? *row.description : row.label + "  " + row.text, ownKey,
+            nodes.Add(row.ownRecord ? text : std::string_view(made),
+                      row.description ? *row.description : row.label + "  " + row.text, ownKey,
                       nodetype::Detail, row.recordType, 4, row.ownSeverity && errs ? kSeverityHasErrors : kSeverityNone,
                       row.ownSeverity && errs ? ownErrorDescription() : std::string(),
                       row.loopId ? *row.loopId : LoopID);

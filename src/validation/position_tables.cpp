@@ -343,6 +343,12 @@ struct LoopPlaces {
 
 namespace {
 
+// Whether row i is the first row of its loop key.
+bool firstOfItsKey(std::span<const PositionEntry> rows, size_t i) {
+    return std::none_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(i),
+                        [&](const PositionEntry& e) { return e.loopKey == rows[i].loopKey; });
+}
+
 // The places of every loop key of every set, made once.
 struct SetPlaces {
     std::string_view code;
@@ -356,10 +362,8 @@ const std::vector<SetPlaces>& allPlaces() {
             SetPlaces sp{set.code, {}};
             const auto rows = set.rows;
             for (size_t start = 0; start < rows.size(); ++start) {
+                if (!firstOfItsKey(rows, start)) continue;
                 const std::string_view key = rows[start].loopKey;
-                if (start > 0 && std::any_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(start),
-                                             [&](const PositionEntry& e) { return e.loopKey == key; }))
-                    continue;  // the key's first row only
                 LoopPlaces lp;
                 size_t tie = start;  // rows of one position number share a place (271 LE and LS)
                 for (size_t i = start; i < rows.size(); ++i) {
@@ -399,7 +403,7 @@ bool fncLoopOpenedByTakes(std::string_view tranSet, std::string_view startID, st
     const auto rows = set->rows;
     for (size_t i = 0; i < rows.size(); ++i) {
         // the first row of a loop key that the start opens
-        if (rows[i].segmentID != startID || (i > 0 && rows[i - 1].loopKey == rows[i].loopKey)) continue;
+        if (rows[i].segmentID != startID || !firstOfItsKey(rows, i)) continue;
         if (segmentID != startID && findEntry(loopEntries(*set, rows[i].loopKey), segmentID)) return true;
     }
     return false;

@@ -113,8 +113,9 @@ std::string segHL::levelCode() const {
 const segHL::Branch* segHL::branch() const {
     const std::string set = loopSet();
     if (set.empty()) return nullptr;
+    const std::string code = levelCode();
     for (const auto& b : kBranches)
-        if (set == b.set && levelCode() == b.code) return &b;
+        if (set == b.set && code == b.code) return &b;
     return nullptr;
 }
 
@@ -179,11 +180,12 @@ const ChildRule<segHL> segHL::kChildren[] = {
     // loop, the level's loop ID plus 200.
     {"TRN", nullptr,
      [](segHL& hl, ParseContext& ctx, std::string& rec) {
-         const bool tracking = (hl.lkeyTranSetIDCode == "276" || hl.lkeyTranSetIDCode == "277") &&
-                               (hl.levelCode() == "22" || hl.levelCode() == "23");
+         std::string code = hl.levelCode();
+         const bool tracking =
+             (hl.lkeyTranSetIDCode == "276" || hl.lkeyTranSetIDCode == "277") && (code == "22" || code == "23");
          hl.takeMany(hl.Traces, ctx, rec,
                      WithLoopKeys{tracking ? fncAddSubLoopID(hl.LoopID, 200) : hl.LoopID, hl.lkeyTranSetIDCode,
-                                  hl.levelCode(), hl.lkeyTransmissionTypeCode});
+                                  std::move(code), hl.lkeyTransmissionTypeCode});
      }},
     {"SBR", nullptr,
      [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeOne(hl.SegmentSBR, ctx, rec, WithLoopID{hl.LoopID}); }},
