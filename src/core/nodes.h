@@ -10,6 +10,7 @@
 #include <utility>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -330,6 +331,22 @@ public:
     // when they hold exactly `text` there, else `text` itself. Adding a
     // node with the view keeps no copy of it.
     std::string_view fileText(size_t offset, std::string_view text) const;
+    // Captions kept packed. A store that packs writes the caption of each
+    // node but a header or an error row end to end, and packs them a few
+    // tens of kilobytes at a time: such a node's Description stays empty,
+    // and its caption is read through caption(), which unpacks the pack it
+    // lies in (the last few unpacked are kept). Turned on before nodes are
+    // added; a block that shares this store's texts packs as it does, and
+    // packs move with the nodes of a block appended.
+    void packCaptions(bool on) { packing_ = on; }
+    bool packsCaptions() const { return joins_ ? joins_->packing_ : packing_; }
+    // Packs the captions written since the last pack.
+    void sealCaptions();
+    // A node's caption: its Description, or the caption packed for it.
+    std::string caption(const clsRecordNode& node) const;
+    // The nodes whose captions a store that packs keeps packed.
+    static bool packedCaption(int nodeType) { return !isHeaderType(nodeType) && nodeType != nodetype::Error; }
+
     // Cuts the last block of nodes to the nodes it holds, for a store that
     // is filled once and then kept a while before it is appended elsewhere.
     // Adding to it afterwards gives the block its full size again.
@@ -390,6 +407,8 @@ private:
     // Files a node just made: its place among the live ids, its events, its parent's child list.
     void linkIn(clsRecordNode& node);
     void clear();
+    // Packs what waits to be packed (with captionsMutex_ held where readers may be).
+    void sealPending() const;
 
     // Nodes by id in blocks that never move, so references stay valid. A
     // block is raw storage: a node is made in it when it is added, so the
@@ -412,6 +431,27 @@ private:
     std::vector<std::shared_ptr<const ByteBuffer>> files_;
     std::string_view file_;
     std::unordered_map<std::string_view, NodeText> shared_;  // keepShared's texts, by their characters
+
+    // Packed captions: each pack holds the captions of the ids first..last,
+    // one after another, each after its length (a node that keeps its own
+    // caption has an empty one there). Readers seal and unpack under the
+    // mutex, so these are changed by caption() too.
+    struct CaptionPack {
+        uint32_t first = 0, last = 0, rawSize = 0;
+        std::string bytes;
+    };
+    struct UnpackedCaptions {
+        uint32_t first = 0, last = 0;
+        std::string raw;
+        std::vector<uint32_t> at;  // where each id's caption starts in raw
+    };
+    bool packing_ = false;
+    mutable std::vector<CaptionPack> packs_;  // by first id
+    mutable std::string pending_;             // captions not packed yet, from pendingFirst_ on
+    mutable uint32_t pendingFirst_ = 0, pendingCount_ = 0;
+    mutable std::mutex captionsMutex_;
+    mutable UnpackedCaptions unpacked_[2];
+    mutable size_t unpackedNext_ = 0;
 };
 
 }  // namespace velmora

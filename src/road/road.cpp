@@ -53,12 +53,13 @@ private:
 // Finishes a set just read: validates it (when a validator is given),
 // describes it into a block of nodes of its own and releases its objects.
 // counted: its segments, counted once for the road and the validator alike.
-// joins: the store the block will join (see Segment::describeAhead).
-// Answers the segments released.
-long finishSet(segST& set, long counted, vldVALIDATOR* validator, bool firstOfItsNumber, colRecordNodes* joins) {
+// joins: the store the block will join, or nullptr with packCaptions for
+// the store's (see Segment::describeAhead). Answers the segments released.
+long finishSet(segST& set, long counted, vldVALIDATOR* validator, bool firstOfItsNumber, colRecordNodes* joins,
+               bool packCaptions) {
     set.keepSegmentCount(counted);
     if (validator) validator->fncValidateSetRead(set, firstOfItsNumber);
-    set.describeAhead(joins);
+    set.describeAhead(joins, packCaptions);
     set.keepSegmentCount(-1);
     return counted - set.fncRecordCount();  // what is left is the set's own segment
 }
@@ -84,6 +85,7 @@ RoadResult describeInterchange(ParseContext& ctx, segISA& isa, long released, co
         };
     }
     r.described = isa.describeReleasing(nodes);
+    nodes.sealCaptions();
     nodes.NodesAdded = nullptr;
     if (whole) whole(kBarSteps, kBarSteps);
     return r;
@@ -129,7 +131,7 @@ RoadResult oneThreadRoad(ParseContext& ctx, const std::string& path, colRecordNo
         // store keeps (held once, before any set is finished)
         if (!std::exchange(fileHeld, true)) nodes.holdFile(ctx.reader.buffer());
         const bool first = !validate || numbers.first(group, set.ST02);
-        released += finishSet(set, set.fncRecordCount(), validate ? &validator : nullptr, first, &nodes);
+        released += finishSet(set, set.fncRecordCount(), validate ? &validator : nullptr, first, &nodes, false);
     };
     ctx.reader.progress = stage(hooks.whole(), 0, kRead);
     std::unique_ptr<segISA> isa = fncReadFile(ctx, path);
@@ -191,6 +193,7 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
     const bool syntax = ctx.settings.ValidateSyntax == 1;
     const std::string version = ctx.X12Version;
     const ParseSettings settings = ctx.settings;
+    const bool pack = nodes.packsCaptions();
     std::shared_ptr<const ByteBuffer> buffer;  // these three are set before the first set is handed over
     Delimiters delims;
     const ProgressFn reading = stage(hooks.whole(), 0, kRead);
@@ -224,7 +227,7 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
             }
             vldVALIDATOR validator;
             validator.X12Version = version;
-            released += finishSet(set, counted, validate ? &validator : nullptr, cut.first, nullptr);
+            released += finishSet(set, counted, validate ? &validator : nullptr, cut.first, nullptr, pack);
             finished += cut.to - cut.from;
         } catch (...) {
             failed = true;
@@ -298,6 +301,7 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
 
 RoadResult runRoad(ParseContext& ctx, const std::string& path, colRecordNodes& nodes, const RoadOptions& options) {
     const unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+    nodes.packCaptions(options.packCaptions);
     if (threads > 1)
         if (std::optional<RoadResult> r = manyThreadRoad(ctx, path, nodes, threads)) return *r;
     return oneThreadRoad(ctx, path, nodes);

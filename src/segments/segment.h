@@ -130,9 +130,11 @@ public:
     // each transaction set before it reads the next; prmJoins is the store
     // the block will join, whose text blocks keep its texts at once, or
     // nullptr for a block that keeps its own (one described while that
-    // store is in other hands). Only classes that keep
-    // such a block (aheadSlot) describe ahead; the others answer false.
-    bool describeAhead(colRecordNodes* prmJoins);
+    // store is in other hands; such a block packs its captions when
+    // prmPackCaptions is set, one that joins packs as its store does).
+    // Only classes that keep such a block (aheadSlot) describe ahead; the
+    // others answer false.
+    bool describeAhead(colRecordNodes* prmJoins, bool prmPackCaptions = false);
     // Appends this object's segment texts and its children's, without keys.
     virtual bool fncGET_RECORD_STRINGS(colRecordStrings& prmData);
     // Segment texts held by this object and everything below it.

@@ -358,7 +358,7 @@ void frmVELMORA::prcCLEAR_TRANSACTION_TREE() {
 // --- header tree and error list --------------------------------------------------------
 
 QString frmVELMORA::nodeLabel(const clsRecordNode& node, bool loopIdWhenEmpty) const {
-    QString label = fromCp1252(node.Description);
+    QString label = fromCp1252(hldNODES ? hldNODES->caption(node) : node.Description.str());
     if (s_.ShowLoopIDs && (loopIdWhenEmpty || !node.LoopID.empty()))
         label = QLatin1Char('<') + fromCp1252(node.LoopID) + QLatin1Char('>') + label;
     return label;
@@ -427,7 +427,7 @@ void frmVELMORA::hldNODES_HeaderNodeAdded(clsRecordNode& node) {
 void frmVELMORA::hldNODES_ErrorNodeAdded(clsRecordNode& node) {
     auto* item = new QListWidgetItem(nodeIcon(nodetype::Error),
                                      QLatin1Char('<') + fromCp1252(node.LoopID) + QLatin1Char('>') +
-                                         fromCp1252(node.Description));
+                                         fromCp1252(hldNODES ? hldNODES->caption(node) : node.Description.str()));
     item->setData(kKeyRole, bytes(node.Key));
     item->setData(kTagRole, bytes(hldNODES ? hldNODES->fncGET_ParentHeaderKey(node.Key) : std::string()));
     lvwERROR->addItem(item);

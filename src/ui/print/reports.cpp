@@ -100,7 +100,7 @@ void prcPRINT_ERROR_CHART(ReportLayout& layout, const colRecordNodes* errors, co
             s.print({ReportSurface::tab(5), ReportSurface::number(std::abs(node->ErrorSeverity)),
                      ReportSurface::tab(13), ReportSurface::text(fromCp1252(node->RecordType)),
                      ReportSurface::tab(20), ReportSurface::text(fromCp1252(node->LoopID)), ReportSurface::tab(30),
-                     ReportSurface::text(fromCp1252(node->Description) + QStringLiteral("  (") +
+                     ReportSurface::text(fromCp1252(errors->caption(*node)) + QStringLiteral("  (") +
                                          fromCp1252(node->ErrorDescription) + QLatin1Char(')'))},
                     true);
             s.setBold(false);
