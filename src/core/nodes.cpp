@@ -1,6 +1,7 @@
 #include "core/nodes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 #include <utility>
 
@@ -154,14 +155,56 @@ void colRecordNodes::dropChunk(clsRecordNode* chunk, bool full) {
     (joins_ ? joins_->spare_ : spare_).push_back(chunk);
 }
 
-NodeText colRecordNodes::keepShared(std::string_view text) {
+SharedText colRecordNodes::keepShared(std::string_view text) {
     if (text.empty()) return {};
-    if (joins_) return joins_->keepShared(text);
     auto it = shared_.find(text);
     if (it != shared_.end()) return it->second;
-    const NodeText kept = keep(text);
-    shared_.emplace(kept.view(), kept);
+    const SharedText kept = SharedText::of(text);
+    if (!kept.empty()) shared_.emplace(kept.view(), kept);
     return kept;
+}
+
+namespace {
+// The program's shared texts: each entry the characters of one, NUL-ended,
+// its length in the four bytes before them; entry 0 is the empty text.
+constexpr size_t kSharedTexts = 0x10000;
+std::atomic<const char*> sharedEntries[kSharedTexts];
+std::mutex sharedMutex;
+std::unordered_map<std::string_view, uint16_t>& sharedIndex() {
+    static auto* index = new std::unordered_map<std::string_view, uint16_t>();  // lives as long as the entries
+    return *index;
+}
+uint16_t sharedCount = 1;
+}  // namespace
+
+SharedText SharedText::of(std::string_view text) {
+    if (text.empty()) return {};
+    std::lock_guard<std::mutex> lock(sharedMutex);
+    auto& index = sharedIndex();
+    if (auto it = index.find(text); it != index.end()) return SharedText(it->second);
+    if (sharedCount == kSharedTexts - 1) return {};  // full
+    const auto n = static_cast<uint32_t>(text.size());
+    char* entry = new char[sizeof n + text.size() + 1];
+    std::memcpy(entry, &n, sizeof n);
+    std::memcpy(entry + sizeof n, text.data(), text.size());
+    entry[sizeof n + text.size()] = '\0';
+    const uint16_t i = sharedCount++;
+    sharedEntries[i].store(entry + sizeof n, std::memory_order_release);
+    index.emplace(std::string_view(entry + sizeof n, text.size()), i);
+    return SharedText(i);
+}
+
+const char* SharedText::c_str() const {
+    const char* p = i_ ? sharedEntries[i_].load(std::memory_order_acquire) : nullptr;
+    return p ? p : "";
+}
+
+std::string_view SharedText::view() const {
+    if (!i_) return {};
+    const char* p = c_str();
+    uint32_t n;
+    std::memcpy(&n, p - sizeof n, sizeof n);
+    return {p, n};
 }
 
 char* colRecordNodes::room(size_t need) {
@@ -198,13 +241,22 @@ NodeText colRecordNodes::keep(std::string_view text) {
 NodeSpan colRecordNodes::keepRecord(std::string_view text) {
     if (text.empty()) return {};
     const auto n = static_cast<uint32_t>(text.size());
+    const bool inFile =
+        !file_.empty() && text.data() >= file_.data() && text.data() + text.size() <= file_.data() + file_.size();
     // the view fileText gave: the file's own bytes, held as long as the store
-    if (!file_.empty() && text.data() >= file_.data() && text.data() + text.size() <= file_.data() + file_.size())
-        return NodeSpan(text.data(), n);
+    if (inFile && n < NodeSpan::kLongLength && NodeSpan::fits(text.data())) return NodeSpan(text.data(), n);
     if (joins_) return joins_->keepRecord(text);
-    char* p = room(text.size());
-    std::memcpy(p, text.data(), text.size());
-    return NodeSpan(p, n);
+    if (n < NodeSpan::kLongLength) {
+        char* p = room(text.size());
+        std::memcpy(p, text.data(), text.size());
+        if (!NodeSpan::fits(p)) throw std::bad_alloc();
+        return NodeSpan(p, n);
+    }
+    char* p = room(sizeof n + text.size());
+    std::memcpy(p, &n, sizeof n);
+    std::memcpy(p + sizeof n, text.data(), text.size());
+    if (!NodeSpan::fits(p + sizeof n)) throw std::bad_alloc();
+    return NodeSpan(p + sizeof n, NodeSpan::kLongLength);
 }
 
 void colRecordNodes::holdFile(std::shared_ptr<const ByteBuffer> file) {

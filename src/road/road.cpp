@@ -53,13 +53,14 @@ private:
 // Finishes a set just read: validates it (when a validator is given),
 // describes it into a block of nodes of its own and releases its objects.
 // counted: its segments, counted once for the road and the validator alike.
-// joins: the store the block will join, or nullptr with packCaptions for
-// the store's (see Segment::describeAhead). Answers the segments released.
+// joins: the store the block will join, or nullptr with that store's
+// packCaptions and file (see Segment::describeAhead). Answers the segments
+// released.
 long finishSet(segST& set, long counted, vldVALIDATOR* validator, bool firstOfItsNumber, colRecordNodes* joins,
-               bool packCaptions) {
+               bool packCaptions = false, std::shared_ptr<const ByteBuffer> file = nullptr) {
     set.keepSegmentCount(counted);
     if (validator) validator->fncValidateSetRead(set, firstOfItsNumber);
-    set.describeAhead(joins, packCaptions);
+    set.describeAhead(joins, packCaptions, std::move(file));
     set.keepSegmentCount(-1);
     return counted - set.fncRecordCount();  // what is left is the set's own segment
 }
@@ -131,7 +132,7 @@ RoadResult oneThreadRoad(ParseContext& ctx, const std::string& path, colRecordNo
         // store keeps (held once, before any set is finished)
         if (!std::exchange(fileHeld, true)) nodes.holdFile(ctx.reader.buffer());
         const bool first = !validate || numbers.first(group, set.ST02);
-        released += finishSet(set, set.fncRecordCount(), validate ? &validator : nullptr, first, &nodes, false);
+        released += finishSet(set, set.fncRecordCount(), validate ? &validator : nullptr, first, &nodes);
     };
     ctx.reader.progress = stage(hooks.whole(), 0, kRead);
     std::unique_ptr<segISA> isa = fncReadFile(ctx, path);
@@ -227,7 +228,7 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
             }
             vldVALIDATOR validator;
             validator.X12Version = version;
-            released += finishSet(set, counted, validate ? &validator : nullptr, cut.first, nullptr, pack);
+            released += finishSet(set, counted, validate ? &validator : nullptr, cut.first, nullptr, pack, buffer);
             finished += cut.to - cut.from;
         } catch (...) {
             failed = true;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/errors.h"
@@ -136,7 +137,9 @@ TEST(NodeStore, AppendedBlockReadsAsAddedInPlace) {
 // valid after the store that made them was appended elsewhere and dropped.
 TEST(NodeStore, TextsOfEveryLengthSurviveTheirBlock) {
     const std::string longText(40000, 'x');
-    std::vector<std::string> texts{"", "A", std::string(15, 'b'), std::string(300, 'c'), longText};
+    // (the last past the length a segment text's span holds in itself)
+    std::vector<std::string> texts{"", "A", std::string(15, 'b'), std::string(300, 'c'), longText,
+                                   std::string(70000, 'y')};
     colRecordNodes n;
     add(n, nodetype::Group, "");
     {
@@ -145,10 +148,10 @@ TEST(NodeStore, TextsOfEveryLengthSurviveTheirBlock) {
             for (const auto& t : texts) block.Add(t, t + "!", NodeKey(), nodetype::Segment, t, 4, kSeverityNone, t, t);
         n.appendBlock(std::move(block), NodeKey(1));
     }
-    ASSERT_EQ(n.Count(), 1 + 400 * 5);
+    ASSERT_EQ(n.Count(), static_cast<long>(1 + 400 * texts.size()));
     for (long i = 2; i <= n.Count(); ++i) {
         const clsRecordNode& node = n.Item(i);
-        const std::string& t = texts[static_cast<size_t>((i - 2) % 5)];
+        const std::string& t = texts[static_cast<size_t>(i - 2) % texts.size()];
         ASSERT_EQ(node.RecordString, t);
         ASSERT_EQ(node.Description, t + "!");
         ASSERT_EQ(std::strlen(node.LoopID.c_str()), t.size());
@@ -363,4 +366,25 @@ TEST(NodeStore, PackedCaptionsReadBackInEveryForm) {
     plain.Add("", "N3  Address", NodeKey(), nodetype::Segment, "", 0, kSeverityNone, "", "");
     EXPECT_EQ(plain.Item(1L).Description, "N3  Address");
     EXPECT_EQ(plain.caption(plain.Item(1L)), "N3  Address");
+}
+
+// Loop IDs and record types are kept once for the program: the same text
+// named from any store or thread is one entry, and reads back whole.
+TEST(NodeStore, SharedTextsAreOneEntryEach) {
+    std::vector<std::vector<SharedText>> got(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < got.size(); ++t)
+        threads.emplace_back([&got, t] {
+            for (int i = 0; i < 300; ++i) got[t].push_back(SharedText::of("shared-test-" + std::to_string((i * 7 + t) % 300)));
+        });
+    for (auto& t : threads) t.join();
+    for (size_t t = 0; t < got.size(); ++t)
+        for (int i = 0; i < 300; ++i) {
+            const std::string text = "shared-test-" + std::to_string((i * 7 + t) % 300);
+            EXPECT_EQ(got[t][static_cast<size_t>(i)], text);
+            EXPECT_EQ(std::strlen(got[t][static_cast<size_t>(i)].c_str()), text.size());
+            EXPECT_EQ(got[t][static_cast<size_t>(i)].c_str(), SharedText::of(text).c_str());
+        }
+    EXPECT_TRUE(SharedText::of("").empty());
+    EXPECT_EQ(std::string(SharedText().c_str()), "");
 }
