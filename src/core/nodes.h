@@ -360,8 +360,8 @@ public:
     // node with the view keeps no copy of it.
     std::string_view fileText(size_t offset, std::string_view text) const;
     // Captions kept packed. A store that packs writes the caption of each
-    // node but a header or an error row end to end, and packs them a few
-    // tens of kilobytes at a time: such a node's Description stays empty,
+    // node but an error row end to end, and packs them a few tens of
+    // kilobytes at a time: such a node's Description stays empty,
     // and its caption is read through caption(), which unpacks the pack it
     // lies in (the last few unpacked are kept). Turned on before nodes are
     // added; a block that shares this store's texts packs as it does, and
@@ -373,7 +373,8 @@ public:
     // A node's caption: its Description, or the caption packed for it.
     std::string caption(const clsRecordNode& node) const;
     // The nodes whose captions a store that packs keeps packed.
-    static bool packedCaption(int nodeType) { return !isHeaderType(nodeType) && nodeType != nodetype::Error; }
+    // (an error row keeps its own: the error list shows them all at once)
+    static bool packedCaption(int nodeType) { return nodeType != nodetype::Error; }
 
     // Cuts the last block of nodes to the nodes it holds, for a store that
     // is filled once and then kept a while before it is appended elsewhere.

@@ -25,8 +25,8 @@ struct RoadOptions {
     // Threads that finish sets: 0 for one per core; 1 for the parse's own
     // thread alone, which finishes each set as soon as it has read it.
     unsigned threads = 0;
-    // Captions of nodes other than headers and error rows kept packed in
-    // the store (read them through colRecordNodes::caption).
+    // Captions of nodes other than error rows kept packed in the store
+    // (read them through colRecordNodes::caption).
     bool packCaptions = true;
 };
 

@@ -350,9 +350,13 @@ TEST(NodeStore, PackedCaptionsReadBackInEveryForm) {
         put(n, nodetype::Segment, top, "IEA  Interchange Trailer");
         n.sealCaptions();
         ASSERT_EQ(static_cast<size_t>(n.Count()), made.size());
-        // headers and error rows keep their own; the others are packed
-        EXPECT_EQ(n.Item(1L).Description, "Interchange Header");
+        // error rows keep their own; the others are packed
+        EXPECT_TRUE(n.Item(1L).Description.empty());
         EXPECT_TRUE(n.Item(2L).Description.empty());
+        for (long id = 3; id <= n.Count(); ++id) {
+            const clsRecordNode& node = n.Item(NodeKey(id));
+            if (node.NodeType == nodetype::Error) EXPECT_EQ(node.Description, made[static_cast<size_t>(id - 1)]);
+        }
         for (long id : {2L, 5000L, 3L, 6003L, 4L, 1L, 6004L, 2500L, 2501L, 3L})
             EXPECT_EQ(n.caption(n.Item(NodeKey(id))), made[static_cast<size_t>(id - 1)]) << id;
         n.Remove("NODE10");

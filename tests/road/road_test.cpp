@@ -252,7 +252,7 @@ TEST(RoadOnThreads, SameNodesEventsAndMessagesAsOnOneThread) {
 }
 
 // Captions packed in the store read as the captions made, and take no
-// room of their own in the nodes: only headers and error rows keep theirs.
+// room of their own in the nodes: only error rows keep theirs.
 TEST(RoadCaptions, PackedCaptionsReadAsTheCaptionsMade) {
     const test::TempFile faulty(faultyInterchange(), "velmora_captions_faulty");
     const test::TempFile generated("", "velmora_captions_generated");

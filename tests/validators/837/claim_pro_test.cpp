@@ -225,7 +225,7 @@ TEST(Vld837ClaimPRO, ZeroTotalIsRewritten) {
     parseValidateDescribe(ctx, file.path.string(), nodes);
     bool shown = false;
     for (long i = 1; i <= nodes.Count(); ++i)
-        if (nodes.Item(i).Description.rfind("Claim: 26463774   Total Charge Amt = $0   Facility Type", 0) == 0) shown = true;
+        if (nodes.caption(nodes.Item(i)).rfind("Claim: 26463774   Total Charge Amt = $0   Facility Type", 0) == 0) shown = true;
     EXPECT_TRUE(shown);
 }
 
