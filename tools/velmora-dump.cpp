@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     dumpNodes(nodes, [](std::string_view line) { std::fwrite(line.data(), 1, line.size(), stdout); });
     for (auto& [key, header] : errors)
         std::printf("ERROR %s under %s: %s\n", key.str().c_str(), header.str().c_str(),
-                    nodes.Item(key).Description.c_str());
+                    nodes.caption(nodes.Item(key)).c_str());
     if (fields)
         for (const clsRecordNode* n : nodes)
             std::printf("FIELDS %s parent=%s type=%d rel=%d sev=%d rt=%s loop=%s err=%s children=%ld record=%.*s\n",

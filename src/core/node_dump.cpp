@@ -28,7 +28,7 @@ void dumpNodes(const colRecordNodes& nodes, const std::function<void(std::string
         text += "] ";
         text += n->LoopID;
         text += " \"";
-        text += n->Description;
+        text += nodes.caption(*n);
         text += "\" ";
         text += std::to_string(n->ErrorSeverity);
         text += '\n';

@@ -1,11 +1,13 @@
 #include "core/nodes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 #include <utility>
 
 #include "core/errors.h"
 #include "core/record_strings.h"
+#include "core/text_pack.h"
 
 namespace velmora {
 
@@ -15,6 +17,25 @@ clsRecordNode* rawNodes(size_t n) {
     return static_cast<clsRecordNode*>(::operator new(n * sizeof(clsRecordNode), std::align_val_t{alignof(clsRecordNode)}));
 }
 void freeNodes(clsRecordNode* p) { ::operator delete(p, std::align_val_t{alignof(clsRecordNode)}); }
+
+// The raw captions of a pack at about this size are packed.
+constexpr size_t kCaptionPack = size_t{48} << 10;
+
+// A caption's length before it, seven bits a byte, low bits first.
+void putSize(std::string& out, size_t n) {
+    for (; n >= 0x80; n >>= 7) out.push_back(static_cast<char>((n & 0x7F) | 0x80));
+    out.push_back(static_cast<char>(n));
+}
+// Reads a length at `at`; answers where the caption after it starts.
+size_t readSize(std::string_view in, size_t at, size_t& n) {
+    n = 0;
+    for (int shift = 0; at < in.size(); shift += 7) {
+        const auto b = static_cast<unsigned char>(in[at++]);
+        n |= static_cast<size_t>(b & 0x7F) << shift;
+        if (!(b & 0x80)) break;
+    }
+    return std::min(at, in.size());
+}
 }  // namespace
 
 long NodeKey::idOf(std::string_view key) {
@@ -82,6 +103,14 @@ colRecordNodes& colRecordNodes::operator=(colRecordNodes&& other) noexcept {
     files_ = std::move(other.files_);
     other.files_.clear();
     file_ = std::exchange(other.file_, {});
+    packing_ = other.packing_;
+    packs_ = std::move(other.packs_);
+    other.packs_.clear();
+    pending_ = std::move(other.pending_);
+    other.pending_.clear();
+    pendingFirst_ = std::exchange(other.pendingFirst_, 0);
+    pendingCount_ = std::exchange(other.pendingCount_, 0);
+    for (UnpackedCaptions& u : other.unpacked_) u = {};
     other.chunks_.clear();
     other.live_.clear();
     other.texts_.clear();
@@ -104,6 +133,10 @@ void colRecordNodes::clear() {
     textLeft_ = 0;
     textBlockSize_ = 0;
     joins_ = nullptr;
+    packs_.clear();
+    pending_.clear();
+    pendingFirst_ = pendingCount_ = 0;
+    for (UnpackedCaptions& u : unpacked_) u = {};
     // last: the nodes that showed the files' bytes are gone
     files_.clear();
     file_ = {};
@@ -122,14 +155,56 @@ void colRecordNodes::dropChunk(clsRecordNode* chunk, bool full) {
     (joins_ ? joins_->spare_ : spare_).push_back(chunk);
 }
 
-NodeText colRecordNodes::keepShared(std::string_view text) {
+SharedText colRecordNodes::keepShared(std::string_view text) {
     if (text.empty()) return {};
-    if (joins_) return joins_->keepShared(text);
     auto it = shared_.find(text);
     if (it != shared_.end()) return it->second;
-    const NodeText kept = keep(text);
-    shared_.emplace(kept.view(), kept);
+    const SharedText kept = SharedText::of(text);
+    if (!kept.empty()) shared_.emplace(kept.view(), kept);
     return kept;
+}
+
+namespace {
+// The program's shared texts: each entry the characters of one, NUL-ended,
+// its length in the four bytes before them; entry 0 is the empty text.
+constexpr size_t kSharedTexts = 0x10000;
+std::atomic<const char*> sharedEntries[kSharedTexts];
+std::mutex sharedMutex;
+std::unordered_map<std::string_view, uint16_t>& sharedIndex() {
+    static auto* index = new std::unordered_map<std::string_view, uint16_t>();  // lives as long as the entries
+    return *index;
+}
+uint16_t sharedCount = 1;
+}  // namespace
+
+SharedText SharedText::of(std::string_view text) {
+    if (text.empty()) return {};
+    std::lock_guard<std::mutex> lock(sharedMutex);
+    auto& index = sharedIndex();
+    if (auto it = index.find(text); it != index.end()) return SharedText(it->second);
+    if (sharedCount == kSharedTexts - 1) return {};  // full
+    const auto n = static_cast<uint32_t>(text.size());
+    char* entry = new char[sizeof n + text.size() + 1];
+    std::memcpy(entry, &n, sizeof n);
+    std::memcpy(entry + sizeof n, text.data(), text.size());
+    entry[sizeof n + text.size()] = '\0';
+    const uint16_t i = sharedCount++;
+    sharedEntries[i].store(entry + sizeof n, std::memory_order_release);
+    index.emplace(std::string_view(entry + sizeof n, text.size()), i);
+    return SharedText(i);
+}
+
+const char* SharedText::c_str() const {
+    const char* p = i_ ? sharedEntries[i_].load(std::memory_order_acquire) : nullptr;
+    return p ? p : "";
+}
+
+std::string_view SharedText::view() const {
+    if (!i_) return {};
+    const char* p = c_str();
+    uint32_t n;
+    std::memcpy(&n, p - sizeof n, sizeof n);
+    return {p, n};
 }
 
 char* colRecordNodes::room(size_t need) {
@@ -166,13 +241,22 @@ NodeText colRecordNodes::keep(std::string_view text) {
 NodeSpan colRecordNodes::keepRecord(std::string_view text) {
     if (text.empty()) return {};
     const auto n = static_cast<uint32_t>(text.size());
+    const bool inFile =
+        !file_.empty() && text.data() >= file_.data() && text.data() + text.size() <= file_.data() + file_.size();
     // the view fileText gave: the file's own bytes, held as long as the store
-    if (!file_.empty() && text.data() >= file_.data() && text.data() + text.size() <= file_.data() + file_.size())
-        return NodeSpan(text.data(), n);
+    if (inFile && n < NodeSpan::kLongLength && NodeSpan::fits(text.data())) return NodeSpan(text.data(), n);
     if (joins_) return joins_->keepRecord(text);
-    char* p = room(text.size());
-    std::memcpy(p, text.data(), text.size());
-    return NodeSpan(p, n);
+    if (n < NodeSpan::kLongLength) {
+        char* p = room(text.size());
+        std::memcpy(p, text.data(), text.size());
+        if (!NodeSpan::fits(p)) throw std::bad_alloc();
+        return NodeSpan(p, n);
+    }
+    char* p = room(sizeof n + text.size());
+    std::memcpy(p, &n, sizeof n);
+    std::memcpy(p + sizeof n, text.data(), text.size());
+    if (!NodeSpan::fits(p + sizeof n)) throw std::bad_alloc();
+    return NodeSpan(p + sizeof n, NodeSpan::kLongLength);
 }
 
 void colRecordNodes::holdFile(std::shared_ptr<const ByteBuffer> file) {
@@ -198,7 +282,19 @@ clsRecordNode& colRecordNodes::Add(std::string_view RecordString, std::string_vi
                                    std::string_view ErrorDesc, std::string_view LoopID) {
     clsRecordNode& ref = newNode();
     ref.RecordString = keepRecord(RecordString);
-    ref.Description = keep(Description);
+    if (packsCaptions()) {
+        // ids in a pack follow one another
+        const auto id = static_cast<uint32_t>(ref.id());
+        if (pendingCount_ != 0 && pendingFirst_ + pendingCount_ != id) sealCaptions();
+        if (pendingCount_++ == 0) pendingFirst_ = id;
+        const std::string_view packed = packedCaption(NodeType) ? Description : std::string_view();
+        putSize(pending_, packed.size());
+        pending_.append(packed);
+        if (!packedCaption(NodeType)) ref.Description = keep(Description);
+        if (pending_.size() >= kCaptionPack) sealCaptions();
+    } else {
+        ref.Description = keep(Description);
+    }
     ref.ParentKey = ParentKey;
     ref.NodeType = static_cast<int16_t>(NodeType);
     ref.RecordType = keepShared(RecordType);
@@ -208,6 +304,58 @@ clsRecordNode& colRecordNodes::Add(std::string_view RecordString, std::string_vi
     ref.LoopID = keepShared(LoopID);
     linkIn(ref);
     return ref;
+}
+
+void colRecordNodes::sealCaptions() {
+    std::lock_guard<std::mutex> lock(captionsMutex_);
+    sealPending();
+}
+
+void colRecordNodes::sealPending() const {
+    if (pendingCount_ == 0) return;
+    CaptionPack p;
+    p.first = pendingFirst_;
+    p.last = pendingFirst_ + pendingCount_ - 1;
+    p.rawSize = static_cast<uint32_t>(pending_.size());
+    p.bytes = packText(pending_);
+    p.bytes.shrink_to_fit();
+    packs_.push_back(std::move(p));
+    pending_.clear();
+    pendingFirst_ = pendingCount_ = 0;
+}
+
+std::string colRecordNodes::caption(const clsRecordNode& node) const {
+    if (!node.Description.empty() || (packs_.empty() && pendingCount_ == 0)) return node.Description.str();
+    const auto id = static_cast<uint32_t>(node.id());
+    std::lock_guard<std::mutex> lock(captionsMutex_);
+    sealPending();
+    auto it = std::upper_bound(packs_.begin(), packs_.end(), id,
+                               [](uint32_t v, const CaptionPack& p) { return v < p.first; });
+    if (it == packs_.begin() || id > (--it)->last) return {};
+    UnpackedCaptions* u = nullptr;
+    for (UnpackedCaptions& c : unpacked_)
+        if (!c.at.empty() && c.first == it->first) u = &c;
+    if (!u) {
+        u = &unpacked_[unpackedNext_++ % std::size(unpacked_)];
+        *u = {};
+        if (!unpackText(it->bytes, it->rawSize, u->raw))
+            throw VelmoraError(err::InvalidArgument, "colRecordNodes", "Invalid procedure call or argument");
+        u->first = it->first;
+        u->last = it->last;
+        u->at.reserve(it->last - it->first + 1);
+        for (size_t at = 0; at < u->raw.size();) {
+            u->at.push_back(static_cast<uint32_t>(at));
+            size_t n = 0;
+            at = readSize(u->raw, at, n) + n;
+        }
+        if (u->at.size() != it->last - it->first + 1u) {
+            *u = {};
+            throw VelmoraError(err::InvalidArgument, "colRecordNodes", "Invalid procedure call or argument");
+        }
+    }
+    size_t n = 0;
+    const size_t from = readSize(u->raw, u->at[id - u->first], n);
+    return u->raw.substr(from, n);
 }
 
 void colRecordNodes::linkIn(clsRecordNode& ref) {
@@ -295,6 +443,8 @@ void colRecordNodes::releaseChunk(size_t index, size_t nodes, colRecordNodes* to
 }
 
 void colRecordNodes::shrinkToFit() {
+    sealCaptions();
+    pending_.shrink_to_fit();
     const size_t used = added_ & (kChunk - 1);
     if (used == 0 || shrunk_) return;
     resizeLastChunk(used);
@@ -308,6 +458,16 @@ void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
     // in its own, which change owner.
     if (block.removed_ != 0 || (block.joins_ && block.joins_ != this))
         throw VelmoraError(err::InvalidArgument, "colRecordNodes", "Invalid procedure call or argument");
+    // its packed captions come along, after the ones packed here
+    block.sealCaptions();
+    sealCaptions();
+    const auto shift = static_cast<uint32_t>(added_);
+    for (CaptionPack& p : block.packs_) {
+        p.first += shift;
+        p.last += shift;
+        packs_.push_back(std::move(p));
+    }
+    block.packs_.clear();
     if (!block.texts_.empty()) {
         texts_.insert(texts_.end(), std::make_move_iterator(block.texts_.begin()),
                       std::make_move_iterator(block.texts_.end()));

@@ -10,6 +10,7 @@
 #include <utility>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -107,29 +108,57 @@ private:
     const char* p_ = nullptr;  // the characters; their count stands in the four bytes before them
 };
 
+// A text many nodes carry (a loop ID, a record type), named by two bytes:
+// each such text is kept once for the whole program, in a table that only
+// grows, and stays valid to its end. The table holds 65,534 texts; a text
+// that comes after it is full reads as the empty text.
+class SharedText : public NodeTextReads<SharedText> {
+public:
+    SharedText() = default;
+    // The text's entry in the table, made on its first use.
+    static SharedText of(std::string_view text);
+    std::string_view view() const;
+    const char* c_str() const;
+    const char* data() const { return c_str(); }
+    size_t size() const { return view().size(); }
+    bool empty() const { return i_ == 0; }
+
+private:
+    explicit SharedText(uint16_t i) : i_(i) {}
+    uint16_t i_ = 0;
+};
+
 // The segment text of a node: where the node shows a segment as the file
 // holds it, a span of the file's bytes (which the store keeps); otherwise
 // a copy in the store's text blocks. It is not ended by a NUL: read it as
-// a view. Twelve bytes, aligned as a word of four, so that a node keeps
-// its size.
+// a view. One word: the address in its low 48 bits (all a program's
+// addresses fit there) and the length in its high 16; a text of 65,535
+// bytes or more is always a copy, its length in the four bytes before it.
 class NodeSpan : public NodeTextReads<NodeSpan> {
 public:
     NodeSpan() = default;
-    std::string_view view() const { return n_ ? std::string_view(ptr(), n_) : std::string_view(); }
-    const char* data() const { return n_ ? ptr() : ""; }
-    size_t size() const { return n_; }
-    bool empty() const { return n_ == 0; }
+    std::string_view view() const { return w_ ? std::string_view(ptr(), size()) : std::string_view(); }
+    const char* data() const { return w_ ? ptr() : ""; }
+    size_t size() const {
+        const auto n = static_cast<uint32_t>(w_ >> kLengthShift);
+        if (n != kLongLength) return n;
+        uint32_t whole;
+        std::memcpy(&whole, ptr() - sizeof whole, sizeof whole);
+        return whole;
+    }
+    bool empty() const { return w_ == 0; }
 
 private:
     friend class colRecordNodes;
-    NodeSpan(const char* p, uint32_t n) : n_(n) { std::memcpy(p_, &p, sizeof p); }
+    static constexpr int kLengthShift = 48;
+    static constexpr uint32_t kLongLength = 0xFFFF;  // the length stands before the text
+    // n: the length, or kLongLength for a text whose length stands before it.
+    NodeSpan(const char* p, uint32_t n) : w_(reinterpret_cast<uintptr_t>(p) | (uint64_t{n} << kLengthShift)) {}
+    static bool fits(const char* p) { return (reinterpret_cast<uintptr_t>(p) >> kLengthShift) == 0; }
     const char* ptr() const {
-        const char* p;
-        std::memcpy(&p, p_, sizeof p);
-        return p;
+        return reinterpret_cast<const char*>(static_cast<uintptr_t>(w_ & ((uint64_t{1} << kLengthShift) - 1)));
     }
-    unsigned char p_[sizeof(const char*)] = {};
-    uint32_t n_ = 0;
+    uint64_t w_ = 0;
 };
 
 // The child ids of a node, in one word: none, or up to two ids standing in
@@ -220,13 +249,13 @@ private:
 class clsRecordNode {
 public:
     // (the small members stand together, so that a node carries no padding)
-    NodeText LoopID;
     NodeText ErrorDescription;
-    NodeText RecordType;
     NodeText Description;
     NodeSpan RecordString;
     NodeKey Key;  // empty once the node is removed
     NodeKey ParentKey;
+    SharedText LoopID;
+    SharedText RecordType;
     int16_t ErrorSeverity = 0;
     int8_t Relationship = 0;
     int8_t NodeType = 0;
@@ -257,7 +286,7 @@ private:
 };
 
 // (a node's size is what the store's memory is made of)
-static_assert(sizeof(void*) != 8 || sizeof(clsRecordNode) == 64);
+static_assert(sizeof(void*) != 8 || sizeof(clsRecordNode) == 48);
 
 class colRecordNodes {
 public:
@@ -330,6 +359,22 @@ public:
     // when they hold exactly `text` there, else `text` itself. Adding a
     // node with the view keeps no copy of it.
     std::string_view fileText(size_t offset, std::string_view text) const;
+    // Captions kept packed. A store that packs writes the caption of each
+    // node but a header or an error row end to end, and packs them a few
+    // tens of kilobytes at a time: such a node's Description stays empty,
+    // and its caption is read through caption(), which unpacks the pack it
+    // lies in (the last few unpacked are kept). Turned on before nodes are
+    // added; a block that shares this store's texts packs as it does, and
+    // packs move with the nodes of a block appended.
+    void packCaptions(bool on) { packing_ = on; }
+    bool packsCaptions() const { return joins_ ? joins_->packing_ : packing_; }
+    // Packs the captions written since the last pack.
+    void sealCaptions();
+    // A node's caption: its Description, or the caption packed for it.
+    std::string caption(const clsRecordNode& node) const;
+    // The nodes whose captions a store that packs keeps packed.
+    static bool packedCaption(int nodeType) { return !isHeaderType(nodeType) && nodeType != nodetype::Error; }
+
     // Cuts the last block of nodes to the nodes it holds, for a store that
     // is filled once and then kept a while before it is appended elsewhere.
     // Adding to it afterwards gives the block its full size again.
@@ -370,9 +415,9 @@ private:
     NodeText keep(std::string_view text);
     // A segment text: in place where it lies in the file held, else copied.
     NodeSpan keepRecord(std::string_view text);
-    // The same for the few texts many nodes carry (loop IDs, record types):
-    // each is kept once.
-    NodeText keepShared(std::string_view text);
+    // The same for the few texts many nodes carry (loop IDs, record types),
+    // looked up here before the program's table is asked.
+    SharedText keepShared(std::string_view text);
     // Makes room for one more node and gives the place of its storage.
     clsRecordNode* nextSlot();
     // Makes the next node, empty but for its key.
@@ -390,6 +435,8 @@ private:
     // Files a node just made: its place among the live ids, its events, its parent's child list.
     void linkIn(clsRecordNode& node);
     void clear();
+    // Packs what waits to be packed (with captionsMutex_ held where readers may be).
+    void sealPending() const;
 
     // Nodes by id in blocks that never move, so references stay valid. A
     // block is raw storage: a node is made in it when it is added, so the
@@ -411,7 +458,28 @@ private:
     // for in: the last file held, or the file of the store joined.
     std::vector<std::shared_ptr<const ByteBuffer>> files_;
     std::string_view file_;
-    std::unordered_map<std::string_view, NodeText> shared_;  // keepShared's texts, by their characters
+    std::unordered_map<std::string_view, SharedText> shared_;  // keepShared's texts, by their characters
+
+    // Packed captions: each pack holds the captions of the ids first..last,
+    // one after another, each after its length (a node that keeps its own
+    // caption has an empty one there). Readers seal and unpack under the
+    // mutex, so these are changed by caption() too.
+    struct CaptionPack {
+        uint32_t first = 0, last = 0, rawSize = 0;
+        std::string bytes;
+    };
+    struct UnpackedCaptions {
+        uint32_t first = 0, last = 0;
+        std::string raw;
+        std::vector<uint32_t> at;  // where each id's caption starts in raw
+    };
+    bool packing_ = false;
+    mutable std::vector<CaptionPack> packs_;  // by first id
+    mutable std::string pending_;             // captions not packed yet, from pendingFirst_ on
+    mutable uint32_t pendingFirst_ = 0, pendingCount_ = 0;
+    mutable std::mutex captionsMutex_;
+    mutable UnpackedCaptions unpacked_[2];
+    mutable size_t unpackedNext_ = 0;
 };
 
 }  // namespace velmora

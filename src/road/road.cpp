@@ -53,12 +53,14 @@ private:
 // Finishes a set just read: validates it (when a validator is given),
 // describes it into a block of nodes of its own and releases its objects.
 // counted: its segments, counted once for the road and the validator alike.
-// joins: the store the block will join (see Segment::describeAhead).
-// Answers the segments released.
-long finishSet(segST& set, long counted, vldVALIDATOR* validator, bool firstOfItsNumber, colRecordNodes* joins) {
+// joins: the store the block will join, or nullptr with that store's
+// packCaptions and file (see Segment::describeAhead). Answers the segments
+// released.
+long finishSet(segST& set, long counted, vldVALIDATOR* validator, bool firstOfItsNumber, colRecordNodes* joins,
+               bool packCaptions = false, std::shared_ptr<const ByteBuffer> file = nullptr) {
     set.keepSegmentCount(counted);
     if (validator) validator->fncValidateSetRead(set, firstOfItsNumber);
-    set.describeAhead(joins);
+    set.describeAhead(joins, packCaptions, std::move(file));
     set.keepSegmentCount(-1);
     return counted - set.fncRecordCount();  // what is left is the set's own segment
 }
@@ -84,6 +86,7 @@ RoadResult describeInterchange(ParseContext& ctx, segISA& isa, long released, co
         };
     }
     r.described = isa.describeReleasing(nodes);
+    nodes.sealCaptions();
     nodes.NodesAdded = nullptr;
     if (whole) whole(kBarSteps, kBarSteps);
     return r;
@@ -191,6 +194,7 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
     const bool syntax = ctx.settings.ValidateSyntax == 1;
     const std::string version = ctx.X12Version;
     const ParseSettings settings = ctx.settings;
+    const bool pack = nodes.packsCaptions();
     std::shared_ptr<const ByteBuffer> buffer;  // these three are set before the first set is handed over
     Delimiters delims;
     const ProgressFn reading = stage(hooks.whole(), 0, kRead);
@@ -224,7 +228,7 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
             }
             vldVALIDATOR validator;
             validator.X12Version = version;
-            released += finishSet(set, counted, validate ? &validator : nullptr, cut.first, nullptr);
+            released += finishSet(set, counted, validate ? &validator : nullptr, cut.first, nullptr, pack, buffer);
             finished += cut.to - cut.from;
         } catch (...) {
             failed = true;
@@ -298,6 +302,7 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
 
 RoadResult runRoad(ParseContext& ctx, const std::string& path, colRecordNodes& nodes, const RoadOptions& options) {
     const unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+    nodes.packCaptions(options.packCaptions);
     if (threads > 1)
         if (std::optional<RoadResult> r = manyThreadRoad(ctx, path, nodes, threads)) return *r;
     return oneThreadRoad(ctx, path, nodes);

@@ -25,6 +25,9 @@ struct RoadOptions {
     // Threads that finish sets: 0 for one per core; 1 for the parse's own
     // thread alone, which finishes each set as soon as it has read it.
     unsigned threads = 0;
+    // Captions of nodes other than headers and error rows kept packed in
+    // the store (read them through colRecordNodes::caption).
+    bool packCaptions = true;
 };
 
 // ctx.X12Version and ctx.settings must be set by the caller. The node

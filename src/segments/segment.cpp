@@ -194,14 +194,19 @@ bool Segment::describeReleasing(colRecordNodes& nodes) {
     return result;
 }
 
-bool Segment::describeAhead(colRecordNodes* joins) {
+bool Segment::describeAhead(colRecordNodes* joins, bool packCaptions, std::shared_ptr<const ByteBuffer> file) {
     std::unique_ptr<AheadBlock>* slot = aheadSlot();
     if (!slot) return false;
     auto block = std::make_unique<AheadBlock>();
-    if (joins) block->nodes.shareTextsOf(*joins);
+    if (joins) {
+        block->nodes.shareTextsOf(*joins);
+    } else {
+        block->nodes.packCaptions(packCaptions);
+        block->nodes.holdFile(std::move(file));
+    }
     block->described = describe(block->nodes, NodeKey(), true);
     releaseChildren();
-    block->nodes.shrinkToFit();  // it waits for the end of the file
+    block->nodes.shrinkToFit();  // it waits for the end of the file (its captions packed)
     *slot = std::move(block);
     return true;
 }

@@ -130,9 +130,13 @@ public:
     // each transaction set before it reads the next; prmJoins is the store
     // the block will join, whose text blocks keep its texts at once, or
     // nullptr for a block that keeps its own (one described while that
-    // store is in other hands). Only classes that keep
-    // such a block (aheadSlot) describe ahead; the others answer false.
-    bool describeAhead(colRecordNodes* prmJoins);
+    // store is in other hands; such a block packs its captions when
+    // prmPackCaptions is set, and shows segment texts in the bytes of
+    // prmFile when one is given; one that joins does as its store does).
+    // Only classes that keep such a block (aheadSlot) describe ahead; the
+    // others answer false.
+    bool describeAhead(colRecordNodes* prmJoins, bool prmPackCaptions = false,
+                       std::shared_ptr<const ByteBuffer> prmFile = nullptr);
     // Appends this object's segment texts and its children's, without keys.
     virtual bool fncGET_RECORD_STRINGS(colRecordStrings& prmData);
     // Segment texts held by this object and everything below it.

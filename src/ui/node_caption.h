@@ -8,8 +8,8 @@
 namespace velmora::ui {
 
 // The one place the views read a node's caption from its store.
-inline QString nodeCaption(const colRecordNodes& /*store*/, const clsRecordNode& node) {
-    return fromCp1252(node.Description);
+inline QString nodeCaption(const colRecordNodes& store, const clsRecordNode& node) {
+    return fromCp1252(store.caption(node));
 }
 
 }  // namespace velmora::ui

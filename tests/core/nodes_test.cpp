@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/errors.h"
@@ -136,7 +137,9 @@ TEST(NodeStore, AppendedBlockReadsAsAddedInPlace) {
 // valid after the store that made them was appended elsewhere and dropped.
 TEST(NodeStore, TextsOfEveryLengthSurviveTheirBlock) {
     const std::string longText(40000, 'x');
-    std::vector<std::string> texts{"", "A", std::string(15, 'b'), std::string(300, 'c'), longText};
+    // (the last past the length a segment text's span holds in itself)
+    std::vector<std::string> texts{"", "A", std::string(15, 'b'), std::string(300, 'c'), longText,
+                                   std::string(70000, 'y')};
     colRecordNodes n;
     add(n, nodetype::Group, "");
     {
@@ -145,10 +148,10 @@ TEST(NodeStore, TextsOfEveryLengthSurviveTheirBlock) {
             for (const auto& t : texts) block.Add(t, t + "!", NodeKey(), nodetype::Segment, t, 4, kSeverityNone, t, t);
         n.appendBlock(std::move(block), NodeKey(1));
     }
-    ASSERT_EQ(n.Count(), 1 + 400 * 5);
+    ASSERT_EQ(n.Count(), static_cast<long>(1 + 400 * texts.size()));
     for (long i = 2; i <= n.Count(); ++i) {
         const clsRecordNode& node = n.Item(i);
-        const std::string& t = texts[static_cast<size_t>((i - 2) % 5)];
+        const std::string& t = texts[static_cast<size_t>(i - 2) % texts.size()];
         ASSERT_EQ(node.RecordString, t);
         ASSERT_EQ(node.Description, t + "!");
         ASSERT_EQ(std::strlen(node.LoopID.c_str()), t.size());
@@ -314,4 +317,74 @@ TEST(NodeStore, ChildListKeepsItsIdsInEveryForm) {
         grown.eraseValue(c.added.empty() ? 0 : c.added[0]);
         if (!c.added.empty()) EXPECT_EQ(ids(grown), std::vector<uint32_t>(c.added.begin() + 1, c.added.end())) << c.name;
     }
+}
+
+// A store that packs its captions reads every caption back through
+// caption(), whether it was packed, kept by its header or error row, or
+// came with a block (packed there, or kept by a block that shares this
+// store's texts); packs of many nodes, reads out of order and a removal on
+// the way change none of them.
+TEST(NodeStore, PackedCaptionsReadBackInEveryForm) {
+    for (bool sharedTexts : {false, true}) {
+        SCOPED_TRACE(sharedTexts ? "block shares the store's texts" : "block keeps its own texts");
+        colRecordNodes n;
+        n.packCaptions(true);
+        std::vector<std::string> made;  // by id - 1
+        auto put = [&made](colRecordNodes& into, int type, NodeKey parent, std::string caption) {
+            made.push_back(caption);
+            return into.Add("X*1~", caption, parent, type, "X", 4, kSeverityNone, "", "L1").Key;
+        };
+        const NodeKey top = put(n, nodetype::Interchange, {}, "Interchange Header");
+        put(n, nodetype::Detail, top, "_ISA13  Control Nbr = 1");
+        colRecordNodes block;
+        if (sharedTexts) block.shareTextsOf(n);
+        else block.packCaptions(true);
+        // captions that repeat and vary, past one pack, empty ones among them
+        const NodeKey set = put(block, nodetype::TransactionSet, {}, "ST  TranSet Header");
+        for (int i = 0; i < 6000; ++i) {
+            const int type = i % 7 == 0 ? nodetype::Claim : i % 11 == 0 ? nodetype::Error : nodetype::Segment;
+            put(block, type, set, i % 13 == 0 ? "" : "N3  Address = " + std::to_string(i * 7919) + " MAIN ST");
+        }
+        block.shrinkToFit();
+        n.appendBlock(std::move(block), top);
+        put(n, nodetype::Segment, top, "IEA  Interchange Trailer");
+        n.sealCaptions();
+        ASSERT_EQ(static_cast<size_t>(n.Count()), made.size());
+        // headers and error rows keep their own; the others are packed
+        EXPECT_EQ(n.Item(1L).Description, "Interchange Header");
+        EXPECT_TRUE(n.Item(2L).Description.empty());
+        for (long id : {2L, 5000L, 3L, 6003L, 4L, 1L, 6004L, 2500L, 2501L, 3L})
+            EXPECT_EQ(n.caption(n.Item(NodeKey(id))), made[static_cast<size_t>(id - 1)]) << id;
+        n.Remove("NODE10");
+        for (const clsRecordNode* node : n) EXPECT_EQ(n.caption(*node), made[static_cast<size_t>(node->id() - 1)]);
+        // moved whole, the packs go along
+        colRecordNodes moved = std::move(n);
+        EXPECT_EQ(moved.caption(moved.Item(NodeKey(6003))), made[6002]);
+    }
+    // a store that does not pack keeps every caption in its node
+    colRecordNodes plain;
+    plain.Add("", "N3  Address", NodeKey(), nodetype::Segment, "", 0, kSeverityNone, "", "");
+    EXPECT_EQ(plain.Item(1L).Description, "N3  Address");
+    EXPECT_EQ(plain.caption(plain.Item(1L)), "N3  Address");
+}
+
+// Loop IDs and record types are kept once for the program: the same text
+// named from any store or thread is one entry, and reads back whole.
+TEST(NodeStore, SharedTextsAreOneEntryEach) {
+    std::vector<std::vector<SharedText>> got(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < got.size(); ++t)
+        threads.emplace_back([&got, t] {
+            for (int i = 0; i < 300; ++i) got[t].push_back(SharedText::of("shared-test-" + std::to_string((i * 7 + t) % 300)));
+        });
+    for (auto& t : threads) t.join();
+    for (size_t t = 0; t < got.size(); ++t)
+        for (int i = 0; i < 300; ++i) {
+            const std::string text = "shared-test-" + std::to_string((i * 7 + t) % 300);
+            EXPECT_EQ(got[t][static_cast<size_t>(i)], text);
+            EXPECT_EQ(std::strlen(got[t][static_cast<size_t>(i)].c_str()), text.size());
+            EXPECT_EQ(got[t][static_cast<size_t>(i)].c_str(), SharedText::of(text).c_str());
+        }
+    EXPECT_TRUE(SharedText::of("").empty());
+    EXPECT_EQ(std::string(SharedText().c_str()), "");
 }

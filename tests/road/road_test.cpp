@@ -47,7 +47,7 @@ std::string nodeFields(const colRecordNodes& nodes) {
     for (const clsRecordNode* n : nodes) {
         out << n->Key << '|' << n->ParentKey << '|' << n->NodeType << '|' << n->Relationship << '|'
             << n->ErrorSeverity << '|' << n->RecordType << '|' << n->LoopID << '|' << n->ErrorDescription << '|'
-            << n->Description << '|' << n->RecordString << '|';
+            << nodes.caption(*n) << '|' << n->RecordString << '|';
         for (long i = 0; i < n->ChildKeyCount(); ++i) out << n->GetChildKey(i) << ',';
         out << '\n';
     }
@@ -249,6 +249,37 @@ TEST(RoadOnThreads, SameNodesEventsAndMessagesAsOnOneThread) {
     const Described e = roadOn(early.path.string(), 1, 1, 4);
     EXPECT_TRUE(std::any_of(e.errorEvents.begin(), e.errorEvents.end(),
                             [](const std::string& r) { return r.find("Unable to identify") != std::string::npos; }));
+}
+
+// Captions packed in the store read as the captions made, and take no
+// room of their own in the nodes: only headers and error rows keep theirs.
+TEST(RoadCaptions, PackedCaptionsReadAsTheCaptionsMade) {
+    const test::TempFile faulty(faultyInterchange(), "velmora_captions_faulty");
+    const test::TempFile generated("", "velmora_captions_generated");
+    ASSERT_TRUE(bench::writeInterchange(bench::Kind::Institutional837, generated.path.string(), 0.5).ok);
+    for (const std::string& path : {faulty.path.string(), generated.path.string(), fixture("claim_837p.x12")})
+        for (unsigned threads : {4u, 1u}) {
+            SCOPED_TRACE(path + " on " + std::to_string(threads));
+            std::string fields[2];
+            for (bool pack : {true, false}) {
+                ParseContext ctx;
+                ctx.settings.ValidateTranSet = 1;
+                colRecordNodes nodes;
+                RoadOptions options;
+                options.threads = threads;
+                options.packCaptions = pack;
+                runRoad(ctx, path, nodes, options);
+                fields[pack] = nodeFields(nodes);
+                long packed = 0;
+                for (const clsRecordNode* n : nodes) {
+                    if (!pack || !colRecordNodes::packedCaption(n->NodeType)) continue;
+                    EXPECT_TRUE(n->Description.empty()) << n->Key;
+                    packed += !nodes.caption(*n).empty();
+                }
+                if (pack) EXPECT_GT(packed, 10);
+            }
+            EXPECT_EQ(fields[true], fields[false]);
+        }
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ private slots:
             const QString head = QStringLiteral("     %1").arg(std::abs(node->ErrorSeverity)).leftJustified(12, QLatin1Char(' ')) +
                                  QString::fromStdString(node->RecordType).leftJustified(7, QLatin1Char(' ')) +
                                  QString::fromStdString(node->LoopID).leftJustified(10, QLatin1Char(' ')) +
-                                 QString::fromStdString(node->Description) + QStringLiteral("  (") +
+                                 QString::fromStdString(w.nodes()->caption(*node)) + QStringLiteral("  (") +
                                  QString::fromStdString(node->ErrorDescription) + QLatin1Char(')');
             const qsizetype at = c.indexOf(head);
             QVERIFY2(at > 1, qPrintable(head));
