@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <new>
 #include <system_error>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 
@@ -156,13 +157,32 @@ std::function<void(uint64_t, uint64_t)> frmVELMORA::progressStage(int from, int 
 }
 
 void frmVELMORA::OpenedFile::read(const Plan& plan, Notifier& notifier, std::atomic<int>& bar) {
-    // The bar: reading and parsing, then the segment list; filling the views follows.
-    const int split = plan.parse && plan.grid ? 600 : 900;
+    // The flat list is read beside the road, on a thread of its own; the bar
+    // follows the road then, or the list when there is no road.
+    std::exception_ptr listFailed;
+    Delimiters listDelims;
+    std::thread list;
+    if (plan.grid) {
+        ProgressFn progress = plan.parse ? ProgressFn() : progressInto(bar, 0, 900);
+        list = std::thread([this, &listFailed, &listDelims, progress = std::move(progress)] {
+            try {
+                records = fncReadFileRecords(path, listDelims, progress);
+            } catch (...) {
+                listFailed = std::current_exception();
+            }
+        });
+    }
+    struct Join {
+        std::thread& t;
+        ~Join() {
+            if (t.joinable()) t.join();
+        }
+    } join{list};
     if (plan.parse) {
         ParseContext ctx(notifier);
         ctx.X12Version = version;
         ctx.settings = plan.switches;
-        ctx.reader.progress = progressInto(bar, 0, split);
+        ctx.reader.progress = progressInto(bar, 0, 900);
         nodes = std::make_unique<colRecordNodes>();
         nodes->HeaderNodeAdded = [this](clsRecordNode& n) { headerKeys.push_back(n.Key); };
         nodes->ErrorNodeAdded = [this](clsRecordNode& n) { errorKeys.push_back(n.Key); };
@@ -174,11 +194,9 @@ void frmVELMORA::OpenedFile::read(const Plan& plan, Notifier& notifier, std::ato
         recordCount = r.segmentsParsed;
         delims = ctx.delims;
     }
-    if (plan.grid) {
-        Delimiters d;
-        records = fncReadFileRecords(path, d, progressInto(bar, plan.parse ? split : 0, 900));
-        if (!parsed) delims = d;
-    }
+    if (list.joinable()) list.join();
+    if (listFailed) std::rethrow_exception(listFailed);
+    if (plan.grid && !parsed) delims = listDelims;
 }
 
 // --- the open -------------------------------------------------------------------
