@@ -7,10 +7,12 @@
 // SECOND file, that file is then opened over the first, and File Close
 // follows; each is timed with the longest the window then takes to answer
 // a repaint while what it let go is released beside it. The open also says
-// the longest the window went without handling its events.
+// the longest the window went without handling its events, and the most
+// memory the process has held by then.
 // usage: velmora-bench-grid [--trees] FILE [SECOND]
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -49,6 +51,18 @@ double residentMB() {
     const bool read = std::fscanf(f, "%ld %ld", &pages, &resident) == 2;
     std::fclose(f);
     return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
+}
+
+// The most memory the process has held at once so far (peak resident set).
+double peakResidentMB() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+    std::fclose(f);
+    return static_cast<double>(kb) / 1e3;
 }
 
 // The longest of some repaints, spread over about three seconds.
@@ -120,6 +134,8 @@ int main(int argc, char** argv) {
     std::printf("%-46s %8.4f s\n", trees ? "open (the whole road and both trees)" : "open (reading the file into the list)",
                 open);
     std::printf("%-46s %8.4f s\n", "  longest without handling events", longestStill);
+    std::printf("%-46s %8.0f MB  (the file: %.0f MB)\n", "  peak memory so far", peakResidentMB(),
+                static_cast<double>(QFileInfo(QString::fromLocal8Bit(argv[1])).size()) / 1e6);
     std::printf("%-46s %8.4f s\n", "grid takes the list (model reset, row layout)", listShown);
     std::printf("%-46s %8.4f s\n", "first paint of the tab", firstPaint);
 

@@ -345,6 +345,7 @@ void frmVELMORA::buildWidgets() {
     connect(trvHEADER, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) { trvHEADER_NodeClick(it); });
     connect(trvHEADER, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* it) { trvHEADER_NodeClick(it); });
+    connect(trvHEADER, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* it) { trvHEADER_Expand(it); });
     connect(lvwERROR, &QListWidget::itemClicked, this, [this] { lvwERROR_Click(); });
     connect(lvwERROR, &QListWidget::itemActivated, this, [this] { lvwERROR_Click(); });
     connect(trvTRANSACTION, &QTreeWidget::itemClicked, this,

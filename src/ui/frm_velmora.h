@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/context.h"
@@ -104,8 +105,10 @@ public:
     bool headerTabAvailable(int tab) const;
     QAction* action(const QString& objectName) const;
 
-    // The tree item of a node key, or null.
-    QTreeWidgetItem* headerItem(const std::string& key) const { return headerItems_.value(key, nullptr); }
+    // The tree item of a node key, or null. The items below a transaction
+    // set are made when the set is first expanded or one of them is asked
+    // for here.
+    QTreeWidgetItem* headerItem(const std::string& key);
     QTreeWidgetItem* transactionItem(const std::string& key) const { return transItems_.value(key, nullptr); }
     // The record a tree item carries (its tag), bytes as in the file.
     static std::string itemTag(const QTreeWidgetItem* item);
@@ -152,6 +155,7 @@ public slots:
     void mnuVALIDATE_TRANSACTION_Click();
 
     void trvHEADER_NodeClick(QTreeWidgetItem* item);
+    void trvHEADER_Expand(QTreeWidgetItem* item);
     void lvwERROR_Click();
     void trvTRANSACTION_NodeClick(QTreeWidgetItem* item);
     void prcSHOW_SEGMENT_ELEMENTS(const std::string& record);
@@ -199,6 +203,12 @@ private:
     void emptyTree(QTreeWidget* tree);
     void prcMARK_ERROR_HEADERS();
     void hldNODES_HeaderNodeAdded(clsRecordNode& node);
+    // Makes the header item of a node (its parents' items are there).
+    void addHeaderItem(clsRecordNode& node);
+    // The transaction set a node stands below; the empty key when none.
+    NodeKey setAbove(const clsRecordNode& node) const;
+    // Makes the items below a set whose items wait; false when none wait.
+    bool fillHeaderSet(NodeKey set);
     void hldNODES_ErrorNodeAdded(clsRecordNode& node);
     void prcBUILD_TRANSACTION_TREE(const std::string& rootKey);
     void rebuildTransactionTree();
@@ -207,12 +217,16 @@ private:
     void releaseFile();
     void reportError(const std::string& text);
 
+    // How a tree labels its nodes.
+    struct LabelStyle {
+        bool loopIds = false;          // loop IDs shown before the captions
+        bool loopIdWhenEmpty = false;  // "<>" for a node without one
+    };
     QTreeWidgetItem* placeItem(QTreeWidget* tree, const QHash<std::string, QTreeWidgetItem*>& items,
-                               const clsRecordNode& node, bool root);
-    QString nodeLabel(const clsRecordNode& node, bool loopIdWhenEmpty) const;
-    // Icon, tag, key, colours and label of a tree item that shows node.
-    void decorateItem(QTreeWidgetItem* item, const clsRecordNode& node, const std::string& shownKey, bool rekeyed,
-                      bool loopIdWhenEmpty) const;
+                               const clsRecordNode& node, const std::string& shownKey, bool root);
+    QString nodeLabel(const clsRecordNode& node, LabelStyle style) const;
+    // Icon, colours and label of a tree item that shows node.
+    void decorateItem(QTreeWidgetItem* item, const clsRecordNode& node, bool rekeyed, LabelStyle style) const;
     std::function<void(uint64_t, uint64_t)> progressStage(int from, int to);
 
     // Services.
@@ -242,6 +256,17 @@ private:
     long dupKeyCount_ = 0;
 
     QHash<std::string, QTreeWidgetItem*> headerItems_;
+    // The header tree as it was filled: its settings when the file opened,
+    // and the header nodes of each transaction set whose items wait.
+    struct HeaderFill {
+        struct Waiting {
+            QTreeWidgetItem* item = nullptr;  // the set's own item
+            std::vector<NodeKey> nodes;       // in the order they were added
+        };
+        LabelStyle style;
+        bool expandAll = false;
+        std::unordered_map<long, Waiting> waiting;  // by the set's node id
+    } headerFill_;
     QHash<std::string, QTreeWidgetItem*> transItems_;
 
     // Widgets.

@@ -72,8 +72,8 @@ struct frmVELMORA::OpenedFile {
     std::string version;
     uintmax_t size = 0;
     std::unique_ptr<colRecordNodes> nodes;
-    std::vector<std::string> headerKeys;
-    std::vector<std::string> errorKeys;
+    std::vector<NodeKey> headerKeys;
+    std::vector<NodeKey> errorKeys;
     bool parsed = false;
     bool described = false;
     long recordCount = 0;

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <new>
 #include <system_error>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 
@@ -31,6 +32,7 @@
 #include "ui/frm_velmora.h"
 #include "ui/frm_velmora_p.h"
 #include "ui/look.h"
+#include "ui/node_caption.h"
 #include "ui/node_icons.h"
 #include "ui/off_thread.h"
 #include "ui/qt_services.h"
@@ -46,6 +48,29 @@ constexpr uint32_t kErrorHeaderBack = 0xC0C0C0;
 
 QString qPath(const std::string& p) { return QFile::decodeName(QByteArray::fromStdString(p)); }
 QByteArray bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+
+// A tree item that shows a node. What it carries, the node's record and
+// its key, is read from the node store when asked for, not kept with it.
+class NodeItem : public QTreeWidgetItem {
+public:
+    // shownKey: the key the tree knows the item by, when not the node's own.
+    NodeItem(const colRecordNodes& store, NodeKey node, const std::string& shownKey)
+        : store_(store), node_(node), shownKey_(shownKey == node.str() ? std::string() : shownKey) {}
+    NodeKey node() const { return node_; }
+    QVariant data(int column, int role) const override {
+        if (column == 0 && role == kTagRole) {
+            const clsRecordNode* n = store_.find(node_);
+            return n ? QVariant(bytes(std::string(n->RecordString))) : QVariant(QByteArray());
+        }
+        if (column == 0 && role == kKeyRole) return bytes(shownKey_.empty() ? node_.str() : shownKey_);
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    const colRecordNodes& store_;  // the window lets go of its items before their store
+    NodeKey node_;
+    std::string shownKey_;
+};
 
 class WaitCursor {
 public:
@@ -132,13 +157,32 @@ std::function<void(uint64_t, uint64_t)> frmVELMORA::progressStage(int from, int 
 }
 
 void frmVELMORA::OpenedFile::read(const Plan& plan, Notifier& notifier, std::atomic<int>& bar) {
-    // The bar: reading and parsing, then the segment list; filling the views follows.
-    const int split = plan.parse && plan.grid ? 600 : 900;
+    // The flat list is read beside the road, on a thread of its own; the bar
+    // follows the road then, or the list when there is no road.
+    std::exception_ptr listFailed;
+    Delimiters listDelims;
+    std::thread list;
+    if (plan.grid) {
+        ProgressFn progress = plan.parse ? ProgressFn() : progressInto(bar, 0, 900);
+        list = std::thread([this, &listFailed, &listDelims, progress = std::move(progress)] {
+            try {
+                records = fncReadFileRecords(path, listDelims, progress);
+            } catch (...) {
+                listFailed = std::current_exception();
+            }
+        });
+    }
+    struct Join {
+        std::thread& t;
+        ~Join() {
+            if (t.joinable()) t.join();
+        }
+    } join{list};
     if (plan.parse) {
         ParseContext ctx(notifier);
         ctx.X12Version = version;
         ctx.settings = plan.switches;
-        ctx.reader.progress = progressInto(bar, 0, split);
+        ctx.reader.progress = progressInto(bar, 0, 900);
         nodes = std::make_unique<colRecordNodes>();
         nodes->HeaderNodeAdded = [this](clsRecordNode& n) { headerKeys.push_back(n.Key); };
         nodes->ErrorNodeAdded = [this](clsRecordNode& n) { errorKeys.push_back(n.Key); };
@@ -150,11 +194,9 @@ void frmVELMORA::OpenedFile::read(const Plan& plan, Notifier& notifier, std::ato
         recordCount = r.segmentsParsed;
         delims = ctx.delims;
     }
-    if (plan.grid) {
-        Delimiters d;
-        records = fncReadFileRecords(path, d, progressInto(bar, plan.parse ? split : 0, 900));
-        if (!parsed) delims = d;
-    }
+    if (list.joinable()) list.join();
+    if (listFailed) std::rethrow_exception(listFailed);
+    if (plan.grid && !parsed) delims = listDelims;
 }
 
 // --- the open -------------------------------------------------------------------
@@ -254,6 +296,9 @@ void frmVELMORA::showFileOpened(OpenedFile& opened) {
     emit openStarting();
     strFILE_VERSION = opened.version;
     delims_ = opened.delims;
+    // The trees' items read the node store: they go first.
+    prcCLEAR_HEADER_TREE();
+    prcCLEAR_TRANSACTION_TREE();
     // What the file before held goes on a thread of its own.
     releaser_.release(std::make_unique<colRecords>(std::exchange(objRECORDS, std::move(opened.records))));
     releaser_.release(std::exchange(hldNODES, std::move(opened.nodes)));
@@ -264,9 +309,7 @@ void frmVELMORA::showFileOpened(OpenedFile& opened) {
     mnuPrintSegmentDetail->setEnabled(false);  // enabled once printing is in
     tbcSELECT->setEnabled(false);
     prcRESET_HEADER();
-    prcCLEAR_HEADER_TREE();
     prcCLEAR_ERROR_LIST();
-    prcCLEAR_TRANSACTION_TREE();
     prcRESET_ELEMENT_GRID();
 
     if (opened.parsed) {
@@ -278,11 +321,13 @@ void frmVELMORA::showFileOpened(OpenedFile& opened) {
         auto step = [&] {
             if (++done % 16384 == 0) fillStep(done, total);
         };
-        for (const std::string& k : opened.headerKeys) {
+        headerFill_.style = LabelStyle{s_.ShowLoopIDs, true};
+        headerFill_.expandAll = s_.ExpandAll;
+        for (NodeKey k : opened.headerKeys) {
             if (clsRecordNode* n = hldNODES->find(k)) hldNODES_HeaderNodeAdded(*n);
             step();
         }
-        for (const std::string& k : opened.errorKeys) {
+        for (NodeKey k : opened.errorKeys) {
             if (clsRecordNode* n = hldNODES->find(k)) hldNODES_ErrorNodeAdded(*n);
             step();
         }
@@ -346,6 +391,7 @@ void frmVELMORA::prcCLEAR_HEADER_TREE() {
     if (QTreeWidgetItem* bold = headerItems_.value(lastBoldKey_, nullptr)) bold->setData(0, Qt::FontRole, QVariant());
     emptyTree(trvHEADER);
     headerItems_.clear();
+    headerFill_.waiting.clear();
 }
 
 void frmVELMORA::prcCLEAR_ERROR_LIST() { lvwERROR->clear(); }
@@ -357,16 +403,16 @@ void frmVELMORA::prcCLEAR_TRANSACTION_TREE() {
 
 // --- header tree and error list --------------------------------------------------------
 
-QString frmVELMORA::nodeLabel(const clsRecordNode& node, bool loopIdWhenEmpty) const {
-    QString label = fromCp1252(hldNODES ? hldNODES->caption(node) : node.Description.str());
-    if (s_.ShowLoopIDs && (loopIdWhenEmpty || !node.LoopID.empty()))
+QString frmVELMORA::nodeLabel(const clsRecordNode& node, LabelStyle style) const {
+    QString label = nodeCaption(*hldNODES, node);
+    if (style.loopIds && (style.loopIdWhenEmpty || !node.LoopID.empty()))
         label = QLatin1Char('<') + fromCp1252(node.LoopID) + QLatin1Char('>') + label;
     return label;
 }
 
 QTreeWidgetItem* frmVELMORA::placeItem(QTreeWidget* tree, const QHash<std::string, QTreeWidgetItem*>& items,
-                                       const clsRecordNode& node, bool root) {
-    auto* item = new QTreeWidgetItem;
+                                       const clsRecordNode& node, const std::string& shownKey, bool root) {
+    auto* item = new NodeItem(*hldNODES, node.Key, shownKey);
     QTreeWidgetItem* rel = nullptr;
     if (!root && !node.ParentKey.empty()) {
         rel = items.value(node.ParentKey, nullptr);
@@ -391,12 +437,10 @@ QTreeWidgetItem* frmVELMORA::placeItem(QTreeWidget* tree, const QHash<std::strin
     return item;
 }
 
-void frmVELMORA::decorateItem(QTreeWidgetItem* item, const clsRecordNode& node, const std::string& shownKey,
-                              bool rekeyed, bool loopIdWhenEmpty) const {
-    QString text = nodeLabel(node, loopIdWhenEmpty);
+void frmVELMORA::decorateItem(QTreeWidgetItem* item, const clsRecordNode& node, bool rekeyed,
+                              LabelStyle style) const {
+    QString text = nodeLabel(node, style);
     item->setIcon(0, nodeIcon(node.NodeType));
-    item->setData(0, kTagRole, bytes(node.RecordString));
-    item->setData(0, kKeyRole, bytes(shownKey));
     if (rekeyed) item->setBackground(0, bgrColor(kRekeyedBack));
     if (node.ErrorSeverity != kSeverityNone) {
         item->setBackground(0, severityBackground(node.ErrorSeverity));
@@ -407,8 +451,33 @@ void frmVELMORA::decorateItem(QTreeWidgetItem* item, const clsRecordNode& node, 
     item->setText(0, text);
 }
 
+// A large file has hundreds of thousands of header nodes; most stand below
+// a transaction set that the user never opens. The items below a set are
+// made when the set is first expanded, when one of them is asked for (the
+// error list, the error marks), or at once where a node below it has
+// findings or Expand All was on; until then the set shows that it has
+// children. The items look exactly as if all had been made at once.
 void frmVELMORA::hldNODES_HeaderNodeAdded(clsRecordNode& node) {
-    QTreeWidgetItem* item = placeItem(trvHEADER, headerItems_, node, node.ParentKey.empty());
+    if (!headerFill_.expandAll && node.NodeType != nodetype::TransactionSet) {
+        const NodeKey set = setAbove(node);
+        auto waiting = set.empty() ? headerFill_.waiting.end() : headerFill_.waiting.find(set.id());
+        if (waiting != headerFill_.waiting.end()) {
+            HeaderFill::Waiting& w = waiting->second;
+            if (w.nodes.empty()) w.item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+            w.nodes.push_back(node.Key);
+            // a node with findings is shown open: its set is filled now
+            if (node.ErrorSeverity != kSeverityNone) fillHeaderSet(set);
+            return;
+        }
+    }
+    addHeaderItem(node);
+    if (node.NodeType == nodetype::TransactionSet && !headerFill_.expandAll) {
+        if (QTreeWidgetItem* item = headerItems_.value(node.Key.str(), nullptr))
+            headerFill_.waiting[node.id()].item = item;
+    }
+}
+
+void frmVELMORA::addHeaderItem(clsRecordNode& node) {
     std::string key = node.Key;
     bool rekeyed = false;
     while (headerItems_.contains(key)) {
@@ -417,17 +486,57 @@ void frmVELMORA::hldNODES_HeaderNodeAdded(clsRecordNode& node) {
         svc_.notifier->message("Duplicate Keys Found.\rRecord: " + node.RecordString + "\rNodeKey: " + key,
                                programTitle().toStdString());
     }
+    QTreeWidgetItem* item = placeItem(trvHEADER, headerItems_, node, key, node.ParentKey.empty());
     headerItems_.insert(key, item);
-    decorateItem(item, node, key, rekeyed, true);
-    if (s_.ExpandAll || node.NodeType == nodetype::Interchange || node.NodeType == nodetype::Group ||
+    decorateItem(item, node, rekeyed, headerFill_.style);
+    if (headerFill_.expandAll || node.NodeType == nodetype::Interchange || node.NodeType == nodetype::Group ||
         node.NodeType == nodetype::TransactionSet)
         makeVisible(item);
+}
+
+NodeKey frmVELMORA::setAbove(const clsRecordNode& node) const {
+    NodeKey k = node.ParentKey;
+    for (long guard = 0; !k.empty() && guard < hldNODES->Count(); ++guard) {
+        const clsRecordNode* p = hldNODES->find(k);
+        if (!p || p->NodeType == nodetype::Interchange || p->NodeType == nodetype::Group) break;
+        if (p->NodeType == nodetype::TransactionSet) return k;
+        k = p->ParentKey;
+    }
+    return {};
+}
+
+bool frmVELMORA::fillHeaderSet(NodeKey set) {
+    auto found = headerFill_.waiting.find(set.id());
+    if (found == headerFill_.waiting.end()) return false;
+    // Taken out first: expanding while filling comes back here.
+    const HeaderFill::Waiting waiting = std::move(found->second);
+    headerFill_.waiting.erase(found);
+    if (waiting.nodes.empty()) return true;
+    const bool updates = trvHEADER->updatesEnabled();
+    trvHEADER->setUpdatesEnabled(false);
+    for (NodeKey k : waiting.nodes)
+        if (clsRecordNode* n = hldNODES->find(k)) addHeaderItem(*n);
+    waiting.item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    trvHEADER->setUpdatesEnabled(updates);
+    return true;
+}
+
+QTreeWidgetItem* frmVELMORA::headerItem(const std::string& key) {
+    if (QTreeWidgetItem* item = headerItems_.value(key, nullptr)) return item;
+    const clsRecordNode* node = hldNODES && !headerFill_.waiting.empty() ? hldNODES->find(key) : nullptr;
+    if (!node || !fillHeaderSet(setAbove(*node))) return nullptr;
+    return headerItems_.value(key, nullptr);
+}
+
+void frmVELMORA::trvHEADER_Expand(QTreeWidgetItem* item) {
+    if (auto* shown = dynamic_cast<NodeItem*>(item); shown && !headerFill_.waiting.empty())
+        fillHeaderSet(shown->node());
 }
 
 void frmVELMORA::hldNODES_ErrorNodeAdded(clsRecordNode& node) {
     auto* item = new QListWidgetItem(nodeIcon(nodetype::Error),
                                      QLatin1Char('<') + fromCp1252(node.LoopID) + QLatin1Char('>') +
-                                         fromCp1252(hldNODES ? hldNODES->caption(node) : node.Description.str()));
+                                         nodeCaption(*hldNODES, node));
     item->setData(kKeyRole, bytes(node.Key));
     item->setData(kTagRole, bytes(hldNODES ? hldNODES->fncGET_ParentHeaderKey(node.Key) : std::string()));
     lvwERROR->addItem(item);
@@ -447,7 +556,7 @@ void frmVELMORA::prcMARK_ERROR_HEADERS() {
         const QByteArray tag = lvwERROR->item(i)->data(kTagRole).toByteArray();
         if (tag == lastTag) continue;
         lastTag = tag;
-        QTreeWidgetItem* header = headerItems_.value(tag.toStdString(), nullptr);
+        QTreeWidgetItem* header = headerItem(tag.toStdString());
         if (!header) continue;
         header->setBackground(0, bgrColor(kErrorHeaderBack));
         makeVisible(header);
@@ -477,7 +586,7 @@ void frmVELMORA::lvwERROR_Click() {
     if (!selected) return;
     const std::string tag = selected->data(kTagRole).toByteArray().toStdString();
     if (tag.empty()) return;
-    QTreeWidgetItem* header = headerItems_.value(tag, nullptr);
+    QTreeWidgetItem* header = headerItem(tag);
     if (!header) return;
     makeVisible(header);
     trvHEADER->setCurrentItem(header);
@@ -509,7 +618,6 @@ void frmVELMORA::prcBUILD_TRANSACTION_TREE(const std::string& rootKey) {
             continue;
         }
         const bool again = !visited.insert(key).second;
-        QTreeWidgetItem* item = placeItem(trvTRANSACTION, transItems_, node, isRoot);
         std::string shownKey = key;
         bool rekeyed = false;
         while (transItems_.contains(shownKey)) {
@@ -518,8 +626,9 @@ void frmVELMORA::prcBUILD_TRANSACTION_TREE(const std::string& rootKey) {
             svc_.notifier->message("Duplicate Keys Found.\rRecord: " + node.RecordString + "\rNodeKey: " + key,
                                    programTitle().toStdString());
         }
+        QTreeWidgetItem* item = placeItem(trvTRANSACTION, transItems_, node, shownKey, isRoot);
         transItems_.insert(shownKey, item);
-        decorateItem(item, node, shownKey, rekeyed, false);
+        decorateItem(item, node, rekeyed, LabelStyle{s_.ShowLoopIDs, false});
         if (!s_.ExpandAll && node.NodeType >= nodetype::Interchange && node.NodeType <= nodetype::TransactionSet)
             makeVisible(item);
         // A node met a second time is shown but not walked again.

@@ -6,6 +6,7 @@
 
 #include "core/text.h"
 #include "ui/cp1252.h"
+#include "ui/node_caption.h"
 #include "ui/print/report_layout.h"
 #include "ui/print/report_surface.h"
 
@@ -100,7 +101,7 @@ void prcPRINT_ERROR_CHART(ReportLayout& layout, const colRecordNodes* errors, co
             s.print({ReportSurface::tab(5), ReportSurface::number(std::abs(node->ErrorSeverity)),
                      ReportSurface::tab(13), ReportSurface::text(fromCp1252(node->RecordType)),
                      ReportSurface::tab(20), ReportSurface::text(fromCp1252(node->LoopID)), ReportSurface::tab(30),
-                     ReportSurface::text(fromCp1252(errors->caption(*node)) + QStringLiteral("  (") +
+                     ReportSurface::text(nodeCaption(*errors, *node) + QStringLiteral("  (") +
                                          fromCp1252(node->ErrorDescription) + QLatin1Char(')'))},
                     true);
             s.setBold(false);
