@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "core/errors.h"
 
@@ -16,16 +17,22 @@ constexpr std::streamsize kHeadBytes = 440;
 void removeChar(std::string& s, char c) { s.erase(std::remove(s.begin(), s.end(), c), s.end()); }
 }  // namespace
 
-bool SegmentReader::prcOpenFile(const std::string& path) {
+std::shared_ptr<const ByteBuffer> fncLoadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
+    if (!in) return nullptr;
     std::streamoff len = in.tellg();
-    if (len < 0) return false;
+    if (len < 0) return nullptr;
     in.seekg(0, std::ios::beg);
     auto buf = std::make_shared<ByteBuffer>();
     buf->bytes.reset(new char[static_cast<size_t>(len) + 1]);
     buf->size = static_cast<size_t>(len);
-    if (len > 0 && !in.read(buf->bytes.get(), len)) return false;
+    if (len > 0 && !in.read(buf->bytes.get(), len)) return nullptr;
+    return buf;
+}
+
+bool SegmentReader::prcOpenFile(const std::string& path) {
+    std::shared_ptr<const ByteBuffer> buf = preloaded_ ? std::exchange(preloaded_, nullptr) : fncLoadFile(path);
+    if (!buf) return false;
     data_ = std::move(buf);
     pos_ = start_ = 0;
     end_ = data_->size;
@@ -275,13 +282,16 @@ std::string readFileHead(const std::string& path, bool* exists) {
 }
 
 namespace {
-colRecords readAll(SegmentReader& r) {
+colRecords readAll(SegmentReader& r, const Delimiters& delims) {
     colRecords list;
     r.ISACharCount = 0;
     list.adoptBuffer(r.buffer());
-    list.reserve(r.size() / 40 + 16);
     SegmentReader::Piece p;
-    while (r.nextPiece(p)) {
+    for (bool first = true; r.nextPiece(p); first = false) {
+        // once the ISA has named the terminator, room for a segment per terminator
+        if (first && r.buffer() && delims.terminator != 0)
+            list.reserve(static_cast<size_t>(std::count(r.buffer()->view().begin(), r.buffer()->view().end(),
+                                                        delims.terminator)) + 1);
         if (p.cleaned) list.Add(std::move(p.text));
         else list.addSpan(p.offset, p.length);
     }
@@ -296,13 +306,22 @@ colRecords fncReadFileRecords(const std::string& path, Delimiters& delims, Progr
     SegmentReader r(delims);
     r.progress = std::move(progress);
     if (!r.prcOpenFile(path)) throw VelmoraError(53, "fncReadFileRecords", "File not found: " + path);
-    return readAll(r);
+    return readAll(r, delims);
+}
+
+colRecords fncReadFileRecords(std::shared_ptr<const ByteBuffer> file, Delimiters& delims, ProgressFn progress) {
+    if (!file) throw VelmoraError(53, "fncReadFileRecords", "File not found");
+    SegmentReader r(delims);
+    r.progress = std::move(progress);
+    r.preload(std::move(file));
+    r.prcOpenFile({});
+    return readAll(r, delims);
 }
 
 colRecords fncReadTextRecords(std::string text, Delimiters& delims) {
     SegmentReader r(delims);
     r.openText(std::move(text));
-    return readAll(r);
+    return readAll(r, delims);
 }
 
 std::string fncFormatFileSize(double size) {

@@ -18,7 +18,11 @@ public:
     explicit SegmentReader(Delimiters& delims) : delims_(delims) {}
 
     // Reads the whole file. False (and nothing open) when it cannot be read.
+    // A buffer given to preload beforehand is taken instead of the file.
     bool prcOpenFile(const std::string& path);
+    // The bytes of the file the next prcOpenFile opens, read already (so
+    // that two readers of one file share one buffer).
+    void preload(std::shared_ptr<const ByteBuffer> file) { preloaded_ = std::move(file); }
     // Takes the text to read from memory instead of a file.
     void openText(std::string text);
     // Reads the segments of bytes from..to of a buffer another reader read,
@@ -65,6 +69,7 @@ private:
 
     Delimiters& delims_;
     std::shared_ptr<const ByteBuffer> data_;
+    std::shared_ptr<const ByteBuffer> preloaded_;
     size_t pos_ = 0;
     size_t start_ = 0;
     size_t end_ = 0;  // where reading stops: the file's end, or a range's
@@ -89,8 +94,12 @@ std::string fncGetISAVersion(std::string_view text);
 int fncGetWrapLength(std::string_view text, std::string_view terminator);
 // The head as the version check reads it: the first 110 bytes, unwrapped.
 std::string readFileHead(const std::string& path, bool* exists = nullptr);
-// Every segment text of a file, in order. Raises when the file cannot be read.
+// The bytes of a whole file; nullptr when it cannot be read.
+std::shared_ptr<const ByteBuffer> fncLoadFile(const std::string& path);
+// Every segment text of a file, in order. Raises when the file cannot be
+// read. From bytes read already, the list shares them.
 colRecords fncReadFileRecords(const std::string& path, Delimiters& delims, ProgressFn progress = {});
+colRecords fncReadFileRecords(std::shared_ptr<const ByteBuffer> file, Delimiters& delims, ProgressFn progress = {});
 colRecords fncReadTextRecords(std::string text, Delimiters& delims);
 // "512.00 bytes", "1.54 Kb", "2.50 Mb".
 std::string fncFormatFileSize(double size);

@@ -303,8 +303,11 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
 RoadResult runRoad(ParseContext& ctx, const std::string& path, colRecordNodes& nodes, const RoadOptions& options) {
     const unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
     nodes.packCaptions(options.packCaptions);
-    if (threads > 1)
+    if (threads > 1) {
         if (std::optional<RoadResult> r = manyThreadRoad(ctx, path, nodes, threads)) return *r;
+        // the one-thread road reads the bytes the other one read
+        if (ctx.reader.buffer()) ctx.reader.preload(ctx.reader.buffer());
+    }
     return oneThreadRoad(ctx, path, nodes);
 }
 

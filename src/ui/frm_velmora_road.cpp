@@ -159,14 +159,17 @@ std::function<void(uint64_t, uint64_t)> frmVELMORA::progressStage(int from, int 
 void frmVELMORA::OpenedFile::read(const Plan& plan, Notifier& notifier, std::atomic<int>& bar) {
     // The flat list is read beside the road, on a thread of its own; the bar
     // follows the road then, or the list when there is no road.
+    // Both read the one copy of the file's bytes.
+    std::shared_ptr<const ByteBuffer> file = fncLoadFile(path);
     std::exception_ptr listFailed;
     Delimiters listDelims;
     std::thread list;
     if (plan.grid) {
         ProgressFn progress = plan.parse ? ProgressFn() : progressInto(bar, 0, 900);
-        list = std::thread([this, &listFailed, &listDelims, progress = std::move(progress)] {
+        list = std::thread([this, &listFailed, &listDelims, file, progress = std::move(progress)] {
             try {
-                records = fncReadFileRecords(path, listDelims, progress);
+                records = file ? fncReadFileRecords(file, listDelims, progress)
+                                : fncReadFileRecords(path, listDelims, progress);
             } catch (...) {
                 listFailed = std::current_exception();
             }
@@ -183,6 +186,7 @@ void frmVELMORA::OpenedFile::read(const Plan& plan, Notifier& notifier, std::ato
         ctx.X12Version = version;
         ctx.settings = plan.switches;
         ctx.reader.progress = progressInto(bar, 0, 900);
+        ctx.reader.preload(file);
         nodes = std::make_unique<colRecordNodes>();
         nodes->HeaderNodeAdded = [this](clsRecordNode& n) { headerKeys.push_back(n.Key); };
         nodes->ErrorNodeAdded = [this](clsRecordNode& n) { errorKeys.push_back(n.Key); };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/errors.h"
 #include "reader/segment_reader.h"
 #include "support/fixtures.h"
 
@@ -175,4 +176,38 @@ TEST(FileHead, FileSizeText) {
     for (auto& c : cases) EXPECT_EQ(fncFormatFileSize(c.size), c.want);
     EXPECT_FALSE(fncInterchangeIDExists("ZZ", "X"));
     EXPECT_EQ(fncTradingPartnerAppIDExists("ZZ", "X", "Y"), 0);
+}
+
+// One copy of a file's bytes serves the segment list and the parse alike:
+// a list read from bytes loaded once is the list read from the file and
+// shows its segments in those bytes; a reader given the bytes beforehand
+// opens them in place of the file, once.
+TEST(SegmentReader, BytesReadOnceServeEveryReader) {
+    struct Case { const char* file; bool inPlace; } cases[] = {
+        {"crlf.x12", true}, {"bom.x12", true}, {"term_cr.x12", true}, {"wrapped80.x12", false}};  // (lines cut: a copy)
+    for (const auto& [f, inPlace] : cases) {
+        SCOPED_TRACE(f);
+        Delimiters fromPath, fromBytes;
+        const colRecords expected = fncReadFileRecords(fixture(f), fromPath);
+        std::shared_ptr<const ByteBuffer> file = fncLoadFile(fixture(f));
+        ASSERT_TRUE(file);
+        const colRecords shared = fncReadFileRecords(file, fromBytes);
+        ASSERT_EQ(shared.Count(), expected.Count());
+        for (long i = 1; i <= expected.Count(); ++i) EXPECT_EQ(shared.Data(i), expected.Data(i));
+        EXPECT_EQ(fromBytes.terminator, fromPath.terminator);
+        const std::string_view whole = file->view(), second = shared.Data(2);
+        EXPECT_EQ(second.data() >= whole.data() && second.data() + second.size() <= whole.data() + whole.size(),
+                  inPlace);
+    }
+    EXPECT_EQ(fncLoadFile(fixture("no_such_file.x12")), nullptr);
+    Delimiters d;
+    EXPECT_THROW(fncReadFileRecords(std::shared_ptr<const ByteBuffer>(), d), VelmoraError);
+
+    Delimiters rd;
+    SegmentReader r(rd);
+    r.preload(fncLoadFile(fixture("basic.x12")));
+    ASSERT_TRUE(r.prcOpenFile(fixture("no_such_file.x12")));
+    EXPECT_EQ(r.fncGetNextSegment().substr(0, 4), "ISA*");
+    r.prcCloseFile();
+    EXPECT_FALSE(r.prcOpenFile(fixture("no_such_file.x12")));  // taken once
 }
