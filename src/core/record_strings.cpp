@@ -111,25 +111,25 @@ colRecordStrings::iterator colRecordStrings::begin() const {
 
 long colRecords::Add(std::string Data) {
     own_.push_back(std::move(Data));
-    recs_.push_back(Rec{0, 0, static_cast<int32_t>(own_.size() - 1)});
+    recs_.push_back(Rec::ownText(own_.size() - 1));
     return Count();
 }
 
 std::string_view colRecords::Data(long position) const {
     check(position);
     const Rec& r = recs_[static_cast<size_t>(position - 1)];
-    if (r.own >= 0) return own_[static_cast<size_t>(r.own)];
-    return std::string_view(buffer_->bytes.get() + r.offset, r.length);
+    if (r.owned()) return own_[r.ownIndex()];
+    return std::string_view(buffer_->bytes.get() + r.offset(), r.length());
 }
 
 void colRecords::setData(long position, std::string Data) {
     check(position);
     Rec& r = recs_[static_cast<size_t>(position - 1)];
-    if (r.own >= 0) {
-        own_[static_cast<size_t>(r.own)] = std::move(Data);
+    if (r.owned()) {
+        own_[r.ownIndex()] = std::move(Data);
     } else {
         own_.push_back(std::move(Data));
-        r.own = static_cast<int32_t>(own_.size() - 1);
+        r = Rec::ownText(own_.size() - 1);
     }
 }
 
@@ -143,7 +143,7 @@ void colRecords::Insert(long position, std::string Data) {
     if (position < 1 || position > Count() + 1)
         throw VelmoraError(err::OutOfRange, "colRecords", "Subscript out of range");
     own_.push_back(std::move(Data));
-    recs_.insert(recs_.begin() + (position - 1), Rec{0, 0, static_cast<int32_t>(own_.size() - 1)});
+    recs_.insert(recs_.begin() + (position - 1), Rec::ownText(own_.size() - 1));
 }
 
 void colRecords::InsertMany(long position, std::vector<std::string> texts) {
@@ -153,7 +153,7 @@ void colRecords::InsertMany(long position, std::vector<std::string> texts) {
     added.reserve(texts.size());
     for (std::string& t : texts) {
         own_.push_back(std::move(t));
-        added.push_back(Rec{0, 0, static_cast<int32_t>(own_.size() - 1)});
+        added.push_back(Rec::ownText(own_.size() - 1));
     }
     recs_.insert(recs_.begin() + (position - 1), added.begin(), added.end());
 }

@@ -122,7 +122,8 @@ public:
     // Used by the reader: the buffer the spans point into, and one span.
     void adoptBuffer(std::shared_ptr<const ByteBuffer> buffer) { buffer_ = std::move(buffer); }
     void addSpan(size_t offset, size_t length) {
-        recs_.push_back(Rec{offset, static_cast<uint32_t>(length), -1});
+        if (Rec::fits(offset, length)) recs_.push_back(Rec::span(offset, length));
+        else Add(std::string(buffer_->view().substr(offset, length)));  // past what a span holds: a copy
     }
     void reserve(size_t n) { recs_.reserve(n); }
 
@@ -138,10 +139,23 @@ public:
     iterator end() const { return {this, Count() + 1}; }
 
 private:
+    // One word a segment: a span of the buffer (its offset in the low 40
+    // bits, its length in the next 23), or with the top bit set, the index
+    // of a text of its own in own_. A list of millions of segments takes
+    // eight bytes for each.
     struct Rec {
-        size_t offset;
-        uint32_t length;
-        int32_t own;  // index into own_, or -1 for a span of the buffer
+        uint64_t w = 0;
+        static constexpr int kOffsetBits = 40;
+        static constexpr uint64_t kOwn = uint64_t{1} << 63;
+        static constexpr uint64_t kMaxOffset = (uint64_t{1} << kOffsetBits) - 1;
+        static constexpr uint64_t kMaxLength = (uint64_t{1} << 23) - 1;
+        static bool fits(size_t offset, size_t length) { return offset <= kMaxOffset && length <= kMaxLength; }
+        static Rec span(size_t offset, size_t length) { return {offset | (uint64_t{length} << kOffsetBits)}; }
+        static Rec ownText(size_t index) { return {kOwn | index}; }
+        bool owned() const { return (w & kOwn) != 0; }
+        size_t ownIndex() const { return static_cast<size_t>(w & ~kOwn); }
+        size_t offset() const { return static_cast<size_t>(w & kMaxOffset); }
+        size_t length() const { return static_cast<size_t>((w >> kOffsetBits) & kMaxLength); }
     };
     void check(long position) const {
         if (position < 1 || position > Count())

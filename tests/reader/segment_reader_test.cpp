@@ -211,3 +211,16 @@ TEST(SegmentReader, BytesReadOnceServeEveryReader) {
     r.prcCloseFile();
     EXPECT_FALSE(r.prcOpenFile(fixture("no_such_file.x12")));  // taken once
 }
+
+// A segment longer than a span of the list holds (8 MB) is read whole, as a
+// text of its own; the segments around it stay spans of the file.
+TEST(SegmentReader, SegmentOfManyMegabytesIsReadWhole) {
+    const std::string big = "NTE*ADD*" + std::string((size_t{8} << 20) + 10, 'x') + "~";
+    const std::string text = std::string(kIsa) + "GS*HC*A*B*20070315*1230*1*X*004010X098A1~" + big + "GE*1*1~";
+    Delimiters d;
+    const colRecords recs = fncReadTextRecords(text, d);
+    ASSERT_EQ(recs.Count(), 4);
+    EXPECT_EQ(recs.Data(3), big);
+    EXPECT_EQ(recs.Data(4), "GE*1*1~");
+    EXPECT_EQ(recs.Data(2).substr(0, 3), "GS*");
+}
