@@ -160,7 +160,7 @@ void frmVELMORA::OpenedFile::read(const Plan& plan, Notifier& notifier, std::ato
     // The flat list is read beside the road, on a thread of its own; the bar
     // follows the road then, or the list when there is no road.
     // Both read the one copy of the file's bytes.
-    std::shared_ptr<const ByteBuffer> file = fncLoadFile(path);
+    std::shared_ptr<const ByteBuffer> file = plan.parse || plan.grid ? fncLoadFile(path) : nullptr;
     std::exception_ptr listFailed;
     Delimiters listDelims;
     std::thread list;
