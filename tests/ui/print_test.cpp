@@ -362,12 +362,20 @@ private slots:
     void pageEstimate_data() {
         QTest::addColumn<long>("lines");
         QTest::addColumn<long>("pages");
+        // Fifty lines to a page, a half going to the even neighbour.
         QTest::newRow("none") << 0L << 0L;
-        QTest::newRow("3") << 3L << 1L;
-        QTest::newRow("25") << 25L << 1L;
+        QTest::newRow("3") << 3L << 0L;
+        QTest::newRow("25: half of one, to 0") << 25L << 0L;
+        QTest::newRow("26") << 26L << 1L;
         QTest::newRow("50") << 50L << 1L;
-        QTest::newRow("51") << 51L << 2L;
+        QTest::newRow("51") << 51L << 1L;
+        QTest::newRow("67") << 67L << 1L;
+        QTest::newRow("74") << 74L << 1L;
+        QTest::newRow("75: one and a half, to 2") << 75L << 2L;
+        QTest::newRow("125: two and a half, to 2") << 125L << 2L;
         QTest::newRow("126") << 126L << 3L;
+        QTest::newRow("175: three and a half, to 4") << 175L << 4L;
+        QTest::newRow("4,900,025: to the even 98,000") << 4900025L << 98000L;
     }
     void pageEstimate() {
         QFETCH(long, lines);
@@ -380,7 +388,7 @@ private slots:
         colRecords recs;
         for (int i = 0; i < 27; ++i) recs.Add("REF*X~");
         colRecordNodes nodes;
-        for (int i = 0; i < 60; ++i) nodes.Add("REF*X~", "REF", "", 5, "REF", 4, -99, "", "2000");
+        for (int i = 0; i < 75; ++i) nodes.Add("REF*X~", "REF", "", 5, "REF", 4, -99, "", "2000");
         ui::PrintServices svc;
         frmPRINT_EDI_SEGMENTS d(svc);
         d.setRecords(&recs);

@@ -43,8 +43,9 @@ public:
     // Runs each time the dialog is shown and when a preview closes.
     void Form_Activate();
 
-    // The page estimate: fifty lines to a page, rounded up.
-    static long pageEstimate(long lines) { return lines <= 0 ? 0 : (lines + 49) / 50; }
+    // The page estimate: fifty lines to a page, rounded to the nearest
+    // whole page, a half to the even neighbour (25 lines give 0, 75 give 2).
+    static long pageEstimate(long lines) { return lines <= 0 ? 0 : roundHalfEven(static_cast<double>(lines) / 50.0); }
 
     QCheckBox* ediBox() const { return chkEDI; }
     QCheckBox* errorBox() const { return chkERROR; }
