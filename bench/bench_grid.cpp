@@ -8,10 +8,15 @@
 // follows; each is timed with the longest the window then takes to answer
 // a repaint while what it let go is released beside it. The open also says
 // the longest the window went without handling its events, and the most
-// memory the process has held by then.
-// usage: velmora-bench-grid [--trees] FILE [SECOND]
+// memory the process has held by then. --expand-all opens with Expand All
+// on; --star N then presses "*" on the group node of the header tree and
+// opens FILE again N times, saying how long each took, the longest the
+// window went without handling events, and the memory held after each.
+// usage: velmora-bench-grid [--trees] [--expand-all] [--star N] FILE [SECOND]
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QTreeWidget>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +24,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <string_view>
 #include <thread>
@@ -78,20 +84,102 @@ double slowestRepaint(QWidget& w) {
 }
 }  // namespace
 
+// Counts how long the window goes at most without handling its events: a
+// timer asks every 20 ms.
+class Stretches {
+public:
+    Stretches() {
+        QObject::connect(&ticker_, &QTimer::timeout, [this] { tick(); });
+    }
+    void start() {
+        longest_ = 0;
+        last_ = Clock::now();
+        ticker_.start(20);
+    }
+    double stop() {
+        ticker_.stop();
+        tick();
+        return longest_;
+    }
+
+private:
+    void tick() {
+        longest_ = std::max(longest_, since(last_));
+        last_ = Clock::now();
+    }
+    QTimer ticker_;
+    double longest_ = 0;
+    Clock::time_point last_;
+};
+
+QTreeWidgetItem* itemStartingWith(QTreeWidget* tree, const QString& text) {
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->text(0).startsWith(text)) return *it;
+    return nullptr;
+}
+
+// "*" on the group node of the header tree, then FILE opened again `again` times.
+void starAndReopen(frmVELMORA& window, const QString& file, int again) {
+    Stretches still;
+    QTreeWidget* tree = window.headerTree();
+    if (QTreeWidgetItem* group = itemStartingWith(tree, QStringLiteral("GS "))) {
+        int before = 0;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) ++before;
+        tree->setFocus();
+        tree->setCurrentItem(group);
+        auto t = Clock::now();
+        still.start();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+        QApplication::sendEvent(tree, &press);
+        draw(window);
+        const double took = since(t);
+        const double longest = still.stop();
+        int after = 0;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) ++after;
+        std::printf("%-46s %8.4f s  (%d header items, then %d)\n", "\"*\" on the group node and paint", took, before,
+                    after);
+        std::printf("%-46s %8.4f s\n", "  longest without handling events", longest);
+    }
+    for (int i = 1; i <= again; ++i) {
+        auto t = Clock::now();
+        still.start();
+        window.openPath(file);
+        draw(window);
+        const double took = since(t);
+        const double longest = still.stop();
+        // What was let go goes back to the system beside the window.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        QApplication::processEvents();
+        std::printf("open again (%d) and paint %32.4f s  (longest without events %.3f s, memory held %.0f MB)\n", i,
+                    took, longest, residentMB());
+    }
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const bool trees = argc > 1 && std::string_view(argv[1]) == "--trees";
-    if (trees) {
-        --argc;
-        ++argv;
+    bool trees = false, expandAll = false;
+    int star = -1;
+    for (; argc > 1 && std::string_view(argv[1]).substr(0, 2) == "--"; --argc, ++argv) {
+        const std::string_view option = argv[1];
+        if (option == "--trees") trees = true;
+        else if (option == "--expand-all") expandAll = true;
+        else if (option == "--star" && argc > 2) {
+            star = std::atoi(argv[2]);
+            --argc;
+            ++argv;
+        } else {
+            argc = 0;
+            break;
+        }
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: velmora-bench-grid [--trees] FILE [SECOND]\n");
+        std::fprintf(stderr, "usage: velmora-bench-grid [--trees] [--expand-all] [--star N] FILE [SECOND]\n");
         return 2;
     }
     MemorySettingsStore store;
     store.write(kSettingsSection, "BuildTreeView", trees ? "True" : "False");
+    store.write(kSettingsSection, "ExpandAll", expandAll ? "True" : "False");
     store.write(kSettingsSection, "BuildGrid", "True");
     SilentNotifier silent;
     WindowServices svc;
@@ -103,21 +191,27 @@ int main(int argc, char** argv) {
     window.show();
     auto* page = qobject_cast<SegmentDetailPage*>(window.segmentDetailPage());
 
-    // How long the window goes at most without handling its events during
-    // the open: a timer asks every 20 ms.
-    double longestStill = 0;
-    auto lastTick = Clock::now();
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestStill = std::max(longestStill, since(lastTick));
-        lastTick = Clock::now();
-    });
-    ticker.start(20);
+    // How long the window goes at most without handling its events during the open.
+    Stretches still;
+    still.start();
     auto t = Clock::now();
     window.openPath(QString::fromLocal8Bit(argv[1]));
     const double open = since(t);
-    ticker.stop();
-    longestStill = std::max(longestStill, since(lastTick));
+    // The trees are laid out when they are first drawn: that counts too.
+    t = Clock::now();
+    draw(window);
+    const double openPaint = since(t);
+    const double longestStill = still.stop();
+    std::printf("%-46s %8.4f s\n", trees ? "open (the whole road and both trees)" : "open (reading the file into the list)",
+                open);
+    std::printf("%-46s %8.4f s\n", "first paint after the open", openPaint);
+    std::printf("%-46s %8.4f s\n", "  longest without handling events", longestStill);
+    std::printf("%-46s %8.0f MB\n", "memory held after the open", residentMB());
+    if (star >= 0) {
+        starAndReopen(window, QString::fromLocal8Bit(argv[1]), star);
+        window.close();
+        return 0;
+    }
     window.showDetailTab(frmVELMORA::SegmentDetail);
     draw(window);
     // The grid takes the list again as after an open: a model reset and the
@@ -131,9 +225,6 @@ int main(int argc, char** argv) {
     const double firstPaint = since(t);
     const long n = page->model()->segmentCount();
     std::printf("file: %s, %ld segments in the grid\n", argv[1], n);
-    std::printf("%-46s %8.4f s\n", trees ? "open (the whole road and both trees)" : "open (reading the file into the list)",
-                open);
-    std::printf("%-46s %8.4f s\n", "  longest without handling events", longestStill);
     std::printf("%-46s %8.0f MB  (the file: %.0f MB)\n", "  peak memory so far", peakResidentMB(),
                 static_cast<double>(QFileInfo(QString::fromLocal8Bit(argv[1])).size()) / 1e6);
     std::printf("%-46s %8.4f s\n", "grid takes the list (model reset, row layout)", listShown);

@@ -95,6 +95,7 @@ frmVELMORA::frmVELMORA(WindowServices services, const QString& commandLine, QWid
     // also after File Close made it unavailable.
     connect(this, &frmVELMORA::segmentListLoaded, this, [this] { segmentDetailOn(); });
     setSegmentDetailWidget(new SegmentDetailPage(*this, *svc_.notifier));
+    keepWholeAtSmallest();
     qApp->installEventFilter(this);
 }
 
@@ -123,6 +124,14 @@ void frmVELMORA::setSegmentDetailWidget(QWidget* page) {
     segmentPage_->deleteLater();
     segmentPage_ = page;
     detailStack_->setCurrentIndex(tabDETAIL->currentIndex());
+}
+
+void HeaderTreeWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Asterisk && beforeExpandBelow && currentItem()) beforeExpandBelow(currentItem());
+    QTreeWidgetItem* before = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    QTreeWidgetItem* now = currentItem();
+    if (now && now != before && movedByKey) movedByKey(now);
 }
 
 // --- building the window ------------------------------------------------------
@@ -194,6 +203,10 @@ void frmVELMORA::buildWidgets() {
             [this](const QModelIndex& idx) {
                 if (idx.isValid()) dirBOX_Change(dirModel_->filePath(idx));
             });
+    // The file list fills as its folder is read: the file on screen is marked once it is there.
+    connect(fileModel_, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (!filBOX->currentIndex().isValid()) markShownFile();
+    });
     connect(filBOX, &QListView::clicked, this, [this] { filBOX_Click(); });
     connect(filBOX, &QListView::doubleClicked, this, [this] { filBOX_DblClick(); });
     connect(tbcSELECT, &QPushButton::clicked, this, [this] { tbcSELECT_Click(); });
@@ -210,7 +223,7 @@ void frmVELMORA::buildWidgets() {
     tabDETAIL->addTab(QStringLiteral("Segment Detail"));
     tabDETAIL->setExpanding(false);
     tabDETAIL->setDrawBase(true);
-    tbxMESSAGE = new QLineEdit(detail);
+    tbxMESSAGE = new StatusLine(detail);
     tbxMESSAGE->setObjectName(QStringLiteral("tbxMESSAGE"));
     tbxMESSAGE->setReadOnly(true);
     tbxMESSAGE->setFocusPolicy(Qt::ClickFocus);
@@ -260,10 +273,17 @@ void frmVELMORA::buildWidgets() {
     shpERRORS->setToolTip(QStringLiteral("Errors were found: see the Errors tab"));
     mcLayout->addWidget(shpERRORS, 1);
     shpERRORS->hide();
-    trvHEADER = new QTreeWidget(headersPage);
+    auto* headerTree = new HeaderTreeWidget(headersPage);
+    headerTree->movedByKey = [this](QTreeWidgetItem* it) { trvHEADER_NodeClick(it); };
+    headerTree->beforeExpandBelow = [this](QTreeWidgetItem* it) { fillHeaderSetsBelow(it); };
+    trvHEADER = headerTree;
     trvHEADER->setObjectName(QStringLiteral("trvHEADER"));
     trvHEADER->setHeaderHidden(true);
     trvHEADER->setUniformRowHeights(true);
+    // A long caption (and its error mark) shows whole: the tree scrolls sideways.
+    trvHEADER->header()->setStretchLastSection(false);
+    trvHEADER->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    trvHEADER->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     hpLayout->addWidget(markerColumn);
     hpLayout->addWidget(trvHEADER, 1);
     tabHEADER->addTab(lvwERROR, QStringLiteral("Errors"));
@@ -356,7 +376,13 @@ void frmVELMORA::buildWidgets() {
 
     const QSize designed(twipsToPixels(11865), twipsToPixels(7035));
     resize(designed.expandedTo(QSize(1100, 720)));
-    setMinimumSize(twipsToPixels(9000), twipsToPixels(6000));
+}
+
+void frmVELMORA::keepWholeAtSmallest() {
+    // The designed smallest size, or more where the controls need it: at the
+    // smallest size no caption is cut.
+    const QSize least = QSize(twipsToPixels(9000), twipsToPixels(6000)).expandedTo(minimumSizeHint());
+    setMinimumSize(least);
 }
 
 void frmVELMORA::buildMenus() {
@@ -522,6 +548,7 @@ void frmVELMORA::tbcCLOSE_Click() { close(); }
 
 void frmVELMORA::Form_Resize() {
     panelSELECT->setVisible(s_.ShowFileSelection);
+    keepWholeAtSmallest();
 }
 
 bool frmVELMORA::eventFilter(QObject* watched, QEvent* event) {
@@ -603,6 +630,8 @@ void frmVELMORA::scrollFolderIntoView() {
 
 void frmVELMORA::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    // Shown, the controls know the sizes their style gives them.
+    keepWholeAtSmallest();
     QTimer::singleShot(0, this, [this] { scrollFolderIntoView(); });
 }
 
@@ -610,20 +639,45 @@ void frmVELMORA::dirBOX_Change(const QString& folder) {
     if (!blnLOADING) s_.LastDirPath = stdPath(folder);
     filBOX->setRootIndex(fileModel_->setRootPath(folder));
     tbcSELECT->setEnabled(false);
+    markShownFile();
+}
+
+void frmVELMORA::markShownFile() {
+    QModelIndex shown;
+    if (!strFILE_NAME.empty()) {
+        const QFileInfo file(qPath(fullFilePath()));
+        if (file.absolutePath() == QFileInfo(fileModel_->rootPath()).absoluteFilePath() ||
+            file.canonicalPath() == QFileInfo(fileModel_->rootPath()).canonicalFilePath())
+            shown = fileModel_->index(file.absoluteFilePath());
+    }
+    if (shown.isValid() && shown.parent() == filBOX->rootIndex()) {
+        filBOX->setCurrentIndex(shown);
+        filBOX->scrollTo(shown);
+    } else {
+        filBOX->selectionModel()->clear();
+    }
 }
 
 void frmVELMORA::filBOX_Click() { tbcSELECT->setEnabled(filBOX->currentIndex().isValid()); }
 
 void frmVELMORA::filBOX_DblClick() {
     const QModelIndex idx = filBOX->currentIndex();
-    if (!idx.isValid() || !mayLeaveFile()) return;
+    if (!idx.isValid()) return;
+    if (!mayLeaveFile()) {
+        // The file on screen stays: so does the panel's mark on it.
+        markShownFile();
+        return;
+    }
     openChosenFile(stdPath(fileModel_->rootPath()), stdPath(fileModel_->fileName(idx)));
 }
 
 void frmVELMORA::tbcSELECT_Click() { filBOX_DblClick(); }
 
 void frmVELMORA::openPath(const QString& fullPath) {
-    if (!mayLeaveFile()) return;
+    if (!mayLeaveFile()) {
+        markShownFile();
+        return;
+    }
     const QFileInfo info(fullPath);
     openChosenFile(stdPath(info.absolutePath()), stdPath(info.fileName()));
 }
@@ -634,15 +688,20 @@ void frmVELMORA::openChosenFile(std::string folder, std::string name) {
     std::string shownName = std::exchange(strFILE_NAME, std::move(name));
     if (prcDISPLAY_FILE()) return;
     // Nothing of the chosen file is shown: Update and the Settings items
-    // keep working on the file that is.
+    // keep working on the file that is, and the panel marks it.
     strFILE_PATH = std::move(shownFolder);
     strFILE_NAME = std::move(shownName);
+    markShownFile();
 }
 
 void frmVELMORA::mnuOPEN_Click() {
     const QString chosen = svc_.fileDialog ? svc_.fileDialog->getOpenFileName(this, qPath(s_.LastDirPath))
                                            : QString();
-    if (chosen.isEmpty() || !mayLeaveFile()) return;
+    if (chosen.isEmpty()) return;
+    if (!mayLeaveFile()) {
+        markShownFile();
+        return;
+    }
     const QFileInfo info(chosen);
     setFolder(info.absolutePath());
     openChosenFile(stdPath(info.absolutePath()), stdPath(info.fileName()));
@@ -655,11 +714,13 @@ void frmVELMORA::mnuCLOSE_Click() {
     setStatus(QString(), false);
     strFILE_NAME.clear();
     strFILE_PATH.clear();
+    markShownFile();
     detailAvail_->setAvailable(SegmentDetail, false);
     detailAvail_->show(TreeviewDetail);
     headerAvail_->setAvailable(ErrorsTab, false);
     emit fileClosed();
     prcCLEAR_ERROR_LIST();
+    prcRESET_ELEMENT_GRID();
     shpERRORS->hide();
     mnuPrintSegmentDetail->setEnabled(false);
     releaseFile();

@@ -20,11 +20,11 @@
 #include "platform/settings_store.h"
 #include "road/road.h"
 #include "ui/off_thread.h"
+#include "ui/status_line.h"
 
 class QAction;
 class QFileSystemModel;
 class QGroupBox;
-class QLineEdit;
 class QListView;
 class QListWidget;
 class QListWidgetItem;
@@ -92,7 +92,7 @@ public:
     QListWidget* errorList() const { return lvwERROR; }
     QTreeWidget* transactionTree() const { return trvTRANSACTION; }
     QTableWidget* elementGrid() const { return grdFIELDS; }
-    QLineEdit* statusBox() const { return tbxMESSAGE; }
+    StatusLine* statusBox() const { return tbxMESSAGE; }
     QProgressBar* progressBar() const { return barPROGRESS; }
     QTabBar* detailTabs() const { return tabDETAIL; }
     QTabWidget* headerTabs() const { return tabHEADER; }
@@ -181,9 +181,13 @@ protected:
 
 private:
     struct OpenedFile;
+    struct HeaderBuild;
+    class Slices;
 
     void buildWidgets();
     void buildMenus();
+    // The smallest size the window may be made: no caption is cut there.
+    void keepWholeAtSmallest();
     void setCaption();
     void segmentDetailOn();
     void setFolder(const QString& folder);
@@ -201,18 +205,43 @@ private:
     void prcCLEAR_ERROR_LIST();
     void prcCLEAR_TRANSACTION_TREE();
     void emptyTree(QTreeWidget* tree);
+    // The marks of the headers above error rows, on the header tree's items.
+    void markErrorHeaders(const std::vector<QListWidgetItem*>& rows);
+    // The error list's own part: the Errors tab, the no-error line, the marker.
     void prcMARK_ERROR_HEADERS();
     void hldNODES_HeaderNodeAdded(clsRecordNode& node);
+    // Makes the header tree's items and the error rows of an opened file
+    // apart from the views, which keep showing the file before; the window
+    // answers meanwhile and the bar moves.
+    void buildHeaderViews(OpenedFile& opened, HeaderBuild& build);
+    // An item's ancestors open so that it shows (once it is in its tree).
+    void makeItemVisible(QTreeWidgetItem* item);
     // Makes the header item of a node (its parents' items are there).
     void addHeaderItem(clsRecordNode& node);
     // The transaction set a node stands below; the empty key when none.
     NodeKey setAbove(const clsRecordNode& node) const;
     // Makes the items below a set whose items wait; false when none wait.
     bool fillHeaderSet(NodeKey set);
+    // Makes items of a waiting set until slices says to pause (all of them
+    // without slices); true when none wait any more.
+    bool fillSomeOfSet(long setId, const Slices* slices);
+    // Makes the items of these waiting sets in slices, the window answering
+    // between them; the wait cursor shows once it takes longer than a slice.
+    void fillHeaderSetsAnswering(const std::vector<long>& setIds);
+    // "*" on a header item: the items still to be made below it.
+    void fillHeaderSetsBelow(QTreeWidgetItem* top);
+    // The file panel marks the file on screen (nothing when it shows another folder).
+    void markShownFile();
     void hldNODES_ErrorNodeAdded(clsRecordNode& node);
     void prcBUILD_TRANSACTION_TREE(const std::string& rootKey);
     void rebuildTransactionTree();
-    void showFileOpened(OpenedFile& opened);
+    // The views of the file before (its node store, header items and their
+    // fill), kept while the new file's are made apart.
+    struct ShownHeader {
+        std::unique_ptr<colRecordNodes> nodes;
+        QHash<std::string, QTreeWidgetItem*> items;
+    };
+    void showFileOpened(OpenedFile& opened, HeaderBuild& build, ShownHeader& before);
     // Lets go of the node store and the segment list off the window's thread.
     void releaseFile();
     void reportError(const std::string& text);
@@ -222,12 +251,13 @@ private:
         bool loopIds = false;          // loop IDs shown before the captions
         bool loopIdWhenEmpty = false;  // "<>" for a node without one
     };
-    QTreeWidgetItem* placeItem(QTreeWidget* tree, const QHash<std::string, QTreeWidgetItem*>& items,
-                               const clsRecordNode& node, const std::string& shownKey, bool root);
+    // root: the item that stands for the tree's top (the tree's own, or one
+    // apart from it while a file's items are made).
+    QTreeWidgetItem* placeItem(QTreeWidgetItem* root, const QHash<std::string, QTreeWidgetItem*>& items,
+                               const clsRecordNode& node, const std::string& shownKey, bool atTop);
     QString nodeLabel(const clsRecordNode& node, LabelStyle style) const;
     // Icon, colours and label of a tree item that shows node.
-    void decorateItem(QTreeWidgetItem* item, const clsRecordNode& node, bool rekeyed, LabelStyle style) const;
-    std::function<void(uint64_t, uint64_t)> progressStage(int from, int to);
+    void decorateItem(QTreeWidgetItem* item, const clsRecordNode& node, bool rekeyed, LabelStyle style);
 
     // Services.
     WindowServices svc_;
@@ -262,12 +292,15 @@ private:
         struct Waiting {
             QTreeWidgetItem* item = nullptr;  // the set's own item
             std::vector<NodeKey> nodes;       // in the order they were added
+            size_t made = 0;                  // of nodes, those whose items are made
         };
         LabelStyle style;
         bool expandAll = false;
         std::unordered_map<long, Waiting> waiting;  // by the set's node id
     } headerFill_;
     QHash<std::string, QTreeWidgetItem*> transItems_;
+    // The items of a file being opened, made apart from the header tree.
+    HeaderBuild* building_ = nullptr;
 
     // Widgets.
     QSplitter* split_ = nullptr;
@@ -281,7 +314,7 @@ private:
     QPushButton* tbcSELECT = nullptr;
     QPushButton* tbcCLOSE = nullptr;
     QTabBar* tabDETAIL = nullptr;
-    QLineEdit* tbxMESSAGE = nullptr;
+    StatusLine* tbxMESSAGE = nullptr;
     QStackedWidget* detailStack_ = nullptr;
     QWidget* treeviewPage_ = nullptr;
     QWidget* segmentPage_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -63,6 +64,20 @@ private:
     int last_;
     bool forcing_ = false;
     bool reverting_ = false;
+};
+
+// The header tree. A key that moves the current node (Up, Down, the paging
+// keys) is told as a click on the node it moved to; before "*" opens every
+// node below the current one, the items still to be made below it are asked
+// for.
+class HeaderTreeWidget : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    std::function<void(QTreeWidgetItem*)> movedByKey;
+    std::function<void(QTreeWidgetItem*)> beforeExpandBelow;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A file being opened: what the window reads off its own thread, and shows

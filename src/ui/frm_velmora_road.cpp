@@ -3,6 +3,7 @@
 // element grid that show it.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <ctime>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
@@ -57,6 +59,7 @@ public:
     NodeItem(const colRecordNodes& store, NodeKey node, const std::string& shownKey)
         : store_(store), node_(node), shownKey_(shownKey == node.str() ? std::string() : shownKey) {}
     NodeKey node() const { return node_; }
+    const colRecordNodes& store() const { return store_; }
     QVariant data(int column, int role) const override {
         if (column == 0 && role == kTagRole) {
             const clsRecordNode* n = store_.find(node_);
@@ -80,6 +83,7 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// Opens an item's ancestors in its tree (nothing while it is in none).
 void makeVisible(QTreeWidgetItem* item) {
     for (QTreeWidgetItem* p = item ? item->parent() : nullptr; p; p = p->parent())
         if (!p->isExpanded()) p->setExpanded(true);
@@ -126,7 +130,6 @@ void frmVELMORA::setStatus(const QString& text, bool bold) {
     // line of a file that gave no header.
     tbxMESSAGE->setProperty("unsupported", bold);
     tbxMESSAGE->setText(text);
-    tbxMESSAGE->setCursorPosition(0);
 }
 
 void frmVELMORA::reportError(const std::string& text) {
@@ -146,15 +149,37 @@ ProgressFn progressInto(std::atomic<int>& bar, int from, int to) {
 }
 }  // namespace
 
-std::function<void(uint64_t, uint64_t)> frmVELMORA::progressStage(int from, int to) {
-    return [this, from, to](uint64_t done, uint64_t total) {
-        const int v = barValue(from, to, done, total);
-        if (v == barPROGRESS->value()) return;
-        barPROGRESS->setValue(v);
-        // Let the window repaint; its own input is not taken while a file opens.
+// Work on the window's thread that may take long goes in slices: the
+// window handles its events between them (it repaints and moves its bar;
+// its own input is not taken while it is busy).
+class frmVELMORA::Slices {
+public:
+    static constexpr int kSliceMs = 40;
+    Slices() { timer_.start(); }
+    bool due() const { return timer_.elapsed() >= kSliceMs; }
+    void pause() {
+        ++pauses_;
         QCoreApplication::processEvents();
-    };
-}
+        timer_.restart();
+    }
+    int pauses() const { return pauses_; }
+
+private:
+    QElapsedTimer timer_;
+    int pauses_ = 0;
+};
+
+// The header items and error rows of a file being opened, apart from the
+// views until they take the place of the file before's.
+struct frmVELMORA::HeaderBuild {
+    QTreeWidgetItem root;                       // stands for the header tree's top
+    std::vector<QTreeWidgetItem*> shownLater;   // to be made visible once in the tree
+    std::vector<QListWidgetItem*> errorRows;
+    bool taken = false;                         // the views took the rows
+    ~HeaderBuild() {
+        if (!taken) qDeleteAll(errorRows);
+    }
+};
 
 void frmVELMORA::OpenedFile::read(const Plan& plan, Notifier& notifier, std::atomic<int>& bar) {
     // The flat list is read beside the road, on a thread of its own; the bar
@@ -272,11 +297,30 @@ bool frmVELMORA::prcDISPLAY_FILE() {
                                                  [&] { barPROGRESS->setValue(bar.load()); }, 40);
     bool showing = false;  // from here the views show the new file
     if (!failure) {
+        // The new file's header items and error rows are made first, apart
+        // from the views, which go on showing the file before; then every
+        // view changes at once.
+        ShownHeader before{std::exchange(hldNODES, std::move(opened.nodes)), std::exchange(headerItems_, {})};
+        HeaderFill beforeFill = std::exchange(headerFill_, {});
+        HeaderBuild build;
+        building_ = &build;
         try {
-            showing = true;
-            showFileOpened(opened);
+            if (opened.parsed) buildHeaderViews(opened, build);
+            building_ = nullptr;
         } catch (...) {
+            building_ = nullptr;
             failure = std::current_exception();
+            opened.nodes = std::exchange(hldNODES, std::move(before.nodes));
+            headerItems_ = std::move(before.items);
+            headerFill_ = std::move(beforeFill);
+        }
+        if (!failure) {
+            try {
+                showing = true;
+                showFileOpened(opened, build, before);
+            } catch (...) {
+                failure = std::current_exception();
+            }
         }
     }
     if (failure) {
@@ -289,23 +333,51 @@ bool frmVELMORA::prcDISPLAY_FILE() {
         }
     }
     // What the read left behind (all of it when it failed) goes the same way
-    // as a replaced file. The memory stays with the process for the file now
-    // shown; File Close gives it back.
+    // as a replaced file, and the memory the file before held goes back to
+    // the system once it is let go.
     releaser_.release(std::make_unique<OpenedFile>(std::move(opened)));
+    releaser_.returnMemory();
+    markShownFile();
     return showing;
 }
 
-// The file has been read whole: every view now shows it.
-void frmVELMORA::showFileOpened(OpenedFile& opened) {
+void frmVELMORA::buildHeaderViews(OpenedFile& opened, HeaderBuild& build) {
+    headerFill_.style = LabelStyle{s_.ShowLoopIDs, true};
+    headerFill_.expandAll = s_.ExpandAll;
+    const size_t total = opened.headerKeys.size() + opened.errorKeys.size();
+    size_t done = 0;
+    Slices slices;
+    auto step = [&] {
+        if (++done % 64 != 0 || !slices.due()) return;
+        barPROGRESS->setValue(barValue(900, 1000, done, total));
+        slices.pause();
+    };
+    for (NodeKey k : opened.headerKeys) {
+        if (clsRecordNode* n = hldNODES->find(k)) hldNODES_HeaderNodeAdded(*n);
+        step();
+    }
+    for (NodeKey k : opened.errorKeys) {
+        if (clsRecordNode* n = hldNODES->find(k)) hldNODES_ErrorNodeAdded(*n);
+        step();
+    }
+    markErrorHeaders(build.errorRows);
+    barPROGRESS->setValue(1000);
+}
+
+// The file has been read whole and its header items made: every view now
+// shows it, all at once.
+void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, ShownHeader& before) {
     emit openStarting();
     strFILE_VERSION = opened.version;
     delims_ = opened.delims;
-    // The trees' items read the node store: they go first.
-    prcCLEAR_HEADER_TREE();
+    // The trees' items read the node store: they go first. The bold mark's
+    // font is the window's to let go of.
+    if (QTreeWidgetItem* bold = before.items.value(lastBoldKey_, nullptr)) bold->setData(0, Qt::FontRole, QVariant());
+    emptyTree(trvHEADER);
     prcCLEAR_TRANSACTION_TREE();
     // What the file before held goes on a thread of its own.
     releaser_.release(std::make_unique<colRecords>(std::exchange(objRECORDS, std::move(opened.records))));
-    releaser_.release(std::exchange(hldNODES, std::move(opened.nodes)));
+    releaser_.release(std::move(before.nodes));
     setStatus(displayPath() + QStringLiteral("   Version: ") + QString::fromStdString(opened.version) +
                   QStringLiteral("   File Size: ") +
                   QString::fromStdString(fncFormatFileSize(static_cast<double>(opened.size))),
@@ -319,22 +391,13 @@ void frmVELMORA::showFileOpened(OpenedFile& opened) {
     if (opened.parsed) {
         trvHEADER->setUpdatesEnabled(false);
         lvwERROR->setUpdatesEnabled(false);
-        const size_t total = opened.headerKeys.size() + opened.errorKeys.size();
-        auto fillStep = progressStage(900, 1000);
-        size_t done = 0;
-        auto step = [&] {
-            if (++done % 16384 == 0) fillStep(done, total);
-        };
-        headerFill_.style = LabelStyle{s_.ShowLoopIDs, true};
-        headerFill_.expandAll = s_.ExpandAll;
-        for (NodeKey k : opened.headerKeys) {
-            if (clsRecordNode* n = hldNODES->find(k)) hldNODES_HeaderNodeAdded(*n);
-            step();
-        }
-        for (NodeKey k : opened.errorKeys) {
-            if (clsRecordNode* n = hldNODES->find(k)) hldNODES_ErrorNodeAdded(*n);
-            step();
-        }
+        // The items made apart take their places; the tree lays them out
+        // once, when it next draws, and opens what was to be visible.
+        trvHEADER->addTopLevelItems(build.root.takeChildren());
+        if (headerFill_.expandAll) trvHEADER->expandAll();
+        for (QTreeWidgetItem* item : build.shownLater) makeVisible(item);
+        build.taken = true;
+        for (QListWidgetItem* row : build.errorRows) lvwERROR->addItem(row);
         if (opened.described) svc_.notifier->beep();
         prcMARK_ERROR_HEADERS();
         trvHEADER->setUpdatesEnabled(true);
@@ -355,7 +418,6 @@ void frmVELMORA::showFileOpened(OpenedFile& opened) {
     blnFILE_SHOWN = true;
     const long shownCount = opened.recordCount >= 1 ? opened.recordCount : objRECORDS.Count();
     tbxMESSAGE->setText(tbxMESSAGE->text() + QStringLiteral("   Parsed Records: ") + QString::number(shownCount));
-    tbxMESSAGE->setCursorPosition(0);
     emit fileDisplayed();
 }
 
@@ -414,11 +476,11 @@ QString frmVELMORA::nodeLabel(const clsRecordNode& node, LabelStyle style) const
     return label;
 }
 
-QTreeWidgetItem* frmVELMORA::placeItem(QTreeWidget* tree, const QHash<std::string, QTreeWidgetItem*>& items,
-                                       const clsRecordNode& node, const std::string& shownKey, bool root) {
+QTreeWidgetItem* frmVELMORA::placeItem(QTreeWidgetItem* root, const QHash<std::string, QTreeWidgetItem*>& items,
+                                       const clsRecordNode& node, const std::string& shownKey, bool atTop) {
     auto* item = new NodeItem(*hldNODES, node.Key, shownKey);
     QTreeWidgetItem* rel = nullptr;
-    if (!root && !node.ParentKey.empty()) {
+    if (!atTop && !node.ParentKey.empty()) {
         rel = items.value(node.ParentKey, nullptr);
         // A parent that is not in this tree: the nearest ancestor that is.
         std::string k = node.ParentKey;
@@ -430,25 +492,24 @@ QTreeWidgetItem* frmVELMORA::placeItem(QTreeWidget* tree, const QHash<std::strin
         }
     }
     if (!rel) {
-        tree->addTopLevelItem(item);
+        root->addChild(item);
     } else if (node.Relationship == 0) {
         // First at the relative node's own level.
-        if (QTreeWidgetItem* p = rel->parent()) p->insertChild(0, item);
-        else tree->insertTopLevelItem(0, item);
+        QTreeWidgetItem* p = rel->parent();
+        (p ? p : root)->insertChild(0, item);
     } else {
         rel->addChild(item);
     }
     return item;
 }
 
-void frmVELMORA::decorateItem(QTreeWidgetItem* item, const clsRecordNode& node, bool rekeyed,
-                              LabelStyle style) const {
+void frmVELMORA::decorateItem(QTreeWidgetItem* item, const clsRecordNode& node, bool rekeyed, LabelStyle style) {
     QString text = nodeLabel(node, style);
     item->setIcon(0, nodeIcon(node.NodeType));
     if (rekeyed) item->setBackground(0, bgrColor(kRekeyedBack));
     if (node.ErrorSeverity != kSeverityNone) {
         item->setBackground(0, severityBackground(node.ErrorSeverity));
-        makeVisible(item);
+        makeItemVisible(item);
         if (!node.ErrorDescription.empty())
             text += QStringLiteral("  <<") + fromCp1252(node.ErrorDescription) + QStringLiteral(">>");
     }
@@ -490,12 +551,22 @@ void frmVELMORA::addHeaderItem(clsRecordNode& node) {
         svc_.notifier->message("Duplicate Keys Found.\rRecord: " + node.RecordString + "\rNodeKey: " + key,
                                programTitle().toStdString());
     }
-    QTreeWidgetItem* item = placeItem(trvHEADER, headerItems_, node, key, node.ParentKey.empty());
+    QTreeWidgetItem* root = building_ ? &building_->root : trvHEADER->invisibleRootItem();
+    QTreeWidgetItem* item = placeItem(root, headerItems_, node, key, node.ParentKey.empty());
     headerItems_.insert(key, item);
     decorateItem(item, node, rekeyed, headerFill_.style);
     if (headerFill_.expandAll || node.NodeType == nodetype::Interchange || node.NodeType == nodetype::Group ||
         node.NodeType == nodetype::TransactionSet)
+        makeItemVisible(item);
+}
+
+void frmVELMORA::makeItemVisible(QTreeWidgetItem* item) {
+    if (item->treeWidget() || !building_) {
         makeVisible(item);
+    } else if (!headerFill_.expandAll) {
+        // Made apart from the tree: opened once it is in (Expand All opens them all).
+        building_->shownLater.push_back(item);
+    }
 }
 
 NodeKey frmVELMORA::setAbove(const clsRecordNode& node) const {
@@ -510,19 +581,71 @@ NodeKey frmVELMORA::setAbove(const clsRecordNode& node) const {
 }
 
 bool frmVELMORA::fillHeaderSet(NodeKey set) {
-    auto found = headerFill_.waiting.find(set.id());
-    if (found == headerFill_.waiting.end()) return false;
-    // Taken out first: expanding while filling comes back here.
-    const HeaderFill::Waiting waiting = std::move(found->second);
+    if (headerFill_.waiting.find(set.id()) == headerFill_.waiting.end()) return false;
+    fillSomeOfSet(set.id(), nullptr);
+    return true;
+}
+
+bool frmVELMORA::fillSomeOfSet(long setId, const Slices* slices) {
+    auto found = headerFill_.waiting.find(setId);
+    if (found == headerFill_.waiting.end()) return true;
+    // Taken out while its items are made: expanding while filling comes back here.
+    HeaderFill::Waiting waiting = std::move(found->second);
     headerFill_.waiting.erase(found);
-    if (waiting.nodes.empty()) return true;
     const bool updates = trvHEADER->updatesEnabled();
     trvHEADER->setUpdatesEnabled(false);
-    for (NodeKey k : waiting.nodes)
-        if (clsRecordNode* n = hldNODES->find(k)) addHeaderItem(*n);
-    waiting.item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    for (; waiting.made < waiting.nodes.size(); ++waiting.made) {
+        if (slices && slices->due()) break;
+        if (clsRecordNode* n = hldNODES->find(waiting.nodes[waiting.made])) addHeaderItem(*n);
+    }
+    const bool finished = waiting.made == waiting.nodes.size();
+    if (finished) {
+        if (!waiting.nodes.empty())
+            waiting.item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    } else {
+        headerFill_.waiting.emplace(setId, std::move(waiting));
+    }
     trvHEADER->setUpdatesEnabled(updates);
-    return true;
+    return finished;
+}
+
+void frmVELMORA::fillHeaderSetsAnswering(const std::vector<long>& setIds) {
+    if (setIds.empty()) return;
+    struct Busy {
+        bool& f;
+        explicit Busy(bool& b) : f(b) { f = true; }
+        ~Busy() { f = false; }
+    } busy(busy_);
+    std::optional<WaitCursor> wait;
+    Slices slices;
+    for (long id : setIds) {
+        while (!fillSomeOfSet(id, &slices)) {
+            if (!wait) wait.emplace();
+            slices.pause();
+        }
+        if (slices.due()) {
+            if (!wait) wait.emplace();
+            slices.pause();
+        }
+    }
+}
+
+void frmVELMORA::fillHeaderSetsBelow(QTreeWidgetItem* top) {
+    if (!top || busy_ || headerFill_.waiting.empty()) return;
+    std::vector<std::pair<int, long>> below;  // in the tree's order
+    for (const auto& [id, w] : headerFill_.waiting) {
+        for (QTreeWidgetItem* p = w.item; p; p = p->parent()) {
+            if (p != top) continue;
+            const QTreeWidgetItem* parent = w.item->parent();
+            below.emplace_back(parent ? parent->indexOfChild(w.item) : trvHEADER->indexOfTopLevelItem(w.item), id);
+            break;
+        }
+    }
+    std::sort(below.begin(), below.end());
+    std::vector<long> ids;
+    ids.reserve(below.size());
+    for (const auto& b : below) ids.push_back(b.second);
+    fillHeaderSetsAnswering(ids);
 }
 
 QTreeWidgetItem* frmVELMORA::headerItem(const std::string& key) {
@@ -533,8 +656,12 @@ QTreeWidgetItem* frmVELMORA::headerItem(const std::string& key) {
 }
 
 void frmVELMORA::trvHEADER_Expand(QTreeWidgetItem* item) {
-    if (auto* shown = dynamic_cast<NodeItem*>(item); shown && !headerFill_.waiting.empty())
-        fillHeaderSet(shown->node());
+    auto* shown = dynamic_cast<NodeItem*>(item);
+    // Only items of the file whose sets wait (not those of the file before,
+    // while a new one is made).
+    if (!shown || headerFill_.waiting.empty() || &shown->store() != hldNODES.get()) return;
+    if (busy_) fillHeaderSet(shown->node());
+    else fillHeaderSetsAnswering({shown->node().id()});
 }
 
 void frmVELMORA::hldNODES_ErrorNodeAdded(clsRecordNode& node) {
@@ -543,29 +670,32 @@ void frmVELMORA::hldNODES_ErrorNodeAdded(clsRecordNode& node) {
                                          nodeCaption(*hldNODES, node));
     item->setData(kKeyRole, bytes(node.Key));
     item->setData(kTagRole, bytes(hldNODES ? hldNODES->fncGET_ParentHeaderKey(node.Key) : std::string()));
-    lvwERROR->addItem(item);
+    if (building_) building_->errorRows.push_back(item);
+    else lvwERROR->addItem(item);
 }
 
-void frmVELMORA::prcMARK_ERROR_HEADERS() {
-    const int errorRows = lvwERROR->count();
-    headerAvail_->setAvailable(ErrorsTab, true);
-    if (errorRows == 0) {
-        lvwERROR->addItem(QString::fromLatin1(kNoErrors));
-        shpERRORS->hide();
-    } else {
-        shpERRORS->show();
-    }
+void frmVELMORA::markErrorHeaders(const std::vector<QListWidgetItem*>& rows) {
     QByteArray lastTag;
-    for (int i = 0; i < errorRows; ++i) {
-        const QByteArray tag = lvwERROR->item(i)->data(kTagRole).toByteArray();
+    for (const QListWidgetItem* row : rows) {
+        const QByteArray tag = row->data(kTagRole).toByteArray();
         if (tag == lastTag) continue;
         lastTag = tag;
         QTreeWidgetItem* header = headerItem(tag.toStdString());
         if (!header) continue;
         header->setBackground(0, bgrColor(kErrorHeaderBack));
-        makeVisible(header);
+        makeItemVisible(header);
         if (!header->text(0).contains(QStringLiteral("<<Errors")))
             header->setText(0, header->text(0) + QStringLiteral("  <<Errors>>"));
+    }
+}
+
+void frmVELMORA::prcMARK_ERROR_HEADERS() {
+    headerAvail_->setAvailable(ErrorsTab, true);
+    if (lvwERROR->count() == 0) {
+        lvwERROR->addItem(QString::fromLatin1(kNoErrors));
+        shpERRORS->hide();
+    } else {
+        shpERRORS->show();
     }
 }
 
@@ -630,7 +760,7 @@ void frmVELMORA::prcBUILD_TRANSACTION_TREE(const std::string& rootKey) {
             svc_.notifier->message("Duplicate Keys Found.\rRecord: " + node.RecordString + "\rNodeKey: " + key,
                                    programTitle().toStdString());
         }
-        QTreeWidgetItem* item = placeItem(trvTRANSACTION, transItems_, node, shownKey, isRoot);
+        QTreeWidgetItem* item = placeItem(trvTRANSACTION->invisibleRootItem(), transItems_, node, shownKey, isRoot);
         transItems_.insert(shownKey, item);
         decorateItem(item, node, rekeyed, LabelStyle{s_.ShowLoopIDs, false});
         if (!s_.ExpandAll && node.NodeType >= nodetype::Interchange && node.NodeType <= nodetype::TransactionSet)
@@ -657,7 +787,13 @@ void frmVELMORA::trvTRANSACTION_NodeClick(QTreeWidgetItem* item) {
 void frmVELMORA::prcRESET_ELEMENT_GRID() { prcSHOW_SEGMENT_ELEMENTS(std::string()); }
 
 void frmVELMORA::prcSHOW_SEGMENT_ELEMENTS(const std::string& record) {
-    const ElementRow row = record.empty() ? resetElementRow() : splitElementRow(record, delims_);
+    if (record.empty()) {
+        // No segment chosen: no cells, rather than empty coloured ones.
+        grdFIELDS->clearContents();
+        grdFIELDS->setColumnCount(0);
+        return;
+    }
+    const ElementRow row = splitElementRow(record, delims_);
     const QFontMetrics fm(grdFIELDS->font());
     const int pad = twipsToPixels(100, logicalDpiX());
     grdFIELDS->setUpdatesEnabled(false);

@@ -1,5 +1,8 @@
 #include "ui/look.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <array>
 
 namespace velmora::ui {
@@ -26,6 +29,13 @@ QColor severityBackground(int severity) {
     for (const auto& s : kSeverityColours)
         if (s.severity == severity) return bgrColor(s.colour);
     return bgrColor(kOtherSeverity);
+}
+
+int titleBarWidth(const QString& title) {
+    QFont f = QApplication::font("QMdiSubWindowTitleBar");
+    f.setBold(true);
+    constexpr int kIconAndButtons = 4 * 28 + 24;
+    return QFontMetrics(f).horizontalAdvance(title) + kIconAndButtons;
 }
 
 }  // namespace velmora::ui

@@ -1,6 +1,7 @@
 #pragma once
 // Colours written as &H00BBGGRR and sizes in twips, turned into Qt's terms.
 #include <QColor>
+#include <QString>
 #include <cstdint>
 
 namespace velmora::ui {
@@ -16,5 +17,9 @@ constexpr int twipsToPixels(double twips, double dpi = 96.0) { return static_cas
 // The background of a tree node by the severity its node carries.
 // -99 (no finding) has none: isValid() is false.
 QColor severityBackground(int severity);
+
+// The width a window needs for the desktop to show its whole title: the
+// text in a bold title font, the window's icon and its three buttons.
+int titleBarWidth(const QString& title);
 
 }  // namespace velmora::ui

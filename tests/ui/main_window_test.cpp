@@ -522,9 +522,9 @@ private slots:
         QCOMPARE(gridTexts(g), (QStringList{"_Error ST02", "Transaction Set Control Number bad"}));
         QCOMPARE(g->item(0, 0)->foreground().color(), ui::bgrColor(0xFFFFFF));
         QCOMPARE(g->item(0, 1)->background().color(), ui::bgrColor(ui::gridcolour::RowCells));
-        // The next open resets it.
+        // The next open empties it: no segment is chosen, so no cells show.
         w.openPath(fixture("837p_small.x12"));
-        QCOMPARE(gridTexts(g), (QStringList{"", ""}));
+        QCOMPARE(gridTexts(g), QStringList());
     }
 
     void fileCloseEmptiesTheViews() {

@@ -4,7 +4,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 
 #include "ui/cp1252.h"
 #include "ui/help/frm_about.h"
@@ -58,7 +60,12 @@ void HelpMenu::hlpINTRODUCTION_OVERVIEW_Click() {
         svc_.notifier->message("Unable to find file " + nativePath(path), "File Not Found");
         return;
     }
-    if (!help_) help_ = new frmUSER_HELP(owner_);
+    if (!help_) {
+        help_ = new frmUSER_HELP(owner_);
+        // Whole on the screen the main window is on.
+        if (QScreen* screen = owner_ ? owner_->screen() : QGuiApplication::primaryScreen())
+            help_->fitInto(screen->availableGeometry());
+    }
     if (!help_->loadDocument(path)) {
         svc_.notifier->message("The help document " + nativePath(path) + " could not be read.", "User Help");
         help_->close();

@@ -51,6 +51,36 @@ int trimmedLength(const QString& text) {
     while (e > b && text.at(e - 1) == QLatin1Char(' ')) --e;
     return e - b;
 }
+// Holds the segment grid at a height of whole rows: the grid never shows a
+// row cut at its top or bottom edge (at the end of the list a view left to
+// itself lines the last row up with the bottom and cuts the top one). What
+// is left over below it stays empty.
+class WholeRows : public QWidget {
+public:
+    WholeRows(QTableView* grid, QWidget* parent) : QWidget(parent), grid_(grid) {
+        grid_->setParent(this);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+    QSize sizeHint() const override { return grid_->sizeHint(); }
+    QSize minimumSizeHint() const override {
+        return {grid_->minimumSizeHint().width(), chrome() + 3 * row()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        const int rows = std::max(1, (height() - chrome()) / row());
+        grid_->setGeometry(0, 0, width(), std::min(height(), chrome() + rows * row()));
+    }
+
+private:
+    int row() const { return std::max(1, grid_->verticalHeader()->defaultSectionSize()); }
+    // The header row and the frame around the rows.
+    int chrome() const {
+        const QHeaderView* top = grid_->horizontalHeader();
+        return 2 * grid_->frameWidth() + (top->isHidden() ? 0 : top->sizeHint().height());
+    }
+    QTableView* grid_;
+};
 }  // namespace
 
 void SegmentGridView::keyPressEvent(QKeyEvent* event) {
@@ -125,7 +155,7 @@ void SegmentDetailPage::buildWidgets() {
     cols->setSectionsClickable(false);
     cols->setHighlightSections(false);
     cols->resizeSection(SegmentListModel::NumberColumn, twipsToPixels(kNumberTwips, logicalDpiX()));
-    outer->addWidget(grdSEGMENT, 1);
+    outer->addWidget(new WholeRows(grdSEGMENT, this), 1);
 
     // The editor and its caret box lie over the clicked row's text cell.
     tbxSEGMENT = new QLineEdit(grdSEGMENT->viewport());
@@ -309,6 +339,8 @@ void SegmentDetailPage::listReplaced(bool loaded) {
     const int width = std::max({twipsToPixels(kNumberTwips, logicalDpiX()), digits + 12,
                                 fm.horizontalAdvance(QStringLiteral("SegNbr")) + 12});
     grdSEGMENT->horizontalHeader()->resizeSection(SegmentListModel::NumberColumn, width);
+    // A list read anew starts at its first segment, wherever the one before was scrolled to.
+    setFirstVisibleSegment(1);
     if (loaded) showDelimiters();
 }
 

@@ -13,8 +13,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/cp1252.h"
+#include "ui/look.h"
 #include "ui/segment_detail/segment_clip.h"
 
 namespace velmora::ui {
@@ -33,6 +35,11 @@ QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     return b;
+}
+
+// Wide enough for the desktop to show the whole title.
+void keepTitleWhole(QDialog& dialog) {
+    dialog.setMinimumWidth(std::max(dialog.minimumWidth(), titleBarWidth(dialog.windowTitle())));
 }
 
 std::optional<long> numberIn(const QLineEdit* box) { return parseWholeNumber(toCp1252(box->text())); }
@@ -86,6 +93,7 @@ frmCOPY_SEG_RANGE::frmCOPY_SEG_RANGE(Notifier& notifier, QWidget* parent) : QDia
     tbxTO->setText(QStringLiteral("1"));
     tbxFROM->installEventFilter(this);
     tbxTO->installEventFilter(this);
+    keepTitleWhole(*this);
     connect(tbcCopy, &QPushButton::clicked, this, &frmCOPY_SEG_RANGE::tbcCopy_Click);
     connect(tbcCANCEL, &QPushButton::clicked, this, &frmCOPY_SEG_RANGE::tbcCANCEL_Click);
 }
@@ -162,6 +170,7 @@ frmENTER_INDEX::frmENTER_INDEX(Notifier& notifier, QWidget* parent) : QDialog(pa
     layout->addWidget(group);
     layout->addLayout(buttons);
     tbxINDEX->installEventFilter(this);
+    keepTitleWhole(*this);
     connect(tbcOK, &QPushButton::clicked, this, &frmENTER_INDEX::tbcOK_Click);
     connect(tbcCANCEL, &QPushButton::clicked, this, &frmENTER_INDEX::tbcCANCEL_Click);
 }
@@ -240,6 +249,7 @@ frmSEARCH::frmSEARCH(QWidget* parent) : QDialog(parent) {
     grid->addWidget(tbcSearch, 3, 3);
     grid->setColumnStretch(1, 1);
     setMinimumWidth(420);
+    keepTitleWhole(*this);
 
     connect(tbxREPLACE, &QLineEdit::textChanged, this, &frmSEARCH::tbxREPLACE_Change);
     connect(chkALL, &QCheckBox::clicked, this, &frmSEARCH::chkALL_Click);

@@ -1,0 +1,474 @@
+// The window after longer use: where an open leaves the segment grid, what
+// a replaced file gives back, the one state the views show while a large
+// file's trees are made, the keyboard in the header tree, the file panel's
+// mark, and captions that show whole.
+#include <QApplication>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+#include <atomic>
+#include <memory>
+
+#include "harness.h"
+#include "segment_detail_support.h"
+#include "tests_registry.h"
+#include "ui/look.h"
+
+using namespace velmora;
+using namespace velmora::test;
+using velmora::ui::frmVELMORA;
+
+namespace {
+constexpr int kNone = kSeverityNone;
+
+// An interchange of n segments in all: the envelope around REF segments.
+QByteArray interchangeOf(int n) {
+    QByteArrayList l = {kSegments[0], kSegments[1], kSegments[2]};
+    for (int i = 0; i < n - 6; ++i) l << "REF*87*" + QByteArray::number(i) + "~";
+    l << "SE*" + QByteArray::number(n - 4) + "*0001~" << kSegments[10] << kSegments[11];
+    return joined(l);
+}
+
+QString writeFile(Harness& h, const char* name, const QByteArray& bytes) {
+    const QString path = h.dir.filePath(QLatin1String(name));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+// A road that gives each node store a file of its own to hold, and keeps
+// word of it: a store's file goes when the store does.
+struct HeldFiles {
+    std::vector<std::weak_ptr<const ByteBuffer>> files;
+    RoadFn road() {
+        return [this](ParseContext& ctx, const std::string& path, colRecordNodes& nodes) {
+            auto file = std::make_shared<ByteBuffer>();
+            file->size = 1 << 20;
+            file->bytes = std::make_unique<char[]>(file->size);
+            nodes.holdFile(file);
+            files.push_back(file);
+            return fillSampleNodes(ctx, path, nodes);
+        };
+    }
+};
+
+// One group of sets; the set `big` has `levels` billing levels below it,
+// each with a claim below it. Captions begin with `name`.
+struct ManyLevels {
+    std::string name = "BIG";
+    int sets = 3;
+    int big = 2;
+    int levels = 20000;
+    std::atomic<bool> roadDone{false};
+
+    RoadResult operator()(ParseContext& ctx, const std::string&, colRecordNodes& n) {
+        ctx.delims = Delimiters{'*', ':', '~'};
+        auto& isa = n.Add("ISA*~", "ISA  " + name, "", 1, "ISA", 0, kNone, "", "L_ISA");
+        auto& gs = n.Add("GS*~", "GS  Group", isa.Key, 2, "GS", 4, kNone, "", "L_GS");
+        for (int set = 1; set <= sets; ++set) {
+            auto& st = n.Add("ST*837*" + std::to_string(set) + "~", "ST  Set " + std::to_string(set), gs.Key, 3, "ST",
+                             4, kNone, "", "H_TS");
+            for (int l = 0; l < (set == big ? levels : 1); ++l) {
+                auto& hl = n.Add("HL*" + std::to_string(l) + "**20*1~", "HL  Level " + std::to_string(l), st.Key, 4,
+                                 "HL", 4, kNone, "", "2000A");
+                n.Add("CLM*" + std::to_string(l) + "~", "CLM  Claim " + std::to_string(l), hl.Key, 13, "CLM", 4,
+                      kNone, "", "2300");
+            }
+            n.Add("SE*~", "SE  Trailer", gs.Key, 3, "SE", 4, kNone, "", "S_TS");
+        }
+        n.Add("GE*~", "GE  Trailer", isa.Key, 2, "GE", 4, kNone, "", "L_GS");
+        n.Add("IEA*~", "IEA  Trailer", "", 1, "IEA", 0, kNone, "", "L_ISA");
+        RoadResult r;
+        r.parsed = true;
+        r.segmentsParsed = 7;
+        roadDone = true;
+        return r;
+    }
+};
+
+QTreeWidgetItem* itemLabelled(QTreeWidget* t, const QString& label) {
+    for (QTreeWidgetItemIterator it(t); *it; ++it)
+        if ((*it)->text(0) == label) return *it;
+    return nullptr;
+}
+
+int itemCount(QTreeWidget* t) {
+    int n = 0;
+    for (QTreeWidgetItemIterator it(t); *it; ++it) ++n;
+    return n;
+}
+
+// The model index of a tree item (QTreeWidget keeps its own to itself).
+QModelIndex indexOf(QTreeWidget* t, QTreeWidgetItem* item) {
+    if (!item) return {};
+    QTreeWidgetItem* parent = item->parent();
+    const int row = parent ? parent->indexOfChild(item) : t->indexOfTopLevelItem(item);
+    return t->model()->index(row, 0, indexOf(t, parent));
+}
+
+// Whether the tree's column is wide enough for the item's icon and text.
+bool shownWhole(QTreeWidget* t, QTreeWidgetItem* item) {
+    const QModelIndex index = indexOf(t, item);
+    QStyleOptionViewItem option;
+    option.initFrom(t->viewport());
+    option.font = item->font(0);
+    option.decorationSize = t->iconSize().isValid() ? t->iconSize() : QSize(16, 16);
+    option.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    const int needed = t->itemDelegateForIndex(index)->sizeHint(option, index).width();
+    const QRect cell = t->visualRect(index);
+    return cell.width() >= needed;
+}
+
+QStringList topLabels(QTreeWidget* t) {
+    QStringList l;
+    for (int i = 0; i < t->topLevelItemCount(); ++i) l << t->topLevelItem(i)->text(0);
+    return l;
+}
+
+// Answers "Save changes to FILE?" with Cancel.
+ui::DialogRunner cancelTheQuestion(int& asked) {
+    return [&asked](QDialog& d) {
+        auto* box = qobject_cast<QMessageBox*>(&d);
+        QVERIFY(box);
+        ++asked;
+        box->button(QMessageBox::Cancel)->click();
+    };
+}
+
+// Whether a button is as wide as its style needs for its caption.
+bool captionFits(const QPushButton* b) {
+    return b->width() >= b->minimumSizeHint().width() &&
+           b->width() > b->fontMetrics().horizontalAdvance(b->text());
+}
+
+QString markedFile(const frmVELMORA& w) {
+    const QModelIndex current = w.fileList()->currentIndex();
+    return current.isValid() ? current.data().toString() : QString();
+}
+}  // namespace
+
+class WindowInUseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // After End in a long file, the next file opens at its first segment:
+    // the grid does not keep the old file's scroll position.
+    void anOpenStartsTheGridAtSegmentOne() {
+        Detail d(interchangeOf(900));
+        d.w->resize(1100, 760);
+        QCoreApplication::processEvents();
+        d.page->grdSEGMENT_Click(1);
+        QTest::keyClick(d.page->editor(), Qt::Key_End);
+        QVERIFY(d.page->firstVisibleSegment() > 800);
+        QCOMPARE(d.page->editedSegment(), 900L);
+        // After End the top row shows whole.
+        const int top = static_cast<int>(d.page->firstVisibleSegment() - 1);
+        QCOMPARE(d.page->grid()->rowViewportPosition(top), 0);
+        QCOMPARE(d.page->grid()->rowAt(d.page->grid()->viewport()->height() - 1), 899);
+
+        const QString shorter = writeFile(d.h, "shorter.837", interchangeOf(67));
+        d.w->openPath(shorter);
+        QCOMPARE(d.page->model()->segmentCount(), 67L);
+        QCOMPARE(d.page->firstVisibleSegment(), 1L);
+        QCOMPARE(d.page->grid()->rowAt(0), 0);
+        // A click on the third row edits segment 3.
+        const QRect third = d.page->grid()->visualRect(d.page->model()->index(2, 1));
+        QTest::mouseClick(d.page->grid()->viewport(), Qt::LeftButton, {}, third.center());
+        QCOMPARE(d.page->editedSegment(), 3L);
+
+        // Opening the same file again after scrolling starts at the top too.
+        d.page->closeEditor();
+        d.page->setFirstVisibleSegment(40);
+        QVERIFY(d.page->firstVisibleSegment() > 1);
+        d.w->openPath(shorter);
+        QCOMPARE(d.page->firstVisibleSegment(), 1L);
+    }
+
+    // A replaced file's node store is let go (its destructor runs and the
+    // file it held goes with it), as File Close lets go of the last one.
+    void aReplacedFileIsLetGo() {
+        Harness h;
+        h.writeSetting("BuildTreeView", QStringLiteral("True"));
+        h.writeSetting("BuildGrid", QStringLiteral("True"));
+        HeldFiles held;
+        frmVELMORA& w = h.start(QString(), held.road());
+        w.openPath(fixture("837p_small.x12"));
+        w.openPath(fixture("837p_small.x12"));
+        QCOMPARE(held.files.size(), size_t(2));
+        QTRY_VERIFY(held.files[0].expired());
+        QVERIFY(!held.files[1].expired());
+        w.openPath(fixture("837p_small.x12"));
+        QTRY_VERIFY(held.files[1].expired());
+        QVERIFY(!held.files[2].expired());
+        // The views show the file now open, read from its own store.
+        QCOMPARE(w.headerTree()->topLevelItemCount(), 2);
+        QCOMPARE(frmVELMORA::itemTag(w.headerTree()->topLevelItem(0)).substr(0, 4), std::string("ISA*"));
+        w.action("mnuCLOSE")->trigger();
+        QTRY_VERIFY(held.files[2].expired());
+    }
+
+    // While the trees of a large file are made, the bar moves on and every
+    // view (the status line included) shows the file before; then all
+    // change at once.
+    void theViewsShowOneFileWhileTheTreesAreMade() {
+        Harness h;
+        h.writeSetting("BuildTreeView", QStringLiteral("True"));
+        h.writeSetting("ExpandAll", QStringLiteral("True"));
+        ManyLevels big;
+        big.levels = 60000;
+        int opens = 0;
+        frmVELMORA& w = h.start(QString(), [&](ParseContext& ctx, const std::string& path, colRecordNodes& n) {
+            if (opens++ == 0) return fillSampleNodes(ctx, path, n);
+            return big(ctx, path, n);
+        });
+        w.openPath(fixture("837p_small.x12"));
+        const QString before = w.statusBox()->text();
+        const QStringList beforeTop = topLabels(w.headerTree());
+        QVERIFY(before.contains(QLatin1String("837p_small.x12")));
+        const QString bigPath = writeFile(h, "big.837", joined(kSegments));
+
+        struct Seen {
+            int bar;
+            QString status;
+            QStringList top;
+        };
+        std::vector<Seen> seen;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (big.roadDone && w.progressBar()->isVisible())
+                seen.push_back({w.progressBar()->value(), w.statusBox()->text(), topLabels(w.headerTree())});
+        });
+        look.start(1);
+        w.openPath(bigPath);
+        look.stop();
+
+        // The window answered while the trees were made, and the bar moved on.
+        QVERIFY2(seen.size() >= 2, qPrintable(QString::number(seen.size())));
+        int highest = 0;
+        for (const Seen& s : seen) {
+            QCOMPARE(s.status, before);
+            QCOMPARE(s.top, beforeTop);
+            QVERIFY(s.bar >= highest);
+            highest = s.bar;
+        }
+        QVERIFY(seen.back().bar > 900);
+        QVERIFY(seen.back().bar > seen.front().bar);
+        // Then every view shows the new file.
+        QVERIFY(w.statusBox()->text().contains(QLatin1String("big.837")));
+        QCOMPARE(topLabels(w.headerTree()), QStringList({QStringLiteral("ISA  BIG"), QStringLiteral("IEA  Trailer")}));
+        // ISA, IEA, GS, GE, three sets of ST and SE, a level and a claim in two of them, 60,000 in the other.
+        QCOMPARE(itemCount(w.headerTree()), 4 + 3 * 2 + 2 * (2 + 60000));
+        QVERIFY(itemLabelled(w.headerTree(), QStringLiteral("CLM  Claim 59999"))->parent()->isExpanded());
+        QVERIFY(!w.progressBar()->isVisible());
+    }
+
+    // "*" on the group of a large file makes every item below it in slices:
+    // the wait cursor shows and the window answers meanwhile.
+    void starOnALargeGroupAnswersWithTheWaitCursor() {
+        Harness h;
+        h.writeSetting("BuildTreeView", QStringLiteral("True"));
+        ManyLevels big;
+        big.levels = 60000;
+        frmVELMORA& w = h.start(QString(), [&](ParseContext& ctx, const std::string& path, colRecordNodes& n) {
+            return big(ctx, path, n);
+        });
+        w.openPath(fixture("837p_small.x12"));
+        QTreeWidget* tree = w.headerTree();
+        QTreeWidgetItem* group = itemLabelled(tree, QStringLiteral("GS  Group"));
+        QVERIFY(group);
+        QTreeWidgetItem* set2 = itemLabelled(tree, QStringLiteral("ST  Set 2"));
+        QCOMPARE(set2->childCount(), 0);  // made when first asked for
+
+        int ticks = 0, waiting = 0;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            ++ticks;
+            if (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor)
+                ++waiting;
+        });
+        look.start(1);
+        tree->setFocus();
+        tree->setCurrentItem(group);
+        QTest::keyClick(tree, Qt::Key_Asterisk);
+        look.stop();
+        QVERIFY2(ticks >= 2 && waiting >= 2, qPrintable(QStringLiteral("%1 %2").arg(ticks).arg(waiting)));
+        QVERIFY(!QApplication::overrideCursor());
+        // Everything below the group is made and open.
+        QCOMPARE(set2->childCount(), 60000);
+        for (QTreeWidgetItem* item : {group, set2, set2->child(0), set2->child(59999)}) QVERIFY(item->isExpanded());
+        QCOMPARE(itemLabelled(tree, QStringLiteral("ST  Set 3"))->child(0)->text(0), QStringLiteral("HL  Level 0"));
+        // The window takes commands again.
+        QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(tree->currentItem(), itemLabelled(tree, QStringLiteral("ST  Set 1")));
+    }
+
+    // Up and Down in the header tree select a node as a click does: it
+    // turns bold and the transaction tree shows what lies below it.
+    void upAndDownSelectAsAClickDoes() {
+        Harness h;
+        h.writeSetting("BuildTreeView", QStringLiteral("True"));
+        frmVELMORA& w = h.start(QString(), &fillSampleNodes);
+        w.openPath(fixture("837p_small.x12"));
+        QTreeWidget* tree = w.headerTree();
+        QTreeWidgetItem* isa = tree->topLevelItem(0);
+        QTreeWidgetItem* gs = isa->child(0);
+        QTreeWidgetItem* st = gs->child(0);
+        tree->setFocus();
+        tree->setCurrentItem(isa);
+        QCOMPARE(w.transactionTree()->topLevelItemCount(), 0);
+
+        QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(tree->currentItem(), gs);
+        QVERIFY(gs->font(0).bold());
+        QCOMPARE(w.transactionTree()->topLevelItemCount(), 1);
+        QCOMPARE(frmVELMORA::itemKey(w.transactionTree()->topLevelItem(0)), frmVELMORA::itemKey(gs));
+
+        QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(tree->currentItem(), st);
+        QVERIFY(st->font(0).bold());
+        QVERIFY(!gs->font(0).bold());
+        QCOMPARE(frmVELMORA::itemKey(w.transactionTree()->topLevelItem(0)), frmVELMORA::itemKey(st));
+        QVERIFY(w.transactionTree()->topLevelItem(0)->childCount() > 0);
+
+        QTest::keyClick(tree, Qt::Key_Up);
+        QCOMPARE(tree->currentItem(), gs);
+        QVERIFY(gs->font(0).bold() && !st->font(0).bold());
+        QCOMPARE(frmVELMORA::itemKey(w.transactionTree()->topLevelItem(0)), frmVELMORA::itemKey(gs));
+    }
+
+    // The file panel marks the file on screen: after File Open, and after
+    // Cancel in the save question when another file was chosen in it.
+    void theFilePanelMarksTheFileOnScreen() {
+        Detail d;
+        const QString other = writeFile(d.h, "other.837", joined(kSegments));
+        QTRY_COMPARE(markedFile(*d.w), QStringLiteral("claims.837"));
+
+        d.h.dialog.answer = other;
+        d.act("mnuOPEN")->trigger();
+        QCOMPARE(d.w->fileName(), std::string("other.837"));
+        QTRY_COMPARE(markedFile(*d.w), QStringLiteral("other.837"));
+
+        // A change, then the other file chosen in the panel and Cancel.
+        d.page->grdSEGMENT_Click(9);
+        d.page->editor()->setText(QStringLiteral("N3*1 NEW ST~"));
+        d.page->closeEditor();
+        int asked = 0;
+        d.page->setDialogRunner(cancelTheQuestion(asked));
+        auto* files = qobject_cast<QFileSystemModel*>(d.w->fileList()->model());
+        d.w->fileList()->setCurrentIndex(files->index(d.path));
+        d.w->filBOX_Click();
+        QCOMPARE(markedFile(*d.w), QStringLiteral("claims.837"));
+        d.w->selectButton()->click();
+        QCOMPARE(asked, 1);
+        QCOMPARE(d.w->fileName(), std::string("other.837"));
+        QCOMPARE(markedFile(*d.w), QStringLiteral("other.837"));
+
+        // A file that cannot be read leaves the mark on the file on screen.
+        d.page->setDialogRunner([](QDialog& dialog) {
+            qobject_cast<QMessageBox*>(&dialog)->button(QMessageBox::Discard)->click();
+        });
+        d.h.dialog.answer = d.h.dir.filePath(QStringLiteral("gone.837"));
+        d.act("mnuOPEN")->trigger();
+        QCOMPARE(d.w->fileName(), std::string("other.837"));
+        QCOMPARE(markedFile(*d.w), QStringLiteral("other.837"));
+
+        // After File Close nothing is marked.
+        d.act("mnuCLOSE")->trigger();
+        QCOMPARE(markedFile(*d.w), QString());
+    }
+
+    // A caption wider than the header tree, with its error mark, shows
+    // whole: the tree scrolls sideways instead of cutting it.
+    void aLongCaptionScrollsSideways() {
+        Harness h;
+        h.writeSetting("BuildTreeView", QStringLiteral("True"));
+        const std::string longName(160, 'W');
+        frmVELMORA& w = h.start(QString(), [&](ParseContext& ctx, const std::string&, colRecordNodes& n) {
+            ctx.delims = Delimiters{'*', ':', '~'};
+            auto& isa = n.Add("ISA*~", "ISA  Interchange", "", 1, "ISA", 0, kNone, "", "L_ISA");
+            auto& gs = n.Add("GS*~", "GS  Group", isa.Key, 2, "GS", 4, kNone, "", "L_GS");
+            n.Add("ST*837*1~", "ST  " + longName, gs.Key, 3, "ST", 4, -2, "Errors Detected", "H_TS");
+            RoadResult r;
+            r.parsed = true;
+            return r;
+        });
+        w.resize(w.minimumSize());
+        w.openPath(fixture("837p_small.x12"));
+        QCoreApplication::processEvents();
+        QTreeWidget* tree = w.headerTree();
+        QTreeWidgetItem* st = tree->topLevelItem(0)->child(0)->child(0);
+        QVERIFY(st->text(0).endsWith(QLatin1String("<<Errors Detected>>")));
+        QVERIFY(tree->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(tree->horizontalScrollBar()->isVisible());
+        QVERIFY(shownWhole(tree, st));
+        QVERIFY(shownWhole(tree, tree->topLevelItem(0)));
+    }
+
+    // At the smallest window size the status line and the captions of the
+    // Segment Detail buttons show whole; with nothing selected the element
+    // grid shows no empty coloured cells.
+    void theSmallestWindowCutsNoCaption() {
+        Detail d;
+        d.w->resize(d.w->minimumSize());
+        QCoreApplication::processEvents();
+        QCOMPARE(d.w->size(), d.w->minimumSize());
+        for (const char* name : {"tbcUCASE", "tbcCPYDTA", "tbcUPDATE", "tbcINSERT0", "tbcINSERT1", "tbcINSERT2"}) {
+            auto* b = d.w->findChild<QPushButton*>(QLatin1String(name));
+            QVERIFY2(b->isVisible(), name);
+            QVERIFY2(captionFits(b), qPrintable(QStringLiteral("%1: %2 wide").arg(QLatin1String(name)).arg(b->width())));
+        }
+        // The status line is longer than the window is wide: it takes more lines, all of them shown.
+        ui::StatusLine* status = d.w->statusBox();
+        QVERIFY(status->text().contains(QLatin1String("Parsed Records: 12")));
+        QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) > status->viewport()->width());
+        QVERIFY(status->document()->size().height() <= status->viewport()->height());
+    }
+
+    void theElementGridShowsNoEmptyCellsWhenNothingIsChosen() {
+        Harness h;
+        h.writeSetting("BuildTreeView", QStringLiteral("True"));
+        frmVELMORA& w = h.start(QString(), &fillSampleNodes);
+        w.openPath(fixture("837p_small.x12"));
+        QTableWidget* grid = w.elementGrid();
+        auto filledCells = [grid] {
+            int cells = 0;
+            for (int c = 0; c < grid->columnCount(); ++c) cells += grid->item(0, c) ? 1 : 0;
+            return cells;
+        };
+        QCOMPARE(filledCells(), 0);
+        // A segment clicked fills it; File Close empties it again.
+        QTreeWidgetItem* st = w.headerTree()->topLevelItem(0)->child(0)->child(0);
+        w.trvHEADER_NodeClick(st);
+        w.trvTRANSACTION_NodeClick(w.transactionTree()->topLevelItem(0));
+        QVERIFY(filledCells() > 2);
+        w.action("mnuCLOSE")->trigger();
+        QCOMPARE(filledCells(), 0);
+    }
+
+    void theCopyRangeDialogShowsItsWholeTitle() {
+        RecordingNotifier notes;
+        ui::frmCOPY_SEG_RANGE dialog(notes);
+        dialog.show();
+        QFont title = QApplication::font("QMdiSubWindowTitleBar");
+        title.setBold(true);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Copy Segment Range to Clipboard"));
+        // The title text and the window's icon and buttons beside it.
+        QVERIFY(dialog.width() >= QFontMetrics(title).horizontalAdvance(dialog.windowTitle()) + 100);
+    }
+};
+
+VELMORA_REGISTER_TEST(WindowInUseTest)
+
+#include "window_in_use_test.moc"
