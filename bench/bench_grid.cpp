@@ -9,10 +9,11 @@
 // a repaint while what it let go is released beside it. The open also says
 // the longest the window went without handling its events, and the most
 // memory the process has held by then. --expand-all opens with Expand All
-// on; --star N then presses "*" on the group node of the header tree and
-// opens FILE again N times, saying how long each took, the longest the
-// window went without handling events, and the memory held after each.
-// usage: velmora-bench-grid [--trees] [--expand-all] [--star N] FILE [SECOND]
+// on; --star then presses "*" on the group node of the header tree, and
+// --reopen N opens FILE again N times, saying how long each took, the
+// longest the window went without handling events, and the memory held
+// after each (once what was let go has gone back to the system).
+// usage: velmora-bench-grid [--trees] [--expand-all] [--star] [--reopen N] FILE [SECOND]
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -118,8 +119,22 @@ QTreeWidgetItem* itemStartingWith(QTreeWidget* tree, const QString& text) {
     return nullptr;
 }
 
-// "*" on the group node of the header tree, then FILE opened again `again` times.
-void starAndReopen(frmVELMORA& window, const QString& file, int again) {
+// The memory held once it has stopped falling (what was let go is given
+// back beside the window), at most some 20 seconds on.
+double settledResidentMB() {
+    double last = residentMB();
+    for (int i = 0; i < 40; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        QApplication::processEvents();
+        const double now = residentMB();
+        if (now > last * 0.995) return now;
+        last = now;
+    }
+    return last;
+}
+
+// "*" on the group node of the header tree.
+void star(frmVELMORA& window) {
     Stretches still;
     QTreeWidget* tree = window.headerTree();
     if (QTreeWidgetItem* group = itemStartingWith(tree, QStringLiteral("GS "))) {
@@ -140,6 +155,11 @@ void starAndReopen(frmVELMORA& window, const QString& file, int again) {
                     after);
         std::printf("%-46s %8.4f s\n", "  longest without handling events", longest);
     }
+}
+
+// FILE opened again `again` times.
+void reopen(frmVELMORA& window, const QString& file, int again) {
+    Stretches still;
     for (int i = 1; i <= again; ++i) {
         auto t = Clock::now();
         still.start();
@@ -147,25 +167,23 @@ void starAndReopen(frmVELMORA& window, const QString& file, int again) {
         draw(window);
         const double took = since(t);
         const double longest = still.stop();
-        // What was let go goes back to the system beside the window.
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        QApplication::processEvents();
         std::printf("open again (%d) and paint %32.4f s  (longest without events %.3f s, memory held %.0f MB)\n", i,
-                    took, longest, residentMB());
+                    took, longest, settledResidentMB());
     }
 }
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bool trees = false, expandAll = false;
-    int star = -1;
+    bool trees = false, expandAll = false, starGroup = false;
+    int again = -1;
     for (; argc > 1 && std::string_view(argv[1]).substr(0, 2) == "--"; --argc, ++argv) {
         const std::string_view option = argv[1];
         if (option == "--trees") trees = true;
         else if (option == "--expand-all") expandAll = true;
-        else if (option == "--star" && argc > 2) {
-            star = std::atoi(argv[2]);
+        else if (option == "--star") starGroup = true;
+        else if (option == "--reopen" && argc > 2) {
+            again = std::atoi(argv[2]);
             --argc;
             ++argv;
         } else {
@@ -174,7 +192,7 @@ int main(int argc, char** argv) {
         }
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: velmora-bench-grid [--trees] [--expand-all] [--star N] FILE [SECOND]\n");
+        std::fprintf(stderr, "usage: velmora-bench-grid [--trees] [--expand-all] [--star] [--reopen N] FILE [SECOND]\n");
         return 2;
     }
     MemorySettingsStore store;
@@ -206,9 +224,10 @@ int main(int argc, char** argv) {
                 open);
     std::printf("%-46s %8.4f s\n", "first paint after the open", openPaint);
     std::printf("%-46s %8.4f s\n", "  longest without handling events", longestStill);
-    std::printf("%-46s %8.0f MB\n", "memory held after the open", residentMB());
-    if (star >= 0) {
-        starAndReopen(window, QString::fromLocal8Bit(argv[1]), star);
+    if (starGroup || again >= 0) {
+        std::printf("%-46s %8.0f MB\n", "memory held after the open", settledResidentMB());
+        if (starGroup) star(window);
+        if (again > 0) reopen(window, QString::fromLocal8Bit(argv[1]), again);
         window.close();
         return 0;
     }

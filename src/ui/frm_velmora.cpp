@@ -127,7 +127,10 @@ void frmVELMORA::setSegmentDetailWidget(QWidget* page) {
 }
 
 void HeaderTreeWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Asterisk && beforeExpandBelow && currentItem()) beforeExpandBelow(currentItem());
+    if (event->key() == Qt::Key_Asterisk && expandAllBelow && currentItem()) {
+        expandAllBelow(currentItem());
+        return;
+    }
     QTreeWidgetItem* before = currentItem();
     QTreeWidget::keyPressEvent(event);
     QTreeWidgetItem* now = currentItem();
@@ -275,7 +278,7 @@ void frmVELMORA::buildWidgets() {
     shpERRORS->hide();
     auto* headerTree = new HeaderTreeWidget(headersPage);
     headerTree->movedByKey = [this](QTreeWidgetItem* it) { trvHEADER_NodeClick(it); };
-    headerTree->beforeExpandBelow = [this](QTreeWidgetItem* it) { fillHeaderSetsBelow(it); };
+    headerTree->expandAllBelow = [this](QTreeWidgetItem* it) { expandHeaderBelow(it); };
     trvHEADER = headerTree;
     trvHEADER->setObjectName(QStringLiteral("trvHEADER"));
     trvHEADER->setHeaderHidden(true);

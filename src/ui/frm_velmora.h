@@ -228,8 +228,12 @@ private:
     // Makes the items of these waiting sets in slices, the window answering
     // between them; the wait cursor shows once it takes longer than a slice.
     void fillHeaderSetsAnswering(const std::vector<long>& setIds);
-    // "*" on a header item: the items still to be made below it.
-    void fillHeaderSetsBelow(QTreeWidgetItem* top);
+    void fillHeaderSets(const std::vector<long>& setIds, Slices& slices);
+    // "*" on a header item: every item below it is made and opened, in
+    // slices as above.
+    void expandHeaderBelow(QTreeWidgetItem* top);
+    // Opens top and every item below it, a block of rows at a time.
+    void openInSlices(QTreeWidget* tree, QTreeWidgetItem* top, Slices& slices);
     // The file panel marks the file on screen (nothing when it shows another folder).
     void markShownFile();
     void hldNODES_ErrorNodeAdded(clsRecordNode& node);

@@ -67,14 +67,13 @@ private:
 };
 
 // The header tree. A key that moves the current node (Up, Down, the paging
-// keys) is told as a click on the node it moved to; before "*" opens every
-// node below the current one, the items still to be made below it are asked
-// for.
+// keys) is told as a click on the node it moved to; "*", which opens every
+// node below the current one, is left to the window.
 class HeaderTreeWidget : public QTreeWidget {
 public:
     using QTreeWidget::QTreeWidget;
     std::function<void(QTreeWidgetItem*)> movedByKey;
-    std::function<void(QTreeWidgetItem*)> beforeExpandBelow;
+    std::function<void(QTreeWidgetItem*)> expandAllBelow;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

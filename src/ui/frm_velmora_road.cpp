@@ -83,6 +83,18 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// The window is busy while it lives: it takes no command.
+class BusyFlag {
+public:
+    explicit BusyFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~BusyFlag() { flag_ = false; }
+    BusyFlag(const BusyFlag&) = delete;
+    BusyFlag& operator=(const BusyFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
 // Opens an item's ancestors in its tree (nothing while it is in none).
 void makeVisible(QTreeWidgetItem* item) {
     for (QTreeWidgetItem* p = item ? item->parent() : nullptr; p; p = p->parent())
@@ -151,22 +163,26 @@ ProgressFn progressInto(std::atomic<int>& bar, int from, int to) {
 
 // Work on the window's thread that may take long goes in slices: the
 // window handles its events between them (it repaints and moves its bar;
-// its own input is not taken while it is busy).
+// its own input is not taken while it is busy). Asked to, it shows the wait
+// cursor once the work has taken longer than a slice.
 class frmVELMORA::Slices {
 public:
     static constexpr int kSliceMs = 40;
-    Slices() { timer_.start(); }
+    explicit Slices(bool waitCursor) : waitCursor_(waitCursor) { timer_.start(); }
     bool due() const { return timer_.elapsed() >= kSliceMs; }
     void pause() {
-        ++pauses_;
+        if (waitCursor_ && !wait_) wait_.emplace();
         QCoreApplication::processEvents();
         timer_.restart();
     }
-    int pauses() const { return pauses_; }
+    void pauseIfDue() {
+        if (due()) pause();
+    }
 
 private:
     QElapsedTimer timer_;
-    int pauses_ = 0;
+    bool waitCursor_;
+    std::optional<WaitCursor> wait_;
 };
 
 // The header items and error rows of a file being opened, apart from the
@@ -232,11 +248,7 @@ void frmVELMORA::OpenedFile::read(const Plan& plan, Notifier& notifier, std::ato
 
 bool frmVELMORA::prcDISPLAY_FILE() {
     if (busy_) return false;
-    struct Busy {
-        bool& f;
-        explicit Busy(bool& b) : f(b) { f = true; }
-        ~Busy() { f = false; }
-    } busy(busy_);
+    BusyFlag busy(busy_);
 
     OpenedFile opened;
     opened.path = fullFilePath();
@@ -346,7 +358,7 @@ void frmVELMORA::buildHeaderViews(OpenedFile& opened, HeaderBuild& build) {
     headerFill_.expandAll = s_.ExpandAll;
     const size_t total = opened.headerKeys.size() + opened.errorKeys.size();
     size_t done = 0;
-    Slices slices;
+    Slices slices(false);  // the open shows the wait cursor itself
     auto step = [&] {
         if (++done % 64 != 0 || !slices.due()) return;
         barPROGRESS->setValue(barValue(900, 1000, done, total));
@@ -394,7 +406,6 @@ void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, ShownHea
         // The items made apart take their places; the tree lays them out
         // once, when it next draws, and opens what was to be visible.
         trvHEADER->addTopLevelItems(build.root.takeChildren());
-        if (headerFill_.expandAll) trvHEADER->expandAll();
         for (QTreeWidgetItem* item : build.shownLater) makeVisible(item);
         build.taken = true;
         for (QListWidgetItem* row : build.errorRows) lvwERROR->addItem(row);
@@ -411,13 +422,21 @@ void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, ShownHea
         tbcSELECT->setEnabled(true);
     }
 
-    barPROGRESS->hide();
-    gridOrProgress_->setCurrentWidget(grdFIELDS);
     if (s_.BuildGrid) emit segmentListLoaded();
     else detailAvail_->setAvailable(SegmentDetail, false);
     blnFILE_SHOWN = true;
     const long shownCount = opened.recordCount >= 1 ? opened.recordCount : objRECORDS.Count();
     tbxMESSAGE->setText(tbxMESSAGE->text() + QStringLiteral("   Parsed Records: ") + QString::number(shownCount));
+    // Expand All: every view shows the new file; the header tree opens
+    // every item, a block of rows at a time, the bar standing at its end.
+    if (opened.parsed && headerFill_.expandAll) {
+        Slices slices(false);
+        for (int i = 0; i < trvHEADER->topLevelItemCount(); ++i)
+            openInSlices(trvHEADER, trvHEADER->topLevelItem(i), slices);
+        if (trvHEADER->topLevelItemCount() > 0) trvHEADER->scrollToItem(trvHEADER->topLevelItem(0));
+    }
+    barPROGRESS->hide();
+    gridOrProgress_->setCurrentWidget(grdFIELDS);
     emit fileDisplayed();
 }
 
@@ -430,9 +449,15 @@ void frmVELMORA::prcRESET_HEADER() {
 namespace {
 // Tree items taken out of their tree and apart from each other: deleting one
 // touches nothing but its own data.
+// They are taken apart where they are deleted, off the window's thread:
+// out of their tree they belong to no view.
 struct TakenItems {
     std::vector<QTreeWidgetItem*> items;
     ~TakenItems() {
+        for (size_t i = 0; i < items.size(); ++i) {
+            const QList<QTreeWidgetItem*> children = items[i]->takeChildren();
+            items.insert(items.end(), children.begin(), children.end());
+        }
         for (QTreeWidgetItem* item : items) delete item;
     }
 };
@@ -442,13 +467,15 @@ struct TakenItems {
 // and deleted off the window's thread.
 void frmVELMORA::emptyTree(QTreeWidget* tree) {
     tree->clearSelection();
+    {
+        // The tree forgets which items were open first, at once, rather than
+        // item by item as they leave it.
+        const QSignalBlocker quiet(tree);
+        tree->collapseAll();
+    }
     auto taken = std::make_unique<TakenItems>();
     const QList<QTreeWidgetItem*> top = tree->invisibleRootItem()->takeChildren();
     taken->items.assign(top.begin(), top.end());
-    for (size_t i = 0; i < taken->items.size(); ++i) {
-        const QList<QTreeWidgetItem*> children = taken->items[i]->takeChildren();
-        taken->items.insert(taken->items.end(), children.begin(), children.end());
-    }
     releaser_.release(std::move(taken));
 }
 
@@ -609,43 +636,95 @@ bool frmVELMORA::fillSomeOfSet(long setId, const Slices* slices) {
     return finished;
 }
 
-void frmVELMORA::fillHeaderSetsAnswering(const std::vector<long>& setIds) {
-    if (setIds.empty()) return;
-    struct Busy {
-        bool& f;
-        explicit Busy(bool& b) : f(b) { f = true; }
-        ~Busy() { f = false; }
-    } busy(busy_);
-    std::optional<WaitCursor> wait;
-    Slices slices;
+void frmVELMORA::fillHeaderSets(const std::vector<long>& setIds, Slices& slices) {
     for (long id : setIds) {
-        while (!fillSomeOfSet(id, &slices)) {
-            if (!wait) wait.emplace();
-            slices.pause();
-        }
-        if (slices.due()) {
-            if (!wait) wait.emplace();
-            slices.pause();
-        }
+        while (!fillSomeOfSet(id, &slices)) slices.pause();
+        slices.pauseIfDue();
     }
 }
 
-void frmVELMORA::fillHeaderSetsBelow(QTreeWidgetItem* top) {
-    if (!top || busy_ || headerFill_.waiting.empty()) return;
-    std::vector<std::pair<int, long>> below;  // in the tree's order
-    for (const auto& [id, w] : headerFill_.waiting) {
-        for (QTreeWidgetItem* p = w.item; p; p = p->parent()) {
-            if (p != top) continue;
-            const QTreeWidgetItem* parent = w.item->parent();
-            below.emplace_back(parent ? parent->indexOfChild(w.item) : trvHEADER->indexOfTopLevelItem(w.item), id);
-            break;
-        }
+void frmVELMORA::fillHeaderSetsAnswering(const std::vector<long>& setIds) {
+    if (setIds.empty()) return;
+    BusyFlag busy(busy_);
+    Slices slices(true);
+    fillHeaderSets(setIds, slices);
+}
+
+void frmVELMORA::expandHeaderBelow(QTreeWidgetItem* top) {
+    if (!top || busy_) return;
+    BusyFlag busy(busy_);
+    Slices slices(true);
+    // The items still to be made below it.
+    std::vector<long> below;
+    for (const auto& [id, w] : headerFill_.waiting)
+        for (QTreeWidgetItem* p = w.item; p; p = p->parent())
+            if (p == top) {
+                below.push_back(id);
+                break;
+            }
+    fillHeaderSets(below, slices);
+    openInSlices(trvHEADER, top, slices);
+}
+
+namespace {
+// The number of items below item, counted up to limit + 1.
+int itemsBelow(const QTreeWidgetItem* item, int limit) {
+    int n = 0;
+    std::vector<const QTreeWidgetItem*> stack{item};
+    while (!stack.empty() && n <= limit) {
+        const QTreeWidgetItem* i = stack.back();
+        stack.pop_back();
+        n += i->childCount();
+        for (int c = 0; c < i->childCount(); ++c)
+            if (i->child(c)->childCount() > 0) stack.push_back(i->child(c));
     }
-    std::sort(below.begin(), below.end());
-    std::vector<long> ids;
-    ids.reserve(below.size());
-    for (const auto& b : below) ids.push_back(b.second);
-    fillHeaderSetsAnswering(ids);
+    return n;
+}
+}  // namespace
+
+// A tree lays out every row below an item it opens at once, however many
+// there are. So the items below top open in blocks of at most kBlockRows:
+// first, while top is closed (the tree then has few rows to search), every
+// item below a block's first item is marked open; then the blocks' first
+// items open in the tree's order, each laying out its own rows, with the
+// window's events handled between them. An item with more rows below it
+// opens alone, its children making blocks of their own, unless it has more
+// than kAloneChildren children: each child opened on its own would move the
+// rows of all the siblings after it, so it makes one block however large.
+void frmVELMORA::openInSlices(QTreeWidget* tree, QTreeWidgetItem* top, Slices& slices) {
+    constexpr int kBlockRows = 8000;
+    constexpr int kAloneChildren = 2048;
+    const QSignalBlocker quiet(tree);  // nothing waits below: nobody needs to hear of each one
+    top->setExpanded(false);
+    std::vector<QTreeWidgetItem*> firsts;  // in the tree's order
+    std::vector<QTreeWidgetItem*> stack{top};
+    while (!stack.empty()) {
+        QTreeWidgetItem* item = stack.back();
+        stack.pop_back();
+        firsts.push_back(item);
+        if (item->childCount() <= kAloneChildren && itemsBelow(item, kBlockRows) > kBlockRows) {
+            // Too many for one block: it opens alone, its children make blocks of their own.
+            for (int c = item->childCount() - 1; c >= 0; --c)
+                if (item->child(c)->childCount() > 0) stack.push_back(item->child(c));
+        } else {
+            std::vector<QTreeWidgetItem*> inner{item};
+            while (!inner.empty()) {
+                QTreeWidgetItem* i = inner.back();
+                inner.pop_back();
+                for (int c = 0; c < i->childCount(); ++c) {
+                    QTreeWidgetItem* child = i->child(c);
+                    if (child->childCount() == 0) continue;
+                    child->setExpanded(true);
+                    inner.push_back(child);
+                }
+            }
+        }
+        slices.pauseIfDue();
+    }
+    for (QTreeWidgetItem* first : firsts) {
+        first->setExpanded(true);
+        slices.pauseIfDue();
+    }
 }
 
 QTreeWidgetItem* frmVELMORA::headerItem(const std::string& key) {

@@ -254,17 +254,27 @@ private slots:
         w.openPath(bigPath);
         look.stop();
 
-        // The window answered while the trees were made, and the bar moved on.
-        QVERIFY2(seen.size() >= 2, qPrintable(QString::number(seen.size())));
+        // The window answered while the trees were made, the bar moving on;
+        // it showed the file before, name and tree alike, until the new one
+        // took the place of both at once (with Expand All its tree then opens).
+        const QStringList newTop = {QStringLiteral("ISA  BIG"), QStringLiteral("IEA  Trailer")};
+        const QString after = w.statusBox()->text();
+        QVERIFY(after.contains(QLatin1String("big.837")) && after.contains(QLatin1String("Parsed Records: 7")));
+        size_t old = 0;
         int highest = 0;
         for (const Seen& s : seen) {
-            QCOMPARE(s.status, before);
-            QCOMPARE(s.top, beforeTop);
+            const bool wasOld = s.status == before && s.top == beforeTop;
+            QVERIFY(wasOld || (s.status == after && s.top == newTop));
+            if (wasOld) {
+                QCOMPARE(old, size_t(&s - seen.data()));  // no old state after a new one
+                ++old;
+            }
             QVERIFY(s.bar >= highest);
             highest = s.bar;
         }
-        QVERIFY(seen.back().bar > 900);
-        QVERIFY(seen.back().bar > seen.front().bar);
+        QVERIFY2(old >= 2, qPrintable(QString::number(old)));
+        QVERIFY(seen[old - 1].bar > 900);
+        QVERIFY(seen[old - 1].bar > seen.front().bar);
         // Then every view shows the new file.
         QVERIFY(w.statusBox()->text().contains(QLatin1String("big.837")));
         QCOMPARE(topLabels(w.headerTree()), QStringList({QStringLiteral("ISA  BIG"), QStringLiteral("IEA  Trailer")}));
