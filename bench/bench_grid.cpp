@@ -119,18 +119,14 @@ QTreeWidgetItem* itemStartingWith(QTreeWidget* tree, const QString& text) {
     return nullptr;
 }
 
-// The memory held once it has stopped falling (what was let go is given
-// back beside the window), at most some 20 seconds on.
-double settledResidentMB() {
-    double last = residentMB();
-    for (int i = 0; i < 40; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+// The memory held once what the window let go is gone and the memory it
+// held given back (at most a minute on).
+double settledResidentMB(frmVELMORA& window) {
+    for (int i = 0; i < 600 && !window.releasesDone(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         QApplication::processEvents();
-        const double now = residentMB();
-        if (now > last * 0.995) return now;
-        last = now;
     }
-    return last;
+    return residentMB();
 }
 
 // "*" on the group node of the header tree.
@@ -168,7 +164,7 @@ void reopen(frmVELMORA& window, const QString& file, int again) {
         const double took = since(t);
         const double longest = still.stop();
         std::printf("open again (%d) and paint %32.4f s  (longest without events %.3f s, memory held %.0f MB)\n", i,
-                    took, longest, settledResidentMB());
+                    took, longest, settledResidentMB(window));
     }
 }
 
@@ -225,7 +221,7 @@ int main(int argc, char** argv) {
     std::printf("%-46s %8.4f s\n", "first paint after the open", openPaint);
     std::printf("%-46s %8.4f s\n", "  longest without handling events", longestStill);
     if (starGroup || again >= 0) {
-        std::printf("%-46s %8.0f MB\n", "memory held after the open", settledResidentMB());
+        std::printf("%-46s %8.0f MB\n", "memory held after the open", settledResidentMB(window));
         if (starGroup) star(window);
         if (again > 0) reopen(window, QString::fromLocal8Bit(argv[1]), again);
         window.close();

@@ -125,6 +125,9 @@ public:
     void setLeaveCheck(std::function<bool()> check) { leaveCheck_ = std::move(check); }
     bool mayLeaveFile() { return !leaveCheck_ || leaveCheck_(); }
 
+    // Whether what a replaced or closed file held is let go and its memory given back.
+    bool releasesDone() { return releaser_.idle(); }
+
 signals:
     // After every open that read a file, when its views are filled.
     void fileDisplayed();

@@ -693,7 +693,7 @@ int itemsBelow(const QTreeWidgetItem* item, int limit) {
 // rows of all the siblings after it, so it makes one block however large.
 void frmVELMORA::openInSlices(QTreeWidget* tree, QTreeWidgetItem* top, Slices& slices) {
     constexpr int kBlockRows = 8000;
-    constexpr int kAloneChildren = 2048;
+    constexpr int kAloneChildren = 8192;
     const QSignalBlocker quiet(tree);  // nothing waits below: nobody needs to hear of each one
     top->setExpanded(false);
     std::vector<QTreeWidgetItem*> firsts;  // in the tree's order

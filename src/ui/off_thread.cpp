@@ -79,11 +79,18 @@ void Releaser::returnMemory() {
     add(nullptr);
 }
 
+bool Releaser::idle() {
+    std::lock_guard lock(mutex_);
+    return queue_.empty() && !working_;
+}
+
 void Releaser::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
+        working_ = false;
         work_.wait(lock, [this] { return stop_ || !queue_.empty(); });
         if (queue_.empty()) return;
+        working_ = true;
         while (!queue_.empty()) {
             std::shared_ptr<void> thing = std::move(queue_.front());
             queue_.pop_front();

@@ -57,6 +57,8 @@ public:
     }
     // Gives freed memory back to the system, after what is handed over now.
     void returnMemory();
+    // Whether everything handed over is gone (and the memory given back when asked).
+    bool idle();
 
 private:
     void add(std::shared_ptr<void> thing);
@@ -67,6 +69,7 @@ private:
     std::deque<std::shared_ptr<void>> queue_;
     bool stop_ = false;
     bool trim_ = false;
+    bool working_ = false;
     std::thread thread_;
 };
 
