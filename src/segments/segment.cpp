@@ -137,8 +137,10 @@ namespace {
 class segForeign : public Segment {
 public:
     enum class Kind { Unidentified, OutOfOrder, OfALoopOutOfOrder };
-    segForeign(std::string id, Kind kind) : id_(std::move(id)), kind_(kind) {}
+    // outside: kept after its set's SE, and so not counted for it
+    segForeign(std::string id, Kind kind, bool outside) : id_(std::move(id)), kind_(kind), outside_(outside) {}
     std::string_view SegmentID() const override { return id_; }
+    long fncRecordCount() const override { return outside_ ? 0 : Segment::fncRecordCount(); }
 
 protected:
     bool isOwnSegment(ParseContext&, const std::string&) const override { return true; }
@@ -159,6 +161,7 @@ protected:
 private:
     std::string id_;
     Kind kind_;
+    bool outside_;
 };
 
 }  // namespace
@@ -204,7 +207,7 @@ bool Segment::keepWithMisplacedLoop(ParseContext& ctx, std::string& rec, const s
 }
 
 void Segment::keepForeign(ParseContext& ctx, std::string& rec, const std::string& id, int kind) {
-    auto seg = std::make_unique<segForeign>(id, static_cast<segForeign::Kind>(kind));
+    auto seg = std::make_unique<segForeign>(id, static_cast<segForeign::Kind>(kind), ctx.afterSetTrailer);
     seg->LoopID = LoopID;
     seg->parse(ctx, rec);
     if (!foreign_) foreign_ = std::make_unique<std::vector<std::unique_ptr<Segment>>>();

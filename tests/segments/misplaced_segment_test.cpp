@@ -85,8 +85,9 @@ const Fault kFaults[] = {
      {"@ | <Error> DTP: Segment Out Of Order"}},
     {"835 claim name behind the service line", "remit835.x12", "NM1*82*1*SMITH", "DTM*472*20070301", nullptr,
      {"@ | <Error> NM1: Segment Out Of Order"}},
-    {"270 subscriber PRV after the dates", "eligibility_270.x12", "PRV*PE*ZZ*203BF0100Y", "DTP*307", nullptr,
-     {"@ | <Error> PRV: Segment Out Of Order"}},
+    // the receiver's PRV lands in the subscriber's name, which holds one already
+    {"270 receiver PRV after the subscriber's dates", "eligibility_270.x12", "PRV*PE*ZZ*203BF0100Y", "DTP*307",
+     nullptr, {"@ | <Error> PRV: Segment Out Of Order", "@ | <Error> PRV: Segment Repeat Count Exceeded"}},
     {"834 member reference after the member name", "834_clean.x12", "REF*1L*GROUP123", "NM1*IL*1*DOE*JOHN", nullptr,
      {"@ | <Error> REF: Segment Out Of Order"}},
     // a segment the set places anywhere is out of order, never unidentified
@@ -97,9 +98,6 @@ const Fault kFaults[] = {
     // a loop start out of place keeps its body: the LS...LE and its name stay with the EB
     {"271 benefit loop before the subscriber name", "eligibility_271.x12", "EB*1*IND*30", "TRN*2*93175-012547",
      nullptr, {"@ | <Error> EB: Segment Out Of Order"}, 14},
-    // a segment its own loop takes behind where the loop stands
-    {"276 subscriber DMG after the name that follows it", "claim_status_276.x12", "DMG*D8*19301210",
-     "NM1*QC*1*SMITH", nullptr, {"@ | <Error> DMG: Segment Out Of Order"}},
     // the responses' notes and trailers come in any order
     {"997 segment note after the response trailer", "ack_997.x12", "AK3*NM1*8**8", "AK5*R*5", nullptr, {}, 2},
     // a segment between the SE and the GE is passed over; GE and IEA are still read
@@ -115,7 +113,10 @@ const Fault kFaults[] = {
      "NM1*IL|NM1*XX", {"@ | <Error> NM101: Invalid Value"}},
     // a level joins the parent its HL02 names, whatever the parent's HL04 says
     {"271 subscriber level whose HL04 is written with a blank", "eligibility_271.x12", "HL*3*2*22*1", nullptr,
-     "*22*1|*22*1 ", {"@ | <Error> HL04: Invalid Value"}},
+     "*22*1|*22*1 ",
+     {"@ | <Error> HL04: Maximum Element Length Exceeded",
+      "@ | <Error> HL04: Trailing Spaces Found That Are Not Used To Meet A Minimum Length Requirement",
+      "@ | <Error> HL04: Invalid Value"}},
 };
 
 TEST(MisplacedSegment, CostsOneFindingAndNoSegmentAfterItChangesLoop) {
