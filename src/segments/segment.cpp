@@ -137,10 +137,8 @@ namespace {
 class segForeign : public Segment {
 public:
     enum class Kind { Unidentified, OutOfOrder, OfALoopOutOfOrder };
-    // outside: kept after its set's SE, and so not counted for it
-    segForeign(std::string id, Kind kind, bool outside) : id_(std::move(id)), kind_(kind), outside_(outside) {}
+    segForeign(std::string id, Kind kind) : id_(std::move(id)), kind_(kind) {}
     std::string_view SegmentID() const override { return id_; }
-    long fncRecordCount() const override { return outside_ ? 0 : Segment::fncRecordCount(); }
 
 protected:
     bool isOwnSegment(ParseContext&, const std::string&) const override { return true; }
@@ -161,7 +159,6 @@ protected:
 private:
     std::string id_;
     Kind kind_;
-    bool outside_;
 };
 
 }  // namespace
@@ -180,6 +177,8 @@ void Segment::addUnidentifiedFinding(std::string text) {
 
 bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id) {
     if ((!ctx.insideTransactionSet && !ctx.afterSetTrailer) || id == "ISA") return false;
+    // after its SE the set is closed: the group keeps what stands before its next ST or GE
+    if (ctx.afterSetTrailer && SegmentID() == "ST") return false;
     const ParseContext::Enclosing around = ctx.enclosingLoopTakes(id);
     if (around == ParseContext::Enclosing::Forward) return false;
     // A segment the set places somewhere is out of place here; the loop it
@@ -207,7 +206,7 @@ bool Segment::keepWithMisplacedLoop(ParseContext& ctx, std::string& rec, const s
 }
 
 void Segment::keepForeign(ParseContext& ctx, std::string& rec, const std::string& id, int kind) {
-    auto seg = std::make_unique<segForeign>(id, static_cast<segForeign::Kind>(kind), ctx.afterSetTrailer);
+    auto seg = std::make_unique<segForeign>(id, static_cast<segForeign::Kind>(kind));
     seg->LoopID = LoopID;
     seg->parse(ctx, rec);
     if (!foreign_) foreign_ = std::make_unique<std::vector<std::unique_ptr<Segment>>>();

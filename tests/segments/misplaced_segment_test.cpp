@@ -100,9 +100,9 @@ const Fault kFaults[] = {
      nullptr, {"@ | <Error> EB: Segment Out Of Order"}, 14},
     // the responses' notes and trailers come in any order
     {"997 segment note after the response trailer", "ack_997.x12", "AK3*NM1*8**8", "AK5*R*5", nullptr, {}, 2},
-    // a segment between the SE and the GE is passed over; GE and IEA are still read
+    // a segment between the SE and the GE is passed over with its finding; GE and IEA are still read
     {"835 segment after the SE", "remit835.x12", "REF*1L*GROUP1", "SE*40*0001", nullptr,
-     {"@ | <Error> REF: Segment Out Of Order"}, 1, true},
+     {"@ | <Error> REF*1L*GROUP1~: Unable to identify this Segment ID Code as typed"}, 1, true},
     // a second occurrence where the guide allows one
     {"271 subscriber DMG twice", "eligibility_271.x12", "DMG*D8*19630519", "DMG*D8*19630519", nullptr,
      {"@ | <Error> DMG: Segment Repeat Count Exceeded"}, 1, true},

@@ -59,12 +59,11 @@ void segST::parseChildren(ParseContext& ctx, std::string& rec) {
     ctx.levelsByHL01.clear();
     ctx.tranSet = ST01;
     // after the SE the set takes nothing: what stands before the next ST or
-    // GE is kept after it with its finding
+    // GE is kept by the group with its finding
     loopOver(ctx, rec, [&](const std::string& id) {
         return !ctx.afterSetTrailer && idListed(loop->accepts, id) && takeChild(ctx, rec, id);
     });
     ctx.insideTransactionSet = false;
-    ctx.afterSetTrailer = false;
     ctx.outOfPlace.clear();
     ctx.levelsByHL01.clear();
     ctx.tranSet.clear();

@@ -17,20 +17,23 @@ struct NameContext {
 };
 
 // The IDs the row of the set, level and NM101 accepts. A name whose NM101
-// the guide does not list for its level takes what a name of its place
-// takes, and so do the loops below it: the first row of the set and level.
-// "" when no row has the set and level.
+// the set lists nowhere takes what a name of its place takes, and so do the
+// loops below it: the first row of the set and level. "" when no row has the
+// set and level, or the NM101 is listed for another level.
 inline const char* acceptedBelowName(std::span<const NameContext> rows, const Segment& s) {
     const Delimiters& d = s.delimiters();
     if (fncGetSegmentID(s.lkeyLoopRecord1, d) != "NM1") return "";
     const std::string nm101 = fncGetFieldValue(s.lkeyLoopRecord1, 1, 0, d);
     const char* place = nullptr;
+    bool listed = false;  // the set lists the NM101 at some level: a name of another place
     for (const auto& r : rows) {
-        if (s.lkeyTranSetIDCode != r.set || s.lkeyHierarchLevelCode != r.level) continue;
+        if (s.lkeyTranSetIDCode != r.set) continue;
+        listed = listed || nm101 == r.nm101;
+        if (s.lkeyHierarchLevelCode != r.level) continue;
         if (nm101 == r.nm101) return r.accepts;
         if (!place) place = r.accepts;
     }
-    return place ? place : "";
+    return place && !listed ? place : "";
 }
 
 }  // namespace velmora
