@@ -39,9 +39,65 @@ bool endsLoop(std::string_view ownId, std::string_view id) { return id == "SE" |
 }  // namespace
 
 bool ParseContext::OpenLoop::takesForward(std::string_view id) const {
-    if (id == ownId || endsLoop(ownId, id)) return true;
+    if (id == ownId || endsLoop(ownId, id) || fncTakenInAnyOrder(ownId, id)) return true;
     const int p = placeOf(places, id);
     return p < 0 || p >= reached;
+}
+
+namespace {
+
+// The kinds of loop id opens in the set, each at the place of id.
+std::vector<ParseContext::MisplacedLoop::Kind> kindsOpenedBy(std::string_view set, std::string_view id) {
+    std::vector<ParseContext::MisplacedLoop::Kind> out;
+    for (const auto& [key, places] : fncLoopsOpenedBy(set, id)) out.push_back({key, places, placeOf(places, id)});
+    return out;
+}
+
+}  // namespace
+
+void ParseContext::MisplacedLoop::start(std::string_view set, std::string_view id) {
+    clear();
+    tranSet.assign(set);
+    auto kinds = kindsOpenedBy(set, id);
+    if (!kinds.empty()) levels.push_back({std::string(id), std::move(kinds)});
+}
+
+bool ParseContext::MisplacedLoop::takes(std::string_view id) {
+    // the LE of an LS read in it closes the wrap, and the loop that holds it
+    if (wrapAt < levels.size() && id == "LE") {
+        levels.resize(wrapAt + 1);
+        for (Kind& k : levels.back().kinds) k.reached = INT_MAX;
+        wrapAt = SIZE_MAX;
+        return true;
+    }
+    // the innermost level that holds id going forward takes it; the start of
+    // a level opens another instance, which its parent takes (the start of
+    // the loop out of place is no longer its body)
+    for (size_t at = levels.size(); at-- > 0;) {
+        if (id == levels[at].start) {
+            if (at == 0) return false;
+            continue;
+        }
+        std::vector<Kind> kept;
+        for (const Kind& k : levels[at].kinds) {
+            const int p = placeOf(k.places, id);
+            if (p >= k.reached && findPosNbr(tranSet, k.loopKey, id) >= 0) kept.push_back({k.loopKey, k.places, p});
+        }
+        if (kept.empty()) continue;
+        levels.resize(at + 1);
+        levels[at].kinds = std::move(kept);
+        if (wrapAt != SIZE_MAX && wrapAt > at) wrapAt = SIZE_MAX;
+        if (id == "LS") wrapAt = at;
+        // a loop that opens inside it
+        auto inner = kindsOpenedBy(tranSet, id);
+        std::erase_if(inner, [&](const Kind& k) {
+            return std::any_of(levels[at].kinds.begin(), levels[at].kinds.end(),
+                               [&](const Kind& o) { return o.loopKey == k.loopKey; });
+        });
+        if (!inner.empty()) levels.push_back({std::string(id), std::move(inner)});
+        return true;
+    }
+    return false;
 }
 
 ParseContext::Enclosing ParseContext::enclosingLoopTakes(const std::string& id) {
@@ -83,6 +139,31 @@ public:
     enum class Kind { Unidentified, OutOfOrder, OfALoopOutOfOrder };
     segForeign(std::string id, Kind kind) : id_(std::move(id)), kind_(kind) {}
     std::string_view SegmentID() const override { return id_; }
+    Kind kind() const { return kind_; }
+
+    // Unidentified segments that follow one another are one run: the first
+    // keeps the finding and the node, the others only their texts (end to
+    // end, each with its terminator) and their count, so that a run of junk
+    // or of empty segments costs about its own bytes.
+    void joinRun(ParseContext& ctx, std::string& rec) {
+        runTexts_ += rec;
+        ++runLength_;
+        rec = ctx.next();
+    }
+    long fncRecordCount() const override { return Segment::fncRecordCount() + (runLength_ - 1); }
+    bool fncGET_RECORD_STRINGS(colRecordStrings& data) override {
+        const bool ok = Segment::fncGET_RECORD_STRINGS(data);
+        const char t = delimiters().terminator;
+        // each text ends with its terminator (but the file's last, perhaps)
+        for (size_t from = 0; from < runTexts_.size();) {
+            const size_t end = std::min(runTexts_.find(t, from), runTexts_.size() - 1) + 1;
+            std::string one = runTexts_.substr(from, end - from);
+            std::string id = fncGetSegmentID(one, delimiters());
+            data.Add(std::move(one), std::move(id));
+            from = end;
+        }
+        return ok;
+    }
 
 protected:
     bool isOwnSegment(ParseContext&, const std::string&) const override { return true; }
@@ -97,15 +178,36 @@ protected:
             addUnidentifiedFinding(ownText());
     }
     std::string caption() const override {
-        return id_ + (kind_ == Kind::Unidentified ? "  Unidentified Segment" : "  Segment Out Of Order");
+        if (kind_ != Kind::Unidentified) return id_ + "  Segment Out Of Order";
+        std::string c = id_ + "  Unidentified Segment";
+        if (runLength_ > 1) c += ", " + std::to_string(runLength_) + " in a row";
+        return c;
+    }
+    // A typed ID is a record type only in the shape of one (one to three
+    // capitals or digits): a file must not fill the program's table of them.
+    std::string_view nodeRecordType() const override {
+        const bool idShaped = !id_.empty() && id_.size() <= 3 &&
+                              std::all_of(id_.begin(), id_.end(), [](char c) {
+                                  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+                              });
+        return idShaped ? std::string_view(id_) : std::string_view();
     }
 
 private:
     std::string id_;
     Kind kind_;
+    long runLength_ = 1;
+    std::string runTexts_;  // the texts of the run after the first, end to end
 };
 
 }  // namespace
+
+void Segment::noteRepeat(ParseContext& ctx, Segment& child) {
+    if (!ctx.insideTransactionSet || ctx.settings.ValidateSyntax != 1) return;
+    if (!fncGuideAllowsOnce(ctx.tranSet, child.LoopID, child.SegmentID())) return;
+    child.addFinding(level::Loop, etype::Syntax, severity::High, std::string(child.SegmentID()),
+                     "Segment Repeat Count Exceeded");
+}
 
 void Segment::addUnidentifiedFinding(std::string text) {
     addFinding(level::Unknown, etype::Unknown, severity::Critical, std::move(text),
@@ -113,30 +215,48 @@ void Segment::addUnidentifiedFinding(std::string text) {
 }
 
 bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id) {
-    if (!ctx.insideTransactionSet || id == "ISA") return false;
+    if ((!ctx.insideTransactionSet && !ctx.afterSetTrailer) || id == "ISA") return false;
+    // after its SE the set is closed: the group keeps what stands before its next ST or GE
+    if (ctx.afterSetTrailer && SegmentID() == "ST") return false;
     const ParseContext::Enclosing around = ctx.enclosingLoopTakes(id);
     if (around == ParseContext::Enclosing::Forward) return false;
-    // a segment out of place opens no loop here, but what its loop would
-    // take after it is part of the same fault
+    // A segment the set places somewhere is out of place here; the loop it
+    // opens, if any, is out of place with it, and what that loop takes
+    // after it is part of the same fault. An ID the set never places is
+    // foreign, and leaves the loop out of place as it was.
     using Kind = segForeign::Kind;
     Kind kind = Kind::Unidentified;
-    std::string outOfPlace = std::move(ctx.outOfPlace);
-    if (around == ParseContext::Enclosing::Behind) {
+    ParseContext::MisplacedLoop misplaced = std::move(ctx.outOfPlace);
+    if (around == ParseContext::Enclosing::Behind || fncSetPlaces(ctx.tranSet, id)) {
         kind = Kind::OutOfOrder;
-        outOfPlace = id;
-    } else if (!outOfPlace.empty() && fncLoopOpenedByTakes(ctx.tranSet, outOfPlace, id)) {
-        kind = Kind::OfALoopOutOfOrder;
-    } else {
-        outOfPlace.clear();
+        misplaced.start(ctx.tranSet, id);
     }
-    auto seg = std::make_unique<segForeign>(id, kind);
+    if (kind == Kind::Unidentified && foreign_ && !order_.empty() && order_.back().child == foreign_->back().get()) {
+        auto& last = static_cast<segForeign&>(*foreign_->back());
+        if (last.kind() == Kind::Unidentified) last.joinRun(ctx, rec);
+        else keepForeign(ctx, rec, id, static_cast<int>(kind));
+    } else {
+        keepForeign(ctx, rec, id, static_cast<int>(kind));
+    }
+    ctx.outOfPlace = std::move(misplaced);
+    return true;
+}
+
+bool Segment::keepWithMisplacedLoop(ParseContext& ctx, std::string& rec, const std::string& id) {
+    if (!ctx.outOfPlace.open() || !ctx.insideTransactionSet || !ctx.outOfPlace.takes(id)) return false;
+    ParseContext::MisplacedLoop misplaced = std::move(ctx.outOfPlace);
+    keepForeign(ctx, rec, id, static_cast<int>(segForeign::Kind::OfALoopOutOfOrder));
+    ctx.outOfPlace = std::move(misplaced);
+    return true;
+}
+
+void Segment::keepForeign(ParseContext& ctx, std::string& rec, const std::string& id, int kind) {
+    auto seg = std::make_unique<segForeign>(id, static_cast<segForeign::Kind>(kind));
     seg->LoopID = LoopID;
     seg->parse(ctx, rec);
-    ctx.outOfPlace = std::move(outOfPlace);
     if (!foreign_) foreign_ = std::make_unique<std::vector<std::unique_ptr<Segment>>>();
     foreign_->push_back(std::move(seg));
     prcAddSegOrdArrayItem(fncPadLeft(id, 3, ' ') + std::to_string(foreign_->size()), foreign_->back().get());
-    return true;
 }
 
 bool Segment::gatherForeign(colRecordStrings& data) {
@@ -225,7 +345,7 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
         // the text as the file holds it is shown in place, without a copy
         const std::string_view text = textAt_ == std::string_view::npos ? std::string_view(ownText())
                                                                         : nodes.fileText(textAt_, ownText());
-        clsRecordNode& own = nodes.Add(text, caption(), parentKey, nodeType(), std::string(SegmentID()),
+        clsRecordNode& own = nodes.Add(text, caption(), parentKey, nodeType(), nodeRecordType(),
                                        relationship(), errs ? kSeverityHasErrors : kSeverityNone,
                                        errs ? ownErrorDescription() : std::string(), nodeLoopID());
         const NodeKey ownKey = own.Key;

@@ -78,14 +78,41 @@ TEST(ForeignSegment, EachOneIsKeptWhereItStands) {
     EXPECT_EQ(foreign.LoopID, "2300");
 }
 
+TEST(ForeignSegment, ARunOfThemIsOneNodeWithItsCount) {
+    // unidentified and empty segments one after another: one node, one
+    // finding, every text still counted and listed
+    auto p = parseText(claimFile({"ZZZ*1", "", "YYY*2", "", "QQ"}));
+    EXPECT_EQ(errorRows(*p),
+              std::vector<std::string>{"<Error> ZZZ*1~: Unable to identify this Segment ID Code as typed"})
+        << p->dump();
+    const segCLM& clm = claimOf(*p);
+    EXPECT_EQ(clm.SegmentOrderArray(), (StringArray{"", " HI1", "ZZZ1", "NM11", " LX1", " LX2"}));
+    EXPECT_EQ(firstSet(*p).fncRecordCount(), std::stol(firstSet(*p).SegmentSE->SE01));
+    colRecordStrings texts;
+    EXPECT_TRUE(firstSet(*p).fncGET_RECORD_STRINGS(texts));
+    ASSERT_EQ(texts.Count(), firstSet(*p).fncRecordCount());
+    std::string listed;
+    for (long i = 1; i <= texts.Count(); ++i) listed += texts.Item(i).Record;
+    EXPECT_NE(listed.find("ZZZ*1~~YYY*2~~QQ~"), std::string::npos) << listed;
+    EXPECT_NE(p->dump().find("\"ZZZ  Unidentified Segment, 5 in a row\""), std::string::npos) << p->dump();
+}
+
 TEST(ForeignSegment, OutsideATransactionSetTheInterchangeRuleHolds) {
-    // between an SE and the GE a stray segment ends the parse with the
-    // interchange's finding, as does a second ISA inside a set
+    // between an SE and the GE a stray segment is kept by the group with its
+    // finding, and the GE and IEA are still read; a second ISA inside a set
+    // ends the parse with the interchange's finding
     const std::string stray = interchange({"GS*HC*S*R*20070315*1230*1*X*004010X098A1", "ST*837*0001",
                                            "BHT*0019*00*1*20070315*1230*CH", "SE*3*0001", "ZZZ*1", "GE*1*1"});
     auto p = parseText(stray);
-    ASSERT_EQ(p->isa->HIPAAErrors.Count(), 1);
-    EXPECT_EQ(p->isa->HIPAAErrors.Item(1).ErrSource, "ZZZ*1~");
+    EXPECT_EQ(p->isa->HIPAAErrors.Count(), 0);
+    segGS& group = p->isa->FunctionalGroups.Item(1);
+    EXPECT_TRUE(group.SegmentGE->present());
+    EXPECT_TRUE(p->isa->SegmentIEA->present());
+    const Segment& zzz = *group.orderItems()[2].child;
+    ASSERT_EQ(zzz.SegmentID(), "ZZZ");
+    ASSERT_EQ(zzz.HIPAAErrors.Count(), 1);
+    EXPECT_EQ(zzz.HIPAAErrors.Item(1).ErrDescription, "Unable to identify this Segment ID Code as typed");
+    EXPECT_EQ(firstSet(*p).fncRecordCount(), 3);
 
     const std::string second = interchange({"GS*HC*S*R*20070315*1230*1*X*004010X098A1", "ST*837*0001",
                                             "BHT*0019*00*1*20070315*1230*CH", kIsa.substr(0, kIsa.size() - 1), "GS*HC"});
