@@ -303,7 +303,7 @@ void frmVELMORA::buildWidgets() {
     trees->setChildrenCollapsible(false);
 
     gridOrProgress_ = new QStackedWidget(treeviewPage_);
-    grdFIELDS = new QTableWidget(1, 2, gridOrProgress_);
+    grdFIELDS = new QTableWidget(1, 0, gridOrProgress_);  // no cells until a segment is chosen
     grdFIELDS->setObjectName(QStringLiteral("grdFIELDS"));
     grdFIELDS->horizontalHeader()->hide();
     grdFIELDS->verticalHeader()->hide();

@@ -450,21 +450,22 @@ private slots:
         Harness h;
         h.writeSetting("BuildTreeView", QStringLiteral("True"));
         frmVELMORA& w = h.start(QString(), &fillSampleNodes);
-        w.openPath(fixture("837p_small.x12"));
         QTableWidget* grid = w.elementGrid();
+        QCOMPARE(grid->columnCount(), 0);  // at start
+        w.openPath(fixture("837p_small.x12"));
         auto filledCells = [grid] {
             int cells = 0;
             for (int c = 0; c < grid->columnCount(); ++c) cells += grid->item(0, c) ? 1 : 0;
             return cells;
         };
-        QCOMPARE(filledCells(), 0);
+        QCOMPARE(grid->columnCount(), 0);
         // A segment clicked fills it; File Close empties it again.
         QTreeWidgetItem* st = w.headerTree()->topLevelItem(0)->child(0)->child(0);
         w.trvHEADER_NodeClick(st);
         w.trvTRANSACTION_NodeClick(w.transactionTree()->topLevelItem(0));
         QVERIFY(filledCells() > 2);
         w.action("mnuCLOSE")->trigger();
-        QCOMPARE(filledCells(), 0);
+        QCOMPARE(grid->columnCount(), 0);
     }
 
     void theCopyRangeDialogShowsItsWholeTitle() {
