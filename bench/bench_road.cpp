@@ -3,8 +3,9 @@
 // checks, the validation, the description into the node store, and the whole
 // road as the window runs it (its sets on a thread per core), with the peak
 // memory over the file size, and the whole road with its sets on one thread.
-// usage: velmora-bench-road 837P|837I|835 SIZE_MB [FILE]
-//   FILE (default /tmp/velmora-bench-KIND-SIZE.x12) is written first and
+// usage: velmora-bench-road 837P|837I|835 SIZE_MB [FILE] [--claims N]
+//   FILE (default /tmp/velmora-bench-KIND-SIZE[-N].x12) is written first, of
+//   N claims a transaction set (200 unless given; 1: a set per claim), and
 //   removed after, unless it existed already.
 #include <sys/resource.h>
 
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/nodes.h"
 #include "generate.h"
@@ -56,15 +58,21 @@ void row(const char* name, double mb, double s) {
 
 int main(int argc, char** argv) {
     Kind kind;
-    if (argc < 3 || !kindFromName(argv[1], kind)) {
-        std::fprintf(stderr, "usage: velmora-bench-road 837P|837I|835 SIZE_MB [FILE]\n");
+    int claimsPerSet = kClaimsPerSet;
+    bool bad = false;
+    std::vector<std::string> plain;
+    for (int i = 1; i < argc; ++i)
+        if (!claimsOption(argc, argv, i, claimsPerSet, bad)) plain.emplace_back(argv[i]);
+    if (bad || plain.size() < 2 || plain.size() > 3 || !kindFromName(plain[0], kind)) {
+        std::fprintf(stderr, "usage: velmora-bench-road 837P|837I|835 SIZE_MB [FILE] [--claims N]\n");
         return 2;
     }
-    const double sizeMB = std::atof(argv[2]);
+    const double sizeMB = std::atof(plain[1].c_str());
+    const std::string shape = claimsPerSet == kClaimsPerSet ? "" : "-" + std::to_string(claimsPerSet);
     const std::string path =
-        argc > 3 ? argv[3] : "/tmp/velmora-bench-" + std::string(kindName(kind)) + "-" + argv[2] + ".x12";
+        plain.size() > 2 ? plain[2] : "/tmp/velmora-bench-" + std::string(kindName(kind)) + "-" + plain[1] + shape + ".x12";
     const bool existed = std::ifstream(path).good();
-    if (!existed && !writeInterchange(kind, path, sizeMB).ok) {
+    if (!existed && !writeInterchange(kind, path, sizeMB, claimsPerSet).ok) {
         std::perror(path.c_str());
         return 1;
     }

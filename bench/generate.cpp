@@ -2,7 +2,10 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace velmora::bench {
@@ -86,10 +89,10 @@ const ClaimShape kInstitutional{"004010X096A1",
                                 "SV2*0300*HC:80053*100*UN*1"};
 
 // Subscribers with one claim of three service lines each.
-void claims(SetWriter& w, const std::string& ctl, const ClaimShape& shape) {
+void claims(SetWriter& w, const std::string& ctl, const ClaimShape& shape, int count) {
     claimHeader(w, ctl, shape.guide, "CH");
     long hl = 1;
-    for (int sub = 0; sub < 200; ++sub) {
+    for (int sub = 0; sub < count; ++sub) {
         subscriber(w, ++hl);
         w.seg("CLM*C" + n(hl) + shape.claimTail);
         for (const char* s : shape.claimSegments) w.seg(s);
@@ -101,8 +104,8 @@ void claims(SetWriter& w, const std::string& ctl, const ClaimShape& shape) {
     }
 }
 
-void remittance(SetWriter& w, const std::string& ctl) {
-    w.seg("BPR*I*40000*C*CHK************20070315");  // 200 claims paid 200 each
+void remittance(SetWriter& w, const std::string& ctl, int count) {
+    w.seg("BPR*I*" + n(200L * count) + "*C*CHK************20070315");  // each claim paid 200
     w.seg("TRN*1*" + ctl + "*1382999999");
     w.seg("DTM*405*20070310");
     w.seg("N1*PR*PAYER ONE");
@@ -112,7 +115,7 @@ void remittance(SetWriter& w, const std::string& ctl) {
     w.seg("N3*456 OAK");
     w.seg("N4*NOWHERE*MI*49000");
     w.seg("LX*1");
-    for (long claim = 1; claim <= 200; ++claim) {
+    for (long claim = 1; claim <= count; ++claim) {
         w.seg("CLP*C" + n(claim) + "*1*300*200*0*HM*" + n(6363000 + claim));
         w.seg("NM1*QC*1*DOE*JOHN****34*" + n(373800000 + claim));
         w.seg("AMT*AU*300");
@@ -139,8 +142,22 @@ bool kindFromName(std::string_view name, Kind& kind) {
 
 const char* kindName(Kind kind) { return infoOf(kind).name; }
 
-Generated writeInterchange(Kind kind, const std::string& path, double sizeMB) {
+bool claimsOption(int argc, char** argv, int& i, int& claimsPerSet, bool& bad) {
+    if (std::strcmp(argv[i], "--claims") != 0) return false;
+    char* end = nullptr;
+    const long v = i + 1 < argc ? std::strtol(argv[i + 1], &end, 10) : 0;
+    if (i + 1 >= argc || *end != '\0' || v < 1 || v > 100000) {
+        bad = true;
+    } else {
+        claimsPerSet = static_cast<int>(v);
+        ++i;
+    }
+    return true;
+}
+
+Generated writeInterchange(Kind kind, const std::string& path, double sizeMB, int claimsPerSet) {
     Generated g;
+    claimsPerSet = std::max(1, claimsPerSet);
     const KindInfo& info = infoOf(kind);
     const double target = sizeMB * 1e6;
     FILE* f = std::fopen(path.c_str(), "wb");
@@ -162,9 +179,9 @@ Generated writeInterchange(Kind kind, const std::string& path, double sizeMB) {
         SetWriter w(out);
         w.seg(std::string("ST*") + (kind == Kind::Remittance835 ? "835*" : "837*") + ctl);
         switch (kind) {
-            case Kind::Professional837: claims(w, ctl, kProfessional); break;
-            case Kind::Institutional837: claims(w, ctl, kInstitutional); break;
-            case Kind::Remittance835: remittance(w, ctl); break;
+            case Kind::Professional837: claims(w, ctl, kProfessional, claimsPerSet); break;
+            case Kind::Institutional837: claims(w, ctl, kInstitutional, claimsPerSet); break;
+            case Kind::Remittance835: remittance(w, ctl, claimsPerSet); break;
         }
         out += "SE*" + n(w.count() + 1) + "*" + ctl + "~\n";
         if (out.size() > (1 << 21)) flush();

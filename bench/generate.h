@@ -19,7 +19,17 @@ struct Generated {
     bool ok = false;
 };
 
-// Writes an interchange of about sizeMB megabytes (at least one transaction set).
-Generated writeInterchange(Kind kind, const std::string& path, double sizeMB);
+// Claims in each transaction set: a few large sets, as a biller batches
+// them; 1 writes a set per claim (per check for the 835), as many payers and
+// clearinghouses send them.
+inline constexpr int kClaimsPerSet = 200;
+
+// Writes an interchange of about sizeMB megabytes (at least one transaction
+// set) of claimsPerSet claims a set.
+Generated writeInterchange(Kind kind, const std::string& path, double sizeMB, int claimsPerSet = kClaimsPerSet);
+
+// Reads "--claims N" at argv[i] (taking its value); false for another
+// argument. A value that is no positive count is an error.
+bool claimsOption(int argc, char** argv, int& i, int& claimsPerSet, bool& bad);
 
 }  // namespace velmora::bench

@@ -3,8 +3,9 @@
 # fixture, example and public sample (recursively) and on generated files:
 # each file with --fields, --fields --no-syntax and --fields --no-validate.
 # usage: tools/compare-dumps.sh OLD_DUMP NEW_DUMP [GEN837] [MORE_DUMP_ARGS...]
-#   GEN837: a velmora-gen837 to write a generated 837P, 837I and 835 with
-#   (10 MB each; VELMORA_GEN_MB changes the size). MORE_DUMP_ARGS go to the
+#   GEN837: a velmora-gen837 to write a generated 837P, 837I and 835 with,
+#   each once of large sets and once of a set per claim (10 MB each;
+#   VELMORA_GEN_MB changes the size). MORE_DUMP_ARGS go to the
 #   new build only (such as --threads 1). The public samples are looked for
 #   beside the project (VELMORA_SAMPLES names another folder).
 # Prints one line per difference and a count; exits 1 when any differs.
@@ -26,6 +27,8 @@ files="$work/files"
 if [ -n "$gen" ]; then
     for kind in 837P 837I 835; do
         "$gen" "$work/gen-$kind.x12" "${VELMORA_GEN_MB:-10}" "$kind" >/dev/null && echo "$work/gen-$kind.x12" >>"$files"
+        "$gen" "$work/gen-$kind-small.x12" "${VELMORA_GEN_MB:-10}" "$kind" --claims 1 >/dev/null &&
+            echo "$work/gen-$kind-small.x12" >>"$files"
     done
 fi
 

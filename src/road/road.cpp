@@ -27,9 +27,24 @@ namespace {
 constexpr uint64_t kBarSteps = 1000, kRead = 900;
 // How often the bar hears of the sets finished on other threads.
 constexpr uint64_t kProgressStep = uint64_t{1} << 20;
-// Sets waiting for a thread, per thread: the parse reads on while they wait
-// and stops when they are this many.
+// Runs of sets waiting for a thread, per thread: the parse reads on while
+// they wait and stops when they are this many.
 constexpr size_t kWaitingPerThread = 2;
+// The bytes of a run of sets handed to a thread at once: sets that follow
+// one another in a group go together until they hold this many, so that
+// small sets share one block of nodes (its text blocks, its caption packs)
+// and one job. On the parse's own thread such sets share a block until it
+// holds kRunNodes nodes.
+constexpr size_t kRunBytes = size_t{64} << 10;
+constexpr long kRunNodes = 2048;
+
+// Whether set is the item of group's order right after `previous`, with
+// nothing between them: the two may share a block of nodes described ahead.
+bool followsInGroup(const segGS& group, const segST* previous, const segST& set) {
+    const std::vector<OrderItem>& items = group.orderItems();
+    const size_t n = items.size();
+    return previous && n >= 2 && items[n - 1].child == &set && items[n - 2].child == previous;
+}
 
 // The progress of one stage, from..to of the whole bar.
 ProgressFn stage(const ProgressFn& whole, uint64_t from, uint64_t to) {
@@ -51,16 +66,15 @@ private:
 };
 
 // Finishes a set just read: validates it (when a validator is given),
-// describes it into a block of nodes of its own and releases its objects.
+// describes it into a block of nodes and releases its objects.
 // counted: its segments, counted once for the road and the validator alike.
-// joins: the store the block will join, or nullptr with that store's
-// packCaptions and file (see Segment::describeAhead). Answers the segments
-// released.
-long finishSet(segST& set, long counted, vldVALIDATOR* validator, bool firstOfItsNumber, colRecordNodes* joins,
-               bool packCaptions = false, std::shared_ptr<const ByteBuffer> file = nullptr) {
+// describe: describes the set ahead (see Segment::describeAhead). Answers
+// the segments released.
+template <class Describe>
+long finishSet(segST& set, long counted, vldVALIDATOR* validator, bool firstOfItsNumber, Describe&& describe) {
     set.keepSegmentCount(counted);
     if (validator) validator->fncValidateSetRead(set, firstOfItsNumber);
-    set.describeAhead(joins, packCaptions, std::move(file));
+    describe(set);
     set.keepSegmentCount(-1);
     return counted - set.fncRecordCount();  // what is left is the set's own segment
 }
@@ -127,17 +141,29 @@ RoadResult oneThreadRoad(ParseContext& ctx, const std::string& path, colRecordNo
     ControlNumbers numbers;
     long released = 0;
     bool fileHeld = false;
+    // the block the last set went into, shared with the sets right after it
+    std::shared_ptr<Segment::AheadBlock> block;
+    const segST* last = nullptr;
     ctx.setRead = [&](segGS& group, segST& set) {
         // the nodes show the segment texts in the file's own bytes, which the
         // store keeps (held once, before any set is finished)
         if (!std::exchange(fileHeld, true)) nodes.holdFile(ctx.reader.buffer());
         const bool first = !validate || numbers.first(group, set.ST02);
-        released += finishSet(set, set.fncRecordCount(), validate ? &validator : nullptr, first, &nodes);
+        if (!block || block->nodes.Count() >= kRunNodes || !followsInGroup(group, last, set)) {
+            if (block) block->nodes.shrinkToFit();
+            block = std::make_shared<Segment::AheadBlock>();
+            block->nodes.shareTextsOf(nodes);
+        }
+        last = &set;
+        released += finishSet(set, set.fncRecordCount(), validate ? &validator : nullptr, first,
+                              [&](segST& s) { s.describeAheadInto(block); });
     };
     ctx.reader.progress = stage(hooks.whole(), 0, kRead);
     std::unique_ptr<segISA> isa = fncReadFile(ctx, path);
     ctx.setRead = nullptr;
     ctx.reader.progress = nullptr;
+    if (block) block->nodes.shrinkToFit();
+    block.reset();
     if (!isa) return {};
     return describeInterchange(ctx, *isa, released, nodes, hooks.whole());
 }
@@ -172,6 +198,9 @@ struct SetCut {
     std::string number;    // ST02 as the split read it, when validating
     bool first = true;     // the first of its number in its group
 };
+// Sets cut one after the other in one group, the next set's ST ending each
+// but the last: finished one by one on one thread, into one block of nodes.
+using SetRun = std::vector<SetCut>;
 
 // The road on a pool of threads. The parse of the envelope runs on the
 // caller's thread and passes over each set to the segment that ends a set
@@ -204,32 +233,44 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
     std::atomic<long> released{0};
     std::atomic<uint64_t> finished{0};
 
-    auto finish = [&](const SetCut& cut) {
+    // Parses a set from its bytes alone and finishes it into block; false
+    // when it does not stand as the set of the whole parse.
+    auto finish = [&](const SetCut& cut, const std::shared_ptr<Segment::AheadBlock>& block) {
+        ParseContext alone;
+        alone.delims = delims;
+        alone.X12Version = version;
+        alone.settings = settings;
+        HeldMessages said;
+        alone.setNotifier(&said);
+        fncOpenEnvelopeLoops(alone);
+        alone.reader.openRange(buffer, cut.from, cut.to);
+        segST& set = *cut.set;
+        std::string rec = alone.next();
+        set.parse(alone, rec);
+        const long counted = set.fncRecordCount();
+        const bool stands = alone.reader.bytesRead() == cut.to && rec.empty() != cut.ended && said.empty() &&
+                            (!validate || set.ST02 == cut.number) &&
+                            (!syntax || counted <= 1 || fncStartsOrderMemory(set.LoopID, "ST", set.ST01));
+        if (!stands) return false;
+        vldVALIDATOR validator;
+        validator.X12Version = version;
+        released += finishSet(set, counted, validate ? &validator : nullptr, cut.first,
+                              [&block](segST& s) { s.describeAheadInto(block); });
+        finished += cut.to - cut.from;
+        return true;
+    };
+    auto finishRun = [&](const SetRun& run) {
         if (failed) return;
         try {
-            ParseContext alone;
-            alone.delims = delims;
-            alone.X12Version = version;
-            alone.settings = settings;
-            HeldMessages said;
-            alone.setNotifier(&said);
-            fncOpenEnvelopeLoops(alone);
-            alone.reader.openRange(buffer, cut.from, cut.to);
-            segST& set = *cut.set;
-            std::string rec = alone.next();
-            set.parse(alone, rec);
-            const long counted = set.fncRecordCount();
-            const bool stands = alone.reader.bytesRead() == cut.to && rec.empty() != cut.ended && said.empty() &&
-                                (!validate || set.ST02 == cut.number) &&
-                                (!syntax || counted <= 1 || fncStartsOrderMemory(set.LoopID, "ST", set.ST01));
-            if (!stands) {
-                failed = true;
-                return;
-            }
-            vldVALIDATOR validator;
-            validator.X12Version = version;
-            released += finishSet(set, counted, validate ? &validator : nullptr, cut.first, nullptr, pack, buffer);
-            finished += cut.to - cut.from;
+            auto block = std::make_shared<Segment::AheadBlock>();
+            block->nodes.packCaptions(pack);
+            block->nodes.holdFile(buffer);
+            for (const SetCut& cut : run)
+                if (failed || !finish(cut, block)) {
+                    failed = true;
+                    return;
+                }
+            block->nodes.shrinkToFit();  // it waits for the end of the file (its captions packed)
         } catch (...) {
             failed = true;
         }
@@ -244,6 +285,15 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
     struct SplitFailed {};
     WorkPool pool(threads, kWaitingPerThread * threads);
     ControlNumbers numbers;
+    SetRun run;
+    size_t runBytes = 0;
+    const segGS* runGroup = nullptr;
+    auto handOver = [&] {
+        if (run.empty()) return;
+        pool.add([&finishRun, r = std::move(run)] { finishRun(r); }, tick);
+        run = {};
+        runBytes = 0;
+    };
     ctx.readSet = [&](segGS& group, segST& set, std::string& rec) {
         if (failed) throw SplitFailed{};
         if (!buffer) {
@@ -252,6 +302,10 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
             total = buffer->size;
             delims = ctx.delims;
         }
+        // the set joins the run only right after its last set (the set is
+        // not in the group's order yet)
+        if (!run.empty() && (runGroup != &group || group.orderItems().back().child != run.back().set)) handOver();
+        runGroup = &group;
         SetCut cut;
         cut.set = &set;
         cut.from = ctx.reader.segmentStart();
@@ -274,7 +328,10 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
         }
         cut.to = ctx.reader.bytesRead();
         cut.ended = !rec.empty();
-        pool.add([&finish, cut] { finish(cut); }, tick);
+        runBytes += cut.to - cut.from;
+        run.push_back(std::move(cut));
+        // a run goes on only into the next set of the group, right after this one
+        if (runBytes >= kRunBytes || fncGetSegmentID(rec, delims) != "ST") handOver();
     };
     // a parse that fails drops its objects: the sets are let go of first
     ctx.parseFailed = [&] {
@@ -284,6 +341,8 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
     std::unique_ptr<segISA> isa;
     try {
         isa = fncReadFile(ctx, path);
+        if (failed) run.clear();
+        handOver();
         pool.finish(tick);
         if (reading) reading(total, total);
     } catch (...) {

@@ -315,26 +315,35 @@ bool Segment::describeReleasing(colRecordNodes& nodes) {
 }
 
 bool Segment::describeAhead(colRecordNodes* joins, bool packCaptions, std::shared_ptr<const ByteBuffer> file) {
-    std::unique_ptr<AheadBlock>* slot = aheadSlot();
-    if (!slot) return false;
-    auto block = std::make_unique<AheadBlock>();
+    if (!aheadSlot()) return false;
+    auto block = std::make_shared<AheadBlock>();
     if (joins) {
         block->nodes.shareTextsOf(*joins);
     } else {
         block->nodes.packCaptions(packCaptions);
         block->nodes.holdFile(std::move(file));
     }
-    block->described = describe(block->nodes, NodeKey(), true);
-    releaseChildren();
+    describeAheadInto(block);
     block->nodes.shrinkToFit();  // it waits for the end of the file (its captions packed)
-    *slot = std::move(block);
+    return true;
+}
+
+bool Segment::describeAheadInto(const std::shared_ptr<AheadBlock>& block) {
+    std::shared_ptr<AheadBlock>* slot = aheadSlot();
+    if (!slot) return false;
+    if (describe(block->nodes, NodeKey(), true)) block->described = true;
+    releaseChildren();
+    *slot = block;
     return true;
 }
 
 void Segment::releaseChildren() {
     for (ChildSlot* s : slots_) s->release();
     foreign_.reset();
-    order_.clear();
+    // the room of both lists too: a released object (a transaction set
+    // finished ahead) may wait a long while, and holds only its own segment
+    std::vector<OrderItem>().swap(order_);
+    std::vector<ChildSlot*>().swap(slots_);
 }
 
 bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
@@ -375,10 +384,14 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
     for (auto& item : order_) {
         if (!item.child) continue;
         Segment& c = *item.child;
-        if (std::unique_ptr<AheadBlock>* ahead = c.aheadSlot(); ahead && *ahead) {
-            // described already: its nodes go in here, under the parent it would have had
-            nodes.appendBlock(std::move((*ahead)->nodes), item.beside ? parentKey : childParent);
-            if ((*ahead)->described) result = true;
+        if (std::shared_ptr<AheadBlock>* ahead = c.aheadSlot(); ahead && *ahead) {
+            // described already: its nodes go in here, under the parent it
+            // would have had (a block shared with the siblings after it goes
+            // in whole at the first of them)
+            AheadBlock& block = **ahead;
+            if (!std::exchange(block.joined, true))
+                nodes.appendBlock(std::move(block.nodes), item.beside ? parentKey : childParent);
+            if (block.described) result = true;
             ahead->reset();
             continue;
         }

@@ -137,6 +137,17 @@ public:
     // others answer false.
     bool describeAhead(colRecordNodes* prmJoins, bool prmPackCaptions = false,
                        std::shared_ptr<const ByteBuffer> prmFile = nullptr);
+    // A block of nodes described ahead. Siblings that follow one another in
+    // their parent's order, with nothing between them, may share one: the
+    // first of them that the parent's walk meets puts the whole block in.
+    struct AheadBlock {
+        colRecordNodes nodes;
+        bool described = false;  // any of its objects described anything
+        bool joined = false;     // its nodes are in the store it joined
+    };
+    // describeAhead into a block the caller made (and set up: packing,
+    // file held), which this object's siblings after it may go on to fill.
+    bool describeAheadInto(const std::shared_ptr<AheadBlock>& prmBlock);
     // Appends this object's segment texts and its children's, without keys.
     virtual bool fncGET_RECORD_STRINGS(colRecordStrings& prmData);
     // Segment texts held by this object and everything below it.
@@ -180,11 +191,7 @@ protected:
     virtual void details(std::vector<DetailRow>&) const {}
     virtual std::string ownErrorDescription() const { return "Errors Detected"; }
     // Where a class keeps the block it described ahead (nullptr: it never does).
-    struct AheadBlock {
-        colRecordNodes nodes;
-        bool described = false;
-    };
-    virtual std::unique_ptr<AheadBlock>* aheadSlot() { return nullptr; }
+    virtual std::shared_ptr<AheadBlock>* aheadSlot() { return nullptr; }
     // Whether the node walk shows this segment's findings (its severity and
     // error rows); classes that only keep them answer false.
     virtual bool showsFindings() const { return true; }

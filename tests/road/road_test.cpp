@@ -147,14 +147,17 @@ std::string faultyInterchange() {
 TEST(RoadSetBySet, SameNodesAsTheWholeFileParsedFirst) {
     const test::TempFile faulty(faultyInterchange(), "velmora_set_by_set");
     // sets large enough to be finished beside the parse, on another thread
-    for (auto kind : {bench::Kind::Professional837, bench::Kind::Remittance835}) {
-        const test::TempFile generated("", "velmora_set_by_set_generated");
-        ASSERT_TRUE(bench::writeInterchange(kind, generated.path.string(), 0.6).ok);
-        const Described a = road(generated.path.string(), 1), b = wholeFileFirst(generated.path.string(), 1);
-        EXPECT_EQ(a.text, b.text);
-        EXPECT_EQ(a.errorEvents, b.errorEvents);
-        EXPECT_EQ(a.segments, b.segments);
-    }
+    // and sets of one claim each, which share their blocks of nodes
+    for (auto kind : {bench::Kind::Professional837, bench::Kind::Remittance835})
+        for (int claims : {bench::kClaimsPerSet, 1}) {
+            SCOPED_TRACE(std::string(bench::kindName(kind)) + " of " + std::to_string(claims) + " claims a set");
+            const test::TempFile generated("", "velmora_set_by_set_generated");
+            ASSERT_TRUE(bench::writeInterchange(kind, generated.path.string(), 0.6, claims).ok);
+            const Described a = road(generated.path.string(), 1), b = wholeFileFirst(generated.path.string(), 1);
+            EXPECT_EQ(a.text, b.text);
+            EXPECT_EQ(a.errorEvents, b.errorEvents);
+            EXPECT_EQ(a.segments, b.segments);
+        }
     for (const std::string& path : {faulty.path.string(), fixture("claim_837p.x12"), fixture("unselected_sets.x12"),
                                     fixture("envelope.x12")}) {
         for (int validate : {1, 0}) {
@@ -225,11 +228,12 @@ TEST(RoadOnThreads, SameNodesEventsAndMessagesAsOnOneThread) {
     };
     std::vector<Case> cases = {{faulty.path.string(), true}, {small.path.string(), true}, {early.path.string(), false}};
     std::vector<std::unique_ptr<test::TempFile>> generated;
-    for (auto kind : {bench::Kind::Professional837, bench::Kind::Institutional837, bench::Kind::Remittance835}) {
-        generated.push_back(std::make_unique<test::TempFile>("", "velmora_threads_generated"));
-        ASSERT_TRUE(bench::writeInterchange(kind, generated.back()->path.string(), 0.4).ok);
-        cases.push_back({generated.back()->path.string(), true});
-    }
+    for (auto kind : {bench::Kind::Professional837, bench::Kind::Institutional837, bench::Kind::Remittance835})
+        for (int claims : {bench::kClaimsPerSet, 1}) {  // a set per claim: many sets to a run
+            generated.push_back(std::make_unique<test::TempFile>("", "velmora_threads_generated"));
+            ASSERT_TRUE(bench::writeInterchange(kind, generated.back()->path.string(), 0.4, claims).ok);
+            cases.push_back({generated.back()->path.string(), true});
+        }
     for (const auto& entry : std::filesystem::directory_iterator(VELMORA_FIXTURES))
         if (entry.is_regular_file()) cases.push_back({entry.path().string(), false});
     for (const Case& c : cases)

@@ -73,10 +73,10 @@ protected:
     int nodeType() const override { return nodetype::TransactionSet; }
     void details(std::vector<DetailRow>& rows) const override;
     std::string ownErrorDescription() const override;
-    std::unique_ptr<AheadBlock>* aheadSlot() override { return &ahead_; }
+    std::shared_ptr<AheadBlock>* aheadSlot() override { return &ahead_; }
 
 private:
-    std::unique_ptr<AheadBlock> ahead_;
+    std::shared_ptr<AheadBlock> ahead_;
     long counted_ = -1;  // the set's nodes, when it was described as soon as it was read
     // How each header child is taken; which IDs a set accepts is its header loop's.
     static const ChildRule<segST> kChildren[];
