@@ -1,8 +1,10 @@
 #pragma once
 // The state of one parse: created when a file is opened, dropped after.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/context.h"
@@ -14,6 +16,7 @@
 namespace velmora {
 
 class segGS;
+class segHL;
 class segST;
 struct LoopPlaces;  // where the guide places segments, as one loop sees them
 
@@ -76,10 +79,46 @@ public:
     Enclosing enclosingLoopTakes(const std::string& id);
     // The transaction set being read (its ST01), for the guide places.
     std::string tranSet;
-    // The ID of the last segment kept out of place since a loop last took
-    // one: the segments of the loop it opens, which no loop takes here,
-    // stay with it without findings of their own.
-    std::string outOfPlace;
+    // The loop that a segment kept out of place opens, until a loop takes a
+    // segment: the segments that loop holds (its own and those of the loops
+    // inside it) stay with it going forward without findings of their own,
+    // and it is offered each next segment before the loops around it. Where
+    // a start opens loops of several kinds, every kind that holds what has
+    // come so far is kept.
+    struct MisplacedLoop {
+        struct Kind {
+            std::string_view loopKey;
+            const LoopPlaces* places;
+            int reached;
+        };
+        // The loop out of place and the loops opened inside it, outermost
+        // first; each level holds the kinds its start may open.
+        struct Level {
+            std::string start;
+            std::vector<Kind> kinds;
+        };
+        std::vector<Level> levels;
+        std::string tranSet;
+        size_t wrapAt = SIZE_MAX;  // the level whose LS waits for its LE
+        bool open() const { return !levels.empty(); }
+        bool wrapOpen() const { return wrapAt != SIZE_MAX; }
+        void clear() {
+            levels.clear();
+            wrapAt = SIZE_MAX;
+        }
+        // Opens the loops id opens in the set (none when it opens none).
+        void start(std::string_view set, std::string_view id);
+        // Whether the loop holds id going forward; when it does, it reaches
+        // the place of id there.
+        bool takes(std::string_view id);
+    };
+    MisplacedLoop outOfPlace;
+    // The hierarchical levels of the set being read, by HL01 (the first of
+    // an HL01 written twice): a level joins the parent its HL02 names here.
+    std::unordered_map<std::string, segHL*> levelsByHL01;
+    // After a set's SE, until the next segment that ends the set (ST, GE,
+    // GS, IEA, ISA): what stands there is kept with its finding.
+    bool afterSetTrailer = false;
 
     std::string next() { return reader.fncGetNextSegment(); }
     std::string segmentId(std::string_view text) const { return fncGetSegmentID(text, delims); }

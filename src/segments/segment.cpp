@@ -39,9 +39,65 @@ bool endsLoop(std::string_view ownId, std::string_view id) { return id == "SE" |
 }  // namespace
 
 bool ParseContext::OpenLoop::takesForward(std::string_view id) const {
-    if (id == ownId || endsLoop(ownId, id)) return true;
+    if (id == ownId || endsLoop(ownId, id) || fncTakenInAnyOrder(ownId, id)) return true;
     const int p = placeOf(places, id);
     return p < 0 || p >= reached;
+}
+
+namespace {
+
+// The kinds of loop id opens in the set, each at the place of id.
+std::vector<ParseContext::MisplacedLoop::Kind> kindsOpenedBy(std::string_view set, std::string_view id) {
+    std::vector<ParseContext::MisplacedLoop::Kind> out;
+    for (const auto& [key, places] : fncLoopsOpenedBy(set, id)) out.push_back({key, places, placeOf(places, id)});
+    return out;
+}
+
+}  // namespace
+
+void ParseContext::MisplacedLoop::start(std::string_view set, std::string_view id) {
+    clear();
+    tranSet.assign(set);
+    auto kinds = kindsOpenedBy(set, id);
+    if (!kinds.empty()) levels.push_back({std::string(id), std::move(kinds)});
+}
+
+bool ParseContext::MisplacedLoop::takes(std::string_view id) {
+    // the LE of an LS read in it closes the wrap, and the loop that holds it
+    if (wrapAt < levels.size() && id == "LE") {
+        levels.resize(wrapAt + 1);
+        for (Kind& k : levels.back().kinds) k.reached = INT_MAX;
+        wrapAt = SIZE_MAX;
+        return true;
+    }
+    // the innermost level that holds id going forward takes it; the start of
+    // a level opens another instance, which its parent takes (the start of
+    // the loop out of place is no longer its body)
+    for (size_t at = levels.size(); at-- > 0;) {
+        if (id == levels[at].start) {
+            if (at == 0) return false;
+            continue;
+        }
+        std::vector<Kind> kept;
+        for (const Kind& k : levels[at].kinds) {
+            const int p = placeOf(k.places, id);
+            if (p >= k.reached && findPosNbr(tranSet, k.loopKey, id) >= 0) kept.push_back({k.loopKey, k.places, p});
+        }
+        if (kept.empty()) continue;
+        levels.resize(at + 1);
+        levels[at].kinds = std::move(kept);
+        if (wrapAt != SIZE_MAX && wrapAt > at) wrapAt = SIZE_MAX;
+        if (id == "LS") wrapAt = at;
+        // a loop that opens inside it
+        auto inner = kindsOpenedBy(tranSet, id);
+        std::erase_if(inner, [&](const Kind& k) {
+            return std::any_of(levels[at].kinds.begin(), levels[at].kinds.end(),
+                               [&](const Kind& o) { return o.loopKey == k.loopKey; });
+        });
+        if (!inner.empty()) levels.push_back({std::string(id), std::move(inner)});
+        return true;
+    }
+    return false;
 }
 
 ParseContext::Enclosing ParseContext::enclosingLoopTakes(const std::string& id) {
@@ -107,36 +163,55 @@ private:
 
 }  // namespace
 
+void Segment::noteRepeat(ParseContext& ctx, Segment& child) {
+    if (!ctx.insideTransactionSet || ctx.settings.ValidateSyntax != 1) return;
+    if (!fncGuideAllowsOnce(ctx.tranSet, child.LoopID, child.SegmentID())) return;
+    child.addFinding(level::Loop, etype::Syntax, severity::High, std::string(child.SegmentID()),
+                     "Segment Repeat Count Exceeded");
+}
+
 void Segment::addUnidentifiedFinding(std::string text) {
     addFinding(level::Unknown, etype::Unknown, severity::Critical, std::move(text),
                "Unable to identify this Segment ID Code as typed");
 }
 
 bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id) {
-    if (!ctx.insideTransactionSet || id == "ISA") return false;
+    if ((!ctx.insideTransactionSet && !ctx.afterSetTrailer) || id == "ISA") return false;
+    // after its SE the set is closed: the group keeps what stands before its next ST or GE
+    if (ctx.afterSetTrailer && SegmentID() == "ST") return false;
     const ParseContext::Enclosing around = ctx.enclosingLoopTakes(id);
     if (around == ParseContext::Enclosing::Forward) return false;
-    // a segment out of place opens no loop here, but what its loop would
-    // take after it is part of the same fault
+    // A segment the set places somewhere is out of place here; the loop it
+    // opens, if any, is out of place with it, and what that loop takes
+    // after it is part of the same fault. An ID the set never places is
+    // foreign, and leaves the loop out of place as it was.
     using Kind = segForeign::Kind;
     Kind kind = Kind::Unidentified;
-    std::string outOfPlace = std::move(ctx.outOfPlace);
-    if (around == ParseContext::Enclosing::Behind) {
+    ParseContext::MisplacedLoop misplaced = std::move(ctx.outOfPlace);
+    if (around == ParseContext::Enclosing::Behind || fncSetPlaces(ctx.tranSet, id)) {
         kind = Kind::OutOfOrder;
-        outOfPlace = id;
-    } else if (!outOfPlace.empty() && fncLoopOpenedByTakes(ctx.tranSet, outOfPlace, id)) {
-        kind = Kind::OfALoopOutOfOrder;
-    } else {
-        outOfPlace.clear();
+        misplaced.start(ctx.tranSet, id);
     }
-    auto seg = std::make_unique<segForeign>(id, kind);
+    keepForeign(ctx, rec, id, static_cast<int>(kind));
+    ctx.outOfPlace = std::move(misplaced);
+    return true;
+}
+
+bool Segment::keepWithMisplacedLoop(ParseContext& ctx, std::string& rec, const std::string& id) {
+    if (!ctx.outOfPlace.open() || !ctx.insideTransactionSet || !ctx.outOfPlace.takes(id)) return false;
+    ParseContext::MisplacedLoop misplaced = std::move(ctx.outOfPlace);
+    keepForeign(ctx, rec, id, static_cast<int>(segForeign::Kind::OfALoopOutOfOrder));
+    ctx.outOfPlace = std::move(misplaced);
+    return true;
+}
+
+void Segment::keepForeign(ParseContext& ctx, std::string& rec, const std::string& id, int kind) {
+    auto seg = std::make_unique<segForeign>(id, static_cast<segForeign::Kind>(kind));
     seg->LoopID = LoopID;
     seg->parse(ctx, rec);
-    ctx.outOfPlace = std::move(outOfPlace);
     if (!foreign_) foreign_ = std::make_unique<std::vector<std::unique_ptr<Segment>>>();
     foreign_->push_back(std::move(seg));
     prcAddSegOrdArrayItem(fncPadLeft(id, 3, ' ') + std::to_string(foreign_->size()), foreign_->back().get());
-    return true;
 }
 
 bool Segment::gatherForeign(colRecordStrings& data) {

@@ -198,12 +198,19 @@ protected:
     // a child took nothing (so no loop can spin). Inside a transaction set a
     // segment that no open loop takes, or that the loop around it would take
     // only behind the place it has reached, is kept here with its finding and
-    // passed over. While the context is probing, take(id) only answers.
+    // passed over; a loop it opens is offered the segments after it first.
+    // While the context is probing, take(id) only answers.
     template <class Take>
     void loopOver(ParseContext& ctx, std::string& rec, Take&& take) {
         OpenLoopScope open(ctx, *this, take);
         while (!rec.empty()) {
             std::string id = ctx.segmentId(rec);
+            // a loop kept out of place is offered the segment before the
+            // loops around this one; this loop keeps what it takes itself,
+            // but for the names inside an LS of the loop out of place
+            if (ctx.outOfPlace.open() && (ctx.outOfPlace.wrapOpen() || !wouldTake(ctx, take, id)) &&
+                keepWithMisplacedLoop(ctx, rec, id))
+                continue;
             const uint64_t before = ctx.reader.bytesRead();
             // the place is reached as the segment is taken, before a loop it
             // opens reads on, and given back when it is not taken
@@ -218,13 +225,30 @@ protected:
             if (ctx.reader.bytesRead() == before) return;
         }
     }
+    // Whether take would take id, asked without taking it.
+    template <class Take>
+    static bool wouldTake(ParseContext& ctx, Take& take, const std::string& id) {
+        const bool was = ctx.probing;
+        ctx.probing = true;
+        const bool yes = take(id);
+        ctx.probing = was;
+        return yes;
+    }
     // Keeps a segment that neither this loop nor any loop around it takes
     // here, with its finding, and reads on; false (nothing done) outside a
     // transaction set, for an ISA, or when an enclosing loop takes it going
     // forward.
     bool passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id);
+    // Keeps a segment that the loop kept out of place takes, without a
+    // finding of its own, and reads on; false (nothing done) otherwise.
+    bool keepWithMisplacedLoop(ParseContext& ctx, std::string& rec, const std::string& id);
+    // Keeps the current segment here as a foreign one of the kind given.
+    void keepForeign(ParseContext& ctx, std::string& rec, const std::string& id, int kind);
     // Appends the texts of the foreign segments this loop holds.
     bool gatherForeign(colRecordStrings& data);
+    // A second occurrence of a single child: where the guide allows the
+    // segment once in its loop, it gets its repeat finding where it stands.
+    static void noteRepeat(ParseContext& ctx, Segment& child);
     // The finding of a segment that no loop takes.
     void addUnidentifiedFinding(std::string text);
 
@@ -574,7 +598,9 @@ protected:
     T& takeOne(One<T>& slot, ParseContext& ctx, std::string& rec, Setup&& setup, bool beside = false) {
         auto child = std::make_unique<T>();
         std::forward<Setup>(setup)(*child);
+        const bool again = slot.found() != nullptr;
         child->parse(ctx, rec);
+        if (again) noteRepeat(ctx, *child);
         T& ref = slot.add(std::move(child));
         prcAddSegOrdArrayItem(fncPadLeft(T::kSegmentID, 3, ' '), &ref, beside);
         return ref;

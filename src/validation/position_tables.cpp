@@ -397,16 +397,22 @@ const LoopPlaces* findLoopPlaces(std::string_view tranSet, std::string_view loop
     return it != sp.byKey.end() && it->first == key ? &it->second : nullptr;
 }
 
-bool fncLoopOpenedByTakes(std::string_view tranSet, std::string_view startID, std::string_view segmentID) noexcept {
+bool fncSetPlaces(std::string_view tranSet, std::string_view segmentID) noexcept {
     const PositionSet* set = findSet(tranSet);
-    if (!set) return false;
+    return set && std::any_of(set->rows.begin(), set->rows.end(),
+                              [&](const PositionEntry& e) { return e.segmentID == segmentID; });
+}
+
+std::vector<std::pair<std::string_view, const LoopPlaces*>> fncLoopsOpenedBy(std::string_view tranSet,
+                                                                             std::string_view startID) {
+    std::vector<std::pair<std::string_view, const LoopPlaces*>> out;
+    const PositionSet* set = findSet(tranSet);
+    if (!set) return out;
     const auto rows = set->rows;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        // the first row of a loop key that the start opens
-        if (rows[i].segmentID != startID || !firstOfItsKey(rows, i)) continue;
-        if (segmentID != startID && findEntry(loopEntries(*set, rows[i].loopKey), segmentID)) return true;
-    }
-    return false;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].segmentID == startID && firstOfItsKey(rows, i))
+            if (const LoopPlaces* p = findLoopPlaces(tranSet, rows[i].loopKey)) out.emplace_back(rows[i].loopKey, p);
+    return out;
 }
 
 int placeOf(const LoopPlaces* places, std::string_view segmentID) noexcept {
@@ -415,6 +421,72 @@ int placeOf(const LoopPlaces* places, std::string_view segmentID) noexcept {
     auto it = std::lower_bound(v.begin(), v.end(), segmentID,
                                [](const auto& e, std::string_view s) { return e.first < s; });
     return it != v.end() && it->first == segmentID ? it->second : -1;
+}
+
+namespace {
+
+// The segments a loop of the 4010 guides holds at most once (in every guide
+// of the set, where the set has several), by set, loop key and segment, in
+// ascending order. A loop's first segment is not among them: another one
+// opens another instance of the loop.
+struct OnceEntry {
+    std::string_view tranSet;
+    std::string_view loopKey;
+    std::string_view segmentID;
+    constexpr bool operator<(const OnceEntry& o) const {
+        return tranSet != o.tranSet ? tranSet < o.tranSet : loopKey != o.loopKey ? loopKey < o.loopKey : segmentID < o.segmentID;
+    }
+};
+
+constexpr OnceEntry kOnce[] = {
+    {"270", "2100", "DMG"}, {"270", "2100", "INS"}, {"270", "2100", "N3"}, {"270", "2100", "N4"},
+    {"270", "2100", "PRV"}, {"270", "2110", "AMT"}, {"270", "2110", "DTP"}, {"270", "2110", "REF"},
+    {"270", "H_TS", "BHT"}, {"271", "2100", "DMG"}, {"271", "2100", "INS"}, {"271", "2100", "N3"},
+    {"271", "2100", "N4"}, {"271", "2110", "LE"}, {"271", "2110", "LS"}, {"271", "2120", "N3"},
+    {"271", "2120", "N4"}, {"271", "2120", "PRV"}, {"271", "H_TS", "BHT"}, {"276", "2000", "DMG"},
+    {"276", "2100", "PER"}, {"276", "2200", "AMT"}, {"276", "2200", "DTP"}, {"276", "2210", "DTP"},
+    {"276", "2210", "REF"}, {"276", "H_TS", "BHT"}, {"277", "2000", "DMG"}, {"277", "2100", "PER"},
+    {"277", "2200", "DTP"}, {"277", "2200", "STC"}, {"277", "2220", "DTP"}, {"277", "2220", "REF"},
+    {"277", "2220", "STC"}, {"277", "H_TS", "BHT"}, {"278", "2000", "CL1"}, {"278", "2000", "CR1"},
+    {"278", "2000", "CR2"}, {"278", "2000", "CR5"}, {"278", "2000", "CR6"}, {"278", "2000", "HCR"},
+    {"278", "2000", "HI"}, {"278", "2000", "HSD"}, {"278", "2000", "MSG"}, {"278", "2000", "REF"},
+    {"278", "2000", "UM"}, {"278", "2010", "DMG"}, {"278", "2010", "INS"}, {"278", "2010", "N3"},
+    {"278", "2010", "N4"}, {"278", "2010", "PRV"}, {"278", "H_TS", "BHT"}, {"820", "1000", "N2"},
+    {"820", "1000", "N3"}, {"820", "1000", "N4"}, {"820", "2300", "DTM"}, {"820", "H_TS", "BPR"},
+    {"820", "H_TS", "CUR"}, {"820", "H_TS", "TRN"}, {"834", "2100", "DMG"}, {"834", "2100", "HLH"},
+    {"834", "2100", "ICM"}, {"834", "2100", "N3"}, {"834", "2100", "N4"}, {"834", "2100", "PER"},
+    {"834", "2310", "N4"}, {"834", "2310", "NM1"}, {"834", "2310", "PLA"}, {"834", "2320", "N1"},
+    {"834", "H_TS", "BGN"}, {"834", "H_TS", "REF"}, {"835", "1000", "N3"}, {"835", "1000", "N4"},
+    {"835", "1000", "PER"}, {"835", "2000", "TS2"}, {"835", "2000", "TS3"}, {"835", "2100", "MIA"},
+    {"835", "2100", "MOA"}, {"835", "H_TS", "BPR"}, {"835", "H_TS", "CUR"}, {"835", "H_TS", "DTM"},
+    {"835", "H_TS", "TRN"}, {"837", "2000", "CUR"}, {"837", "2000", "PAT"}, {"837", "2000", "PRV"},
+    {"837", "2000", "SBR"}, {"837", "2010", "DMG"}, {"837", "2010", "N3"}, {"837", "2010", "N4"},
+    {"837", "2300", "CL1"}, {"837", "2300", "CN1"}, {"837", "2300", "CR1"}, {"837", "2300", "CR2"},
+    {"837", "2300", "CR6"}, {"837", "2300", "DN1"}, {"837", "2300", "HCP"}, {"837", "2310", "N3"},
+    {"837", "2310", "N4"}, {"837", "2310", "PRV"}, {"837", "2320", "DMG"}, {"837", "2320", "MIA"},
+    {"837", "2320", "MOA"}, {"837", "2320", "OI"}, {"837", "2330", "DTP"}, {"837", "2330", "N3"},
+    {"837", "2330", "N4"}, {"837", "2400", "CN1"}, {"837", "2400", "CR1"}, {"837", "2400", "CR3"},
+    {"837", "2400", "CR5"}, {"837", "2400", "HCP"}, {"837", "2400", "HSD"}, {"837", "2400", "PS1"},
+    {"837", "2400", "SV1"}, {"837", "2400", "SV2"}, {"837", "2400", "SV3"}, {"837", "2400", "SV5"},
+    {"837", "2410", "CTP"}, {"837", "2410", "REF"}, {"837", "2420", "N3"}, {"837", "2420", "N4"},
+    {"837", "2420", "PER"}, {"837", "2420", "PRV"}, {"837", "2430", "DTP"}, {"837", "H_TS", "BHT"},
+    {"837", "H_TS", "REF"},
+};
+static_assert(std::is_sorted(std::begin(kOnce), std::end(kOnce)));
+
+}  // namespace
+
+bool fncTakenInAnyOrder(std::string_view loopStart, std::string_view segmentID) noexcept {
+    // an acknowledgment's responses and its trailer, a response's notes and its trailer
+    return (loopStart == "AK1" && (segmentID == "AK2" || segmentID == "AK9")) ||
+           (loopStart == "AK2" && (segmentID == "AK3" || segmentID == "AK5"));
+}
+
+bool fncGuideAllowsOnce(std::string_view tranSet, std::string_view loopID, std::string_view segmentID) noexcept {
+    const PositionSet* set = findSet(tranSet);
+    if (!set || set->wholeLoopID) return false;
+    const OnceEntry e{tranSet, loopKeyOf(*set, loopID), segmentID};
+    return std::binary_search(std::begin(kOnce), std::end(kOnce), e);
 }
 
 int16_t fncGET_PosNbr_270(std::string_view l, std::string_view s) { return lookupIn(setOf("270"), l, s); }

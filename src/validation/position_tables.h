@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -51,9 +53,21 @@ const LoopPlaces* findLoopPlaces(std::string_view tranSet, std::string_view loop
 // nowhere at or after the loop (or places is nullptr).
 int placeOf(const LoopPlaces* places, std::string_view segmentID) noexcept;
 
-// Whether a loop that startID opens in the set takes segmentID (another
-// segment than its start) by the tables.
-bool fncLoopOpenedByTakes(std::string_view tranSet, std::string_view startID, std::string_view segmentID) noexcept;
+// Whether the tables place segmentID in any loop of the set.
+bool fncSetPlaces(std::string_view tranSet, std::string_view segmentID) noexcept;
+
+// Each loop that startID opens in the set (a loop key whose first row is
+// startID) with its places, in guide order; empty when it opens none.
+std::vector<std::pair<std::string_view, const LoopPlaces*>> fncLoopsOpenedBy(std::string_view tranSet,
+                                                                             std::string_view startID);
+
+// Whether the loop that loopStart opens takes segmentID in any order (the
+// 997's responses and their notes and trailers).
+bool fncTakenInAnyOrder(std::string_view loopStart, std::string_view segmentID) noexcept;
+
+// Whether the 4010 guides allow segmentID at most once in the loop of the
+// set (a segment other than the loop's first).
+bool fncGuideAllowsOnce(std::string_view tranSet, std::string_view loopID, std::string_view segmentID) noexcept;
 
 // The number when the tables know the segment, else -1; raises nothing.
 int16_t findPosNbr(std::string_view tranSet, std::string_view loopID, std::string_view segmentID) noexcept;

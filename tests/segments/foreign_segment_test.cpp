@@ -79,13 +79,21 @@ TEST(ForeignSegment, EachOneIsKeptWhereItStands) {
 }
 
 TEST(ForeignSegment, OutsideATransactionSetTheInterchangeRuleHolds) {
-    // between an SE and the GE a stray segment ends the parse with the
-    // interchange's finding, as does a second ISA inside a set
+    // between an SE and the GE a stray segment is kept by the group with its
+    // finding, and the GE and IEA are still read; a second ISA inside a set
+    // ends the parse with the interchange's finding
     const std::string stray = interchange({"GS*HC*S*R*20070315*1230*1*X*004010X098A1", "ST*837*0001",
                                            "BHT*0019*00*1*20070315*1230*CH", "SE*3*0001", "ZZZ*1", "GE*1*1"});
     auto p = parseText(stray);
-    ASSERT_EQ(p->isa->HIPAAErrors.Count(), 1);
-    EXPECT_EQ(p->isa->HIPAAErrors.Item(1).ErrSource, "ZZZ*1~");
+    EXPECT_EQ(p->isa->HIPAAErrors.Count(), 0);
+    segGS& group = p->isa->FunctionalGroups.Item(1);
+    EXPECT_TRUE(group.SegmentGE->present());
+    EXPECT_TRUE(p->isa->SegmentIEA->present());
+    const Segment& zzz = *group.orderItems()[2].child;
+    ASSERT_EQ(zzz.SegmentID(), "ZZZ");
+    ASSERT_EQ(zzz.HIPAAErrors.Count(), 1);
+    EXPECT_EQ(zzz.HIPAAErrors.Item(1).ErrDescription, "Unable to identify this Segment ID Code as typed");
+    EXPECT_EQ(firstSet(*p).fncRecordCount(), 3);
 
     const std::string second = interchange({"GS*HC*S*R*20070315*1230*1*X*004010X098A1", "ST*837*0001",
                                             "BHT*0019*00*1*20070315*1230*CH", kIsa.substr(0, kIsa.size() - 1), "GS*HC"});

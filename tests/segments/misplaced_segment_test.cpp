@@ -58,6 +58,8 @@ struct Fault {
     // The error rows the faulty file adds ("segment | description"; "@" stands
     // for the faulty segment's text); it loses none but those of a segment rewritten.
     std::vector<std::string> added;
+    size_t count = 1;       // the segments moved, from `segment` on (a loop start with its body)
+    bool copy = false;      // the segment is repeated after moveAfter rather than moved
 };
 
 const Fault kFaults[] = {
@@ -80,13 +82,41 @@ const Fault kFaults[] = {
     {"837P service line amount before its LX", "service_lines_837p.x12", "AMT*AAE", "NM1*PR*2*SUNSHINE", nullptr,
      {"@ | <Error> AMT: Segment Out Of Order"}},
     {"837P claim date before its CLM", "claim_837p.x12", "DTP*454", "NM1*PR*2*KEYSTONE", nullptr,
-     {"@ | <Error> DTP*454*D8*20070302~: Unable to identify this Segment ID Code as typed"}},
+     {"@ | <Error> DTP: Segment Out Of Order"}},
     {"835 claim name behind the service line", "remit835.x12", "NM1*82*1*SMITH", "DTM*472*20070301", nullptr,
      {"@ | <Error> NM1: Segment Out Of Order"}},
-    {"270 subscriber PRV after the dates", "eligibility_270.x12", "PRV*PE*ZZ*203BF0100Y", "DTP*307", nullptr,
-     {"@ | <Error> PRV: Segment Out Of Order"}},
+    // the receiver's PRV lands in the subscriber's name, which holds one already
+    {"270 receiver PRV after the subscriber's dates", "eligibility_270.x12", "PRV*PE*ZZ*203BF0100Y", "DTP*307",
+     nullptr, {"@ | <Error> PRV: Segment Out Of Order", "@ | <Error> PRV: Segment Repeat Count Exceeded"}},
     {"834 member reference after the member name", "834_clean.x12", "REF*1L*GROUP123", "NM1*IL*1*DOE*JOHN", nullptr,
      {"@ | <Error> REF: Segment Out Of Order"}},
+    // a segment the set places anywhere is out of order, never unidentified
+    {"271 subscriber DMG before its name", "eligibility_271.x12", "DMG*D8*19630519", "TRN*2*93175-012547", nullptr,
+     {"@ | <Error> DMG: Segment Out Of Order"}},
+    {"835 service line adjustment in the next claim", "remit835.x12", "LQ*HE*M1", "NM1*QC*1*ROE", nullptr,
+     {"@ | <Error> LQ: Segment Out Of Order"}},
+    // a loop start out of place keeps its body: the LS...LE and its name stay with the EB
+    {"271 benefit loop before the subscriber name", "eligibility_271.x12", "EB*1*IND*30", "TRN*2*93175-012547",
+     nullptr, {"@ | <Error> EB: Segment Out Of Order"}, 14},
+    // the responses' notes and trailers come in any order
+    {"997 segment note after the response trailer", "ack_997.x12", "AK3*NM1*8**8", "AK5*R*5", nullptr, {}, 2},
+    // a segment between the SE and the GE is passed over with its finding; GE and IEA are still read
+    {"835 segment after the SE", "remit835.x12", "REF*1L*GROUP1", "SE*40*0001", nullptr,
+     {"@ | <Error> REF*1L*GROUP1~: Unable to identify this Segment ID Code as typed"}, 1, true},
+    // a second occurrence where the guide allows one
+    {"271 subscriber DMG twice", "eligibility_271.x12", "DMG*D8*19630519", "DMG*D8*19630519", nullptr,
+     {"@ | <Error> DMG: Segment Repeat Count Exceeded"}, 1, true},
+    // a name code the guide does not list: the loops below take what that place takes
+    {"271 subscriber name with a code the guide does not list", "eligibility_271.x12", "NM1*IL*1*SMITH", nullptr,
+     "NM1*IL|NM1*XX", {"@ | <Error> NM101: Invalid Value"}},
+    {"270 subscriber name with a code the guide does not list", "eligibility_270.x12", "NM1*IL*", nullptr,
+     "NM1*IL|NM1*XX", {"@ | <Error> NM101: Invalid Value"}},
+    // a level joins the parent its HL02 names, whatever the parent's HL04 says
+    {"271 subscriber level whose HL04 is written with a blank", "eligibility_271.x12", "HL*3*2*22*1", nullptr,
+     "*22*1|*22*1 ",
+     {"@ | <Error> HL04: Maximum Element Length Exceeded",
+      "@ | <Error> HL04: Trailing Spaces Found That Are Not Used To Meet A Minimum Length Requirement",
+      "@ | <Error> HL04: Invalid Value"}},
 };
 
 TEST(MisplacedSegment, CostsOneFindingAndNoSegmentAfterItChangesLoop) {
@@ -97,8 +127,18 @@ TEST(MisplacedSegment, CostsOneFindingAndNoSegmentAfterItChangesLoop) {
         const size_t at = indexOf(faulty, f.segment);
         std::string segment = faulty[at];
         if (f.moveAfter) {
-            faulty.erase(faulty.begin() + static_cast<std::ptrdiff_t>(at));
-            faulty.insert(faulty.begin() + static_cast<std::ptrdiff_t>(indexOf(faulty, f.moveAfter)) + 1, segment);
+            const auto from = faulty.begin() + static_cast<std::ptrdiff_t>(at);
+            const std::vector<std::string> block(from, from + static_cast<std::ptrdiff_t>(f.count));
+            if (!f.copy) faulty.erase(from, from + static_cast<std::ptrdiff_t>(f.count));
+            faulty.insert(faulty.begin() + static_cast<std::ptrdiff_t>(indexOf(faulty, f.moveAfter)) + 1, block.begin(),
+                          block.end());
+            // a segment added to a set is counted in its SE
+            if (f.copy)
+                for (auto& g : faulty)
+                    if (g.rfind("SE*", 0) == 0 && std::string(f.moveAfter).rfind("SE*", 0) != 0) {
+                        const size_t star = g.find('*', 3);
+                        g = "SE*" + std::to_string(std::stoi(g.substr(3, star - 3)) + 1) + g.substr(star);
+                    }
         } else {
             const std::string edit = f.rewrite;
             const size_t bar = edit.find('|');

@@ -49,12 +49,21 @@ TEST(TransactionSet, LevelWhoseParentComesEarlierIsRelinked) {
     EXPECT_EQ(two.HIPAAErrors.Count(), 0);
 }
 
+TEST(TransactionSet, LevelJoinsTheParentItNamesWhateverItsHL04) {
+    // HL04 "0" or written with a blank: the child still joins it, the HL04 keeps its own findings
+    for (const char* parent : {"HL*1**20*0", "HL*1**20*1 "}) {
+        SCOPED_TRACE(parent);
+        auto p = parseText(oneSet("270", {parent, "HL*2*1*21*1", "HL*3*2*22*0"}));
+        segST& st = firstSet(*p);
+        EXPECT_EQ(shapeOf(st), "1 2000A\n  2 2000B\n    3 2000C\n");
+        EXPECT_EQ(st.HierarchicalLevels.Item(1).HierarchicalLevels.Item(1).HIPAAErrors.Count(), 0);
+    }
+}
+
 TEST(TransactionSet, LevelWithoutParentBecomesTopLevelWithFinding) {
     struct Case { std::vector<std::string> levels; int validateTranSet; std::string shape; std::string finding; } cases[] = {
         {{"HL*1**20*1", "HL*2*7*21*1"}, 1, "1 2000A\n2 2000B\n", "Parent HL ID 7 Not Found."},
         {{"HL*1**20*1", "HL*2*7*21*1"}, 0, "1 2000A\n2 2000B\n", ""},
-        // the named parent has no children (HL04 "0")
-        {{"HL*1**20*0", "HL*2*1*21*1"}, 1, "1 2000A\n2 2000B\n", "Parent HL ID 1 Not Found."},
         // the parent comes later in the file: it is not known yet
         {{"HL*1**20*1", "HL*2*3*22*0", "HL*3*1*21*1"}, 1, "1 2000A\n  3 2000B\n2 2000C\n", "Parent HL ID 3 Not Found."},
         // the parent ID is compared as text

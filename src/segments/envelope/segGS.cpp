@@ -20,6 +20,7 @@ const ChildRule<segGS> segGS::kChildren[] = {
      }},
     {"GE", nullptr,
      [](segGS& gs, ParseContext& ctx, std::string& rec) {
+         ctx.afterSetTrailer = false;
          segGE& ge = gs.takeOne(gs.SegmentGE, ctx, rec, WithLoopID{gs.LoopID}, true);
          if (ge.GE02 != gs.GS06)
              ctx.notify().message("Group Control Numbers do not match. GS06=" + gs.GS06 + "  GE02=" + ge.GE02,
@@ -32,7 +33,11 @@ segGS::~segGS() = default;
 
 bool segGS::takesID(std::string_view id) { return hasRuleFor<segGS>(kChildren, id); }
 
-void segGS::parseChildren(ParseContext& ctx, std::string& rec) { takeChildren(ctx, rec, kChildren); }
+void segGS::parseChildren(ParseContext& ctx, std::string& rec) {
+    takeChildren(ctx, rec, kChildren);
+    // what follows the group is outside every set
+    ctx.afterSetTrailer = false;
+}
 
 std::string segGS::caption() const { return "GS  " + fncFunctionalIDCodeDesc(GS01, "NAME"); }
 

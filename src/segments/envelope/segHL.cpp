@@ -130,7 +130,10 @@ void segHL::parseChildren(ParseContext& ctx, std::string& rec) {
     if (!present()) return;
     const Branch* b = branch();
     if (!b) return;
-    if (!relinking_) LoopID += b->letter;
+    if (!relinking_) {
+        LoopID += b->letter;
+        ctx.levelsByHL01.emplace(HL01, this);
+    }
     loopOver(ctx, rec, [&](const std::string& id) { return idListed(b->accepts, id) && takeChild(ctx, rec, id); });
 }
 
@@ -224,8 +227,8 @@ const ChildRule<segHL> segHL::kChildren[] = {
 
 bool segHL::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) {
     if (id == "HL") {
-        // a child level only when it names this level and this level has children
-        if (HL04 != "1" || ctx.field(rec, 2) != HL01) return false;
+        // a child level when it names this level, whatever this level's HL04 says
+        if (ctx.field(rec, 2) != HL01) return false;
         if (depth >= kMaxLevelDepth) return false;
         if (ctx.probing) return true;
         auto child = std::make_unique<segHL>();
@@ -268,15 +271,14 @@ std::string segHL::caption() const {
     return "HL" + std::string("  Hierarchical Level  -  ") + fncHLLevelCodeDesc(HL03);
 }
 
-void prcAttachChildHL(ParseContext& ctx, segHL& level, std::string& rec) {
+bool prcAttachChildHL(ParseContext& ctx, std::string& rec) {
     // Only an HL segment is ever offered as a child level.
-    if (ctx.segmentId(rec) != "HL") return;
-    if (level.HL01 == ctx.field(rec, 2) && level.HL04 == "1") {
-        if (level.depth < kMaxLevelDepth) level.prcHL_LOOP(ctx, rec, true);
-        return;
-    }
-    const long n = level.HierarchicalLevels.Count();
-    for (long i = 1; i <= n; ++i) prcAttachChildHL(ctx, level.HierarchicalLevels.Item(i), rec);
+    if (ctx.segmentId(rec) != "HL") return false;
+    auto parent = ctx.levelsByHL01.find(ctx.field(rec, 2));
+    if (parent == ctx.levelsByHL01.end() || parent->second->depth >= kMaxLevelDepth) return false;
+    const uint64_t before = ctx.reader.bytesRead();
+    parent->second->prcHL_LOOP(ctx, rec, true);
+    return ctx.reader.bytesRead() != before;
 }
 
 }  // namespace velmora

@@ -117,8 +117,8 @@ private:
     const segHL* parent_ = nullptr;  // the level that took it, while it reads
 };
 
-// Offers an HL segment whose HL02 is not empty to a level and its
-// descendants, depth first; the level it names takes it as a child.
-void prcAttachChildHL(ParseContext& ctx, segHL& level, std::string& prmRECORD);
+// Offers an HL segment to the level its HL02 names among the levels of the
+// set read so far, which takes it as a child; false when none took it.
+bool prcAttachChildHL(ParseContext& ctx, std::string& prmRECORD);
 
 }  // namespace velmora

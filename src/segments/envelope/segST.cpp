@@ -54,9 +54,18 @@ void segST::parseChildren(ParseContext& ctx, std::string& rec) {
     // the set is open until its SE; a segment no loop of it takes is kept
     // where it stands (see loopOver)
     ctx.insideTransactionSet = true;
+    ctx.afterSetTrailer = false;
+    ctx.outOfPlace.clear();
+    ctx.levelsByHL01.clear();
     ctx.tranSet = ST01;
-    loopOver(ctx, rec, [&](const std::string& id) { return idListed(loop->accepts, id) && takeChild(ctx, rec, id); });
+    // after the SE the set takes nothing: what stands before the next ST or
+    // GE is kept by the group with its finding
+    loopOver(ctx, rec, [&](const std::string& id) {
+        return !ctx.afterSetTrailer && idListed(loop->accepts, id) && takeChild(ctx, rec, id);
+    });
     ctx.insideTransactionSet = false;
+    ctx.outOfPlace.clear();
+    ctx.levelsByHL01.clear();
     ctx.tranSet.clear();
 }
 
@@ -121,6 +130,7 @@ const ChildRule<segST> segST::kChildren[] = {
          const bool summary = st.ST01 == "820" || st.ST01 == "835";
          st.takeOne(st.SegmentSE, ctx, rec, WithLoopID{summary ? "S_TS" : st.LoopID}, true);
          ctx.insideTransactionSet = false;
+         ctx.afterSetTrailer = true;
      }},
 };
 
@@ -142,10 +152,7 @@ void segST::takeLevel(ParseContext& ctx, std::string& rec) {
         newTop();
         return;
     }
-    const std::string was = rec;
-    const long tops = HierarchicalLevels.Count();
-    for (long i = 1; i <= tops; ++i) prcAttachChildHL(ctx, HierarchicalLevels.Item(i), rec);
-    if (rec != was) return;
+    if (prcAttachChildHL(ctx, rec)) return;
     segHL& orphan = newTop();
     if (ctx.settings.ValidateTranSet == 1) orphan.prcAddParentHLNotFoundError();
 }

@@ -99,7 +99,8 @@ TEST(CertServicesLevel, OrderAndRepeatedCertifications) {
 
 TEST(CertServicesLevel, OnlyTheServicesLevelTakesThem) {
     // under a subscriber level of the 278 a CRC is not the level's: it is
-    // reported where it stands and the set reads on to its SE
+    // out of order where it stands (the set places it in the services
+    // level) and the set reads on to its SE
     auto p = parseText(oneSet({"HL*1**22*0", "CRC*07*Y*01"}));
     EXPECT_EQ(p->isa->HIPAAErrors.Count(), 0);
     const segHL& level = firstSet(*p).HierarchicalLevels.Item(1);
@@ -107,7 +108,7 @@ TEST(CertServicesLevel, OnlyTheServicesLevelTakesThem) {
     EXPECT_EQ(level.SegmentOrderArray(), (StringArray{"", "CRC1"}));
     const Segment& foreign = *level.orderItems()[1].child;
     ASSERT_EQ(foreign.HIPAAErrors.Count(), 1);
-    EXPECT_EQ(foreign.HIPAAErrors.Item(1).ErrSource, "CRC*07*Y*01~");
-    EXPECT_EQ(foreign.HIPAAErrors.Item(1).ErrDescription, "Unable to identify this Segment ID Code as typed");
+    EXPECT_EQ(foreign.HIPAAErrors.Item(1).ErrSource, "CRC");
+    EXPECT_EQ(foreign.HIPAAErrors.Item(1).ErrDescription, "Segment Out Of Order");
     EXPECT_TRUE(firstSet(*p).SegmentSE->present());
 }

@@ -3,6 +3,7 @@
 // nodes, segment texts and counts.
 #include <gtest/gtest.h>
 
+#include "segments/common/leaf.h"
 #include "support/parse.h"
 
 using namespace velmora;
@@ -235,8 +236,14 @@ TEST(DetailInFiles, RepeatedSingleChildOfALevel) {
     const std::string lines = setLines(*p);
     EXPECT_LT(lines.find("= FIRST"), lines.find("= SECOND"));
     EXPECT_LT(lines.find("HSD  1  Visits"), lines.find("HSD  2  Visits"));
-    // the second REF after the first is no order problem; both are listed
-    EXPECT_EQ(lines.find("<Error>"), std::string::npos) << lines;
+    // the second REF after the first is no order problem; both are listed,
+    // and each second occurrence, where the guide allows one, has its repeat finding
+    EXPECT_EQ(lines.find("Out Of Order"), std::string::npos) << lines;
+    const Segment& secondRef = *level.orderItems()[2].child;
+    const Segment& secondHsd = *level.orderItems()[4].child;
+    EXPECT_EQ(findingsOf(secondRef.HIPAAErrors), (std::vector<std::string>{"REF: Segment Repeat Count Exceeded"}));
+    EXPECT_EQ(findingsOf(secondHsd.HIPAAErrors), (std::vector<std::string>{"HSD: Segment Repeat Count Exceeded"}));
+    EXPECT_EQ(level.orderItems()[1].child->HIPAAErrors.Count(), 0);
 }
 
 TEST(DetailInFiles, EligibilityLevelsTakeNoDetailSegments) {
@@ -255,8 +262,9 @@ TEST(DetailInFiles, EligibilityLevelsTakeNoDetailSegments) {
     EXPECT_EQ(foreign.SegmentID(), "DTP");
     EXPECT_EQ(foreign.LoopID, "2000C");
     ASSERT_EQ(foreign.HIPAAErrors.Count(), 1);
-    EXPECT_EQ(foreign.HIPAAErrors.Item(1).ErrSource, "DTP*291*D8*20070101~");
-    EXPECT_EQ(foreign.HIPAAErrors.Item(1).ErrDescription, "Unable to identify this Segment ID Code as typed");
+    // the set places DTP in the names: out of order here, not unidentified
+    EXPECT_EQ(foreign.HIPAAErrors.Item(1).ErrSource, "DTP");
+    EXPECT_EQ(foreign.HIPAAErrors.Item(1).ErrDescription, "Segment Out Of Order");
 
     // the same DTP in a 278 subscriber level is taken
     auto q = parseText(oneSet("278", {"BHT*0078*13*1*20070315*1319", "HL*1**22*0", "DTP*291*D8*20070101"}));

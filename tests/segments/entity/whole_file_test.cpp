@@ -121,23 +121,24 @@ TEST(NamesInFiles, HeaderNamePlaceInTheHeader) {
     EXPECT_EQ(st.IndividualOrgEntities.Item(2).lkeyTransmissionTypeCode, "004010X098A1");
     EXPECT_TRUE(findingsOf(st.IndividualOrgEntities.Item(1)).empty());
 
-    // A name after the SE of its set is still taken by the set; a name opens
-    // a loop, so its place in the header is never out of order, and its own
-    // element findings are all it carries.
+    // A name after the SE of its set is no longer the set's: the group keeps
+    // it with its one finding.
     auto q = parseText(oneSet("837", {"BHT*0019*00*0123*20070315*1230*CH", "REF*87*004010X098A1", "SE*3*0001",
                                       "NM1*4100*2*LATE"},
                               "HC", "004010X098A1"),
                        1, 0);
     segST& late = firstSet(*q);
-    ASSERT_EQ(late.IndividualOrgEntities.Count(), 1);
-    EXPECT_EQ(findingsOf(late.IndividualOrgEntities.Item(1)),
-              (std::vector<std::string>{"NM101: Maximum Element Length Exceeded"}));
-    // without syntax validation there is no finding at all
+    EXPECT_EQ(late.IndividualOrgEntities.Count(), 0);
+    const Segment& stray = *q->isa->FunctionalGroups.Item(1).orderItems()[2].child;
+    EXPECT_EQ(stray.SegmentID(), "NM1");
+    EXPECT_EQ(stray.HIPAAErrors.Count(), 1);
+    // without syntax validation the stray segment keeps its one finding, as
+    // any segment no loop takes does, and nothing else
     auto quiet = parseText(oneSet("837", {"BHT*0019*00*0123*20070315*1230*CH", "REF*87*004010X098A1", "SE*3*0001",
                                           "NM1*4100*2*LATE"},
                                   "HC", "004010X098A1"),
                            0, 0);
-    EXPECT_TRUE(findingsOf(firstSet(*quiet).IndividualOrgEntities.Item(1)).empty());
+    EXPECT_EQ(quiet->isa->FunctionalGroups.Item(1).orderItems()[2].child->HIPAAErrors.Count(), 1);
 }
 
 TEST(NamesInFiles, EligibilityInquiryLevels) {

@@ -46,14 +46,9 @@ std::string levels(const std::vector<std::string>& body) {
 TEST(Vld837Billing, LevelFindings) {
     runCases<vld837PRO>(cleanProfessional(), {
         {"HL02 used", "HL*1**20*1", "HL*1*7*20*1", {{kNotUsed, "HL02", kHL, 0, 2, 2}}},
-        // Without HL04 the subscriber level is not placed below it: it stands
-        // at the top and is walked as a billing level too.
-        {"HL04 empty", "HL*1**20*1", "HL*1**20*",
-         {{kReq, "HL04", kHL, 0, 2, 0},
-          {"Invalid Value: HL Link Not Found", "HL03", "HL*2", 0, 0, 0},
-          {kInv, "NM101", "NM1*IL", 0, 0, 1},
-          {kInv, "NM101", "NM1*PR", 0, 0, 1},
-          {"Required Segment Missing: Billing Provider", "NM1", "HL*2", 2, 2, 0}}},
+        // Without HL04 the subscriber level still joins the level its HL02
+        // names: the empty HL04 is the one finding.
+        {"HL04 empty", "HL*1**20*1", "HL*1**20*", {{kReq, "HL04", kHL, 0, 2, 0}}},
         {"PRV01 other", "PRV*BI*", "PRV*XX*", {{kInv, "PRV01", "PRV", 0, 0, 1}}},
         {"PRV01 performing", "PRV*BI*", "PRV*PT*", {}},
         {"PRV empty", "PRV*BI*ZZ*203BF0100Y", "PRV*",

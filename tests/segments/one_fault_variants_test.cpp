@@ -1,0 +1,402 @@
+// One fault anywhere costs one finding. Every correct fixture file holding
+// transaction sets is changed in one place at a time, by rule, and each
+// changed file is held against the file it came from:
+// - each segment inside a set swapped with the next one;
+// - each segment repeated right after itself (SE01 counted anew);
+// - each segment that opens no loop moved one loop up (before the segment
+//   that opens its loop) and one loop down (after the next segment that
+//   opens a loop);
+// - each segment that opens a loop moved with its body before the segment
+//   before it and after the segment after it.
+// For each changed file: every finding added stands on a moved segment, or
+// names a segment missing from a loop, or is a sum the move really changed;
+// every other segment keeps its loop ID; no finding of the file it came from
+// is lost but one on a moved segment. The changes that cannot meet this for a
+// sound reason are listed below with the reason.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "road/road.h"
+#include "support/road_rows.h"
+
+namespace velmora::test {
+namespace {
+
+// The segments of an interchange written with "~" as terminator.
+std::vector<std::string> splitSegments(const std::string& text) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : text) {
+        if (c == '\r' || c == '\n') continue;
+        if (c == '~') {
+            out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    return out;
+}
+
+std::string joinSegments(const std::vector<std::string>& segs) {
+    std::string s;
+    for (const auto& g : segs) s += g + "~\n";
+    return s;
+}
+
+std::string idOf(const std::string& seg) { return seg.substr(0, seg.find('*')); }
+
+// A segment as the node store shows it: its text, its loop ID, the text of
+// the segment it stands under, and its finding rows.
+struct Shown {
+    std::string text;
+    std::string loop;
+    std::string parent;
+    std::vector<std::string> findings;
+};
+
+struct Outcome {
+    std::vector<Shown> segments;       // in the order of the node store
+    std::vector<std::string> findings;  // "segment | description"
+};
+
+// A segment text as shown, without its terminator; an SE as "SE", since a
+// change that adds a segment counts it anew.
+std::string trimmed(std::string_view s) {
+    std::string t(s);
+    while (!t.empty() && (t.back() == '~' || t.back() == '\n' || t.back() == '\r')) t.pop_back();
+    if (t.rfind("SE*", 0) == 0) t = "SE";
+    return t;
+}
+
+Outcome runOn(const std::string& text) {
+    TempFile file(text, "velmora_variant");
+    SilentNotifier quiet;
+    ParseContext ctx(quiet);
+    ctx.settings.ValidateSyntax = 1;
+    ctx.settings.ValidateTranSet = 1;
+    colRecordNodes nodes;
+    RoadOptions one;
+    one.threads = 1;
+    runRoad(ctx, file.path.string(), nodes, one);
+    Outcome out;
+    std::map<long, size_t> shownAt;  // node index -> segment
+    for (long i = 1; i <= nodes.Count(); ++i) {
+        const clsRecordNode& n = nodes.Item(i);
+        if (n.NodeType == nodetype::Error) {
+            const clsRecordNode& owner = nodes.Item(n.ParentKey);
+            const std::string row = trimmed(owner.RecordString.view()) + " | " + std::string(n.Description.view());
+            out.findings.push_back(row);
+            continue;
+        }
+        if (n.NodeType == nodetype::Detail) continue;
+        const std::string t = trimmed(n.RecordString.view());
+        if (t.empty() || t[0] == '_') continue;
+        std::string parent;
+        if (!n.ParentKey.empty()) parent = trimmed(nodes.Item(n.ParentKey).RecordString.view());
+        out.segments.push_back({t, std::string(n.LoopID.view()), parent, {}});
+    }
+    return out;
+}
+
+// The rows of a that b lacks, as a multiset difference.
+std::vector<std::string> lacking(std::vector<std::string> a, const std::vector<std::string>& b) {
+    for (const auto& r : b)
+        if (auto it = std::find(a.begin(), a.end(), r); it != a.end()) a.erase(it);
+    return a;
+}
+
+// The loop ID of every occurrence of every segment text, occurrences counted
+// in the order of the node store.
+std::map<std::pair<std::string, int>, std::string> loopsByText(const Outcome& o) {
+    std::map<std::pair<std::string, int>, std::string> out;
+    std::map<std::string, int> seen;
+    for (const auto& s : o.segments) out[{s.text, ++seen[s.text]}] = s.loop;
+    return out;
+}
+
+// A finding that another segment than the moved ones may gain: a segment
+// missing from the loop the move left, or a sum the move changed.
+// A finding about another segment than the one it stands on (a segment
+// missing from the loop, reported on the loop's start or the ST, with the
+// elements it lacks; the repeats of a moved segment counted by its loop) is
+// about the segments the move took away or added.
+bool namesWhatTheMoveChanged(const std::string& row) {
+    static const char* const kinds[] = {
+        "Segment Missing", "Required Loop Missing", "Missing:", "Not Found", "does not", "Does Not", "Balance",
+        "BALANCING", "not equal", "Not Equal", "Sum", "sum", "Total",
+    };
+    if (std::any_of(std::begin(kinds), std::end(kinds), [&](const char* k) { return row.find(k) != std::string::npos; }))
+        return true;
+    const size_t bar = row.find(" | <Error> ");
+    if (bar == std::string::npos) return false;
+    const std::string on = idOf(row.substr(0, bar));
+    const std::string source = row.substr(bar + 11, row.find(':', bar + 11) - bar - 11);
+    // the source is a segment ID or an element code: its letters
+    std::string sourceId = source;
+    while (!sourceId.empty() && sourceId.size() > 2 && std::isdigit(static_cast<unsigned char>(sourceId.back())))
+        sourceId.pop_back();
+    return !sourceId.empty() && sourceId != on && on != "SE";
+}
+
+enum class Change { Swap, Repeat, Up, Down, BlockBefore, BlockAfter };
+const char* nameOf(Change c) {
+    switch (c) {
+        case Change::Swap: return "swapped with the next";
+        case Change::Repeat: return "repeated";
+        case Change::Up: return "moved one loop up";
+        case Change::Down: return "moved one loop down";
+        case Change::BlockBefore: return "moved with its body before the segment before it";
+        case Change::BlockAfter: return "moved with its body after the segment after it";
+    }
+    return "";
+}
+
+// The fixtures that hold a set and use "~" and "*".
+std::vector<std::string> setFixtures() {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(VELMORA_FIXTURES)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string text = readBytes(entry.path().string());
+        if (text.rfind("ISA*", 0) != 0 || text.size() < 106 || text[105] != '~') continue;
+        if (text.find("~ST*") == std::string::npos && text.find("~\nST*") == std::string::npos) continue;
+        out.push_back(entry.path().filename().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+struct Variant {
+    Change change;
+    size_t first;                     // the first segment moved, in the file it came from
+    std::vector<std::string> moved;   // the texts moved (or repeated)
+    std::vector<std::string> segments;
+};
+
+// Fixes SE01 of every set to its segment count.
+void countSets(std::vector<std::string>& segs) {
+    size_t st = 0;
+    for (size_t i = 0; i < segs.size(); ++i) {
+        if (idOf(segs[i]) == "ST") st = i;
+        if (idOf(segs[i]) == "SE") {
+            const size_t star = segs[i].find('*', 3);
+            segs[i] = "SE*" + std::to_string(i - st + 1) + (star == std::string::npos ? "" : segs[i].substr(star));
+        }
+    }
+}
+
+std::vector<Variant> variantsOf(const std::vector<std::string>& segs, const Outcome& base) {
+    // each segment's place in the file, matched with its node by text and occurrence
+    std::map<std::pair<std::string, int>, size_t> fileAt;
+    {
+        std::map<std::string, int> seen;
+        for (size_t i = 0; i < segs.size(); ++i) fileAt[{segs[i], ++seen[segs[i]]}] = i;
+    }
+    std::vector<long> parentOf(segs.size(), -1);
+    std::vector<bool> opensLoop(segs.size(), false);
+    {
+        std::map<std::string, int> seen;
+        std::map<std::string, size_t> lastAt;  // the latest file place of a text met in node order
+        for (const auto& s : base.segments) {
+            auto it = fileAt.find({s.text, ++seen[s.text]});
+            if (it == fileAt.end()) continue;
+            lastAt[s.text] = it->second;
+            if (auto p = lastAt.find(s.parent); p != lastAt.end()) {
+                parentOf[it->second] = static_cast<long>(p->second);
+                opensLoop[p->second] = true;
+            }
+        }
+    }
+    // the last segment of each loop's body, in file order
+    auto bodyEnd = [&](size_t start) {
+        size_t end = start;
+        for (size_t j = start + 1; j < segs.size(); ++j) {
+            long p = parentOf[j];
+            bool below = false;
+            while (p >= 0 && !below) {
+                below = static_cast<size_t>(p) == start;
+                p = parentOf[static_cast<size_t>(p)];
+            }
+            if (!below) break;
+            end = j;
+        }
+        return end;
+    };
+    std::vector<Variant> out;
+    auto add = [&](Change c, size_t first, std::vector<std::string> moved, std::vector<std::string> s) {
+        countSets(s);
+        out.push_back({c, first, std::move(moved), std::move(s)});
+    };
+    auto moveBlock = [&](size_t from, size_t to, size_t before) {
+        // segments [from, to] go before index `before` of the file as it was
+        std::vector<std::string> s;
+        std::vector<std::string> block(segs.begin() + static_cast<std::ptrdiff_t>(from),
+                                       segs.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+        for (size_t i = 0; i <= segs.size(); ++i) {
+            if (i == before) s.insert(s.end(), block.begin(), block.end());
+            if (i < segs.size() && (i < from || i > to)) s.push_back(segs[i]);
+        }
+        return std::pair{block, s};
+    };
+    size_t st = 0;
+    for (size_t i = 0; i < segs.size(); ++i) {
+        const std::string id = idOf(segs[i]);
+        if (id == "ST") st = i;
+        const bool inside = st && i > st && id != "SE" && id != "ST" && id != "GE" && id != "IEA" && id != "GS";
+        if (id == "SE") st = 0;
+        if (!inside) continue;
+        const bool lastBeforeSe = idOf(segs[i + 1]) == "SE";
+        if (!lastBeforeSe) {
+            auto s = segs;
+            std::swap(s[i], s[i + 1]);
+            add(Change::Swap, i, {segs[i], segs[i + 1]}, s);
+        }
+        {
+            auto s = segs;
+            s.insert(s.begin() + static_cast<std::ptrdiff_t>(i) + 1, segs[i]);
+            add(Change::Repeat, i, {segs[i]}, s);
+        }
+        if (!opensLoop[i]) {
+            const long p = parentOf[i];
+            if (p > static_cast<long>(st) && idOf(segs[static_cast<size_t>(p)]) != "ST") {
+                auto [b, s] = moveBlock(i, i, static_cast<size_t>(p));
+                add(Change::Up, i, b, s);
+            }
+            for (size_t j = i + 1; j < segs.size() && idOf(segs[j]) != "SE"; ++j)
+                if (opensLoop[j]) {
+                    auto [b, s] = moveBlock(i, i, j + 1);
+                    add(Change::Down, i, b, s);
+                    break;
+                }
+        } else {
+            const size_t end = bodyEnd(i);
+            // the segment it passes counts as moved too: it was swapped with the block
+            if (i - 1 > st) {
+                auto [b, s] = moveBlock(i, end, i - 1);
+                b.push_back(segs[i - 1]);
+                add(Change::BlockBefore, i, b, s);
+            }
+            if (end + 1 < segs.size() && idOf(segs[end + 1]) != "SE") {
+                auto [b, s] = moveBlock(i, end, end + 2);
+                b.insert(b.begin(), segs[end + 1]);
+                add(Change::BlockAfter, i, b, s);
+            }
+        }
+    }
+    return out;
+}
+
+// What a changed file breaks of the rule, one line each.
+std::vector<std::string> breaches(const Outcome& base, const Outcome& changed, const Variant& v) {
+    std::vector<std::string> out;
+    std::set<std::string> moved(v.moved.begin(), v.moved.end());
+    // every other segment keeps its loop ID
+    const auto before = loopsByText(base);
+    const auto after = loopsByText(changed);
+    for (const auto& [key, loop] : before) {
+        if (moved.count(key.first)) continue;
+        auto it = after.find(key);
+        if (it == after.end()) out.push_back("lost from the tree: " + key.first);
+        else if (it->second != loop) out.push_back("loop " + loop + " became " + it->second + ": " + key.first);
+    }
+    auto onMoved = [&](const std::string& row) { return moved.count(row.substr(0, row.find(" | "))) > 0; };
+    for (const auto& r : lacking(changed.findings, base.findings))
+        if (!onMoved(r) && !namesWhatTheMoveChanged(r)) out.push_back("added: " + r);
+    for (const auto& r : lacking(base.findings, changed.findings))
+        if (!onMoved(r)) out.push_back("lost: " + r);
+    return out;
+}
+
+// A change that cannot meet the rule for a sound reason: which breaches it
+// may show, and why. The parse reads forward and never looks ahead.
+struct Exempt {
+    const char* reason;
+    bool (*covers)(const Variant& v, const std::string& breach);
+};
+
+// The segment that follows the moved ones in the changed file.
+std::string segmentAfterMoved(const Variant& v) {
+    auto moved = [&](const std::string& t) { return std::find(v.moved.begin(), v.moved.end(), t) != v.moved.end(); };
+    size_t i = v.first;
+    while (i < v.segments.size() && !moved(v.segments[i])) ++i;
+    while (i < v.segments.size() && moved(v.segments[i])) ++i;
+    return i < v.segments.size() ? trimmed(v.segments[i]) : std::string();
+}
+
+const Exempt kExempt[] = {
+    {"a segment moved into a loop that takes it too is taken there; the loop's own segments after it "
+     "then stand behind it, and the first of them gets the order finding (the reader cannot tell which "
+     "of the two moved)",
+     [](const Variant& v, const std::string& b) {
+         return b.rfind("added: " + segmentAfterMoved(v) + " | ", 0) == 0 &&
+                b.find("Segment Out Of Order") != std::string::npos;
+     }},
+};
+
+// The reason every breach of a change is exempt for, or nullptr.
+const Exempt* exemptFor(const Variant& v, const std::vector<std::string>& found) {
+    for (const Exempt& e : kExempt)
+        if (std::all_of(found.begin(), found.end(), [&](const std::string& b) { return e.covers(v, b); })) return &e;
+    return nullptr;
+}
+
+// The changes the parse does not yet hold to the rule: open faults, not
+// sound exemptions, one "fixture|change|segment" a line. A change listed
+// here that meets the rule now fails the test too, so that the list only
+// shrinks.
+std::set<std::string> openFaults() {
+    std::set<std::string> out;
+    std::istringstream in(readBytes(std::string(VELMORA_FIXTURES) + "/../segments/one_fault_open.txt"));
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') out.insert(line);
+    return out;
+}
+
+TEST(OneFaultVariants, EachCostsOneFindingWhereItStands) {
+    const std::set<std::string> open = openFaults();
+    std::set<std::string> stillOpen;
+    const auto fixtures = setFixtures();
+    ASSERT_FALSE(fixtures.empty());
+    int variants = 0, exempt = 0;
+    std::set<const Exempt*> used;
+    for (const auto& name : fixtures) {
+        const std::string text = readBytes(fixture(name));
+        const std::vector<std::string> segs = splitSegments(text);
+        const Outcome base = runOn(joinSegments(segs));
+        for (const Variant& v : variantsOf(segs, base)) {
+            ++variants;
+            const Outcome changed = runOn(joinSegments(v.segments));
+            const auto found = breaches(base, changed, v);
+            const std::string key = name + "|" + nameOf(v.change) + "|" + segs[v.first];
+            if (found.empty()) continue;
+            if (open.count(key)) {
+                stillOpen.insert(key);
+                continue;
+            }
+            if (const Exempt* e = exemptFor(v, found)) {
+                ++exempt;
+                used.insert(e);
+                continue;
+            }
+            std::string all;
+            for (const auto& f : found) all += "\n    " + f;
+            ADD_FAILURE() << name << ": " << segs[v.first] << " " << nameOf(v.change) << all;
+        }
+    }
+    EXPECT_GT(variants, 1000);
+    for (const auto& k : open)
+        EXPECT_TRUE(stillOpen.count(k)) << k << " meets the rule now: take it off the list of open faults";
+    std::cout << variants << " variants of " << fixtures.size() << " files, " << exempt << " exempt for a reason, "
+              << stillOpen.size() << " open faults\n";
+}
+
+}  // namespace
+}  // namespace velmora::test
