@@ -308,11 +308,29 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
 RoadResult runRoad(ParseContext& ctx, const std::string& path, colRecordNodes& nodes, const RoadOptions& options) {
     const unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
     nodes.packCaptions(options.packCaptions);
-    if (threads > 1) {
-        if (std::optional<RoadResult> r = manyThreadRoad(ctx, path, nodes, threads)) return *r;
-        // the one-thread road reads the bytes the other one read
-        if (ctx.reader.buffer()) ctx.reader.preload(ctx.reader.buffer());
-    }
+    if (threads <= 1) return oneThreadRoad(ctx, path, nodes);
+    // The bar goes forward only: where the pool road gives up, the road on
+    // one thread goes on from where the bar stands, over what is left of it.
+    const ProgressFn whole = ctx.reader.progress;
+    struct Restore {
+        ParseContext& ctx;
+        const ProgressFn& whole;
+        ~Restore() { ctx.reader.progress = whole; }
+    } restore{ctx, whole};
+    uint64_t stands = 0;
+    if (whole)
+        ctx.reader.progress = [&stands, whole](uint64_t done, uint64_t total) {
+            if (total == kBarSteps) stands = std::max(stands, std::min(done, kBarSteps));
+            whole(done, total);
+        };
+    if (std::optional<RoadResult> r = manyThreadRoad(ctx, path, nodes, threads)) return *r;
+    // the one-thread road reads the bytes the other one read
+    if (ctx.reader.buffer()) ctx.reader.preload(ctx.reader.buffer());
+    if (whole)
+        ctx.reader.progress = [stands, whole](uint64_t done, uint64_t total) {
+            const uint64_t rest = kBarSteps - stands;
+            whole(stands + (total == 0 ? rest : rest * std::min(done, total) / total), kBarSteps);
+        };
     return oneThreadRoad(ctx, path, nodes);
 }
 

@@ -139,6 +139,31 @@ public:
     enum class Kind { Unidentified, OutOfOrder, OfALoopOutOfOrder };
     segForeign(std::string id, Kind kind) : id_(std::move(id)), kind_(kind) {}
     std::string_view SegmentID() const override { return id_; }
+    Kind kind() const { return kind_; }
+
+    // Unidentified segments that follow one another are one run: the first
+    // keeps the finding and the node, the others only their texts (end to
+    // end, each with its terminator) and their count, so that a run of junk
+    // or of empty segments costs about its own bytes.
+    void joinRun(ParseContext& ctx, std::string& rec) {
+        runTexts_ += rec;
+        ++runLength_;
+        rec = ctx.next();
+    }
+    long fncRecordCount() const override { return Segment::fncRecordCount() + (runLength_ - 1); }
+    bool fncGET_RECORD_STRINGS(colRecordStrings& data) override {
+        const bool ok = Segment::fncGET_RECORD_STRINGS(data);
+        const char t = delimiters().terminator;
+        // each text ends with its terminator (but the file's last, perhaps)
+        for (size_t from = 0; from < runTexts_.size();) {
+            const size_t end = std::min(runTexts_.find(t, from), runTexts_.size() - 1) + 1;
+            std::string one = runTexts_.substr(from, end - from);
+            std::string id = fncGetSegmentID(one, delimiters());
+            data.Add(std::move(one), std::move(id));
+            from = end;
+        }
+        return ok;
+    }
 
 protected:
     bool isOwnSegment(ParseContext&, const std::string&) const override { return true; }
@@ -153,12 +178,26 @@ protected:
             addUnidentifiedFinding(ownText());
     }
     std::string caption() const override {
-        return id_ + (kind_ == Kind::Unidentified ? "  Unidentified Segment" : "  Segment Out Of Order");
+        if (kind_ != Kind::Unidentified) return id_ + "  Segment Out Of Order";
+        std::string c = id_ + "  Unidentified Segment";
+        if (runLength_ > 1) c += ", " + std::to_string(runLength_) + " in a row";
+        return c;
+    }
+    // A typed ID is a record type only in the shape of one (one to three
+    // capitals or digits): a file must not fill the program's table of them.
+    std::string_view nodeRecordType() const override {
+        const bool idShaped = !id_.empty() && id_.size() <= 3 &&
+                              std::all_of(id_.begin(), id_.end(), [](char c) {
+                                  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+                              });
+        return idShaped ? std::string_view(id_) : std::string_view();
     }
 
 private:
     std::string id_;
     Kind kind_;
+    long runLength_ = 1;
+    std::string runTexts_;  // the texts of the run after the first, end to end
 };
 
 }  // namespace
@@ -192,7 +231,13 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
         kind = Kind::OutOfOrder;
         misplaced.start(ctx.tranSet, id);
     }
-    keepForeign(ctx, rec, id, static_cast<int>(kind));
+    if (kind == Kind::Unidentified && foreign_ && !order_.empty() && order_.back().child == foreign_->back().get()) {
+        auto& last = static_cast<segForeign&>(*foreign_->back());
+        if (last.kind() == Kind::Unidentified) last.joinRun(ctx, rec);
+        else keepForeign(ctx, rec, id, static_cast<int>(kind));
+    } else {
+        keepForeign(ctx, rec, id, static_cast<int>(kind));
+    }
     ctx.outOfPlace = std::move(misplaced);
     return true;
 }
@@ -300,7 +345,7 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
         // the text as the file holds it is shown in place, without a copy
         const std::string_view text = textAt_ == std::string_view::npos ? std::string_view(ownText())
                                                                         : nodes.fileText(textAt_, ownText());
-        clsRecordNode& own = nodes.Add(text, caption(), parentKey, nodeType(), std::string(SegmentID()),
+        clsRecordNode& own = nodes.Add(text, caption(), parentKey, nodeType(), nodeRecordType(),
                                        relationship(), errs ? kSeverityHasErrors : kSeverityNone,
                                        errs ? ownErrorDescription() : std::string(), nodeLoopID());
         const NodeKey ownKey = own.Key;

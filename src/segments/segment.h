@@ -175,6 +175,8 @@ protected:
     virtual int relationship() const { return 4; }
     // The loop ID the own node and its error rows carry.
     virtual std::string nodeLoopID() const { return LoopID; }
+    // The record type the own node carries.
+    virtual std::string_view nodeRecordType() const { return SegmentID(); }
     virtual void details(std::vector<DetailRow>&) const {}
     virtual std::string ownErrorDescription() const { return "Errors Detected"; }
     // Where a class keeps the block it described ahead (nullptr: it never does).

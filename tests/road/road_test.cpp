@@ -271,5 +271,74 @@ TEST(RoadCaptions, PackedCaptionsReadAsTheCaptionsMade) {
         }
 }
 
+// Files whose sets do not all stand apart, found by the fuzzer and by users:
+// the pool road must let go of every set it handed out before anything of
+// the parse goes, then give what the road on one thread gives.
+TEST(RoadOnThreads, FilesThatFallBackReadAsOnOneThread) {
+    const std::filesystem::path repro = std::filesystem::path(VELMORA_FIXTURES) / "repro";
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(repro)) {
+        const std::string path = entry.path().string();
+        ++files;
+        for (int validate : {1, 0}) {
+            SCOPED_TRACE(path + " validate " + std::to_string(validate));
+            const Described one = roadOn(path, 1, validate, 1);
+            for (unsigned threads : {2u, 8u}) expectSame(roadOn(path, 1, validate, threads), one);
+        }
+    }
+    EXPECT_GE(files, 6u);
+}
+
+// The bar only goes forward, also where the pool road gives up and the
+// road on one thread reads the file again.
+TEST(RoadProgress, TheBarNeverGoesBack) {
+    const test::TempFile early(setEndingEarly(), "velmora_progress_early");
+    for (const std::string& path : {(std::filesystem::path(VELMORA_FIXTURES) / "repro" / "progress-back.x12").string(),
+                                    early.path.string(), fixture("claim_837p.x12")})
+        for (unsigned threads : {1u, 4u}) {
+            SCOPED_TRACE(path + " on " + std::to_string(threads));
+            std::vector<uint64_t> bar;
+            ParseContext ctx;
+            ctx.settings.ValidateTranSet = 1;
+            ctx.reader.progress = [&bar](uint64_t done, uint64_t total) {
+                ASSERT_EQ(total, 1000u);
+                bar.push_back(done);
+            };
+            colRecordNodes nodes;
+            RoadOptions options;
+            options.threads = threads;
+            runRoad(ctx, path, nodes, options);
+            ASSERT_FALSE(bar.empty());
+            EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << testing::PrintToString(bar);
+            EXPECT_EQ(bar.back(), 1000u);
+        }
+}
+
+// A file full of segment IDs of its own leaves the program's table of
+// record types and loop IDs as it found it: a sound file read afterwards
+// reads exactly as when it is read alone.
+TEST(RoadSharedTexts, JunkIDsOfOneFileChangeNothingOfTheNext) {
+    const std::string sound = fixture("remit835.x12");
+    const Described alone = roadOn(sound, 1, 1, 4);
+    const std::string file = readBytes(fixture("claim_837p.x12"));
+    const std::string isa = file.substr(0, file.find('\n') + 1);
+    const std::string gs = linesOf(file, "GS*", "GS*");
+    // a set per junk ID, so that no two stand in one run
+    std::string junk = isa + gs;
+    const char* digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (int i = 0; i < 70000; ++i) {
+        std::string id = "Z";
+        for (int n = i, k = 0; k < 4; ++k, n /= 36) id += digits[n % 36];
+        junk += "ST*837*" + std::to_string(i) + "~\n" + id + "*1~\nSE*3*" + std::to_string(i) + "~\n";
+    }
+    junk += "GE*70000*201~\nIEA*1*000000905~\n";
+    const test::TempFile junkFile(junk, "velmora_shared_junk");
+    const Described j = roadOn(junkFile.path.string(), 1, 0, 4);
+    // the envelope of the junk file keeps its loop IDs
+    EXPECT_NE(j.text.find("|L_ISA|"), std::string::npos);
+    EXPECT_NE(j.text.find("|L_GS|"), std::string::npos);
+    expectSame(roadOn(sound, 1, 1, 4), alone);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -78,6 +78,25 @@ TEST(ForeignSegment, EachOneIsKeptWhereItStands) {
     EXPECT_EQ(foreign.LoopID, "2300");
 }
 
+TEST(ForeignSegment, ARunOfThemIsOneNodeWithItsCount) {
+    // unidentified and empty segments one after another: one node, one
+    // finding, every text still counted and listed
+    auto p = parseText(claimFile({"ZZZ*1", "", "YYY*2", "", "QQ"}));
+    EXPECT_EQ(errorRows(*p),
+              std::vector<std::string>{"<Error> ZZZ*1~: Unable to identify this Segment ID Code as typed"})
+        << p->dump();
+    const segCLM& clm = claimOf(*p);
+    EXPECT_EQ(clm.SegmentOrderArray(), (StringArray{"", " HI1", "ZZZ1", "NM11", " LX1", " LX2"}));
+    EXPECT_EQ(firstSet(*p).fncRecordCount(), std::stol(firstSet(*p).SegmentSE->SE01));
+    colRecordStrings texts;
+    EXPECT_TRUE(firstSet(*p).fncGET_RECORD_STRINGS(texts));
+    ASSERT_EQ(texts.Count(), firstSet(*p).fncRecordCount());
+    std::string listed;
+    for (long i = 1; i <= texts.Count(); ++i) listed += texts.Item(i).Record;
+    EXPECT_NE(listed.find("ZZZ*1~~YYY*2~~QQ~"), std::string::npos) << listed;
+    EXPECT_NE(p->dump().find("\"ZZZ  Unidentified Segment, 5 in a row\""), std::string::npos) << p->dump();
+}
+
 TEST(ForeignSegment, OutsideATransactionSetTheInterchangeRuleHolds) {
     // between an SE and the GE a stray segment is kept by the group with its
     // finding, and the GE and IEA are still read; a second ISA inside a set

@@ -8,7 +8,18 @@ const ChildRule<segISA> segISA::kChildren[] = {
     {"TA1", nullptr,
      [](segISA& isa, ParseContext& ctx, std::string& rec) { isa.takeOne(isa.SegmentTA1, ctx, rec, WithLoopID{isa.LoopID}); }},
     {"GS", nullptr,
-     [](segISA& isa, ParseContext& ctx, std::string& rec) { isa.takeMany(isa.FunctionalGroups, ctx, rec, WithLoopID{"L_GS"}); }},
+     [](segISA& isa, ParseContext& ctx, std::string& rec) {
+         isa.takeMany(isa.FunctionalGroups, rec, WithLoopID{"L_GS"}, [&ctx](segGS& gs, std::string& r) {
+             // A road may be working on this group's sets on other threads:
+             // it lets go of them before the group goes with the throw.
+             try {
+                 gs.parse(ctx, r);
+             } catch (...) {
+                 if (ctx.parseFailed) ctx.parseFailed();
+                 throw;
+             }
+         });
+     }},
     {"IEA", nullptr,
      [](segISA& isa, ParseContext& ctx, std::string& rec) {
          segIEA& iea = isa.takeOne(isa.SegmentIEA, ctx, rec, WithLoopID{isa.LoopID}, true);

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the core with AddressSanitizer + UndefinedBehaviorSanitizer and with
+# ThreadSanitizer, runs the core tests under the first, and the road
+# (velmora-dump) over every fixture, example and reproducer under both: with
+# --threads 1, 2 and 8 under the first, on the pool (--threads 8) under the
+# second. Any report fails the run.
+# usage: tools/sanitize.sh [asan|tsan|all]   (folders: build-asan, build-tsan)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+what=${1:-all}
+jobs=$(nproc)
+
+# a report ends the process with this code, whatever the program would answer
+export ASAN_OPTIONS="exitcode=86:detect_leaks=1:abort_on_error=0"
+export UBSAN_OPTIONS="halt_on_error=1:exitcode=86:print_stacktrace=1"
+export TSAN_OPTIONS="halt_on_error=1:exitcode=86:second_deadlock_stack=1"
+
+configure() {  # folder sanitizers
+    cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+        -DVELMORA_SANITIZE="$2" -DVELMORA_BUILD_UI=OFF >/dev/null
+}
+
+inputs() {
+    find tests/fixtures examples -type f \( -name '*.x12' -o -name '*.txt' -o -name '*.edi' \) | sort
+}
+
+# runs velmora-dump over every input with each thread count given
+road() {  # dump threads...
+    local dump=$1 failed=0 runs=0 rc
+    shift
+    while IFS= read -r f; do
+        for t in "$@"; do
+            runs=$((runs + 1))
+            set +e
+            "$dump" "$f" --quiet --threads "$t" >/dev/null 2>"$tmp/err"
+            rc=$?
+            set -e
+            if [ "$rc" -eq 86 ] || [ "$rc" -ge 128 ]; then
+                echo "sanitize: $f --threads $t: exit $rc"
+                head -40 "$tmp/err"
+                failed=1
+            fi
+        done
+    done < <(inputs)
+    echo "sanitize: $(basename "$(dirname "$dump")")/$(basename "$dump"): $runs runs"
+    return $failed
+}
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+status=0
+if [ "$what" = asan ] || [ "$what" = all ]; then
+    configure build-asan address,undefined
+    cmake --build build-asan --parallel "$jobs" --target velmora_core_tests velmora-dump
+    build-asan/velmora_core_tests --gtest_brief=1 || status=1
+    road build-asan/velmora-dump 1 2 8 || status=1
+fi
+if [ "$what" = tsan ] || [ "$what" = all ]; then
+    configure build-tsan thread
+    cmake --build build-tsan --parallel "$jobs" --target velmora-dump
+    road build-tsan/velmora-dump 8 || status=1
+fi
+exit $status
