@@ -1,5 +1,6 @@
 #include "core/node_dump.h"
 
+#include <sstream>
 #include <vector>
 
 namespace velmora {
@@ -36,6 +37,18 @@ void dumpNodes(const colRecordNodes& nodes, const std::function<void(std::string
         for (long i = n->ChildKeyCount() - 1; i >= 0; --i)
             if (const clsRecordNode* c = nodes.find(n->childKey(i))) stack.emplace_back(c, depth + 1);
     }
+}
+
+std::string dumpNodeFields(const colRecordNodes& nodes) {
+    std::ostringstream out;
+    for (const clsRecordNode* n : nodes) {
+        out << n->Key << '|' << n->ParentKey << '|' << n->NodeType << '|' << n->Relationship << '|'
+            << n->ErrorSeverity << '|' << n->RecordType << '|' << n->LoopID << '|' << n->ErrorDescription << '|'
+            << nodes.caption(*n) << '|' << n->RecordString << '|';
+        for (long i = 0; i < n->ChildKeyCount(); ++i) out << n->GetChildKey(i) << ',';
+        out << '\n';
+    }
+    return out.str();
 }
 
 }  // namespace velmora

@@ -14,5 +14,8 @@ std::string dumpNodes(const colRecordNodes& nodes);
 // The same text handed on line by line (each line ends with "\n"), for
 // writers that stream it.
 void dumpNodes(const colRecordNodes& nodes, const std::function<void(std::string_view)>& line);
+// Every field of every node in key order, one line a node, captions read
+// through the store: what two roads over one file must agree on to the byte.
+std::string dumpNodeFields(const colRecordNodes& nodes);
 
 }  // namespace velmora

@@ -12,7 +12,7 @@ namespace velmora {
 
 namespace {
 constexpr uint64_t kProgressStep = 1u << 20;  // report once per MiB
-constexpr std::streamsize kHeadBytes = 440;
+constexpr size_t kHeadBytes = 440;
 
 void removeChar(std::string& s, char c) { s.erase(std::remove(s.begin(), s.end(), c), s.end()); }
 }  // namespace
@@ -259,15 +259,10 @@ int fncGetWrapLength(std::string_view text, std::string_view terminator) {
     return whole >= 1 ? static_cast<int>(p + 1) : 0;
 }
 
-std::string readFileHead(const std::string& path, bool* exists) {
-    std::ifstream in(path, std::ios::binary);
-    if (exists) *exists = static_cast<bool>(in);
-    if (!in) return {};
+std::string fncFileHead(std::string_view bytes) {
     // More than an ISA's worth, so that a head wrapped at 80 columns still
     // shows whole lines after the first one.
-    std::string head(kHeadBytes, '\0');
-    in.read(head.data(), kHeadBytes);
-    head.resize(static_cast<size_t>(in.gcount()));
+    std::string head(bytes.substr(0, kHeadBytes));
     // the wrap is measured from the ISA on
     const size_t lead = fncLeadLength(head);
     if (fncGetWrapLength(std::string_view(head).substr(lead), "\r\n") > 0) {
@@ -279,6 +274,16 @@ std::string readFileHead(const std::string& path, bool* exists) {
         head = out;
     }
     return head;
+}
+
+std::string readFileHead(const std::string& path, bool* exists) {
+    std::ifstream in(path, std::ios::binary);
+    if (exists) *exists = static_cast<bool>(in);
+    if (!in) return {};
+    std::string head(kHeadBytes, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(kHeadBytes));
+    head.resize(static_cast<size_t>(in.gcount()));
+    return fncFileHead(head);
 }
 
 namespace {

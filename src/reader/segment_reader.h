@@ -92,7 +92,10 @@ std::string fncGetISAVersion(std::string_view text);
 // Position of the first terminator when the head is wrapped into lines of
 // equal length, 0 otherwise.
 int fncGetWrapLength(std::string_view text, std::string_view terminator);
-// The head as the version check reads it: the first 110 bytes, unwrapped.
+// The head as the version check reads it: the first bytes of the file
+// (more than an ISA's worth), unwrapped when the head is wrapped into lines.
+std::string fncFileHead(std::string_view bytes);
+// The same read from a file.
 std::string readFileHead(const std::string& path, bool* exists = nullptr);
 // The bytes of a whole file; nullptr when it cannot be read.
 std::shared_ptr<const ByteBuffer> fncLoadFile(const std::string& path);

@@ -349,7 +349,12 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
         failed = true;
     }
     pool.abandon();
-    if (failed) return std::nullopt;
+    if (failed) {
+        // a parse that went to its end closed the file: the road on one
+        // thread reads the same bytes again, not the file as it stands now
+        if (buffer && !ctx.reader.buffer()) ctx.reader.preload(buffer);
+        return std::nullopt;
+    }
     if (!isa) return RoadResult{};
     held.passOn(hooks.outer());
     RoadResult r = describeInterchange(ctx, *isa, released, nodes, hooks.whole());

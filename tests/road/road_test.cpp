@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/generate.h"
+#include "core/node_dump.h"
 #include "core/nodes.h"
 #include "segments/envelope/segISA.h"
 #include "support/fixtures.h"
@@ -42,18 +43,6 @@ private:
     std::vector<std::string>& said_;
 };
 
-std::string nodeFields(const colRecordNodes& nodes) {
-    std::ostringstream out;
-    for (const clsRecordNode* n : nodes) {
-        out << n->Key << '|' << n->ParentKey << '|' << n->NodeType << '|' << n->Relationship << '|'
-            << n->ErrorSeverity << '|' << n->RecordType << '|' << n->LoopID << '|' << n->ErrorDescription << '|'
-            << nodes.caption(*n) << '|' << n->RecordString << '|';
-        for (long i = 0; i < n->ChildKeyCount(); ++i) out << n->GetChildKey(i) << ',';
-        out << '\n';
-    }
-    return out.str();
-}
-
 void listen(colRecordNodes& nodes, Described& d) {
     nodes.ErrorNodeAdded = [&nodes, &d](clsRecordNode& n) {
         d.errorEvents.push_back(n.Key.str() + " " + nodes.parentHeader(n.Key).str() + " " + n.Description);
@@ -68,7 +57,7 @@ Described road(const std::string& path, int validate) {
     colRecordNodes nodes;
     listen(nodes, d);
     const RoadResult r = parseValidateDescribe(ctx, path, nodes);
-    d.text = nodeFields(nodes);
+    d.text = dumpNodeFields(nodes);
     d.segments = r.segmentsParsed;
     return d;
 }
@@ -85,7 +74,7 @@ Described roadOn(const std::string& path, int syntax, int validate, unsigned thr
     RoadOptions options;
     options.threads = threads;
     const RoadResult r = runRoad(ctx, path, nodes, options);
-    d.text = nodeFields(nodes);
+    d.text = dumpNodeFields(nodes);
     d.segments = r.segmentsParsed;
     d.threads = r.threads;
     return d;
@@ -113,7 +102,7 @@ Described wholeFileFirst(const std::string& path, int validate) {
     colRecordNodes nodes;
     listen(nodes, d);
     isa->fncCreateNodeInfo(nodes, NodeKey());
-    d.text = nodeFields(nodes);
+    d.text = dumpNodeFields(nodes);
     d.segments = isa->fncRecordCount();
     return d;
 }
@@ -273,7 +262,7 @@ TEST(RoadCaptions, PackedCaptionsReadAsTheCaptionsMade) {
                 options.threads = threads;
                 options.packCaptions = pack;
                 runRoad(ctx, path, nodes, options);
-                fields[pack] = nodeFields(nodes);
+                fields[pack] = dumpNodeFields(nodes);
                 long packed = 0;
                 for (const clsRecordNode* n : nodes) {
                     if (!pack || !colRecordNodes::packedCaption(n->NodeType)) continue;
