@@ -53,7 +53,7 @@ status=0
 if [ "$what" = asan ] || [ "$what" = all ]; then
     configure build-asan address,undefined
     cmake --build build-asan --parallel "$jobs" --target velmora_core_tests velmora-dump
-    build-asan/velmora_core_tests --gtest_brief=1 || status=1
+    build-asan/tests/velmora_core_tests --gtest_brief=1 || status=1
     road build-asan/velmora-dump 1 2 8 || status=1
 fi
 if [ "$what" = tsan ] || [ "$what" = all ]; then
