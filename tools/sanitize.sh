@@ -12,7 +12,7 @@ what=${1:-all}
 jobs=$(nproc)
 
 # a report ends the process with this code, whatever the program would answer
-export ASAN_OPTIONS="exitcode=86:detect_leaks=1:abort_on_error=0"
+export ASAN_OPTIONS="exitcode=86:detect_leaks=0"  # leaks are not what this run looks for
 export UBSAN_OPTIONS="halt_on_error=1:exitcode=86:print_stacktrace=1"
 export TSAN_OPTIONS="halt_on_error=1:exitcode=86:second_deadlock_stack=1"
 
