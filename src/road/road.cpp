@@ -352,7 +352,7 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
     if (failed) {
         // a parse that went to its end closed the file: the road on one
         // thread reads the same bytes again, not the file as it stands now
-        if (buffer && !ctx.reader.buffer()) ctx.reader.preload(buffer);
+        if (std::shared_ptr<const ByteBuffer> read = buffer ? buffer : ctx.reader.buffer()) ctx.reader.preload(read);
         return std::nullopt;
     }
     if (!isa) return RoadResult{};
@@ -382,9 +382,8 @@ RoadResult runRoad(ParseContext& ctx, const std::string& path, colRecordNodes& n
             if (total == kBarSteps) stands = std::max(stands, std::min(done, kBarSteps));
             whole(done, total);
         };
+    // (a road that gives up leaves the bytes it read for the one-thread road)
     if (std::optional<RoadResult> r = manyThreadRoad(ctx, path, nodes, threads)) return *r;
-    // the one-thread road reads the bytes the other one read
-    if (ctx.reader.buffer()) ctx.reader.preload(ctx.reader.buffer());
     if (whole)
         ctx.reader.progress = [stands, whole](uint64_t done, uint64_t total) {
             const uint64_t rest = kBarSteps - stands;

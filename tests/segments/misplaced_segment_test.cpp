@@ -11,28 +11,6 @@
 namespace velmora::test {
 namespace {
 
-// A fixture's segments, one text each, without the line breaks between them.
-std::vector<std::string> segmentsOf(const std::string& text) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (char c : text) {
-        if (c == '\r' || c == '\n') continue;
-        if (c == '~') {
-            out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    return out;
-}
-
-std::string joined(const std::vector<std::string>& segs) {
-    std::string s;
-    for (const auto& g : segs) s += g + "~\n";
-    return s;
-}
-
 size_t indexOf(const std::vector<std::string>& segs, const std::string& prefix) {
     for (size_t i = 0; i < segs.size(); ++i)
         if (segs[i].rfind(prefix, 0) == 0) return i;
@@ -122,7 +100,7 @@ const Fault kFaults[] = {
 TEST(MisplacedSegment, CostsOneFindingAndNoSegmentAfterItChangesLoop) {
     for (const Fault& f : kFaults) {
         SCOPED_TRACE(f.what);
-        const std::vector<std::string> clean = segmentsOf(readBytes(fixture(f.fixture)));
+        const std::vector<std::string> clean = splitSegments(readBytes(fixture(f.fixture)));
         std::vector<std::string> faulty = clean;
         const size_t at = indexOf(faulty, f.segment);
         std::string segment = faulty[at];
@@ -145,7 +123,7 @@ TEST(MisplacedSegment, CostsOneFindingAndNoSegmentAfterItChangesLoop) {
             segment.replace(segment.find(edit.substr(0, bar)), bar, edit.substr(bar + 1));
             faulty[at] = segment;
         }
-        TempFile cleanFile(joined(clean)), faultyFile(joined(faulty));
+        TempFile cleanFile(joinSegments(clean)), faultyFile(joinSegments(faulty));
         const std::vector<std::string> before = errorRows(cleanFile.path.string());
         const std::vector<std::string> after = errorRows(faultyFile.path.string());
 

@@ -30,28 +30,6 @@
 namespace velmora::test {
 namespace {
 
-// The segments of an interchange written with "~" as terminator.
-std::vector<std::string> splitSegments(const std::string& text) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (char c : text) {
-        if (c == '\r' || c == '\n') continue;
-        if (c == '~') {
-            out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    return out;
-}
-
-std::string joinSegments(const std::vector<std::string>& segs) {
-    std::string s;
-    for (const auto& g : segs) s += g + "~\n";
-    return s;
-}
-
 std::string idOf(const std::string& seg) { return seg.substr(0, seg.find('*')); }
 
 // A segment as the node store shows it: its text, its loop ID, the text of

@@ -111,4 +111,28 @@ inline void expectSampleRows(const std::vector<SampleRows>& samples) {
     }
 }
 
+// The segments of an interchange written with "~" as terminator, one text
+// each, without the line breaks between them.
+inline std::vector<std::string> splitSegments(const std::string& text) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : text) {
+        if (c == '\r' || c == '\n') continue;
+        if (c == '~') {
+            out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    return out;
+}
+
+// The segments written back, one a line.
+inline std::string joinSegments(const std::vector<std::string>& segs) {
+    std::string s;
+    for (const auto& g : segs) s += g + "~\n";
+    return s;
+}
+
 }  // namespace velmora::test
