@@ -51,7 +51,7 @@ public:
 
     // 1-based position; out of range raises error 9.
     T& Item(long position) const {
-        if (position < 1 || position > Count())
+        if (position < 1 || position > Count() || !items_[static_cast<size_t>(position - 1)])
             throw VelmoraError(err::OutOfRange, "Collection", "Subscript out of range");
         return *items_[static_cast<size_t>(position - 1)];
     }
@@ -117,6 +117,20 @@ public:
             if (items_[i].get() == p) { Remove(static_cast<long>(i + 1)); return; }
     }
     void Clear() { items_.clear(); keys_.reset(); }
+    // Takes the item at a position out but keeps its place: Count still
+    // counts it, iteration passes over it, and Item there raises error 9.
+    // For a collection whose owner lets go of items it has done with.
+    Ptr takeOut(long position) {
+        if (position < 1 || position > Count())
+            throw VelmoraError(err::OutOfRange, "Collection", "Subscript out of range");
+        const size_t i = static_cast<size_t>(position - 1);
+        if (keys_ && i < keys_->itemKeys.size() && !keys_->itemKeys[i].empty()) {
+            --keys_->keyed;
+            if (keys_->index) keys_->index->erase(foldKey(keys_->itemKeys[i]));
+            keys_->itemKeys[i].clear();
+        }
+        return std::move(items_[i]);
+    }
 
     // The pointer at a 1-based position (shared ownership collections hand it on).
     const Ptr& pointerAt(long position) const {
@@ -127,16 +141,28 @@ public:
     T* last() const { return items_.empty() ? nullptr : items_.back().get(); }
 
     // Enumeration in position order (NewEnum).
+    // (passes over places whose item was taken out)
     struct iterator {
-        typename std::vector<Ptr>::const_iterator it;
+        typename std::vector<Ptr>::const_iterator it, end;
         T& operator*() const { return **it; }
         T* operator->() const { return it->get(); }
-        iterator& operator++() { ++it; return *this; }
+        iterator& operator++() {
+            ++it;
+            skipEmpty();
+            return *this;
+        }
         bool operator!=(const iterator& o) const { return it != o.it; }
         bool operator==(const iterator& o) const { return it == o.it; }
+        void skipEmpty() {
+            while (it != end && !*it) ++it;
+        }
     };
-    iterator begin() const { return {items_.begin()}; }
-    iterator end() const { return {items_.end()}; }
+    iterator begin() const {
+        iterator i{items_.begin(), items_.end()};
+        i.skipEmpty();
+        return i;
+    }
+    iterator end() const { return {items_.end(), items_.end()}; }
 
 private:
     static constexpr size_t kIndexFrom = 16;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -38,9 +39,12 @@ constexpr size_t kWaitingPerThread = 2;
 constexpr size_t kRunBytes = size_t{64} << 10;
 constexpr long kRunNodes = 2048;
 
-// Whether set is the item of group's order right after `previous`, with
-// nothing between them: the two may share a block of nodes described ahead.
-bool followsInGroup(const segGS& group, const segST* previous, const segST& set) {
+using SetHolders = std::vector<std::unique_ptr<FinishedSets>>;
+
+// Whether set is the item of group's order right after the one that names
+// `previous`, with nothing between them: the two may share a block of
+// nodes described ahead.
+bool followsInGroup(const segGS& group, const Segment* previous, const segST& set) {
     const std::vector<OrderItem>& items = group.orderItems();
     const size_t n = items.size();
     return previous && n >= 2 && items[n - 1].child == &set && items[n - 2].child == previous;
@@ -141,22 +145,27 @@ RoadResult oneThreadRoad(ParseContext& ctx, const std::string& path, colRecordNo
     ControlNumbers numbers;
     long released = 0;
     bool fileHeld = false;
-    // the block the last set went into, shared with the sets right after it
+    // the block the last set went into, shared with the sets right after
+    // it, and what the group holds in their place once they are finished
     std::shared_ptr<Segment::AheadBlock> block;
-    const segST* last = nullptr;
+    SetHolders holders;
     ctx.setRead = [&](segGS& group, segST& set) {
         // the nodes show the segment texts in the file's own bytes, which the
         // store keeps (held once, before any set is finished)
         if (!std::exchange(fileHeld, true)) nodes.holdFile(ctx.reader.buffer());
         const bool first = !validate || numbers.first(group, set.ST02);
-        if (!block || block->nodes.Count() >= kRunNodes || !followsInGroup(group, last, set)) {
+        if (!block || block->nodes.Count() >= kRunNodes ||
+            !followsInGroup(group, holders.empty() ? nullptr : holders.back().get(), set)) {
             if (block) block->nodes.shrinkToFit();
             block = std::make_shared<Segment::AheadBlock>();
             block->nodes.shareTextsOf(nodes);
+            holders.push_back(std::make_unique<FinishedSets>(block));
         }
-        last = &set;
         released += finishSet(set, set.fncRecordCount(), validate ? &validator : nullptr, first,
                               [&](segST& s) { s.describeAheadInto(block); });
+        // (the set was just added: it stands last in the group and its order)
+        released += group.letGoOfSet(set, group.TransactionSets.Count(), group.orderItems().size() - 1,
+                                     *holders.back());
     };
     ctx.reader.progress = stage(hooks.whole(), 0, kRead);
     std::unique_ptr<segISA> isa = fncReadFile(ctx, path);
@@ -193,6 +202,8 @@ private:
 // end of the file when none came), and what its control number check needs.
 struct SetCut {
     segST* set = nullptr;
+    long position = 0;     // where it stands in its group's sets
+    size_t orderAt = 0;    // and in its group's order
     size_t from = 0, to = 0;
     bool ended = false;    // a segment after the set ends it (else the file ends)
     std::string number;    // ST02 as the split read it, when validating
@@ -201,6 +212,13 @@ struct SetCut {
 // Sets cut one after the other in one group, the next set's ST ending each
 // but the last: finished one by one on one thread, into one block of nodes.
 using SetRun = std::vector<SetCut>;
+// A run handed to the pool. Once it is done its group lets go of its sets.
+struct HandedRun {
+    SetRun cuts;
+    segGS* group = nullptr;
+    std::shared_ptr<Segment::AheadBlock> block;
+    std::atomic<bool> done{false};
+};
 
 // The road on a pool of threads. The parse of the envelope runs on the
 // caller's thread and passes over each set to the segment that ends a set
@@ -259,18 +277,15 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
         finished += cut.to - cut.from;
         return true;
     };
-    auto finishRun = [&](const SetRun& run) {
+    auto finishRun = [&](const HandedRun& run) {
         if (failed) return;
         try {
-            auto block = std::make_shared<Segment::AheadBlock>();
-            block->nodes.packCaptions(pack);
-            block->nodes.holdFile(buffer);
-            for (const SetCut& cut : run)
-                if (failed || !finish(cut, block)) {
+            for (const SetCut& cut : run.cuts)
+                if (failed || !finish(cut, run.block)) {
                     failed = true;
                     return;
                 }
-            block->nodes.shrinkToFit();  // it waits for the end of the file (its captions packed)
+            run.block->nodes.shrinkToFit();  // it waits for the end of the file (its captions packed)
         } catch (...) {
             failed = true;
         }
@@ -287,15 +302,43 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
     ControlNumbers numbers;
     SetRun run;
     size_t runBytes = 0;
-    const segGS* runGroup = nullptr;
+    segGS* runGroup = nullptr;
+    // runs on the pool, in file order, until their groups let go of their sets
+    std::deque<std::shared_ptr<HandedRun>> handed;
+    SetHolders holders;
     auto handOver = [&] {
         if (run.empty()) return;
-        pool.add([&finishRun, r = std::move(run)] { finishRun(r); }, tick);
+        auto r = std::make_shared<HandedRun>();
+        r->cuts = std::move(run);
+        r->group = runGroup;
+        r->block = std::make_shared<Segment::AheadBlock>();
+        r->block->nodes.packCaptions(pack);
+        r->block->nodes.holdFile(buffer);
+        handed.push_back(r);
+        pool.add(
+            [&finishRun, r] {
+                finishRun(*r);
+                r->done.store(true, std::memory_order_release);
+            },
+            tick);
         run = {};
         runBytes = 0;
     };
+    // On the parse's thread: the groups let go of the sets of the runs done
+    // so far (not of a road that gives up, which drops them all).
+    auto letGoOfFinished = [&] {
+        while (!handed.empty() && handed.front()->done.load(std::memory_order_acquire)) {
+            const std::shared_ptr<HandedRun> r = std::move(handed.front());
+            handed.pop_front();
+            if (failed) continue;
+            holders.push_back(std::make_unique<FinishedSets>(r->block));
+            for (const SetCut& cut : r->cuts)
+                released += r->group->letGoOfSet(*cut.set, cut.position, cut.orderAt, *holders.back());
+        }
+    };
     ctx.readSet = [&](segGS& group, segST& set, std::string& rec) {
         if (failed) throw SplitFailed{};
+        letGoOfFinished();
         if (!buffer) {
             buffer = ctx.reader.buffer();
             nodes.holdFile(buffer);
@@ -308,6 +351,10 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
         runGroup = &group;
         SetCut cut;
         cut.set = &set;
+        // (the set is added after this: it will stand last; an order without
+        // items starts with a blank one)
+        cut.position = group.TransactionSets.Count() + 1;
+        cut.orderAt = std::max<size_t>(group.orderItems().size(), 1);
         cut.from = ctx.reader.segmentStart();
         if (validate) {
             RecordView st;
@@ -344,6 +391,7 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
         if (failed) run.clear();
         handOver();
         pool.finish(tick);
+        letGoOfFinished();
         if (reading) reading(total, total);
     } catch (...) {
         failed = true;

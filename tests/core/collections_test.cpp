@@ -310,3 +310,27 @@ TEST(Collection, KeysBesideItemsWithoutKeys) {
     EXPECT_EQ(plain.find("x"), nullptr);
     EXPECT_EQ(errorOf([&] { plain.Item("x"); }), err::InvalidArgument);
 }
+
+TEST(Collection, AnItemTakenOutKeepsItsPlace) {
+    Collection<Item> c;
+    c.Add(std::make_unique<Item>(Item{1}));
+    c.Add(std::make_unique<Item>(Item{2}), "TWO");
+    c.Add(std::make_unique<Item>(Item{3}));
+    std::unique_ptr<Item> out = c.takeOut(2);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->v, 2);
+    EXPECT_EQ(c.Count(), 3);  // still counted where it stood
+    EXPECT_EQ(errorOf([&] { c.Item(2); }), err::OutOfRange);
+    EXPECT_FALSE(c.hasKey("TWO"));  // its key names nothing that is gone
+    EXPECT_EQ(c.Item(3).v, 3);
+    std::string seen;
+    for (auto& it : c) seen += std::to_string(it.v);
+    EXPECT_EQ(seen, "13");
+    c.takeOut(1);
+    c.takeOut(3);
+    seen.clear();
+    for (auto& it : c) seen += std::to_string(it.v);
+    EXPECT_EQ(seen, "");  // nothing but empty places
+    EXPECT_EQ(c.last(), nullptr);
+    EXPECT_EQ(errorOf([&] { c.takeOut(4); }), err::OutOfRange);
+}

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include "bench/generate.h"
+#include "segments/envelope/segGS.h"
+
 #include "segments/envelope/segISA.h"
 #include "support/fixtures.h"
 #include "support/road_rows.h"
@@ -86,4 +89,53 @@ TEST(DescribeReleasing, SameNodesAsThePlainWalkForEveryPublicSample) {
         ++files;
     }
     EXPECT_GT(files, 10);
+}
+
+// A group that lets go of its sets once they are described ahead still
+// counts them, still finds its GE count right and gives the very nodes of
+// the plain walk; what it keeps of them is their place. The road notes
+// where each set stands; wrong notes are searched past, not trusted.
+TEST(DescribeReleasing, AGroupLetsGoOfSetsFinishedAhead) {
+    const test::TempFile file("", "velmora_let_go");
+    ASSERT_TRUE(bench::writeInterchange(bench::Kind::Remittance835, file.path.string(), 0.05, 1).ok);
+    const std::string path = file.path.string();
+    const Described plain = parseAndDescribe(path, false);
+
+    SilentNotifier quiet;
+    ParseContext ctx(quiet);
+    ctx.X12Version = fncGetISAVersion(readFileHead(path));
+    std::unique_ptr<segISA> isa = fncReadFile(ctx, path);
+    ASSERT_TRUE(isa);
+    vldVALIDATOR v;
+    v.X12Version = ctx.X12Version;
+    v.fncValidateFullFile(*isa, false);
+    segGS& group = isa->FunctionalGroups.Item(1);
+    const long sets = group.TransactionSets.Count();
+    ASSERT_GT(sets, 20);
+    const long before = isa->fncRecordCount();
+
+    // two blocks, each shared by the sets that follow one another
+    std::vector<std::unique_ptr<FinishedSets>> holders;
+    std::shared_ptr<Segment::AheadBlock> block;
+    long let = 0, had = 0;
+    for (long p = 1; p <= sets; ++p) {
+        if (p == 1 || p == sets / 2) {
+            block = std::make_shared<Segment::AheadBlock>();
+            holders.push_back(std::make_unique<FinishedSets>(block));
+        }
+        segST& set = group.TransactionSets.Item(p);
+        had += set.fncRecordCount();
+        set.describeAheadInto(block);
+        // every third set with notes that point elsewhere
+        const bool wrong = p % 3 == 0;
+        let += group.letGoOfSet(set, wrong ? 1 : p, wrong ? 0 : static_cast<size_t>(p), *holders.back());
+    }
+    block.reset();
+    EXPECT_EQ(group.TransactionSets.Count(), sets);
+    EXPECT_THROW(group.TransactionSets.Item(2), VelmoraError);
+    EXPECT_EQ(let, sets);  // each set's own segment went with it
+    EXPECT_EQ(isa->fncRecordCount() + had, before);
+    colRecordNodes nodes;
+    isa->describeReleasing(nodes);
+    EXPECT_EQ(allFields(nodes), plain.fields);
 }

@@ -33,6 +33,22 @@ segGS::~segGS() = default;
 
 bool segGS::takesID(std::string_view id) { return hasRuleFor<segGS>(kChildren, id); }
 
+long segGS::letGoOfSet(const segST& set, long position, size_t orderAt, Segment& holder) {
+    // where the road noted them, else wherever they stand
+    auto held = [&](long p) { return p >= 1 && p <= TransactionSets.Count() && TransactionSets.pointerAt(p).get() == &set; };
+    if (!held(position))
+        for (position = TransactionSets.Count(); position >= 1 && !held(position); --position) {
+        }
+    if (position < 1) return 0;
+    if (orderAt >= order_.size() || order_[orderAt].child != &set)
+        for (orderAt = order_.size(); orderAt-- > 0 && order_[orderAt].child != &set;) {
+        }
+    if (orderAt >= order_.size()) return 0;  // (kept: nothing may name it once it is gone)
+    order_[orderAt].child = &holder;
+    const std::unique_ptr<segST> gone = TransactionSets.takeOut(position);
+    return gone->fncRecordCount();
+}
+
 void segGS::parseChildren(ParseContext& ctx, std::string& rec) {
     takeChildren(ctx, rec, kChildren);
     // what follows the group is outside every set

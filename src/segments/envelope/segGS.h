@@ -25,6 +25,13 @@ public:
     void prcGS_LOOP(ParseContext& ctx, std::string& prmRECORD) { parse(ctx, prmRECORD); }
     // Whether a group's loop takes a segment of this ID.
     static bool takesID(std::string_view id);
+    // Lets go of a set that a road has finished (described into a block of
+    // nodes and released): the group still counts it, and its item in the
+    // group's order names `holder` instead, which keeps the block the set's
+    // nodes went into. position and orderAt say where the set stands in
+    // TransactionSets and in the order, as the road noted them. Answers the
+    // segments the set still held.
+    long letGoOfSet(const segST& set, long position, size_t orderAt, Segment& holder);
 
 protected:
     void checkPosition(ParseContext&) override {}
@@ -36,6 +43,26 @@ protected:
 private:
     static const ChildRule<segGS> kChildren[];
     friend class SegmentOf<segGS>;
+};
+
+// What a group's order names in the place of the sets it let go of once
+// they were finished (see letGoOfSet): the block of nodes they went into,
+// which the group's walk puts in at the first of them. From then on a set
+// costs its nodes and its place in the group, not its objects.
+class FinishedSets final : public Segment {
+public:
+    explicit FinishedSets(std::shared_ptr<AheadBlock> block) : block_(std::move(block)) {}
+    std::string_view SegmentID() const override { return "ST"; }
+
+protected:
+    void loadFields(const RecordView&) override {}
+    void checkFields(ParseContext&) override {}
+    std::vector<std::pair<int, std::string*>> modelledElements() override { return {}; }
+    std::string caption() const override { return {}; }
+    std::shared_ptr<AheadBlock>* aheadSlot() override { return &block_; }
+
+private:
+    std::shared_ptr<AheadBlock> block_;
 };
 
 }  // namespace velmora
