@@ -244,13 +244,33 @@ std::string segNM1::loopSet() const {
 
 namespace {
 
+// The rows of one set, in table order: a name looks at its own set's only.
+std::span<const Branch* const> rowsOf(std::string_view set) {
+    struct SetRows {
+        std::string_view set;
+        std::vector<const Branch*> rows;
+    };
+    static const std::vector<SetRows> bySet = [] {
+        std::vector<SetRows> out;
+        for (const auto& b : kBranches) {
+            auto it = std::find_if(out.begin(), out.end(), [&](const SetRows& r) { return r.set == b.set; });
+            if (it == out.end()) it = out.insert(out.end(), SetRows{b.set, {}});
+            it->rows.push_back(&b);
+        }
+        return out;
+    }();
+    for (const SetRows& r : bySet)
+        if (r.set == set) return r.rows;
+    return {};
+}
+
 // The branches of a set whose place (level code and enclosing segments)
 // matches, whatever their codes.
 template <class F>
 void forBranchesHere(const std::string& set, const std::string& level, const std::string* const records[3],
                      const Delimiters& d, F&& f) {
-    for (const auto& b : kBranches)
-        if (set == b.set && levelMatches(b.level, level) && recordsMatch(b.records, records, d)) f(b);
+    for (const Branch* b : rowsOf(set))
+        if (levelMatches(b->level, level) && recordsMatch(b->records, records, d)) f(*b);
 }
 
 const char* childrenOf(const Branch& b, const std::string& transmissionType) {
