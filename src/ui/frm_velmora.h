@@ -289,6 +289,8 @@ private:
     colRecords objRECORDS;
     // Lets go of the node store and the segment list of a replaced or closed file.
     Releaser releaser_;
+    // The allocator's arenas the shown file was made in, kept from the next read.
+    std::unique_ptr<HeldArenas> heldArenas_;
     std::string lastBoldKey_;
     long dupKeyCount_ = 0;
 
