@@ -237,6 +237,8 @@ private:
     void expandHeaderBelow(QTreeWidgetItem* top);
     // Opens top and every item below it, a block of rows at a time.
     void openInSlices(QTreeWidget* tree, QTreeWidgetItem* top, Slices& slices);
+    // Whether top and every item below it with children are open already.
+    static bool allOpen(QTreeWidgetItem* top, Slices& slices);
     // The file panel marks the file on screen (nothing when it shows another folder).
     void markShownFile();
     void hldNODES_ErrorNodeAdded(clsRecordNode& node);

@@ -681,7 +681,22 @@ void frmVELMORA::expandHeaderBelow(QTreeWidgetItem* top) {
                 break;
             }
     fillHeaderSets(below, slices);
-    openInSlices(trvHEADER, top, slices);
+    if (!allOpen(top, slices)) openInSlices(trvHEADER, top, slices);
+}
+
+// A tree opens an item whose items below are open already by laying out
+// all their rows at once: "*" leaves such an item as it is.
+bool frmVELMORA::allOpen(QTreeWidgetItem* top, Slices& slices) {
+    std::vector<QTreeWidgetItem*> stack{top};
+    while (!stack.empty()) {
+        QTreeWidgetItem* item = stack.back();
+        stack.pop_back();
+        if (!item->isExpanded()) return false;
+        for (int c = 0; c < item->childCount(); ++c)
+            if (item->child(c)->childCount() > 0) stack.push_back(item->child(c));
+        slices.pauseIfDue();
+    }
+    return true;
 }
 
 namespace {
