@@ -592,7 +592,7 @@ void frmVELMORA::addHeaderItem(clsRecordNode& node) {
         rekeyed = true;
         Notifier& notifier = building_ && building_->notifier ? *building_->notifier : *svc_.notifier;
         notifier.message("Duplicate Keys Found.\rRecord: " + node.RecordString + "\rNodeKey: " + key,
-                               programTitle().toStdString());
+                         programTitle().toStdString());
     }
     QTreeWidgetItem* root = building_ ? &building_->root : trvHEADER->invisibleRootItem();
     QTreeWidgetItem* item = placeItem(root, headerItems_, node, key, node.ParentKey.empty());

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <system_error>
 #include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -67,18 +68,23 @@ void HomeThreadNotifier::beep() {
 HeldArenas::HeldArenas(unsigned count) {
     std::vector<std::atomic<bool>> taken(count);
     threads_.reserve(count);
-    for (unsigned i = 0; i < count; ++i)
-        threads_.emplace_back([this, &flag = taken[i]] {
-            // The first allocation on a thread takes its arena.
-            void* volatile first = std::malloc(1);
-            std::free(first);
-            flag.store(true, std::memory_order_release);
-            flag.notify_one();
-            std::unique_lock lock(mutex_);
-            end_.wait(lock, [this] { return ending_; });
-        });
+    for (unsigned i = 0; i < count; ++i) {
+        try {
+            threads_.emplace_back([this, &flag = taken[i]] {
+                // The first allocation on a thread takes its arena.
+                void* volatile first = std::malloc(1);
+                std::free(first);
+                flag.store(true, std::memory_order_release);
+                flag.notify_one();
+                std::unique_lock lock(mutex_);
+                end_.wait(lock, [this] { return ending_; });
+            });
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: fewer arenas are held, nothing worse
+        }
+    }
     // All are there before the next threads are started.
-    for (auto& flag : taken) flag.wait(false, std::memory_order_acquire);
+    for (size_t i = 0; i < threads_.size(); ++i) taken[i].wait(false, std::memory_order_acquire);
 }
 
 HeldArenas::~HeldArenas() {
