@@ -12,7 +12,8 @@
 // on; --star then presses "*" on the group node of the header tree, and
 // --reopen N opens FILE again N times, saying how long each took, the
 // longest the window went without handling events, and the memory held
-// after each (once what was let go has gone back to the system).
+// after each (once what was let go has gone back to the system), beside
+// the memory the objects themselves then take ("in use").
 // usage: velmora-bench-grid [--trees] [--expand-all] [--star] [--reopen N] FILE [SECOND]
 #include <QApplication>
 #include <QDialog>
@@ -30,6 +31,9 @@
 #include <string_view>
 #include <thread>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/general_settings.h"
 #include "platform/settings_store.h"
@@ -58,6 +62,18 @@ double residentMB() {
     const bool read = std::fscanf(f, "%ld %ld", &pages, &resident) == 2;
     std::fclose(f);
     return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
+}
+
+// The memory the allocator hands out now (what the process's objects
+// take), where it says; the rest of what the process holds is free memory
+// not given back.
+double inUseMB() {
+#ifdef __GLIBC__
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / 1e6;
+#else
+    return 0;
+#endif
 }
 
 // The most memory the process has held at once so far (peak resident set).
@@ -163,8 +179,10 @@ void reopen(frmVELMORA& window, const QString& file, int again) {
         draw(window);
         const double took = since(t);
         const double longest = still.stop();
-        std::printf("open again (%d) and paint %32.4f s  (longest without events %.3f s, memory held %.0f MB)\n", i,
-                    took, longest, settledResidentMB(window));
+        const double held = settledResidentMB(window);
+        std::printf("open again (%d) and paint %32.4f s  (longest without events %.3f s, memory held %.0f MB, "
+                    "in use %.0f MB)\n",
+                    i, took, longest, held, inUseMB());
     }
 }
 
@@ -221,7 +239,8 @@ int main(int argc, char** argv) {
     std::printf("%-46s %8.4f s\n", "first paint after the open", openPaint);
     std::printf("%-46s %8.4f s\n", "  longest without handling events", longestStill);
     if (starGroup || again >= 0) {
-        std::printf("%-46s %8.0f MB\n", "memory held after the open", settledResidentMB(window));
+        const double held = settledResidentMB(window);
+        std::printf("%-46s %8.0f MB  (in use %.0f MB)\n", "memory held after the open", held, inUseMB());
         if (starGroup) star(window);
         if (again > 0) reopen(window, QString::fromLocal8Bit(argv[1]), again);
         window.close();

@@ -732,6 +732,7 @@ void frmVELMORA::mnuCLOSE_Click() {
 void frmVELMORA::releaseFile() {
     releaser_.release(std::move(hldNODES));
     releaser_.release(std::make_unique<colRecords>(std::exchange(objRECORDS, colRecords())));
+    releaser_.release(std::move(heldArenas_));
     releaser_.returnMemory();
 }
 

@@ -237,6 +237,8 @@ private:
     void expandHeaderBelow(QTreeWidgetItem* top);
     // Opens top and every item below it, a block of rows at a time.
     void openInSlices(QTreeWidget* tree, QTreeWidgetItem* top, Slices& slices);
+    // Whether top and every item below it with children are open already.
+    static bool allOpen(QTreeWidgetItem* top, Slices& slices);
     // The file panel marks the file on screen (nothing when it shows another folder).
     void markShownFile();
     void hldNODES_ErrorNodeAdded(clsRecordNode& node);
@@ -289,6 +291,8 @@ private:
     colRecords objRECORDS;
     // Lets go of the node store and the segment list of a replaced or closed file.
     Releaser releaser_;
+    // The allocator's arenas the shown file was made in, kept from the next read.
+    std::unique_ptr<HeldArenas> heldArenas_;
     std::string lastBoldKey_;
     long dupKeyCount_ = 0;
 

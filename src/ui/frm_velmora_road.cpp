@@ -186,11 +186,13 @@ private:
 };
 
 // The header items and error rows of a file being opened, apart from the
-// views until they take the place of the file before's.
+// views until they take the place of the file before's. They are made off
+// the window's thread, which touches none of this meanwhile.
 struct frmVELMORA::HeaderBuild {
     QTreeWidgetItem root;                       // stands for the header tree's top
     std::vector<QTreeWidgetItem*> shownLater;   // to be made visible once in the tree
     std::vector<QListWidgetItem*> errorRows;
+    Notifier* notifier = nullptr;               // messages while the items are made
     bool taken = false;                         // the views took the rows
     ~HeaderBuild() {
         if (!taken) qDeleteAll(errorRows);
@@ -308,6 +310,7 @@ bool frmVELMORA::prcDISPLAY_FILE() {
     std::exception_ptr failure = runBesideEvents([&] { opened.read(plan, notifier, bar); },
                                                  [&] { barPROGRESS->setValue(bar.load()); }, 40);
     bool showing = false;  // from here the views show the new file
+    std::unique_ptr<HeldArenas> held;
     if (!failure) {
         // The new file's header items and error rows are made first, apart
         // from the views, which go on showing the file before; then every
@@ -315,10 +318,14 @@ bool frmVELMORA::prcDISPLAY_FILE() {
         ShownHeader before{std::exchange(hldNODES, std::move(opened.nodes)), std::exchange(headerItems_, {})};
         HeaderFill beforeFill = std::exchange(headerFill_, {});
         HeaderBuild build;
+        build.notifier = &notifier;
         building_ = &build;
         try {
             if (opened.parsed) buildHeaderViews(opened, build);
             building_ = nullptr;
+            // Everything the new file holds is made: the arenas it was made
+            // in stay apart from the next file's.
+            held = std::make_unique<HeldArenas>(std::thread::hardware_concurrency() + 4);
         } catch (...) {
             building_ = nullptr;
             failure = std::current_exception();
@@ -348,31 +355,38 @@ bool frmVELMORA::prcDISPLAY_FILE() {
     // as a replaced file, and the memory the file before held goes back to
     // the system once it is let go.
     releaser_.release(std::make_unique<OpenedFile>(std::move(opened)));
+    // The arenas of the file before are let go once it is gone.
+    if (showing) releaser_.release(std::exchange(heldArenas_, std::move(held)));
     releaser_.returnMemory();
     markShownFile();
     return showing;
 }
 
+// The items are made on a thread of their own, while the window goes on
+// answering with the file before on show. Besides keeping the window
+// answering, this keeps a large file's items out of the window thread's
+// own memory, which the items of the file before are spread through: let
+// go, they leave whole pages behind that go back to the system.
 void frmVELMORA::buildHeaderViews(OpenedFile& opened, HeaderBuild& build) {
     headerFill_.style = LabelStyle{s_.ShowLoopIDs, true};
     headerFill_.expandAll = s_.ExpandAll;
+    (void)nodeIcon(nodetype::Interchange);  // the icons are drawn here, on the window's thread
     const size_t total = opened.headerKeys.size() + opened.errorKeys.size();
-    size_t done = 0;
-    Slices slices(false);  // the open shows the wait cursor itself
-    auto step = [&] {
-        if (++done % 64 != 0 || !slices.due()) return;
-        barPROGRESS->setValue(barValue(900, 1000, done, total));
-        slices.pause();
-    };
-    for (NodeKey k : opened.headerKeys) {
-        if (clsRecordNode* n = hldNODES->find(k)) hldNODES_HeaderNodeAdded(*n);
-        step();
-    }
-    for (NodeKey k : opened.errorKeys) {
-        if (clsRecordNode* n = hldNODES->find(k)) hldNODES_ErrorNodeAdded(*n);
-        step();
-    }
-    markErrorHeaders(build.errorRows);
+    std::atomic<size_t> done{0};
+    std::exception_ptr failed = runBesideEvents(
+        [&] {
+            for (NodeKey k : opened.headerKeys) {
+                if (clsRecordNode* n = hldNODES->find(k)) hldNODES_HeaderNodeAdded(*n);
+                done.fetch_add(1, std::memory_order_relaxed);
+            }
+            for (NodeKey k : opened.errorKeys) {
+                if (clsRecordNode* n = hldNODES->find(k)) hldNODES_ErrorNodeAdded(*n);
+                done.fetch_add(1, std::memory_order_relaxed);
+            }
+            markErrorHeaders(build.errorRows);
+        },
+        [&] { barPROGRESS->setValue(barValue(900, 1000, done.load(std::memory_order_relaxed), total)); }, 40);
+    if (failed) std::rethrow_exception(failed);
     barPROGRESS->setValue(1000);
 }
 
@@ -386,6 +400,7 @@ void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, ShownHea
     // font is the window's to let go of.
     if (QTreeWidgetItem* bold = before.items.value(lastBoldKey_, nullptr)) bold->setData(0, Qt::FontRole, QVariant());
     emptyTree(trvHEADER);
+    releaser_.release(std::make_unique<QHash<std::string, QTreeWidgetItem*>>(std::exchange(before.items, {})));
     prcCLEAR_TRANSACTION_TREE();
     // What the file before held goes on a thread of its own.
     releaser_.release(std::make_unique<colRecords>(std::exchange(objRECORDS, std::move(opened.records))));
@@ -575,8 +590,9 @@ void frmVELMORA::addHeaderItem(clsRecordNode& node) {
     while (headerItems_.contains(key)) {
         key = node.Key + std::to_string(dupKeyCount_++);
         rekeyed = true;
-        svc_.notifier->message("Duplicate Keys Found.\rRecord: " + node.RecordString + "\rNodeKey: " + key,
-                               programTitle().toStdString());
+        Notifier& notifier = building_ && building_->notifier ? *building_->notifier : *svc_.notifier;
+        notifier.message("Duplicate Keys Found.\rRecord: " + node.RecordString + "\rNodeKey: " + key,
+                         programTitle().toStdString());
     }
     QTreeWidgetItem* root = building_ ? &building_->root : trvHEADER->invisibleRootItem();
     QTreeWidgetItem* item = placeItem(root, headerItems_, node, key, node.ParentKey.empty());
@@ -619,8 +635,10 @@ bool frmVELMORA::fillSomeOfSet(long setId, const Slices* slices) {
     // Taken out while its items are made: expanding while filling comes back here.
     HeaderFill::Waiting waiting = std::move(found->second);
     headerFill_.waiting.erase(found);
-    const bool updates = trvHEADER->updatesEnabled();
-    trvHEADER->setUpdatesEnabled(false);
+    // Items made apart from the tree (and off the window's thread) leave it alone.
+    const bool inTree = building_ == nullptr;
+    const bool updates = inTree && trvHEADER->updatesEnabled();
+    if (inTree) trvHEADER->setUpdatesEnabled(false);
     for (; waiting.made < waiting.nodes.size(); ++waiting.made) {
         if (slices && slices->due()) break;
         if (clsRecordNode* n = hldNODES->find(waiting.nodes[waiting.made])) addHeaderItem(*n);
@@ -632,7 +650,7 @@ bool frmVELMORA::fillSomeOfSet(long setId, const Slices* slices) {
     } else {
         headerFill_.waiting.emplace(setId, std::move(waiting));
     }
-    trvHEADER->setUpdatesEnabled(updates);
+    if (inTree) trvHEADER->setUpdatesEnabled(updates);
     return finished;
 }
 
@@ -663,7 +681,22 @@ void frmVELMORA::expandHeaderBelow(QTreeWidgetItem* top) {
                 break;
             }
     fillHeaderSets(below, slices);
-    openInSlices(trvHEADER, top, slices);
+    if (!allOpen(top, slices)) openInSlices(trvHEADER, top, slices);
+}
+
+// A tree opens an item whose items below are open already by laying out
+// all their rows at once: "*" leaves such an item as it is.
+bool frmVELMORA::allOpen(QTreeWidgetItem* top, Slices& slices) {
+    std::vector<QTreeWidgetItem*> stack{top};
+    while (!stack.empty()) {
+        QTreeWidgetItem* item = stack.back();
+        stack.pop_back();
+        if (!item->isExpanded()) return false;
+        for (int c = 0; c < item->childCount(); ++c)
+            if (item->child(c)->childCount() > 0) stack.push_back(item->child(c));
+        slices.pauseIfDue();
+    }
+    return true;
 }
 
 namespace {
@@ -735,6 +768,7 @@ QTreeWidgetItem* frmVELMORA::headerItem(const std::string& key) {
 }
 
 void frmVELMORA::trvHEADER_Expand(QTreeWidgetItem* item) {
+    if (building_) return;  // the new file's items are being made: the items on show are the file before's
     auto* shown = dynamic_cast<NodeItem*>(item);
     // Only items of the file whose sets wait (not those of the file before,
     // while a new one is made).

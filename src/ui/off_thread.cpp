@@ -4,6 +4,9 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <system_error>
 #include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -14,6 +17,13 @@ namespace velmora::ui {
 void returnFreedMemory() {
 #ifdef __GLIBC__
     ::malloc_trim(0);
+#endif
+}
+
+void giveBackFreeEnds() {
+#ifdef __GLIBC__
+    static std::once_flag once;
+    std::call_once(once, [] { ::mallopt(M_TRIM_THRESHOLD, 128 * 1024); });
 #endif
 }
 
@@ -54,6 +64,39 @@ void HomeThreadNotifier::message(const std::string& text, const std::string& tit
 void HomeThreadNotifier::beep() {
     atHome([&] { inner_.beep(); });
 }
+
+HeldArenas::HeldArenas(unsigned count) {
+    std::vector<std::atomic<bool>> taken(count);
+    threads_.reserve(count);
+    for (unsigned i = 0; i < count; ++i) {
+        try {
+            threads_.emplace_back([this, &flag = taken[i]] {
+                // The first allocation on a thread takes its arena.
+                void* volatile first = std::malloc(1);
+                std::free(first);
+                flag.store(true, std::memory_order_release);
+                flag.notify_one();
+                std::unique_lock lock(mutex_);
+                end_.wait(lock, [this] { return ending_; });
+            });
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: fewer arenas are held, nothing worse
+        }
+    }
+    // All are there before the next threads are started.
+    for (size_t i = 0; i < threads_.size(); ++i) taken[i].wait(false, std::memory_order_acquire);
+}
+
+HeldArenas::~HeldArenas() {
+    {
+        std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    end_.notify_all();
+    for (auto& t : threads_) t.join();
+}
+
+Releaser::Releaser() { giveBackFreeEnds(); }
 
 Releaser::~Releaser() {
     {

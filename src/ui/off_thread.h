@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "core/context.h"
 
@@ -18,6 +19,12 @@ namespace velmora::ui {
 // Hands the memory that freed objects held back to the system, so that a
 // large file does not keep the process large after it is gone.
 void returnFreedMemory();
+
+// Has the allocator give back the free memory at the end of every arena as
+// it grows free, whatever sizes were let go before. (Left to itself, glibc
+// raises that bound to twice the largest block it gave back, up to 64 MB an
+// arena, and a thread's arena is then never given back at all.)
+void giveBackFreeEnds();
 
 // Runs work on a thread of its own while the calling thread, the window's,
 // goes on handling its events (repaints, timers, the calls the work sends
@@ -46,7 +53,7 @@ private:
 // thing over keeps no pointer into it.
 class Releaser {
 public:
-    Releaser() = default;
+    Releaser();
     ~Releaser();  // waits for what was handed over
     Releaser(const Releaser&) = delete;
     Releaser& operator=(const Releaser&) = delete;
@@ -71,6 +78,27 @@ private:
     bool trim_ = false;
     bool working_ = false;
     std::thread thread_;
+};
+
+// Threads that each take one of the allocator's spare arenas (glibc gives
+// a new thread an arena whose threads have ended, else a new one) and keep
+// it while they live. Made just after a file is read, they keep the arenas
+// that file's objects were made in from the threads that read the next
+// file, so that the next file is not made in the gaps between this one's
+// objects: when this file is let go, its arenas empty whole and their pages
+// go back, instead of staying pinned by the next file's objects.
+class HeldArenas {
+public:
+    explicit HeldArenas(unsigned count);
+    ~HeldArenas();  // the threads end; the arenas are spare again
+    HeldArenas(const HeldArenas&) = delete;
+    HeldArenas& operator=(const HeldArenas&) = delete;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable end_;
+    bool ending_ = false;
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace velmora::ui

@@ -18,7 +18,12 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <atomic>
+#include <cstdio>
 #include <memory>
+#include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "harness.h"
 #include "segment_detail_support.h"
@@ -153,6 +158,22 @@ bool captionFits(const QPushButton* b) {
            b->width() > b->fontMetrics().horizontalAdvance(b->text());
 }
 
+// The memory the process holds (resident set), in MB, where the system says.
+double residentMB() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long pages = 0, resident = 0;
+    const bool read = std::fscanf(f, "%ld %ld", &pages, &resident) == 2;
+    std::fclose(f);
+    return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
+}
+
+// Waits until what the window let go is gone and its memory given back.
+void settle(frmVELMORA& w) {
+    QTRY_VERIFY_WITH_TIMEOUT(w.releasesDone(), 60000);
+    QCoreApplication::processEvents();
+}
+
 QString markedFile(const frmVELMORA& w) {
     const QModelIndex current = w.fileList()->currentIndex();
     return current.isValid() ? current.data().toString() : QString();
@@ -217,6 +238,54 @@ private slots:
         QCOMPARE(frmVELMORA::itemTag(w.headerTree()->topLevelItem(0)).substr(0, 4), std::string("ISA*"));
         w.action("mnuCLOSE")->trigger();
         QTRY_VERIFY(held.files[2].expired());
+    }
+
+    // Opening a large file again and again (Expand All on, so that its
+    // header items are made too) leaves the process holding what it held
+    // after the first open, within a tenth of what the file took: nothing of
+    // a file before survives it, and the memory it held goes back to the
+    // system rather than staying pinned between the objects of the file that
+    // replaced it.
+    void reopeningGivesTheMemoryBack() {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("needs the system's own allocator");
+#else
+        Harness h;
+        h.writeSetting("BuildTreeView", QStringLiteral("True"));
+        h.writeSetting("BuildGrid", QStringLiteral("True"));
+        h.writeSetting("ExpandAll", QStringLiteral("True"));
+        ManyLevels big;
+        big.levels = 30000;
+        int opens = 0;
+        frmVELMORA& w = h.start(QString(), [&](ParseContext& ctx, const std::string& path, colRecordNodes& n) {
+            if (opens++ == 0) return fillSampleNodes(ctx, path, n);
+            return big(ctx, path, n);
+        });
+        const QString path = writeFile(h, "big.837", joined(kSegments));
+        w.openPath(fixture("837p_small.x12"));
+        settle(w);
+        const double before = residentMB();
+        const size_t inUseBefore = mallinfo2().uordblks;
+        w.openPath(path);
+        settle(w);
+        const double first = residentMB();
+        const size_t inUseFirst = mallinfo2().uordblks;
+        QCOMPARE(itemCount(w.headerTree()), 4 + 3 * 2 + 2 * (2 + 30000));
+        for (int again = 0; again < 4; ++again) {
+            w.openPath(path);
+            settle(w);
+        }
+        const double last = residentMB();
+        const size_t inUseLast = mallinfo2().uordblks;
+        const QString figures = QStringLiteral("%1 MB before, %2 MB after the first open, %3 MB after four more")
+                                    .arg(before)
+                                    .arg(first)
+                                    .arg(last);
+        QVERIFY2(first - before > 20, qPrintable(figures));  // the file takes room enough to tell
+        QVERIFY2(last - first <= (first - before) / 10, qPrintable(figures));
+        // The objects themselves: none of a file before is left.
+        QVERIFY2(inUseLast <= inUseFirst + (inUseFirst - inUseBefore) / 20, qPrintable(figures));
+#endif
     }
 
     // While the trees of a large file are made, the bar moves on and every
