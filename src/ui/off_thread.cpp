@@ -66,25 +66,26 @@ void HomeThreadNotifier::beep() {
 }
 
 HeldArenas::HeldArenas(unsigned count) {
-    std::vector<std::atomic<bool>> taken(count);
     threads_.reserve(count);
     for (unsigned i = 0; i < count; ++i) {
         try {
-            threads_.emplace_back([this, &flag = taken[i]] {
+            threads_.emplace_back([this] {
                 // The first allocation on a thread takes its arena.
                 void* volatile first = std::malloc(1);
                 std::free(first);
-                flag.store(true, std::memory_order_release);
-                flag.notify_one();
                 std::unique_lock lock(mutex_);
+                ++holding_;
+                ready_.notify_one();
                 end_.wait(lock, [this] { return ending_; });
             });
         } catch (const std::system_error&) {
             break;  // no more threads to be had: fewer arenas are held, nothing worse
         }
     }
-    // All are there before the next threads are started.
-    for (size_t i = 0; i < threads_.size(); ++i) taken[i].wait(false, std::memory_order_acquire);
+    // All are there before the next threads are started. (What they tell
+    // this by lives as long as they do.)
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [this] { return holding_ == threads_.size(); });
 }
 
 HeldArenas::~HeldArenas() {

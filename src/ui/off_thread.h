@@ -96,8 +96,9 @@ public:
 
 private:
     std::mutex mutex_;
-    std::condition_variable end_;
+    std::condition_variable end_, ready_;
     bool ending_ = false;
+    size_t holding_ = 0;  // the threads that have taken their arena
     std::vector<std::thread> threads_;
 };
 
