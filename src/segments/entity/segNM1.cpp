@@ -287,6 +287,23 @@ std::string segNM1::unlistedChildren() const {
     return out;
 }
 
+bool segNM1::declines(ParseContext& ctx, const std::string& rec) {
+    if (!isOwnSegment(ctx, rec)) return false;
+    const std::string set = loopSet();
+    if (set.empty()) return false;
+    const std::string code = ctx.field(rec, 1);
+    const std::string* const records[3] = {&lkeyLoopRecord1, &lkeyLoopRecord2, &lkeyLoopRecord3};
+    bool namesHere = false, listedHere = false;
+    forBranchesHere(set, lkeyHierarchLevelCode, records, ctx.delims, [&](const Branch& b) {
+        namesHere = true;
+        listedHere = listedHere || idListed(b.codes, code);
+    });
+    // a place without names of its own takes any (their loops take nothing)
+    if (!namesHere || listedHere || code.empty()) return false;
+    return std::any_of(std::begin(kBranches), std::end(kBranches),
+                       [&](const Branch& b) { return set == b.set && idListed(b.codes, code); });
+}
+
 void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
     if (!present()) return;
     const Branch* b = branch();

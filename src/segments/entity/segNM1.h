@@ -89,8 +89,9 @@ public:
     std::string loopSet() const;
     // The branch that the loop keys and NM101 select, or nullptr.
     const Branch* branch() const;
-    // What a name whose NM101 no branch lists takes where it stands: every
-    // segment a name of that place takes ("" when no name stands there).
+    // What a name whose NM101 no branch of the set lists takes where it
+    // stands: every segment a name of that place takes ("" when no name
+    // stands there).
     std::string unlistedChildren() const;
 
     // The children a name loop can hold, in the order of the record-text listing.
@@ -102,6 +103,9 @@ public:
     static std::span<const ChildKind> childKinds();
 
 protected:
+    // A name whose NM101 no branch of its place lists, while a branch of
+    // another place of the set does, belongs to that other loop.
+    bool declines(ParseContext& ctx, const std::string& rec) override;
     void parseChildren(ParseContext& ctx, std::string& rec) override;
     std::string caption() const override;
     int nodeType() const override { return nodetype::Name; }
