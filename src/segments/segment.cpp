@@ -330,10 +330,18 @@ bool Segment::gatherForeign(colRecordStrings& data) {
     return ok;
 }
 
+void Segment::noteTaken(ParseContext& ctx, OpenLoopScope& open, size_t itemsBefore, int reached, bool behind) {
+    if (order_.size() > itemsBefore && order_.back().child && !order_.back().child->holdsPlaceInOrder())
+        open.giveBack(reached);
+    else if (behind)
+        noteTakenBehind(ctx, itemsBefore);
+}
+
 void Segment::noteTakenBehind(ParseContext& ctx, size_t itemsBefore) {
     if (order_.size() <= itemsBefore || !ctx.insideTransactionSet || ctx.settings.ValidateSyntax != 1) return;
     Segment* child = order_.back().child;
-    if (!child || !child->present()) return;
+    // a loop start behind another child loop opens a loop of its own there
+    if (!child || !child->present() || fncIsLoopStartSegment(ctx.tranSet, child->SegmentID())) return;
     // the comparison with the segment before it in its loop may have found it already
     for (long i = 1; i <= child->HIPAAErrors.Count(); ++i)
         if (child->HIPAAErrors.Item(i).ErrDescription == kSegmentOutOfOrder) return;

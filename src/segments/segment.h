@@ -182,6 +182,9 @@ protected:
     virtual bool declines(ParseContext&, const std::string&) { return false; }
     // The order check after the element checks; envelope classes switch it off.
     virtual void checkPosition(ParseContext& ctx);
+    // Whether the segment stands in its loop's order: a loop that takes it
+    // reaches its place (and takes it behind that place out of order).
+    virtual bool holdsPlaceInOrder() const { return true; }
     // Runs after the segment was read (and checked).
     virtual void afterRead(ParseContext&) {}
     // Loop classes: take the children (the default takes none).
@@ -240,7 +243,7 @@ protected:
                 if (!passOverForeign(ctx, rec, id, declined)) return;
                 continue;
             }
-            if (behind) noteTakenBehind(ctx, items);
+            noteTaken(ctx, open, items, reached, behind);
             // A child that took its segment has read on; at the end of the
             // file the current segment is empty and the loop ends above.
             if (ctx.reader.bytesRead() == before) return;
@@ -264,8 +267,11 @@ protected:
     // with the order finding, while the loops inside it stay open; false
     // (nothing taken) when it does not.
     static bool takeOutOfTurn(ParseContext& ctx, size_t at, const std::string& id);
-    // The order finding on the child this loop took last (when it added one
-    // after itemsBefore order items), which it took behind its own place.
+    // The child this loop took last (when it added one after itemsBefore
+    // order items): the order finding when it took it behind its place; a
+    // child that holds no place in the order gives the place back.
+    void noteTaken(ParseContext& ctx, OpenLoopScope& open, size_t itemsBefore, int reached, bool behind);
+    // The order finding on that child.
     void noteTakenBehind(ParseContext& ctx, size_t itemsBefore);
     // Keeps a segment that the loop kept out of place takes, without a
     // finding of its own, and reads on; false (nothing done) otherwise.

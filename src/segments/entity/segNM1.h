@@ -81,6 +81,7 @@ public:
         char letter;           // '\0' for none
         const char* children;  // in a 278: the children of a request
         const char* response;  // in a 278: the children of a response (BHT02 "11"); else nullptr
+        const char* loopKey;   // the loop of the position tables the name opens there ("2310")
     };
     static std::span<const Branch> branches();
     // The set key of the loop keys: ST01, or for an 837 "837I", "837D" or
@@ -103,8 +104,9 @@ public:
     static std::span<const ChildKind> childKinds();
 
 protected:
-    // A name whose NM101 no branch of its place lists, while a branch of
-    // another place of the set does, belongs to that other loop.
+    // A name whose NM101 no branch of its loop lists (its loop key, at any
+    // place), while a branch of another loop of the set does, belongs to
+    // that other loop.
     bool declines(ParseContext& ctx, const std::string& rec) override;
     void parseChildren(ParseContext& ctx, std::string& rec) override;
     std::string caption() const override;
