@@ -133,8 +133,9 @@ ParseContext::Enclosing ParseContext::enclosingLoopTakes(const std::string& id, 
 }
 
 bool ParseContext::closedLoopsTakeNext(size_t at, std::string_view id) {
+    if (fncIsLoopStartSegment(tranSet, id)) return false;
     const std::string next = reader.peekSegmentId();
-    if (next.empty() || fncIsLoopStartSegment(tranSet, id)) return false;
+    if (next.empty()) return false;
     const bool was = probing;
     probing = true;
     bool found = false;

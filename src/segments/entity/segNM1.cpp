@@ -288,15 +288,19 @@ std::string segNM1::unlistedChildren() const {
 }
 
 bool segNM1::declines(ParseContext& ctx, const std::string& rec) {
+    placed_ = nullptr;
     if (!isOwnSegment(ctx, rec)) return false;
     const std::string set = loopSet();
     if (set.empty()) return false;
     const std::string code = ctx.field(rec, 1);
     const std::string* const records[3] = {&lkeyLoopRecord1, &lkeyLoopRecord2, &lkeyLoopRecord3};
     bool namesHere = false;
-    forBranchesHere(set, lkeyHierarchLevelCode, records, ctx.delims, [&](const Branch&) { namesHere = true; });
+    forBranchesHere(set, lkeyHierarchLevelCode, records, ctx.delims, [&](const Branch& b) {
+        namesHere = true;
+        if (!placed_ && idListed(b.codes, code)) placed_ = &b;
+    });
     // a place without names of its own takes any (their loops take nothing)
-    if (!namesHere || code.empty()) return false;
+    if (!namesHere || placed_ || code.empty()) return false;
     const std::string_view loop = positionLoopKey(lkeyTranSetIDCode, LoopID);
     // only in a loop the branches know: elsewhere nothing is out of place
     bool knownLoop = false, inThisLoop = false, elsewhere = false;
@@ -311,7 +315,8 @@ bool segNM1::declines(ParseContext& ctx, const std::string& rec) {
 
 void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
     if (!present()) return;
-    const Branch* b = branch();
+    // the branch was found as the name was offered its segment (NM101 as read)
+    const Branch* b = placed_;
     // A name whose code no branch lists takes what a name of its place
     // takes, so that its own segments stay with it; it gets no letter.
     std::string unlisted;

@@ -119,6 +119,7 @@ private:
     static void takeMemberLevel(segNM1& n, ParseContext& ctx, std::string& rec);
     template <auto Slot> static void takeBelowName(segNM1& n, ParseContext& ctx, std::string& rec);
     static const ChildKind kChildKinds[];
+    const Branch* placed_ = nullptr;  // the branch its segment selected, found as it was offered
 };
 
 }  // namespace velmora
