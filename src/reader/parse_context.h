@@ -2,6 +2,7 @@
 // The state of one parse: created when a file is opened, dropped after.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +16,7 @@
 
 namespace velmora {
 
+class Segment;
 class segGS;
 class segHL;
 class segST;
@@ -43,12 +45,17 @@ public:
     // place is known to be out of place rather than a reason to close the
     // loops inside it.
     struct OpenLoop {
+        Segment* loop;
         const void* take;
+        // Asked while probing it answers; asked otherwise it takes.
         bool (*wouldTake)(const void* take, const std::string& id);
         const LoopPlaces* places = nullptr;  // nullptr: the tables do not place its segments
         std::string_view ownId{};            // the segment that opens it
         int reached = -1;                    // the furthest place it has taken a segment at
-        void took(std::string_view id);
+        // Reaches the place of id; answers whether that place stood behind
+        // the place reached before (the loop takes id, but out of order), and
+        // then the loop stands at that place.
+        bool took(std::string_view id);
         // Whether the loop can take id here going forward: it opens another
         // loop of its own kind, or ends the set, or stands at or after the
         // place reached (or the tables do not place it).
@@ -76,7 +83,19 @@ public:
     // How the loops around the innermost open one stand to a segment that
     // loop refuses: the innermost of them that would take it decides.
     enum class Enclosing { None, Forward, Behind };
-    Enclosing enclosingLoopTakes(const std::string& id);
+    // at, when given, receives the index in openLoops of the loop that decides.
+    Enclosing enclosingLoopTakes(const std::string& id, size_t* at = nullptr);
+    // Whether id, a segment that opens no loop of the set, stands amid the
+    // loops inside the enclosing loop at index `at` (those it would close):
+    // one of them takes the segment after it going forward. The parse looks
+    // ahead one segment, by its ID.
+    bool closedLoopsTakeNext(size_t at, std::string_view id);
+    // Set by a child that its loop made for the current segment when the
+    // segment, by its own codes, belongs to another loop of the set: the
+    // child read nothing, and the loop takes the segment as one it refuses.
+    // The child stays here until the next one declines.
+    bool declined = false;
+    std::shared_ptr<Segment> declinedChild;
     // The transaction set being read (its ST01), for the guide places.
     std::string tranSet;
     // The loop that a segment kept out of place opens, until a loop takes a

@@ -204,6 +204,22 @@ std::string SegmentReader::fncGetNextSegment() {
     return std::string(bytes() + p.offset, p.length);
 }
 
+std::string SegmentReader::peekSegmentId() const {
+    const char T = delims_.terminator;
+    if (!open_ || ISACharCount >= 0 || T == 0 || pos_ >= end_) return {};
+    const std::string_view rest(bytes() + pos_, end_ - pos_);
+    std::string id;
+    for (size_t i = fncLayoutLength(rest, T); i < rest.size(); ++i) {
+        const char c = rest[i];
+        if (c == T || c == delims_.element) break;
+        // a line break inside a segment is not part of its text
+        if ((c == '\n' || c == '\r') && c != T) continue;
+        id += c;
+        if (id.size() > 3) break;  // no ID is longer; what follows is not one
+    }
+    return id;
+}
+
 size_t SegmentReader::placeOf(std::string_view text) const {
     if (!data_ || last_ > size() || size() - last_ < text.size()) return std::string_view::npos;
     return std::string_view(bytes() + last_, text.size()) == text ? last_ : std::string_view::npos;

@@ -36,6 +36,10 @@ public:
     // The next segment text; empty at the end of the file or when the file
     // does not begin with an ISA.
     std::string fncGetNextSegment();
+    // The ID of the segment the next fncGetNextSegment gives, read without
+    // taking it (empty at the end, or before the ISA has fixed the
+    // delimiters). It reads only the ID's own bytes.
+    std::string peekSegmentId() const;
 
     // The same without a copy where possible: either a span of the file's
     // buffer (offset, length) or, where line breaks had to be taken out, a

@@ -28,18 +28,35 @@ void Segment::checkPosition(ParseContext& ctx) {
     checkSegmentOrder(ctx, LoopID, SegmentID(), "", false, HIPAAErrors);
 }
 
-void ParseContext::OpenLoop::took(std::string_view id) { reached = std::max(reached, placeOf(places, id)); }
-
 namespace {
 
 // Segments that end a loop whatever it has read: the set's trailer, and the
 // trailer of a loop that wraps others (the 271's LS and LE).
 bool endsLoop(std::string_view ownId, std::string_view id) { return id == "SE" || (ownId == "LS" && id == "LE"); }
 
+// Segments a loop takes going forward wherever it stands: another instance
+// of itself, what ends it, and what it takes in any order.
+bool forwardAnywhere(std::string_view ownId, std::string_view id) {
+    return id == ownId || endsLoop(ownId, id) || fncTakenInAnyOrder(ownId, id);
+}
+
 }  // namespace
 
+bool ParseContext::OpenLoop::took(std::string_view id) {
+    const int p = placeOf(places, id);
+    if (p >= reached) {
+        reached = p;
+        return false;
+    }
+    if (p < 0 || forwardAnywhere(ownId, id)) return false;
+    // taken behind: the loop reads on from there, so that of the segments
+    // after it only the first that stands behind it again is out of order
+    reached = p;
+    return true;
+}
+
 bool ParseContext::OpenLoop::takesForward(std::string_view id) const {
-    if (id == ownId || endsLoop(ownId, id) || fncTakenInAnyOrder(ownId, id)) return true;
+    if (forwardAnywhere(ownId, id)) return true;
     const int p = placeOf(places, id);
     return p < 0 || p >= reached;
 }
@@ -100,30 +117,48 @@ bool ParseContext::MisplacedLoop::takes(std::string_view id) {
     return false;
 }
 
-ParseContext::Enclosing ParseContext::enclosingLoopTakes(const std::string& id) {
+ParseContext::Enclosing ParseContext::enclosingLoopTakes(const std::string& id, size_t* at) {
     const bool was = probing;
     probing = true;
     Enclosing found = Enclosing::None;
     for (size_t i = openLoops.size(); i-- > 1 && found == Enclosing::None;) {
         const OpenLoop& l = openLoops[i - 1];
-        if (l.wouldTake(l.take, id)) found = l.takesForward(id) ? Enclosing::Forward : Enclosing::Behind;
+        if (l.wouldTake(l.take, id)) {
+            found = l.takesForward(id) ? Enclosing::Forward : Enclosing::Behind;
+            if (at) *at = i - 1;
+        }
     }
     probing = was;
     return found;
 }
 
-OpenLoopScope::OpenLoopScope(ParseContext& ctx, const Segment& loop, const void* take,
+bool ParseContext::closedLoopsTakeNext(size_t at, std::string_view id) {
+    if (fncIsLoopStartSegment(tranSet, id)) return false;
+    const std::string next = reader.peekSegmentId();
+    if (next.empty()) return false;
+    const bool was = probing;
+    probing = true;
+    bool found = false;
+    for (size_t i = at + 1; i < openLoops.size() && !found; ++i) {
+        const OpenLoop& l = openLoops[i];
+        found = l.wouldTake(l.take, next) && l.takesForward(next);
+    }
+    probing = was;
+    return found;
+}
+
+OpenLoopScope::OpenLoopScope(ParseContext& ctx, Segment& loop, const void* take,
                              bool (*wouldTake)(const void*, const std::string&))
     : ctx_(ctx) {
-    ParseContext::OpenLoop open{take, wouldTake, findLoopPlaces(ctx.tranSet, loop.LoopID), loop.SegmentID()};
+    ParseContext::OpenLoop open{&loop, take, wouldTake, findLoopPlaces(ctx.tranSet, loop.LoopID), loop.SegmentID()};
     if (loop.present()) open.took(open.ownId);
     ctx.openLoops.push_back(open);
 }
 
-int OpenLoopScope::took(std::string_view id) {
+int OpenLoopScope::took(std::string_view id, bool& behind) {
     ParseContext::OpenLoop& l = ctx_.openLoops.back();
     const int was = l.reached;
-    l.took(id);
+    behind = l.took(id);
     return was;
 }
 
@@ -214,22 +249,35 @@ void Segment::addUnidentifiedFinding(std::string text) {
                "Unable to identify this Segment ID Code as typed");
 }
 
-bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id) {
+bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id, bool declined) {
     if ((!ctx.insideTransactionSet && !ctx.afterSetTrailer) || id == "ISA") return false;
     // after its SE the set is closed: the group keeps what stands before its next ST or GE
     if (ctx.afterSetTrailer && SegmentID() == "ST") return false;
-    const ParseContext::Enclosing around = ctx.enclosingLoopTakes(id);
-    if (around == ParseContext::Enclosing::Forward) return false;
+    size_t taker = 0;
+    // a segment declined here belongs to another loop by its codes: it is out
+    // of place where it stands, and closes no loop on the strength of its ID
+    ParseContext::Enclosing around =
+        declined ? ParseContext::Enclosing::Behind : ctx.enclosingLoopTakes(id, &taker);
+    if (around == ParseContext::Enclosing::Forward) {
+        // A segment an enclosing loop takes would close the loops inside it.
+        // When one of those takes the segment after it (and the segment
+        // opens no loop), it stands in their midst: the enclosing loop
+        // takes it now, out of order, and they stay open.
+        if (!ctx.closedLoopsTakeNext(taker, id)) return false;
+        if (takeOutOfTurn(ctx, taker, id)) return true;
+        around = ParseContext::Enclosing::Behind;
+    }
     // A segment the set places somewhere is out of place here; the loop it
     // opens, if any, is out of place with it, and what that loop takes
     // after it is part of the same fault. An ID the set never places is
-    // foreign, and leaves the loop out of place as it was.
+    // foreign, and leaves the loop out of place as it was; so does a
+    // segment that its codes place in another loop, which opens none here.
     using Kind = segForeign::Kind;
     Kind kind = Kind::Unidentified;
     ParseContext::MisplacedLoop misplaced = std::move(ctx.outOfPlace);
     if (around == ParseContext::Enclosing::Behind || fncSetPlaces(ctx.tranSet, id)) {
         kind = Kind::OutOfOrder;
-        misplaced.start(ctx.tranSet, id);
+        if (!declined) misplaced.start(ctx.tranSet, id);
     }
     if (kind == Kind::Unidentified && foreign_ && !order_.empty() && order_.back().child == foreign_->back().get()) {
         auto& last = static_cast<segForeign&>(*foreign_->back());
@@ -239,6 +287,23 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
         keepForeign(ctx, rec, id, static_cast<int>(kind));
     }
     ctx.outOfPlace = std::move(misplaced);
+    return true;
+}
+
+bool Segment::takeOutOfTurn(ParseContext& ctx, size_t at, const std::string& id) {
+    // the loop's entry moves when the loops its take opens are added
+    const ParseContext::OpenLoop l = ctx.openLoops[at];
+    if (!l.loop) return false;  // the envelope's stand-ins only answer
+    const size_t items = l.loop->order_.size();
+    const int reached = ctx.openLoops[at].reached;
+    ctx.openLoops[at].took(id);
+    // asked outside probing, the loop's take takes
+    const bool taken = l.wouldTake(l.take, id);
+    if (!taken || std::exchange(ctx.declined, false)) {
+        ctx.openLoops[at].reached = reached;
+        return false;
+    }
+    l.loop->noteTakenBehind(ctx, items);
     return true;
 }
 
@@ -266,8 +331,31 @@ bool Segment::gatherForeign(colRecordStrings& data) {
     return ok;
 }
 
+void Segment::noteTaken(ParseContext& ctx, OpenLoopScope& open, size_t itemsBefore, int reached, bool behind) {
+    if (order_.size() > itemsBefore && order_.back().child && !order_.back().child->holdsPlaceInOrder())
+        open.giveBack(reached);
+    else if (behind)
+        noteTakenBehind(ctx, itemsBefore);
+}
+
+void Segment::noteTakenBehind(ParseContext& ctx, size_t itemsBefore) {
+    if (order_.size() <= itemsBefore || !ctx.insideTransactionSet || ctx.settings.ValidateSyntax != 1) return;
+    Segment* child = order_.back().child;
+    // a loop start behind another child loop opens a loop of its own there
+    if (!child || !child->present() || fncIsLoopStartSegment(ctx.tranSet, child->SegmentID())) return;
+    // the comparison with the segment before it in its loop may have found it already
+    for (long i = 1; i <= child->HIPAAErrors.Count(); ++i)
+        if (child->HIPAAErrors.Item(i).ErrDescription == kSegmentOutOfOrder) return;
+    child->addFinding(level::Loop, etype::Syntax, severity::DataTypeHigh, std::string(child->SegmentID()),
+                      std::string(kSegmentOutOfOrder));
+}
+
 void Segment::parse(ParseContext& ctx, std::string& rec) {
     delims_ = ctx.delims;
+    if (declines(ctx, rec)) {
+        ctx.declined = true;
+        return;
+    }
     if (isOwnSegment(ctx, rec)) {
         ctx.outOfPlace.clear();  // a loop took a segment: a loop out of place has ended
         {

@@ -69,7 +69,7 @@ struct DetailRow {
 class OpenLoopScope {
 public:
     template <class Take>
-    OpenLoopScope(ParseContext& ctx, const Segment& loop, Take& take)
+    OpenLoopScope(ParseContext& ctx, Segment& loop, Take& take)
         : OpenLoopScope(ctx, loop, &take, [](const void* t, const std::string& id) {
               return (*static_cast<Take*>(const_cast<void*>(t)))(id);
           }) {}
@@ -77,12 +77,13 @@ public:
     OpenLoopScope(const OpenLoopScope&) = delete;
     OpenLoopScope& operator=(const OpenLoopScope&) = delete;
     // The loop takes a segment (itself or as the start of a loop inside it);
-    // answers the place reached before, for giveBack when it does not.
-    int took(std::string_view id);
+    // answers the place reached before, for giveBack when it does not, and
+    // sets behind when the segment's place stands behind that place.
+    int took(std::string_view id, bool& behind);
     void giveBack(int reached);
 
 private:
-    OpenLoopScope(ParseContext& ctx, const Segment& loop, const void* take,
+    OpenLoopScope(ParseContext& ctx, Segment& loop, const void* take,
                   bool (*wouldTake)(const void*, const std::string&));
     ParseContext& ctx_;
 };
@@ -175,8 +176,15 @@ protected:
     virtual std::vector<std::pair<int, std::string*>> modelledElements() = 0;
     // Whether the current segment is this class's own.
     virtual bool isOwnSegment(ParseContext& ctx, const std::string& text) const;
+    // Whether the segment its loop made this object for belongs, by its own
+    // codes, to another loop of the set than the one this object would
+    // open: then it reads nothing, and the loop refuses the segment.
+    virtual bool declines(ParseContext&, const std::string&) { return false; }
     // The order check after the element checks; envelope classes switch it off.
     virtual void checkPosition(ParseContext& ctx);
+    // Whether the segment stands in its loop's order: a loop that takes it
+    // reaches its place (and takes it behind that place out of order).
+    virtual bool holdsPlaceInOrder() const { return true; }
     // Runs after the segment was read (and checked).
     virtual void afterRead(ParseContext&) {}
     // Loop classes: take the children (the default takes none).
@@ -208,6 +216,8 @@ protected:
     // segment that no open loop takes, or that the loop around it would take
     // only behind the place it has reached, is kept here with its finding and
     // passed over; a loop it opens is offered the segments after it first.
+    // A segment this loop takes behind its own place gets the order finding.
+    // A child that declines its segment leaves it refused.
     // While the context is probing, take(id) only answers.
     template <class Take>
     void loopOver(ParseContext& ctx, std::string& rec, Take&& take) {
@@ -221,14 +231,19 @@ protected:
                 keepWithMisplacedLoop(ctx, rec, id))
                 continue;
             const uint64_t before = ctx.reader.bytesRead();
+            const size_t items = order_.size();
             // the place is reached as the segment is taken, before a loop it
             // opens reads on, and given back when it is not taken
-            const int reached = open.took(id);
-            if (!take(id)) {
+            bool behind = false;
+            const int reached = open.took(id, behind);
+            const bool taken = take(id);
+            const bool declined = std::exchange(ctx.declined, false);
+            if (!taken || declined) {
                 open.giveBack(reached);
-                if (!passOverForeign(ctx, rec, id)) return;
+                if (!passOverForeign(ctx, rec, id, declined)) return;
                 continue;
             }
+            noteTaken(ctx, open, items, reached, behind);
             // A child that took its segment has read on; at the end of the
             // file the current segment is empty and the loop ends above.
             if (ctx.reader.bytesRead() == before) return;
@@ -246,8 +261,18 @@ protected:
     // Keeps a segment that neither this loop nor any loop around it takes
     // here, with its finding, and reads on; false (nothing done) outside a
     // transaction set, for an ISA, or when an enclosing loop takes it going
-    // forward.
-    bool passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id);
+    // forward. A segment a child declined opens no loop out of place.
+    bool passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id, bool declined = false);
+    // Lets the enclosing loop at index `at` of the open loops take id now,
+    // with the order finding, while the loops inside it stay open; false
+    // (nothing taken) when it does not.
+    static bool takeOutOfTurn(ParseContext& ctx, size_t at, const std::string& id);
+    // The child this loop took last (when it added one after itemsBefore
+    // order items): the order finding when it took it behind its place; a
+    // child that holds no place in the order gives the place back.
+    void noteTaken(ParseContext& ctx, OpenLoopScope& open, size_t itemsBefore, int reached, bool behind);
+    // The order finding on that child.
+    void noteTakenBehind(ParseContext& ctx, size_t itemsBefore);
     // Keeps a segment that the loop kept out of place takes, without a
     // finding of its own, and reads on; false (nothing done) otherwise.
     bool keepWithMisplacedLoop(ParseContext& ctx, std::string& rec, const std::string& id);
@@ -590,14 +615,17 @@ protected:
     // Creates a repeating child, lets it parse, adds it and its order item.
     template <class T, class Setup>
     T& takeMany(Many<T>& slot, ParseContext& ctx, std::string& rec, Setup&& setup) {
-        return takeMany(slot, rec, std::forward<Setup>(setup), [&ctx](T& child, std::string& r) { child.parse(ctx, r); });
+        return takeMany(
+            slot, rec, std::forward<Setup>(setup), [&ctx](T& child, std::string& r) { child.parse(ctx, r); }, &ctx);
     }
-    // The same with the child's parse given (parse(child, rec)).
+    // The same with the child's parse given (parse(child, rec)); with the
+    // context given, a child that declines its segment is not added.
     template <class T, class Setup, class Parse>
-    T& takeMany(Many<T>& slot, std::string& rec, Setup&& setup, Parse&& parse) {
+    T& takeMany(Many<T>& slot, std::string& rec, Setup&& setup, Parse&& parse, ParseContext* ctx = nullptr) {
         auto child = std::make_unique<T>();
         std::forward<Setup>(setup)(*child);
         std::forward<Parse>(parse)(*child, rec);
+        if (ctx && ctx->declined) return setAside(*ctx, std::move(child));
         T& ref = slot.Add(std::move(child));
         prcAddSegOrdArrayItem(fncPadLeft(T::kSegmentID, 3, ' ') + std::to_string(slot.Count()), &ref);
         return ref;
@@ -609,6 +637,7 @@ protected:
         std::forward<Setup>(setup)(*child);
         const bool again = slot.found() != nullptr;
         child->parse(ctx, rec);
+        if (ctx.declined) return setAside(ctx, std::move(child));
         if (again) noteRepeat(ctx, *child);
         T& ref = slot.add(std::move(child));
         prcAddSegOrdArrayItem(fncPadLeft(T::kSegmentID, 3, ' '), &ref, beside);
@@ -616,6 +645,15 @@ protected:
     }
 
 private:
+    // A child that declined its segment: kept aside, out of every slot, for
+    // the caller that holds it until the loop sees the refusal.
+    template <class T>
+    static T& setAside(ParseContext& ctx, std::unique_ptr<T> child) {
+        T& ref = *child;
+        ctx.declinedChild = std::move(child);
+        return ref;
+    }
+
     std::unique_ptr<std::vector<std::string>> compositeTexts_;  // the joined composites of the last rebuild
 };
 

@@ -89,6 +89,21 @@ const Fault kFaults[] = {
      "NM1*IL|NM1*XX", {"@ | <Error> NM101: Invalid Value"}},
     {"270 subscriber name with a code the guide does not list", "eligibility_270.x12", "NM1*IL*", nullptr,
      "NM1*IL|NM1*XX", {"@ | <Error> NM101: Invalid Value"}},
+    // a name whose code belongs to another loop of the set opens none here and
+    // leaves the claim where it stood: the claim segments after it stay in order
+    {"837P payer name inside the claim, after its dates", "claim_837p.x12", "NM1*PR*2*KEYSTONE", "DTP*455", nullptr,
+     {"@ | <Error> NM1: Segment Out Of Order"}, 1, true},
+    {"837D subscriber name among the claim's providers", "claim_837d.x12", "NM1*IL*1*DOE*JOHN", "REF*0B*DN4455",
+     nullptr, {"@ | <Error> NM1: Segment Out Of Order"}, 1, true},
+    // a segment its own loop takes behind the place the loop has reached
+    {"276 level DMG after the name that follows it", "claim_status_276.x12", "DMG*D8*19301210", "NM1*QC*1*SMITH",
+     nullptr, {"@ | <Error> DMG: Segment Out Of Order"}},
+    {"277 level DMG after the name that follows it", "claim_status_277.x12", "DMG*D8*19301210", "NM1*QC*1*SMITH",
+     nullptr, {"@ | <Error> DMG: Segment Out Of Order"}},
+    // a summary segment amid the detail: the claim after it stays in its
+    // loop, in the validation and in the payment balance
+    {"835 provider adjustment before the last claim", "remit835.x12", "PLB*PROVIDER1", "CAS*CO*45*70", nullptr,
+     {"@ | <Error> PLB: Segment Out Of Order"}},
     // a level joins the parent its HL02 names, whatever the parent's HL04 says
     {"271 subscriber level whose HL04 is written with a blank", "eligibility_271.x12", "HL*3*2*22*1", nullptr,
      "*22*1|*22*1 ",

@@ -28,113 +28,113 @@ using Branch = segNM1::Branch;
 // segments and code match is the branch. A name no row matches takes nothing.
 constexpr Branch kBranches[] = {
     // eligibility inquiry
-    {"270", "21", "* * *", "1P 2B 36 80 FA GP P5 PR", '\0', "REF N3 N4 PER PRV", nullptr},
-    {"270", "22", "* * *", "IL", '\0', "REF N3 N4 PRV DMG INS DTP EQ", nullptr},
-    {"270", "23", "* * *", "03", '\0', "REF N3 N4 PRV DMG INS DTP EQ", nullptr},
+    {"270", "21", "* * *", "1P 2B 36 80 FA GP P5 PR", '\0', "REF N3 N4 PER PRV", nullptr, "2100"},
+    {"270", "22", "* * *", "IL", '\0', "REF N3 N4 PRV DMG INS DTP EQ", nullptr, "2100"},
+    {"270", "23", "* * *", "03", '\0', "REF N3 N4 PRV DMG INS DTP EQ", nullptr, "2100"},
     // eligibility response; the level's own names, then the benefit related entities
-    {"271", "20", "* * *", "2B 36 GP P5 PR", '\0', "REF PER AAA", nullptr},
-    {"271", "21", "* * *", "1P 2B 36 80 FA GP P5 PR", '\0', "REF AAA", nullptr},
-    {"271", "22", "- * *", "IL", '\0', "REF N3 N4 PER AAA DMG INS DTP EB", nullptr},
-    {"271", "22", "NM1 EB LS", kBenefitEntityCodes, '\0', "N3 N4 PER PRV", nullptr},
-    {"271", "23", "- * *", "03", '\0', "REF N3 N4 PER AAA DMG INS DTP EB", nullptr},
-    {"271", "23", "NM1 EB LS", kBenefitEntityCodes, '\0', "N3 N4 PER PRV", nullptr},
+    {"271", "20", "* * *", "2B 36 GP P5 PR", '\0', "REF PER AAA", nullptr, "2100"},
+    {"271", "21", "* * *", "1P 2B 36 80 FA GP P5 PR", '\0', "REF AAA", nullptr, "2100"},
+    {"271", "22", "- * *", "IL", '\0', "REF N3 N4 PER AAA DMG INS DTP EB", nullptr, "2100"},
+    {"271", "22", "NM1 EB LS", kBenefitEntityCodes, '\0', "N3 N4 PER PRV", nullptr, "2120"},
+    {"271", "23", "- * *", "03", '\0', "REF N3 N4 PER AAA DMG INS DTP EB", nullptr, "2100"},
+    {"271", "23", "NM1 EB LS", kBenefitEntityCodes, '\0', "N3 N4 PER PRV", nullptr, "2120"},
     // claim status request and response: only the payer of the source level
-    {"276", "20", "* * *", "PR", '\0', "PER", nullptr},
-    {"277", "20", "* * *", "PR", '\0', "PER", nullptr},
+    {"276", "20", "* * *", "PR", '\0', "PER", nullptr, "2100"},
+    {"277", "20", "* * *", "PR", '\0', "PER", nullptr, "2100"},
     // services review: request children, then response children
-    {"278", "20", "* * *", "X3", '\0', "", "PER AAA"},
-    {"278", "21", "* * *", "1P FA", '\0', "REF N3 N4 PER PRV", "REF AAA PRV"},
-    {"278", "22", "* * *", "IL", 'A', "REF DMG", "REF AAA DMG"},
-    {"278", "22", "* * *", kContactNameCodes, 'B', "", "N3 N4 PER"},
-    {"278", "23", "* * *", "QC", 'A', "REF DMG INS", "REF AAA DMG INS"},
-    {"278", "23", "* * *", kContactNameCodes, 'B', "", "N3 N4 PER"},
-    {"278", "19", "* * *", "1T FA SJ", '\0', "REF N3 N4 PER PRV", "REF N3 N4 PER AAA PRV"},
-    {"278", "SS", "* * *", kContactNameCodes, '\0', "", "N3 N4 PER"},
+    {"278", "20", "* * *", "X3", '\0', "", "PER AAA", "2010"},
+    {"278", "21", "* * *", "1P FA", '\0', "REF N3 N4 PER PRV", "REF AAA PRV", "2010"},
+    {"278", "22", "* * *", "IL", 'A', "REF DMG", "REF AAA DMG", "2010"},
+    {"278", "22", "* * *", kContactNameCodes, 'B', "", "N3 N4 PER", "2010"},
+    {"278", "23", "* * *", "QC", 'A', "REF DMG INS", "REF AAA DMG INS", "2010"},
+    {"278", "23", "* * *", kContactNameCodes, 'B', "", "N3 N4 PER", "2010"},
+    {"278", "19", "* * *", "1T FA SJ", '\0', "REF N3 N4 PER PRV", "REF N3 N4 PER AAA PRV", "2010"},
+    {"278", "SS", "* * *", kContactNameCodes, '\0', "", "N3 N4 PER", "2010"},
     // enrollment: the member's names under an INS, the providers under an LX
-    {"834", "XX", "INS - *", "74 IL", 'A', "PER N3 N4 DMG ICM AMT HLH LUI", nullptr},
-    {"834", "XX", "INS - *", "70", 'B', "DMG", nullptr},
-    {"834", "XX", "INS - *", "31", 'C', "PER N3 N4", nullptr},
-    {"834", "XX", "INS - *", "ES", 'D', "PER N3 N4", nullptr},
-    {"834", "XX", "INS - *", "M8", 'E', "PER N3 N4", nullptr},
-    {"834", "XX", "INS - *", "S3", 'F', "PER N3 N4", nullptr},
-    {"834", "XX", "INS - *", "E1 EI EXS GD J6 QD", 'G', "PER N3 N4", nullptr},
-    {"834", "XX", "INS HD LX", "3D OD P3 QA QN Y2", '\0', "N3 N4 PER PRV", nullptr},
+    {"834", "XX", "INS - *", "74 IL", 'A', "PER N3 N4 DMG ICM AMT HLH LUI", nullptr, "2100"},
+    {"834", "XX", "INS - *", "70", 'B', "DMG", nullptr, "2100"},
+    {"834", "XX", "INS - *", "31", 'C', "PER N3 N4", nullptr, "2100"},
+    {"834", "XX", "INS - *", "ES", 'D', "PER N3 N4", nullptr, "2100"},
+    {"834", "XX", "INS - *", "M8", 'E', "PER N3 N4", nullptr, "2100"},
+    {"834", "XX", "INS - *", "S3", 'F', "PER N3 N4", nullptr, "2100"},
+    {"834", "XX", "INS - *", "E1 EI EXS GD J6 QD", 'G', "PER N3 N4", nullptr, "2100"},
+    {"834", "XX", "INS HD LX", "3D OD P3 QA QN Y2", '\0', "N3 N4 PER PRV", nullptr, "2310"},
     // the names of a claim payment (835) take nothing
     // institutional claims
-    {"837I", "", "* * *", "41", 'A', "PER", nullptr},
-    {"837I", "", "* * *", "40", 'B', "", nullptr},
-    {"837I", "20", "* * *", "85", 'A', "N3 N4 REF PER", nullptr},
-    {"837I", "20", "* * *", "87", 'B', "N3 N4 REF", nullptr},
-    {"837I", "22", "- * *", "IL", 'A', "N3 N4 DMG REF", nullptr},
-    {"837I", "22", "- * *", "AO", 'B', "REF", nullptr},
-    {"837I", "22", "- * *", "PR", 'C', "N3 N4 REF", nullptr},
-    {"837I", "22", "- * *", "QD", 'D', "N3 N4", nullptr},
-    {"837I", "23", "- * *", "QC", 'A', "N3 N4 DMG REF", nullptr},
-    {"837I", "22 23", "CLM - *", "71", 'A', "PRV REF", nullptr},
-    {"837I", "22 23", "CLM - *", "72", 'B', "PRV REF", nullptr},
-    {"837I", "22 23", "CLM - *", "73", 'C', "PRV REF", nullptr},
-    {"837I", "22 23", "CLM - *", "FA", 'E', "PRV N3 N4 REF", nullptr},
-    {"837I", "22 23", "CLM SBR *", "IL", 'A', "N3 N4 REF", nullptr},
-    {"837I", "22 23", "CLM SBR *", "PR", 'B', "N3 N4 DTP REF", nullptr},
-    {"837I", "22 23", "CLM SBR *", "QC", 'C', "REF", nullptr},
-    {"837I", "22 23", "CLM SBR *", "71", 'D', "REF", nullptr},
-    {"837I", "22 23", "CLM SBR *", "72", 'E', "REF", nullptr},
-    {"837I", "22 23", "CLM SBR *", "73", 'F', "REF", nullptr},
-    {"837I", "22 23", "CLM SBR *", "FA", 'H', "REF", nullptr},
-    {"837I", "22 23", "CLM LX *", "71", 'A', "PRV REF", nullptr},
-    {"837I", "22 23", "CLM LX *", "72", 'B', "PRV REF", nullptr},
-    {"837I", "22 23", "CLM LX *", "73", 'C', "PRV REF", nullptr},
+    {"837I", "", "* * *", "41", 'A', "PER", nullptr, "1000"},
+    {"837I", "", "* * *", "40", 'B', "", nullptr, "1000"},
+    {"837I", "20", "* * *", "85", 'A', "N3 N4 REF PER", nullptr, "2010"},
+    {"837I", "20", "* * *", "87", 'B', "N3 N4 REF", nullptr, "2010"},
+    {"837I", "22", "- * *", "IL", 'A', "N3 N4 DMG REF", nullptr, "2010"},
+    {"837I", "22", "- * *", "AO", 'B', "REF", nullptr, "2010"},
+    {"837I", "22", "- * *", "PR", 'C', "N3 N4 REF", nullptr, "2010"},
+    {"837I", "22", "- * *", "QD", 'D', "N3 N4", nullptr, "2010"},
+    {"837I", "23", "- * *", "QC", 'A', "N3 N4 DMG REF", nullptr, "2010"},
+    {"837I", "22 23", "CLM - *", "71", 'A', "PRV REF", nullptr, "2310"},
+    {"837I", "22 23", "CLM - *", "72", 'B', "PRV REF", nullptr, "2310"},
+    {"837I", "22 23", "CLM - *", "73", 'C', "PRV REF", nullptr, "2310"},
+    {"837I", "22 23", "CLM - *", "FA", 'E', "PRV N3 N4 REF", nullptr, "2310"},
+    {"837I", "22 23", "CLM SBR *", "IL", 'A', "N3 N4 REF", nullptr, "2330"},
+    {"837I", "22 23", "CLM SBR *", "PR", 'B', "N3 N4 DTP REF", nullptr, "2330"},
+    {"837I", "22 23", "CLM SBR *", "QC", 'C', "REF", nullptr, "2330"},
+    {"837I", "22 23", "CLM SBR *", "71", 'D', "REF", nullptr, "2330"},
+    {"837I", "22 23", "CLM SBR *", "72", 'E', "REF", nullptr, "2330"},
+    {"837I", "22 23", "CLM SBR *", "73", 'F', "REF", nullptr, "2330"},
+    {"837I", "22 23", "CLM SBR *", "FA", 'H', "REF", nullptr, "2330"},
+    {"837I", "22 23", "CLM LX *", "71", 'A', "PRV REF", nullptr, "2420"},
+    {"837I", "22 23", "CLM LX *", "72", 'B', "PRV REF", nullptr, "2420"},
+    {"837I", "22 23", "CLM LX *", "73", 'C', "PRV REF", nullptr, "2420"},
     // dental claims
-    {"837D", "", "* * *", "41", 'A', "PER", nullptr},
-    {"837D", "", "* * *", "40", 'B', "", nullptr},
-    {"837D", "20", "* * *", "85", 'A', "N2 N3 N4 REF", nullptr},
-    {"837D", "20", "* * *", "87", 'B', "N2 N3 N4 REF", nullptr},
-    {"837D", "22", "- * *", "IL", 'A', "N3 N4 DMG REF", nullptr},
-    {"837D", "22", "- * *", "PR", 'B', "N3 N4 REF", nullptr},
-    {"837D", "22", "- * *", "AO", 'C', "REF", nullptr},
-    {"837D", "23", "- * *", "QC", 'A', "N3 N4 DMG REF", nullptr},
-    {"837D", "22 23", "CLM - *", "DN P3", 'A', "PRV REF", nullptr},
-    {"837D", "22 23", "CLM - *", "82", 'B', "PRV REF", nullptr},
-    {"837D", "22 23", "CLM - *", "FA", 'C', "REF", nullptr},
-    {"837D", "22 23", "CLM - *", "DD", 'D', "PRV REF", nullptr},
-    {"837D", "22 23", "CLM SBR *", "IL", 'A', "N3 N4 REF", nullptr},
-    {"837D", "22 23", "CLM SBR *", "PR", 'B', "PER DTP REF", nullptr},
-    {"837D", "22 23", "CLM SBR *", "QC", 'C', "REF", nullptr},
-    {"837D", "22 23", "CLM SBR *", "DN P3", 'D', "REF", nullptr},
-    {"837D", "22 23", "CLM SBR *", "82", 'E', "REF", nullptr},
-    {"837D", "22 23", "CLM LX *", "82", 'A', "PRV REF", nullptr},
-    {"837D", "22 23", "CLM LX *", "PR", 'B', "REF", nullptr},
-    {"837D", "22 23", "CLM LX *", "DD", 'C', "PRV REF", nullptr},
+    {"837D", "", "* * *", "41", 'A', "PER", nullptr, "1000"},
+    {"837D", "", "* * *", "40", 'B', "", nullptr, "1000"},
+    {"837D", "20", "* * *", "85", 'A', "N2 N3 N4 REF", nullptr, "2010"},
+    {"837D", "20", "* * *", "87", 'B', "N2 N3 N4 REF", nullptr, "2010"},
+    {"837D", "22", "- * *", "IL", 'A', "N3 N4 DMG REF", nullptr, "2010"},
+    {"837D", "22", "- * *", "PR", 'B', "N3 N4 REF", nullptr, "2010"},
+    {"837D", "22", "- * *", "AO", 'C', "REF", nullptr, "2010"},
+    {"837D", "23", "- * *", "QC", 'A', "N3 N4 DMG REF", nullptr, "2010"},
+    {"837D", "22 23", "CLM - *", "DN P3", 'A', "PRV REF", nullptr, "2310"},
+    {"837D", "22 23", "CLM - *", "82", 'B', "PRV REF", nullptr, "2310"},
+    {"837D", "22 23", "CLM - *", "FA", 'C', "REF", nullptr, "2310"},
+    {"837D", "22 23", "CLM - *", "DD", 'D', "PRV REF", nullptr, "2310"},
+    {"837D", "22 23", "CLM SBR *", "IL", 'A', "N3 N4 REF", nullptr, "2330"},
+    {"837D", "22 23", "CLM SBR *", "PR", 'B', "PER DTP REF", nullptr, "2330"},
+    {"837D", "22 23", "CLM SBR *", "QC", 'C', "REF", nullptr, "2330"},
+    {"837D", "22 23", "CLM SBR *", "DN P3", 'D', "REF", nullptr, "2330"},
+    {"837D", "22 23", "CLM SBR *", "82", 'E', "REF", nullptr, "2330"},
+    {"837D", "22 23", "CLM LX *", "82", 'A', "PRV REF", nullptr, "2420"},
+    {"837D", "22 23", "CLM LX *", "PR", 'B', "REF", nullptr, "2420"},
+    {"837D", "22 23", "CLM LX *", "DD", 'C', "PRV REF", nullptr, "2420"},
     // professional claims, and 837s without a guide
-    {"837P", "", "* * *", "41", 'A', "PER", nullptr},
-    {"837P", "", "* * *", "40", 'B', "", nullptr},
-    {"837P", "20", "* * *", "85", 'A', "N3 N4 REF PER", nullptr},
-    {"837P", "20", "* * *", "87", 'B', "N3 N4 REF", nullptr},
-    {"837P", "22", "- * *", "IL", 'A', "N3 N4 DMG REF", nullptr},
-    {"837P", "22", "- * *", "PR", 'B', "N3 N4 REF", nullptr},
-    {"837P", "22", "- * *", "QD", 'C', "N3 N4", nullptr},
-    {"837P", "22", "- * *", "AO", 'D', "REF", nullptr},
-    {"837P", "23", "- * *", "QC", 'A', "N3 N4 DMG REF", nullptr},
-    {"837P", "22 23", "CLM - *", "DN P3", 'A', "PRV REF", nullptr},
-    {"837P", "22 23", "CLM - *", "82", 'B', "PRV REF", nullptr},
-    {"837P", "22 23", "CLM - *", "QB", 'C', "REF", nullptr},
-    {"837P", "22 23", "CLM - *", kServiceLocationCodes, 'D', "N3 N4 REF", nullptr},
-    {"837P", "22 23", "CLM - *", "DQ", 'E', "REF", nullptr},
-    {"837P", "22 23", "CLM SBR *", "IL", 'A', "N3 N4 REF", nullptr},
-    {"837P", "22 23", "CLM SBR *", "PR", 'B', "PER DTP REF", nullptr},
-    {"837P", "22 23", "CLM SBR *", "QC", 'C', "REF", nullptr},
-    {"837P", "22 23", "CLM SBR *", "DN P3", 'D', "REF", nullptr},
-    {"837P", "22 23", "CLM SBR *", "82", 'E', "REF", nullptr},
-    {"837P", "22 23", "CLM SBR *", "QB", 'F', "REF", nullptr},
-    {"837P", "22 23", "CLM SBR *", kServiceLocationCodes, 'G', "REF", nullptr},
-    {"837P", "22 23", "CLM SBR *", "DQ", 'H', "REF", nullptr},
-    {"837P", "22 23", "CLM LX *", "82", 'A', "PRV REF", nullptr},
-    {"837P", "22 23", "CLM LX *", "QB", 'B', "REF", nullptr},
-    {"837P", "22 23", "CLM LX *", kServiceLocationCodes, 'C', "N3 N4 REF", nullptr},
-    {"837P", "22 23", "CLM LX *", "DQ", 'D', "REF", nullptr},
-    {"837P", "22 23", "CLM LX *", "DK", 'E', "N3 N4 REF PER", nullptr},
-    {"837P", "22 23", "CLM LX *", "DN P3", 'F', "PRV REF", nullptr},
-    {"837P", "22 23", "CLM LX *", "PR", 'G', "REF", nullptr},
+    {"837P", "", "* * *", "41", 'A', "PER", nullptr, "1000"},
+    {"837P", "", "* * *", "40", 'B', "", nullptr, "1000"},
+    {"837P", "20", "* * *", "85", 'A', "N3 N4 REF PER", nullptr, "2010"},
+    {"837P", "20", "* * *", "87", 'B', "N3 N4 REF", nullptr, "2010"},
+    {"837P", "22", "- * *", "IL", 'A', "N3 N4 DMG REF", nullptr, "2010"},
+    {"837P", "22", "- * *", "PR", 'B', "N3 N4 REF", nullptr, "2010"},
+    {"837P", "22", "- * *", "QD", 'C', "N3 N4", nullptr, "2010"},
+    {"837P", "22", "- * *", "AO", 'D', "REF", nullptr, "2010"},
+    {"837P", "23", "- * *", "QC", 'A', "N3 N4 DMG REF", nullptr, "2010"},
+    {"837P", "22 23", "CLM - *", "DN P3", 'A', "PRV REF", nullptr, "2310"},
+    {"837P", "22 23", "CLM - *", "82", 'B', "PRV REF", nullptr, "2310"},
+    {"837P", "22 23", "CLM - *", "QB", 'C', "REF", nullptr, "2310"},
+    {"837P", "22 23", "CLM - *", kServiceLocationCodes, 'D', "N3 N4 REF", nullptr, "2310"},
+    {"837P", "22 23", "CLM - *", "DQ", 'E', "REF", nullptr, "2310"},
+    {"837P", "22 23", "CLM SBR *", "IL", 'A', "N3 N4 REF", nullptr, "2330"},
+    {"837P", "22 23", "CLM SBR *", "PR", 'B', "PER DTP REF", nullptr, "2330"},
+    {"837P", "22 23", "CLM SBR *", "QC", 'C', "REF", nullptr, "2330"},
+    {"837P", "22 23", "CLM SBR *", "DN P3", 'D', "REF", nullptr, "2330"},
+    {"837P", "22 23", "CLM SBR *", "82", 'E', "REF", nullptr, "2330"},
+    {"837P", "22 23", "CLM SBR *", "QB", 'F', "REF", nullptr, "2330"},
+    {"837P", "22 23", "CLM SBR *", kServiceLocationCodes, 'G', "REF", nullptr, "2330"},
+    {"837P", "22 23", "CLM SBR *", "DQ", 'H', "REF", nullptr, "2330"},
+    {"837P", "22 23", "CLM LX *", "82", 'A', "PRV REF", nullptr, "2420"},
+    {"837P", "22 23", "CLM LX *", "QB", 'B', "REF", nullptr, "2420"},
+    {"837P", "22 23", "CLM LX *", kServiceLocationCodes, 'C', "N3 N4 REF", nullptr, "2420"},
+    {"837P", "22 23", "CLM LX *", "DQ", 'D', "REF", nullptr, "2420"},
+    {"837P", "22 23", "CLM LX *", "DK", 'E', "N3 N4 REF PER", nullptr, "2420"},
+    {"837P", "22 23", "CLM LX *", "DN P3", 'F', "PRV REF", nullptr, "2420"},
+    {"837P", "22 23", "CLM LX *", "PR", 'G', "REF", nullptr, "2420"},
 };
 
 // The guides of the 837, by the first ten characters of REF*87's REF02.
@@ -307,9 +307,36 @@ std::string segNM1::unlistedChildren() const {
     return out;
 }
 
+bool segNM1::declines(ParseContext& ctx, const std::string& rec) {
+    placed_ = nullptr;
+    if (!isOwnSegment(ctx, rec)) return false;
+    const std::string set = loopSet();
+    if (set.empty()) return false;
+    const std::string code = ctx.field(rec, 1);
+    const std::string* const records[3] = {&lkeyLoopRecord1, &lkeyLoopRecord2, &lkeyLoopRecord3};
+    bool namesHere = false;
+    forBranchesHere(set, lkeyHierarchLevelCode, records, ctx.delims, [&](const Branch& b) {
+        namesHere = true;
+        if (!placed_ && idListed(b.codes, code)) placed_ = &b;
+    });
+    // a place without names of its own takes any (their loops take nothing)
+    if (!namesHere || placed_ || code.empty()) return false;
+    const std::string_view loop = positionLoopKey(lkeyTranSetIDCode, LoopID);
+    // only in a loop the branches know: elsewhere nothing is out of place
+    bool knownLoop = false, inThisLoop = false, elsewhere = false;
+    for (const auto& b : kBranches) {
+        if (set != b.set) continue;
+        const bool here = loop == b.loopKey;
+        knownLoop = knownLoop || here;
+        if (idListed(b.codes, code)) (here ? inThisLoop : elsewhere) = true;
+    }
+    return knownLoop && elsewhere && !inThisLoop;
+}
+
 void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
     if (!present()) return;
-    const Branch* b = branch();
+    // the branch was found as the name was offered its segment (NM101 as read)
+    const Branch* b = placed_;
     // A name whose code no branch lists takes what a name of its place
     // takes, so that its own segments stay with it; it gets no letter.
     std::string unlisted;

@@ -81,6 +81,7 @@ public:
         char letter;           // '\0' for none
         const char* children;  // in a 278: the children of a request
         const char* response;  // in a 278: the children of a response (BHT02 "11"); else nullptr
+        const char* loopKey;   // the loop of the position tables the name opens there ("2310")
     };
     static std::span<const Branch> branches();
     // The set key of the loop keys: ST01, or for an 837 "837I", "837D" or
@@ -89,8 +90,9 @@ public:
     std::string loopSet() const;
     // The branch that the loop keys and NM101 select, or nullptr.
     const Branch* branch() const;
-    // What a name whose NM101 no branch lists takes where it stands: every
-    // segment a name of that place takes ("" when no name stands there).
+    // What a name whose NM101 no branch of the set lists takes where it
+    // stands: every segment a name of that place takes ("" when no name
+    // stands there).
     std::string unlistedChildren() const;
 
     // The children a name loop can hold, in the order of the record-text listing.
@@ -102,6 +104,10 @@ public:
     static std::span<const ChildKind> childKinds();
 
 protected:
+    // A name whose NM101 no branch of its loop lists (its loop key, at any
+    // place), while a branch of another loop of the set does, belongs to
+    // that other loop.
+    bool declines(ParseContext& ctx, const std::string& rec) override;
     void parseChildren(ParseContext& ctx, std::string& rec) override;
     std::string caption() const override;
     int nodeType() const override { return nodetype::Name; }
@@ -113,6 +119,7 @@ private:
     static void takeMemberLevel(segNM1& n, ParseContext& ctx, std::string& rec);
     template <auto Slot> static void takeBelowName(segNM1& n, ParseContext& ctx, std::string& rec);
     static const ChildKind kChildKinds[];
+    const Branch* placed_ = nullptr;  // the branch its segment selected, found as it was offered
 };
 
 }  // namespace velmora

@@ -45,8 +45,8 @@ bool segISA::takesID(std::string_view id) { return hasRuleFor<segISA>(kChildren,
 bool fncEndsTransactionSet(std::string_view id) { return id == "ISA" || segISA::takesID(id) || segGS::takesID(id); }
 
 void fncOpenEnvelopeLoops(ParseContext& ctx) {
-    ctx.openLoops.push_back({nullptr, [](const void*, const std::string& id) { return segISA::takesID(id); }});
-    ctx.openLoops.push_back({nullptr, [](const void*, const std::string& id) { return segGS::takesID(id); }});
+    ctx.openLoops.push_back({nullptr, nullptr, [](const void*, const std::string& id) { return segISA::takesID(id); }});
+    ctx.openLoops.push_back({nullptr, nullptr, [](const void*, const std::string& id) { return segGS::takesID(id); }});
 }
 
 bool segISA::fncGET_RECORD_STRINGS(colRecordStrings& data) {

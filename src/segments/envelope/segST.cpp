@@ -165,7 +165,7 @@ void segST::takeHeaderName(ParseContext& ctx, std::string& rec) {
     colHIPAAErrors headerPlace;
     if (check) checkSegmentOrder(ctx, LoopID, "NM1", "", false, headerPlace);
     segNM1& nm1 = takeMany(IndividualOrgEntities, ctx, rec, WithLoopKeys{"1000", ST01, "", TransmissionTypeCode});
-    if (!check) return;
+    if (!check || ctx.declined) return;
     for (long i = 1; i <= headerPlace.Count(); ++i) nm1.HIPAAErrors.Add(headerPlace.pointerAt(i));
     colHIPAAErrors again;
     checkSegmentOrder(ctx, LoopID, "NM1", "", false, again);

@@ -20,6 +20,8 @@ public:
 protected:
     void checkFields(ParseContext&) override {}
     void checkPosition(ParseContext&) override {}
+    // nor does it move its loop's place in the order
+    bool holdsPlaceInOrder() const override { return false; }
     std::string caption() const override;
 };
 

@@ -80,8 +80,9 @@ TEST(NameLoops, BranchesOfEverySetAndGuide) {
          " N3| N4|PER1|PRV", "LE"},
         {"271 benefit related entity takes no REF", {"271", "23", "", "NM1*03*1*DOE~", "EB*1~", "LS*2120~"}, "2120D",
          {"NM1*P3*1*DOC", "REF*SY*1"}, "2120D", "", "REF"},
-        {"271 benefit related entity of another code", {"271", "22", "", "NM1*IL*1*DOE~", "EB*1~", "LS*2120~"}, "2120C",
-         {"NM1*03*1*DOE", "N3*S"}, "2120C", " N3", ""},
+        // a code the set places in another loop only: the name declines it and reads nothing
+        {"271 benefit related entity with a code of another loop", {"271", "22", "", "NM1*IL*1*DOE~", "EB*1~", "LS*2120~"},
+         "2120C", {"NM1*03*1*DOE", "N3*S"}, "2120C", "", "NM1"},
         {"271 loop records of another shape", {"271", "22", "", "NM1*IL*1*DOE~", "EB*1~", "LE*2120~"}, "2120C",
          {"NM1*P3*1*DOC", "N3*S"}, "2120C", "", "N3"},
         // claim status
@@ -198,8 +199,8 @@ TEST(NameLoops, BranchesOfEverySetAndGuide) {
          "2330B", "", "N3"},
         {"837P line payer", {"837", "22", kPro, kCLM, "LX*1"}, "2420", {"NM1*PR*2*PAYER", "REF*2U*1"}, "2420G", "REF1",
          ""},
-        {"837P claim payer has no row", {"837", "22", kPro, kCLM}, "2310", {"NM1*PR*2*PAYER", "REF*2U*1"}, "2310", "REF1",
-         ""},
+        {"837P claim payer belongs to another loop", {"837", "22", kPro, kCLM}, "2310", {"NM1*PR*2*PAYER", "REF*2U*1"},
+         "2310", "", "NM1"},
         {"837P claim under the patient level", {"837", "23", kPro, kCLM}, "2310", {"NM1*82*1*DOC", "PRV*PE*ZZ*1"},
          "2310B", "PRV", ""},
         {"837P ordering physician", {"837", "22", kPro, kCLM, "LX*1"}, "2420",

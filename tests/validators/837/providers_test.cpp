@@ -337,7 +337,9 @@ const char* const kOrderingContact = "PER*IC*ALAN BURKE*TE*3055557777";
 TEST(Providers837, ProfessionalLineNames) {
     runProviderCases<vld837PRO>(professional(), {
         {"NM101 empty", kLineOrdering, "NM1**1*BURKE*ALAN****24*587650003", {{kReq, "NM101", "NM1**1", 0, 2, 1}}},
-        {"NM101 IL", kLineOrdering, "NM1*IL*1*BURKE*ALAN****24*587650003", {{kInv, "NM101", "NM1*IL", 0, 0, 1}}},
+        // a code of another loop (the subscriber's): the parse keeps the name
+        // out of place, and the line's names go on without it
+        {"NM101 IL", kLineOrdering, "NM1*IL*1*BURKE*ALAN****24*587650003", {}},
         {"rendering EIN with a hyphen", kLineRendering, "NM1*82*1*KILDARE*BETH****24*12-3456789", {}},
         {"rendering EIN of eight digits", kLineRendering, "NM1*82*1*KILDARE*BETH****24*12345678",
          {{kEmployerWarning, "NM109", "NM1*82", 0, 2, 3}}},
@@ -536,11 +538,12 @@ TEST(Providers837, InstitutionalLineNames) {
         {"NM101 QC", kLineOperating, "NM1*QC*1*CHASE*ROBIN****34*123456789", {}},
         {"NM101 empty", kLineOperating, "NM1**1*CHASE*ROBIN****34*123456789", {}},
     });
-    // Such a name is still handed over, and passes.
+    // A code of another loop (the patient's) is out of place in the parse:
+    // such a name is not handed over, and the line passes without it.
     ProviderRun r = runProviders<vld837INS>(mutated(oneLine(institutional()),
                                                     std::string(kLineOperating) + "~PRV*OP*ZZ*208G00000X~REF*1C*LC12345",
                                                     "NM1*QC*1*CHASE*ROBIN"));
-    EXPECT_EQ(r.walk.lineNames, (std::vector<std::string>{"71", "QC", "73"}));
+    EXPECT_EQ(r.walk.lineNames, (std::vector<std::string>{"71", "73"}));
     EXPECT_TRUE(r.walk.answer);
 }
 

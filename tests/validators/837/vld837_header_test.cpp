@@ -110,8 +110,9 @@ TEST(Vld837Header, NameCountsAndLevels) {
         {"three submitters", submitter, submitter + submitter + submitter,
          {{"Segment Repeat Count Exceeded: Submitter Name", "NM1", kST, 1, 2, 1}}},
         // A name of neither kind is checked and counted as neither.
+        // a billing provider's code: the name is out of place in the header
         {"receiver named 85", "NM1*40*2*KEYSTONE", "NM1*85*2*KEYSTONE",
-         {{kInv, "NM101", "NM1*85*2*KEYSTONE", 0, 0, 1}, {"Required Segment Missing: Receiver", "NM1", kST, 2, 2, 0}}},
+         {{"Required Segment Missing: Receiver", "NM1", kST, 2, 2, 0}}},
         {"two receivers", "NM1*40*2*KEYSTONE HEALTH PLAN*****46*66783JJT~",
          "NM1*40*2*KEYSTONE HEALTH PLAN*****46*66783JJT~NM1*40*2*OTHER PLAN*****46*1~",
          {{"Segment Repeat Count Exceeded: Receiver Name", "NM1", kST, 1, 2, 1}}},
