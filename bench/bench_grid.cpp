@@ -30,7 +30,7 @@
 #include <cstdio>
 #include <string_view>
 #include <thread>
-#include <unistd.h>
+#include "ui/off_thread.h"
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -54,15 +54,6 @@ void draw(QWidget& w) {
     (void)w.grab();
 }
 
-// The memory the process holds now (resident set), where the system says.
-double residentMB() {
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f) return 0;
-    long pages = 0, resident = 0;
-    const bool read = std::fscanf(f, "%ld %ld", &pages, &resident) == 2;
-    std::fclose(f);
-    return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
-}
 
 // The memory the allocator hands out now (what the process's objects
 // take), where it says; the rest of what the process holds is free memory

@@ -20,6 +20,10 @@ namespace velmora::ui {
 // large file does not keep the process large after it is gone.
 void returnFreedMemory();
 
+// The memory the process holds (its resident set), in MB; 0 where the
+// system does not say.
+double residentMB();
+
 // Has the allocator give back the free memory at the end of every arena as
 // it grows free, whatever sizes were let go before. (Left to itself, glibc
 // raises that bound to twice the largest block it gave back, up to 64 MB an

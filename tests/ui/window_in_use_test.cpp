@@ -20,7 +20,7 @@
 #include <atomic>
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
+#include "ui/off_thread.h"
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -158,15 +158,6 @@ bool captionFits(const QPushButton* b) {
            b->width() > b->fontMetrics().horizontalAdvance(b->text());
 }
 
-// The memory the process holds (resident set), in MB, where the system says.
-double residentMB() {
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f) return 0;
-    long pages = 0, resident = 0;
-    const bool read = std::fscanf(f, "%ld %ld", &pages, &resident) == 2;
-    std::fclose(f);
-    return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
-}
 
 // Waits until what the window let go is gone and its memory given back.
 void settle(frmVELMORA& w) {
@@ -264,18 +255,18 @@ private slots:
         const QString path = writeFile(h, "big.837", joined(kSegments));
         w.openPath(fixture("837p_small.x12"));
         settle(w);
-        const double before = residentMB();
+        const double before = ui::residentMB();
         const size_t inUseBefore = mallinfo2().uordblks;
         w.openPath(path);
         settle(w);
-        const double first = residentMB();
+        const double first = ui::residentMB();
         const size_t inUseFirst = mallinfo2().uordblks;
         QCOMPARE(itemCount(w.headerTree()), 4 + 3 * 2 + 2 * (2 + 30000));
         for (int again = 0; again < 4; ++again) {
             w.openPath(path);
             settle(w);
         }
-        const double last = residentMB();
+        const double last = ui::residentMB();
         const size_t inUseLast = mallinfo2().uordblks;
         const QString figures = QStringLiteral("%1 MB before, %2 MB after the first open, %3 MB after four more")
                                     .arg(before)
