@@ -15,6 +15,8 @@
 // sound reason are listed below with the reason.
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -338,42 +340,110 @@ std::set<std::string> openFaults() {
     return out;
 }
 
-TEST(OneFaultVariants, EachCostsOneFindingWhereItStands) {
-    const std::set<std::string> open = openFaults();
-    std::set<std::string> stillOpen;
-    const auto fixtures = setFixtures();
-    ASSERT_FALSE(fixtures.empty());
+// What the changes of a set of files came to.
+struct Tally {
     int variants = 0, exempt = 0;
     std::set<const Exempt*> used;
-    for (const auto& name : fixtures) {
-        const std::string text = readBytes(fixture(name));
-        const std::vector<std::string> segs = splitSegments(text);
-        const Outcome base = runOn(joinSegments(segs));
-        for (const Variant& v : variantsOf(segs, base)) {
-            ++variants;
-            const Outcome changed = runOn(joinSegments(v.segments));
-            const auto found = breaches(base, changed, v);
-            const std::string key = name + "|" + nameOf(v.change) + "|" + segs[v.first];
-            if (found.empty()) continue;
-            if (open.count(key)) {
-                stillOpen.insert(key);
-                continue;
+    std::set<std::string> stillOpen;  // listed as open, and still breaking the rule
+    std::map<std::string, int> failing;  // "change" -> variants that break the rule, not listed
+};
+
+// Makes every one-fault change of one file (its segments given) and holds
+// each against it; a change that breaks the rule and is neither listed as
+// open nor exempt is handed to fail with its key and its breaches. With
+// VELMORA_SHOW_OPEN set, the breaches of the listed changes are printed too.
+template <class Fail>
+void holdVariants(const std::string& name, const std::vector<std::string>& segs, const std::set<std::string>& open,
+                  Tally& tally, Fail&& fail) {
+    static const bool showOpen = std::getenv("VELMORA_SHOW_OPEN") != nullptr;
+    const Outcome base = runOn(joinSegments(segs));
+    for (const Variant& v : variantsOf(segs, base)) {
+        ++tally.variants;
+        const Outcome changed = runOn(joinSegments(v.segments));
+        const auto found = breaches(base, changed, v);
+        const std::string key = name + "|" + nameOf(v.change) + "|" + segs[v.first];
+        if (found.empty()) continue;
+        if (open.count(key)) {
+            tally.stillOpen.insert(key);
+            if (showOpen) {
+                std::cout << "open: " << key;
+                for (const auto& f : found) std::cout << "\n    " << f;
+                std::cout << "\n";
             }
-            if (const Exempt* e = exemptFor(v, found)) {
-                ++exempt;
-                used.insert(e);
-                continue;
-            }
-            std::string all;
-            for (const auto& f : found) all += "\n    " + f;
-            ADD_FAILURE() << name << ": " << segs[v.first] << " " << nameOf(v.change) << all;
+            continue;
         }
+        if (const Exempt* e = exemptFor(v, found)) {
+            ++tally.exempt;
+            tally.used.insert(e);
+            continue;
+        }
+        ++tally.failing[nameOf(v.change)];
+        std::string all;
+        for (const auto& f : found) all += "\n    " + f;
+        fail(key, all);
     }
-    EXPECT_GT(variants, 1000);
+}
+
+TEST(OneFaultVariants, EachCostsOneFindingWhereItStands) {
+    const std::set<std::string> open = openFaults();
+    const auto fixtures = setFixtures();
+    ASSERT_FALSE(fixtures.empty());
+    Tally tally;
+    for (const auto& name : fixtures)
+        holdVariants(name, splitSegments(readBytes(fixture(name))), open, tally,
+                     [](const std::string& key, const std::string& all) { ADD_FAILURE() << key << all; });
+    EXPECT_GT(tally.variants, 1000);
     for (const auto& k : open)
-        EXPECT_TRUE(stillOpen.count(k)) << k << " meets the rule now: take it off the list of open faults";
-    std::cout << variants << " variants of " << fixtures.size() << " files, " << exempt << " exempt for a reason, "
-              << stillOpen.size() << " open faults\n";
+        EXPECT_TRUE(tally.stillOpen.count(k)) << k << " meets the rule now: take it off the list of open faults";
+    std::cout << tally.variants << " variants of " << fixtures.size() << " files, " << tally.exempt
+              << " exempt for a reason, " << tally.stillOpen.size() << " open faults\n";
+}
+
+// An interchange written with other delimiters, rewritten with "*", ":" and
+// "~" so that the changes can be made by text; empty when it cannot be (no
+// ISA at its head, or a delimiter of ours used as data).
+std::string withOurDelimiters(std::string text) {
+    const size_t isa = text.find("ISA");
+    if (isa == std::string::npos || text.size() < isa + 106) return {};
+    text.erase(0, isa);
+    const char element = text[3], component = text[104], terminator = text[105];
+    const std::string ours = "*:~";
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == element) out += '*';
+        else if (c == component) out += ':';
+        else if (c == terminator) out += '~';
+        else if (ours.find(c) != std::string::npos) return {};
+        else out += c;
+    }
+    return out;
+}
+
+// The same rule on interchanges that are not the project's own: every file
+// below the folder VELMORA_VARIANT_SAMPLES names that holds a transaction
+// set. The files are not correct as a fixture is (some carry faults of their
+// own), and each change is held against the file it came from. Skipped
+// when the variable is not set.
+TEST(OneFaultVariants, HoldOnInterchangesFromElsewhere) {
+    const char* root = std::getenv("VELMORA_VARIANT_SAMPLES");
+    if (!root || !std::filesystem::is_directory(root)) GTEST_SKIP() << "VELMORA_VARIANT_SAMPLES names no folder";
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    Tally tally;
+    int held = 0;
+    for (const auto& path : files) {
+        const std::string text = withOurDelimiters(readBytes(path.string()));
+        if (text.find("~ST*") == std::string::npos) continue;
+        ++held;
+        const std::string name = std::filesystem::relative(path, root).string();
+        holdVariants(name, splitSegments(text), {}, tally,
+                     [](const std::string& key, const std::string& all) { ADD_FAILURE() << key << all; });
+    }
+    std::cout << tally.variants << " variants of " << held << " files, " << tally.exempt << " exempt for a reason\n";
+    for (const auto& [change, n] : tally.failing) std::cout << "  " << n << " " << change << "\n";
 }
 
 }  // namespace
