@@ -435,11 +435,11 @@ TEST(OneFaultVariants, HoldOnInterchangesFromElsewhere) {
     Tally tally;
     int held = 0;
     for (const auto& path : files) {
-        const std::string text = withOurDelimiters(readBytes(path.string()));
-        if (text.find("~ST*") == std::string::npos) continue;
+        const std::vector<std::string> segs = splitSegments(withOurDelimiters(readBytes(path.string())));
+        if (std::none_of(segs.begin(), segs.end(), [](const std::string& s) { return idOf(s) == "ST"; })) continue;
         ++held;
         const std::string name = std::filesystem::relative(path, root).string();
-        holdVariants(name, splitSegments(text), {}, tally,
+        holdVariants(name, segs, {}, tally,
                      [](const std::string& key, const std::string& all) { ADD_FAILURE() << key << all; });
     }
     std::cout << tally.variants << " variants of " << held << " files, " << tally.exempt << " exempt for a reason\n";
