@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <initializer_list>
 #include <iostream>
 #include <filesystem>
 #include <map>
@@ -109,12 +110,17 @@ std::map<std::pair<std::string, int>, std::string> loopsByText(const Outcome& o)
 // missing from the loop, reported on the loop's start or the ST, with the
 // elements it lacks; the repeats of a moved segment counted by its loop) is
 // about the segments the move took away or added.
+bool namesOneOf(const std::string& row, std::initializer_list<const char*> kinds) {
+    return std::any_of(kinds.begin(), kinds.end(), [&](const char* k) { return row.find(k) != std::string::npos; });
+}
+// A sum or balance over several segments, which a move changes when it
+// takes a segment out of what is summed or puts one in.
+bool isASum(const std::string& row) {
+    return namesOneOf(row, {"Balance", "BALANCING", "not equal", "Not Equal", "Sum", "sum", "Total"});
+}
 bool namesWhatTheMoveChanged(const std::string& row) {
-    static const char* const kinds[] = {
-        "Segment Missing", "Required Loop Missing", "Missing:", "Not Found", "does not", "Does Not", "Balance",
-        "BALANCING", "not equal", "Not Equal", "Sum", "sum", "Total",
-    };
-    if (std::any_of(std::begin(kinds), std::end(kinds), [&](const char* k) { return row.find(k) != std::string::npos; }))
+    if (isASum(row) || namesOneOf(row, {"Segment Missing", "Required Loop Missing", "Missing:", "Not Found", "does not",
+                                        "Does Not"}))
         return true;
     const size_t bar = row.find(" | <Error> ");
     if (bar == std::string::npos) return false;
@@ -291,7 +297,7 @@ std::vector<std::string> breaches(const Outcome& base, const Outcome& changed, c
     for (const auto& r : lacking(changed.findings, base.findings))
         if (!onMoved(r) && !namesWhatTheMoveChanged(r)) out.push_back("added: " + r);
     for (const auto& r : lacking(base.findings, changed.findings))
-        if (!onMoved(r)) out.push_back("lost: " + r);
+        if (!onMoved(r) && !isASum(r)) out.push_back("lost: " + r);
     return out;
 }
 
@@ -356,12 +362,15 @@ template <class Fail>
 void holdVariants(const std::string& name, const std::vector<std::string>& segs, const std::set<std::string>& open,
                   Tally& tally, Fail&& fail) {
     static const bool showOpen = std::getenv("VELMORA_SHOW_OPEN") != nullptr;
-    const Outcome base = runOn(joinSegments(segs));
-    for (const Variant& v : variantsOf(segs, base)) {
+    // the file as the changes count it: a wrong SE01 of its own is not a finding a change may lose
+    std::vector<std::string> counted = segs;
+    countSets(counted);
+    const Outcome base = runOn(joinSegments(counted));
+    for (const Variant& v : variantsOf(counted, base)) {
         ++tally.variants;
         const Outcome changed = runOn(joinSegments(v.segments));
         const auto found = breaches(base, changed, v);
-        const std::string key = name + "|" + nameOf(v.change) + "|" + segs[v.first];
+        const std::string key = name + "|" + nameOf(v.change) + "|" + counted[v.first];
         if (found.empty()) continue;
         if (open.count(key)) {
             tally.stillOpen.insert(key);
@@ -433,16 +442,25 @@ TEST(OneFaultVariants, HoldOnInterchangesFromElsewhere) {
         if (entry.is_regular_file()) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     Tally tally;
-    int held = 0;
+    int held = 0, otherVersion = 0;
     for (const auto& path : files) {
         const std::vector<std::string> segs = splitSegments(withOurDelimiters(readBytes(path.string())));
         if (std::none_of(segs.begin(), segs.end(), [](const std::string& s) { return idOf(s) == "ST"; })) continue;
+        // the program reads the 4010 guides; an interchange of another version is not held to them
+        const bool other = std::any_of(segs.begin(), segs.end(), [](const std::string& s) {
+            return idOf(s) == "GS" && s.find("*004010") == std::string::npos;
+        });
+        if (other) {
+            ++otherVersion;
+            continue;
+        }
         ++held;
         const std::string name = std::filesystem::relative(path, root).string();
         holdVariants(name, segs, {}, tally,
                      [](const std::string& key, const std::string& all) { ADD_FAILURE() << key << all; });
     }
-    std::cout << tally.variants << " variants of " << held << " files, " << tally.exempt << " exempt for a reason\n";
+    std::cout << tally.variants << " variants of " << held << " files (" << otherVersion
+              << " of another version left out), " << tally.exempt << " exempt for a reason\n";
     for (const auto& [change, n] : tally.failing) std::cout << "  " << n << " " << change << "\n";
 }
 
