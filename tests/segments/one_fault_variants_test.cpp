@@ -296,8 +296,16 @@ std::vector<std::string> breaches(const Outcome& base, const Outcome& changed, c
     auto onMoved = [&](const std::string& row) { return moved.count(row.substr(0, row.find(" | "))) > 0; };
     for (const auto& r : lacking(changed.findings, base.findings))
         if (!onMoved(r) && !namesWhatTheMoveChanged(r)) out.push_back("added: " + r);
+    // a finding that counts the moved segment's ID in its loop (a repeat
+    // counted on the loop's start) changes with the count
+    auto countsMoved = [&](const std::string& row) {
+        const size_t at = row.find(" | <Error> ");
+        if (at == std::string::npos || row.find("Repeat Count Exceeded") == std::string::npos) return false;
+        const std::string source = row.substr(at + 11, row.find(':', at + 11) - at - 11);
+        return std::any_of(v.moved.begin(), v.moved.end(), [&](const std::string& m) { return idOf(m) == source; });
+    };
     for (const auto& r : lacking(base.findings, changed.findings))
-        if (!onMoved(r) && !isASum(r)) out.push_back("lost: " + r);
+        if (!onMoved(r) && !isASum(r) && !countsMoved(r)) out.push_back("lost: " + r);
     return out;
 }
 
@@ -430,10 +438,13 @@ std::string withOurDelimiters(std::string text) {
 }
 
 // The same rule on interchanges that are not the project's own: every file
-// below the folder VELMORA_VARIANT_SAMPLES names that holds a transaction
-// set. The files are not correct as a fixture is (some carry faults of their
-// own), and each change is held against the file it came from. Skipped
-// when the variable is not set.
+// below the folder VELMORA_VARIANT_SAMPLES names that holds a 4010
+// transaction set. The files are not correct as a fixture is (some carry
+// faults of their own), and each change is held against the file it came
+// from. No change is listed as open here: every change that breaks the rule
+// fails, with its breaches, and the run ends with their count by kind of
+// change, so that a run shows what is left beyond the project's fixtures.
+// Skipped when the variable is not set.
 TEST(OneFaultVariants, HoldOnInterchangesFromElsewhere) {
     const char* root = std::getenv("VELMORA_VARIANT_SAMPLES");
     if (!root || !std::filesystem::is_directory(root)) GTEST_SKIP() << "VELMORA_VARIANT_SAMPLES names no folder";
