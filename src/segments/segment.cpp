@@ -308,7 +308,15 @@ bool Segment::takeOutOfTurn(ParseContext& ctx, size_t at, const std::string& id)
 }
 
 bool Segment::keepWithMisplacedLoop(ParseContext& ctx, std::string& rec, const std::string& id) {
-    if (!ctx.outOfPlace.open() || !ctx.insideTransactionSet || !ctx.outOfPlace.takes(id)) return false;
+    if (!ctx.outOfPlace.open() || !ctx.insideTransactionSet) return false;
+    // A segment that opens a loop which a loop around this one takes going
+    // forward opens it there (but inside the LS...LE of the loop out of
+    // place): the loop out of place keeps what its own loops take, not the
+    // next name, claim or line of the loops that are open.
+    if (!ctx.outOfPlace.wrapOpen() && fncIsLoopStartSegment(ctx.tranSet, id) &&
+        ctx.enclosingLoopTakes(id) == ParseContext::Enclosing::Forward)
+        return false;
+    if (!ctx.outOfPlace.takes(id)) return false;
     ParseContext::MisplacedLoop misplaced = std::move(ctx.outOfPlace);
     keepForeign(ctx, rec, id, static_cast<int>(segForeign::Kind::OfALoopOutOfOrder));
     ctx.outOfPlace = std::move(misplaced);

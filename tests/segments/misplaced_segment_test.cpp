@@ -104,6 +104,10 @@ const Fault kFaults[] = {
     // loop, in the validation and in the payment balance
     {"835 provider adjustment before the last claim", "remit835.x12", "PLB*PROVIDER1", "CAS*CO*45*70", nullptr,
      {"@ | <Error> PLB: Segment Out Of Order"}},
+    // a loop start out of place keeps its own body, not the next name, claim
+    // or line that the loops open around it take going forward
+    {"837P subscriber's SBR after the subscriber name", "claim_837p.x12", "SBR*P*18", "DMG*D8*19430501", nullptr,
+     {"HL*2*1*22*0 | <Error> SBR: Required Segment Missing", "@ | <Error> SBR: Segment Out Of Order"}},
     // a level joins the parent its HL02 names, whatever the parent's HL04 says
     {"271 subscriber level whose HL04 is written with a blank", "eligibility_271.x12", "HL*3*2*22*1", nullptr,
      "*22*1|*22*1 ",
