@@ -222,7 +222,7 @@ TEST(ClaimLoop, ErrorRowsComeBeforeChildren) {
     Claim c({"CLM*A1*1X****YY", "DTP*431*D8*20070101", "SE*3*0001"});
     Described d = describe(c.clm);
     EXPECT_EQ(d.node(1).ErrorSeverity, kSeverityHasErrors);
-    EXPECT_EQ(d.node(1).ErrorDescription, "Errors Detected");
+    EXPECT_EQ(d.node(1).ErrorDescription(), "Errors Detected");
     EXPECT_EQ(d.node(2).Description, "<Error> CLM02: Value Is Not Numeric");
     EXPECT_EQ(d.node(3).Description, "<Error> CLM06: Maximum Element Length Exceeded");
     EXPECT_EQ(d.node(4).RecordType, "DTP");

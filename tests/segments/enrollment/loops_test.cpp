@@ -293,7 +293,7 @@ TEST(CoordinationOfBenefits, FindingsCarryNoLoopIDAndContextsTakeNothing) {
     Described n = describe(r.seg);
     EXPECT_EQ(n.node(1).Description, "COB  PayerResponsibility = ???PP???  COB? = ???11???");
     ASSERT_EQ(n.nodes.Count(), 3);
-    EXPECT_EQ(n.node(1).ErrorDescription, "Errors Detected");
+    EXPECT_EQ(n.node(1).ErrorDescription(), "Errors Detected");
     EXPECT_EQ(n.node(2).LoopID, "");
     EXPECT_EQ(n.node(3).NodeType, nodetype::Error);
 
