@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
         for (const clsRecordNode* n : nodes)
             std::printf("FIELDS %s parent=%s type=%d rel=%d sev=%d rt=%s loop=%s err=%s children=%ld record=%.*s\n",
                         n->Key.str().c_str(), n->ParentKey.str().c_str(), n->NodeType, n->Relationship,
-                        n->ErrorSeverity, n->RecordType.c_str(), n->LoopID.c_str(), n->ErrorDescription.c_str(),
+                        n->ErrorSeverity, n->RecordType.c_str(), n->LoopID.c_str(), n->ErrorDescription().c_str(),
                         n->ChildKeyCount(), static_cast<int>(n->RecordString.size()), n->RecordString.data());
     endNow(0);
 }

@@ -43,7 +43,7 @@ std::string dumpNodeFields(const colRecordNodes& nodes) {
     std::ostringstream out;
     for (const clsRecordNode* n : nodes) {
         out << n->Key << '|' << n->ParentKey << '|' << n->NodeType << '|' << n->Relationship << '|'
-            << n->ErrorSeverity << '|' << n->RecordType << '|' << n->LoopID << '|' << n->ErrorDescription << '|'
+            << n->ErrorSeverity << '|' << n->RecordType << '|' << n->LoopID << '|' << n->ErrorDescription() << '|'
             << nodes.caption(*n) << '|' << n->RecordString << '|';
         for (long i = 0; i < n->ChildKeyCount(); ++i) out << n->GetChildKey(i) << ',';
         out << '\n';

@@ -227,15 +227,20 @@ char* colRecordNodes::room(size_t need) {
     return p;
 }
 
-NodeText colRecordNodes::keep(std::string_view text) {
-    if (text.empty()) return {};
-    if (joins_) return joins_->keep(text);
-    const auto n = static_cast<uint32_t>(text.size());
-    char* p = room(sizeof n + text.size() + 1);
-    std::memcpy(p, &n, sizeof n);
-    std::memcpy(p + sizeof n, text.data(), text.size());
-    p[sizeof n + text.size()] = '\0';
-    return NodeText(p + sizeof n);
+NodeText colRecordNodes::keepPair(std::string_view first, std::string_view second) {
+    if (first.empty() && second.empty()) return {};
+    if (joins_) return joins_->keepPair(first, second);
+    const auto n1 = static_cast<uint32_t>(first.size()), n2 = static_cast<uint32_t>(second.size());
+    char* p = room(2 * sizeof(uint32_t) + first.size() + second.size() + 2);
+    std::memcpy(p, &n1, sizeof n1);
+    char* q = p + sizeof n1;
+    std::memcpy(q, first.data(), first.size());
+    q[first.size()] = '\0';
+    char* r = q + first.size() + 1;
+    std::memcpy(r, &n2, sizeof n2);
+    std::memcpy(r + sizeof n2, second.data(), second.size());
+    r[sizeof n2 + second.size()] = '\0';
+    return NodeText(q);
 }
 
 NodeSpan colRecordNodes::keepRecord(std::string_view text) {
@@ -290,17 +295,16 @@ clsRecordNode& colRecordNodes::Add(std::string_view RecordString, std::string_vi
         const std::string_view packed = packedCaption(NodeType) ? Description : std::string_view();
         putSize(pending_, packed.size());
         pending_.append(packed);
-        if (!packedCaption(NodeType)) ref.Description = keep(Description);
+        ref.Description = keepPair(packedCaption(NodeType) ? std::string_view() : Description, ErrorDesc);
         if (pending_.size() >= kCaptionPack) sealCaptions();
     } else {
-        ref.Description = keep(Description);
+        ref.Description = keepPair(Description, ErrorDesc);
     }
     ref.ParentKey = ParentKey;
     ref.NodeType = static_cast<int16_t>(NodeType);
     ref.RecordType = keepShared(RecordType);
     ref.Relationship = static_cast<int16_t>(Relationship);
     ref.ErrorSeverity = static_cast<int16_t>(ErrSeverity);
-    ref.ErrorDescription = keep(ErrorDesc);
     ref.LoopID = keepShared(LoopID);
     linkIn(ref);
     return ref;
@@ -485,7 +489,6 @@ void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
         const clsRecordNode& n = block.slot(static_cast<long>(id));
         clsRecordNode& ref = newNode();
         ref.LoopID = n.LoopID;
-        ref.ErrorDescription = n.ErrorDescription;
         ref.RecordType = n.RecordType;
         ref.Description = n.Description;
         ref.RecordString = n.RecordString;

@@ -100,11 +100,20 @@ public:
         std::memcpy(&n, p_ - sizeof n, sizeof n);
         return n;
     }
-    bool empty() const { return p_ == nullptr; }
+    bool empty() const { return size() == 0; }
 
 private:
     friend class colRecordNodes;
+    friend class clsRecordNode;
     explicit NodeText(const char* p) : p_(p) {}
+    // The second text of a pair kept end to end (see colRecordNodes::keepPair).
+    NodeText second() const {
+        if (!p_) return {};
+        const char* q = p_ + size() + 1;
+        uint32_t n;
+        std::memcpy(&n, q, sizeof n);
+        return n ? NodeText(q + sizeof n) : NodeText();
+    }
     const char* p_ = nullptr;  // the characters; their count stands in the four bytes before them
 };
 
@@ -249,8 +258,11 @@ private:
 class clsRecordNode {
 public:
     // (the small members stand together, so that a node carries no padding)
-    NodeText ErrorDescription;
+    // The caption, and after it in the same record the error text: most
+    // nodes have neither (a store that packs keeps their captions apart),
+    // so the two share one word.
     NodeText Description;
+    NodeText ErrorDescription() const { return Description.second(); }
     NodeSpan RecordString;
     NodeKey Key;  // empty once the node is removed
     NodeKey ParentKey;
@@ -286,7 +298,7 @@ private:
 };
 
 // (a node's size is what the store's memory is made of)
-static_assert(sizeof(void*) != 8 || sizeof(clsRecordNode) == 48);
+static_assert(sizeof(void*) != 8 || sizeof(clsRecordNode) == 40);
 
 class colRecordNodes {
 public:
@@ -412,8 +424,9 @@ private:
     }
     // Room for `need` bytes in the text blocks, which never move.
     char* room(size_t need);
-    // Copies a text into the text blocks ("" stays the empty NodeText).
-    NodeText keep(std::string_view text);
+    // Two texts end to end in one record, each with its count before it and
+    // a NUL after it; the NodeText names the first, second() the other.
+    NodeText keepPair(std::string_view first, std::string_view second);
     // A segment text: in place where it lies in the file held, else copied.
     NodeSpan keepRecord(std::string_view text);
     // The same for the few texts many nodes carry (loop IDs, record types),

@@ -12,12 +12,30 @@ namespace velmora {
 void Segment::prcSET_LOOPKEY(std::string prmTranSetIDCode, std::string prmHierarchLevelCode,
                              std::string prmTransmissionTypeCode, std::string prmLoopRecord1,
                              std::string prmLoopRecord2, std::string prmLoopRecord3) {
-    lkeyTranSetIDCode = std::move(prmTranSetIDCode);
-    lkeyHierarchLevelCode = std::move(prmHierarchLevelCode);
-    lkeyTransmissionTypeCode = std::move(prmTransmissionTypeCode);
-    lkeyLoopRecord1 = std::move(prmLoopRecord1);
-    lkeyLoopRecord2 = std::move(prmLoopRecord2);
-    lkeyLoopRecord3 = std::move(prmLoopRecord3);
+    setLoopKeys({prmTranSetIDCode, prmHierarchLevelCode, prmTransmissionTypeCode, prmLoopRecord1, prmLoopRecord2,
+                 prmLoopRecord3});
+}
+
+void Segment::setLoopKeys(const LoopKeyViews& k) {
+    if (k.empty()) {
+        keys_.reset();
+        return;
+    }
+    // The segments of a loop are made one after another, each given the
+    // same keys, and loops inside it hand down keys of their own in
+    // between: the keys of the last few loops seen on this thread are
+    // shared rather than copied.
+    thread_local std::shared_ptr<const LoopKeys> recent[4];
+    thread_local unsigned next = 0;
+    for (const auto& r : recent)
+        if (r && k == *r) {
+            keys_ = r;
+            return;
+        }
+    keys_ = std::make_shared<const LoopKeys>(LoopKeys{std::string(k.tranSetIDCode), std::string(k.hierarchLevelCode),
+                                                      std::string(k.transmissionTypeCode), std::string(k.loopRecord1),
+                                                      std::string(k.loopRecord2), std::string(k.loopRecord3)});
+    recent[next++ % std::size(recent)] = keys_;
 }
 
 bool Segment::isOwnSegment(ParseContext& ctx, const std::string& text) const {

@@ -88,6 +88,28 @@ private:
     ParseContext& ctx_;
 };
 
+// The keys a loop hands the segments it takes: the transaction set, the
+// level, the guide, and the texts of the segments that opened the loops
+// above. They never change once made, so the segments of one loop share
+// one copy.
+struct LoopKeys {
+    std::string tranSetIDCode, hierarchLevelCode, transmissionTypeCode, loopRecord1, loopRecord2, loopRecord3;
+    bool operator==(const LoopKeys&) const = default;
+};
+// The same keys, read where they stand.
+struct LoopKeyViews {
+    std::string_view tranSetIDCode, hierarchLevelCode, transmissionTypeCode, loopRecord1, loopRecord2, loopRecord3;
+    bool operator==(const LoopKeys& k) const {
+        return tranSetIDCode == k.tranSetIDCode && hierarchLevelCode == k.hierarchLevelCode &&
+               transmissionTypeCode == k.transmissionTypeCode && loopRecord1 == k.loopRecord1 &&
+               loopRecord2 == k.loopRecord2 && loopRecord3 == k.loopRecord3;
+    }
+    bool empty() const {
+        return tranSetIDCode.empty() && hierarchLevelCode.empty() && transmissionTypeCode.empty() &&
+               loopRecord1.empty() && loopRecord2.empty() && loopRecord3.empty();
+    }
+};
+
 class Segment {
 public:
     Segment() = default;
@@ -100,15 +122,23 @@ public:
     colHIPAAErrors HIPAAErrors;
 
     // The context a parent hands to a child loop.
-    std::string lkeyTranSetIDCode;
-    std::string lkeyHierarchLevelCode;
-    std::string lkeyTransmissionTypeCode;
-    std::string lkeyLoopRecord1;
-    std::string lkeyLoopRecord2;
-    std::string lkeyLoopRecord3;
+    // The loop keys handed down from the loops above (see LoopKeys).
+    const std::string& lkeyTranSetIDCode() const { return keys().tranSetIDCode; }
+    const std::string& lkeyHierarchLevelCode() const { return keys().hierarchLevelCode; }
+    const std::string& lkeyTransmissionTypeCode() const { return keys().transmissionTypeCode; }
+    const std::string& lkeyLoopRecord1() const { return keys().loopRecord1; }
+    const std::string& lkeyLoopRecord2() const { return keys().loopRecord2; }
+    const std::string& lkeyLoopRecord3() const { return keys().loopRecord3; }
     void prcSET_LOOPKEY(std::string prmTranSetIDCode, std::string prmHierarchLevelCode = {},
                         std::string prmTransmissionTypeCode = {}, std::string prmLoopRecord1 = {},
                         std::string prmLoopRecord2 = {}, std::string prmLoopRecord3 = {});
+    const LoopKeys& keys() const {
+        static const LoopKeys none;
+        return keys_ ? *keys_ : none;
+    }
+    // Keys equal to those of a segment made a moment ago on this thread
+    // share its copy.
+    void setLoopKeys(const LoopKeyViews& keys);
 
     virtual std::string_view SegmentID() const = 0;
 
@@ -323,6 +353,7 @@ protected:
     // allocates nothing for it.
     std::vector<OrderItem> order_;
     std::vector<ChildSlot*> slots_;
+    std::shared_ptr<const LoopKeys> keys_;  // none: every key empty
     std::unique_ptr<std::vector<std::unique_ptr<Segment>>> foreign_;  // segments no loop took, in file order
     Delimiters delims_;
     bool orderReset_ = false;  // reset, and read as the blank item while order_ is empty
@@ -665,21 +696,26 @@ struct WithLoopID {
     void operator()(Segment& s) && { s.LoopID = std::move(loopId); }
 };
 
-// Sets the loop ID and the six loop keys of a new child.
+// Sets the loop ID and the six loop keys of a new child. The keys are
+// read where they stand (the parent's keys and texts) while the child is
+// set up: a setup made for one child, or kept by the loop that hands them.
 struct WithLoopKeys {
     std::string loopId;
-    std::string tranSetIDCode{}, hierarchLevelCode{}, transmissionTypeCode{}, loopRecord1{}, loopRecord2{},
+    std::string_view tranSetIDCode{}, hierarchLevelCode{}, transmissionTypeCode{}, loopRecord1{}, loopRecord2{},
         loopRecord3{};
     void operator()(Segment& s) const& {
         s.LoopID = loopId;
-        s.Segment::prcSET_LOOPKEY(tranSetIDCode, hierarchLevelCode, transmissionTypeCode, loopRecord1, loopRecord2,
-                                  loopRecord3);
+        setKeys(s);
     }
     void operator()(Segment& s) && {
         s.LoopID = std::move(loopId);
-        s.Segment::prcSET_LOOPKEY(std::move(tranSetIDCode), std::move(hierarchLevelCode),
-                                  std::move(transmissionTypeCode), std::move(loopRecord1), std::move(loopRecord2),
-                                  std::move(loopRecord3));
+        setKeys(s);
+    }
+
+private:
+    void setKeys(Segment& s) const {
+        s.setLoopKeys(
+            {tranSetIDCode, hierarchLevelCode, transmissionTypeCode, loopRecord1, loopRecord2, loopRecord3});
     }
 };
 

@@ -552,8 +552,8 @@ void frmVELMORA::decorateItem(QTreeWidgetItem* item, const clsRecordNode& node, 
     if (node.ErrorSeverity != kSeverityNone) {
         item->setBackground(0, severityBackground(node.ErrorSeverity));
         makeItemVisible(item);
-        if (!node.ErrorDescription.empty())
-            text += QStringLiteral("  <<") + fromCp1252(node.ErrorDescription) + QStringLiteral(">>");
+        if (!node.ErrorDescription().empty())
+            text += QStringLiteral("  <<") + fromCp1252(node.ErrorDescription()) + QStringLiteral(">>");
     }
     item->setText(0, text);
 }

@@ -114,7 +114,7 @@ TEST(NodeStore, AppendedBlockReadsAsAddedInPlace) {
         EXPECT_EQ(progressCalls, 0);
         const clsRecordNode& st = n.Item("NODE3");
         EXPECT_EQ(st.RecordString, "ST*837*0001~");
-        EXPECT_EQ(st.ErrorDescription, "Errors Detected");
+        EXPECT_EQ(st.ErrorDescription(), "Errors Detected");
         EXPECT_EQ(st.ErrorSeverity, kSeverityHasErrors);
         EXPECT_EQ(st.LoopID, "H_TS");
         EXPECT_EQ(st.ChildKeyCount(), blockSize - 1);
@@ -155,7 +155,8 @@ TEST(NodeStore, TextsOfEveryLengthSurviveTheirBlock) {
         ASSERT_EQ(node.RecordString, t);
         ASSERT_EQ(node.Description, t + "!");
         ASSERT_EQ(std::strlen(node.LoopID.c_str()), t.size());
-        ASSERT_EQ(node.ErrorDescription.empty(), t.empty());
+        ASSERT_EQ(node.ErrorDescription(), t);
+        ASSERT_EQ(std::strlen(node.ErrorDescription().c_str()), t.size());
     }
 }
 
@@ -329,10 +330,12 @@ TEST(NodeStore, PackedCaptionsReadBackInEveryForm) {
         SCOPED_TRACE(sharedTexts ? "block shares the store's texts" : "block keeps its own texts");
         colRecordNodes n;
         n.packCaptions(true);
-        std::vector<std::string> made;  // by id - 1
-        auto put = [&made](colRecordNodes& into, int type, NodeKey parent, std::string caption) {
+        std::vector<std::string> made, errors;  // by id - 1
+        // every fifth node has an error text, which it keeps beside whatever caption it keeps
+        auto put = [&made, &errors](colRecordNodes& into, int type, NodeKey parent, std::string caption) {
             made.push_back(caption);
-            return into.Add("X*1~", caption, parent, type, "X", 4, kSeverityNone, "", "L1").Key;
+            errors.push_back(made.size() % 5 == 0 ? "Errors " + std::to_string(made.size()) : "");
+            return into.Add("X*1~", caption, parent, type, "X", 4, kSeverityNone, errors.back(), "L1").Key;
         };
         const NodeKey top = put(n, nodetype::Interchange, {}, "Interchange Header");
         put(n, nodetype::Detail, top, "_ISA13  Control Nbr = 1");
@@ -356,6 +359,9 @@ TEST(NodeStore, PackedCaptionsReadBackInEveryForm) {
         for (long id = 3; id <= n.Count(); ++id) {
             const clsRecordNode& node = n.Item(NodeKey(id));
             if (node.NodeType == nodetype::Error) EXPECT_EQ(node.Description, made[static_cast<size_t>(id - 1)]);
+            else EXPECT_TRUE(node.Description.empty()) << id;
+            EXPECT_EQ(node.ErrorDescription(), errors[static_cast<size_t>(id - 1)]) << id;
+            EXPECT_EQ(std::strlen(node.ErrorDescription().c_str()), node.ErrorDescription().size());
         }
         for (long id : {2L, 5000L, 3L, 6003L, 4L, 1L, 6004L, 2500L, 2501L, 3L})
             EXPECT_EQ(n.caption(n.Item(NodeKey(id))), made[static_cast<size_t>(id - 1)]) << id;
@@ -368,8 +374,12 @@ TEST(NodeStore, PackedCaptionsReadBackInEveryForm) {
     // a store that does not pack keeps every caption in its node
     colRecordNodes plain;
     plain.Add("", "N3  Address", NodeKey(), nodetype::Segment, "", 0, kSeverityNone, "", "");
+    plain.Add("", "", NodeKey(), nodetype::Segment, "", 0, kSeverityNone, "Errors Detected", "");
     EXPECT_EQ(plain.Item(1L).Description, "N3  Address");
     EXPECT_EQ(plain.caption(plain.Item(1L)), "N3  Address");
+    EXPECT_TRUE(plain.Item(1L).ErrorDescription().empty());
+    EXPECT_TRUE(plain.Item(2L).Description.empty());
+    EXPECT_EQ(plain.Item(2L).ErrorDescription(), "Errors Detected");
 }
 
 // Loop IDs and record types are kept once for the program: the same text

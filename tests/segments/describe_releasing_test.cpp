@@ -25,7 +25,7 @@ std::string allFields(const colRecordNodes& nodes) {
         const clsRecordNode& n = nodes.Item(i);
         out += n.Key.str() + "|" + n.ParentKey.str() + "|" + std::to_string(n.NodeType) + "|" +
                std::to_string(n.Relationship) + "|" + std::to_string(n.ErrorSeverity) + "|" + n.RecordType + "|" +
-               n.LoopID + "|" + n.ErrorDescription + "|" + n.Description + "|" + n.RecordString + "|";
+               n.LoopID + "|" + n.ErrorDescription() + "|" + n.Description + "|" + n.RecordString + "|";
         for (long k = 0; k < n.ChildKeyCount(); ++k) out += n.GetChildKey(k) + ",";
         out += "\n";
     }

@@ -161,8 +161,8 @@ TEST(Envelope, ElementChecksFindingsAndErrorRows) {
     const clsRecordNode& stNode = p->nodes.Item("NODE12");
     EXPECT_EQ(stNode.Description, "ST  TranSet Header (270 - Health Care Eligibility Benefit Inquiry)");
     EXPECT_EQ(stNode.ErrorSeverity, -2);
-    EXPECT_EQ(stNode.ErrorDescription, "Minimum Element Length Not Met");
-    EXPECT_EQ(p->nodes.Item("NODE6").ErrorDescription, "Errors Detected");
+    EXPECT_EQ(stNode.ErrorDescription(), "Minimum Element Length Not Met");
+    EXPECT_EQ(p->nodes.Item("NODE6").ErrorDescription(), "Errors Detected");
     // an error row: record text and caption, under its segment's node
     const clsRecordNode& row = p->nodes.Item(stNode.GetChildKey(1));
     EXPECT_EQ(row.NodeType, 18);

@@ -15,11 +15,11 @@ TEST(LoopSetup, KeptSetupsCopyAndTemporariesHandOver) {
     WithLoopKeys{"2400", "837", "22", "CH", claim}(third);
     for (const segDTP* s : {&first, &second, &third}) {
         EXPECT_EQ(s->LoopID, "2400");
-        EXPECT_EQ(s->lkeyTranSetIDCode, "837");
-        EXPECT_EQ(s->lkeyHierarchLevelCode, "22");
-        EXPECT_EQ(s->lkeyTransmissionTypeCode, "CH");
-        EXPECT_EQ(s->lkeyLoopRecord1, claim);
-        EXPECT_EQ(s->lkeyLoopRecord2, "");
+        EXPECT_EQ(s->lkeyTranSetIDCode(), "837");
+        EXPECT_EQ(s->lkeyHierarchLevelCode(), "22");
+        EXPECT_EQ(s->lkeyTransmissionTypeCode(), "CH");
+        EXPECT_EQ(s->lkeyLoopRecord1(), claim);
+        EXPECT_EQ(s->lkeyLoopRecord2(), "");
     }
     EXPECT_EQ(keys.loopRecord1, claim);  // still whole after two children
 

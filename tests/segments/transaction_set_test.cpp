@@ -146,7 +146,7 @@ TEST(TransactionSet, HeaderOfEachSet) {
     // a 278's levels receive BHT02 as their transmission type
     auto p = parseText(oneSet("278", {"BHT*0078*13*1*20070315*1319", "HL*1**20*1"}));
     EXPECT_EQ(firstSet(*p).TransmissionTypeCode, "13");
-    EXPECT_EQ(firstSet(*p).HierarchicalLevels.Item(1).lkeyTransmissionTypeCode, "13");
+    EXPECT_EQ(firstSet(*p).HierarchicalLevels.Item(1).lkeyTransmissionTypeCode(), "13");
 }
 
 TEST(TransactionSet, UnknownOrMissingSetNeverAborts) {

@@ -150,12 +150,12 @@ private slots:
         QVERIFY2(isTrailer(c.last()), qPrintable(c.last()));
         int described = 0;
         for (const auto& node : *w.nodes()) {
-            if (node->ErrorDescription.empty()) continue;
+            if (node->ErrorDescription().empty()) continue;
             const QString head = QStringLiteral("     %1").arg(std::abs(node->ErrorSeverity)).leftJustified(12, QLatin1Char(' ')) +
                                  QString::fromStdString(node->RecordType).leftJustified(7, QLatin1Char(' ')) +
                                  QString::fromStdString(node->LoopID).leftJustified(10, QLatin1Char(' ')) +
                                  QString::fromStdString(w.nodes()->caption(*node)) + QStringLiteral("  (") +
-                                 QString::fromStdString(node->ErrorDescription) + QLatin1Char(')');
+                                 QString::fromStdString(node->ErrorDescription()) + QLatin1Char(')');
             const qsizetype at = c.indexOf(head);
             QVERIFY2(at > 1, qPrintable(head));
             QCOMPARE(c.value(at + 1), QStringLiteral("    ") + QString::fromStdString(node->RecordString));

@@ -23,8 +23,8 @@ inline char fncClaimGuideLetter(std::string_view guide) {
 }
 
 inline char fncClaimGuide(const Segment& s) {
-    if (s.lkeyTranSetIDCode != "837") return '\0';
-    return fncClaimGuideLetter(s.lkeyTransmissionTypeCode);
+    if (s.lkeyTranSetIDCode() != "837") return '\0';
+    return fncClaimGuideLetter(s.lkeyTransmissionTypeCode());
 }
 
 // The guide an 837 is read by until its REF*87 names one (or without one):
@@ -36,7 +36,7 @@ inline std::string_view fncClaimGuideWithoutRef87(std::string_view gs08) {
 
 // Whether the level code of the loop keys is a subscriber or patient level.
 inline bool fncClaimLevel(const Segment& s) {
-    return s.lkeyHierarchLevelCode == "22" || s.lkeyHierarchLevelCode == "23";
+    return s.lkeyHierarchLevelCode() == "22" || s.lkeyHierarchLevelCode() == "23";
 }
 
 // A test for kind tables whose rows name their guides ("IDP"): whether a row

@@ -18,8 +18,8 @@ void segCLM::takeRepeated(segCLM& c, ParseContext& ctx, std::string& rec) {
 template <auto Slot, long Add>
 void segCLM::takeLoop(segCLM& c, ParseContext& ctx, std::string& rec) {
     c.takeMany(c.*Slot, ctx, rec,
-               WithLoopKeys{fncAddSubLoopID(c.LoopID, Add), c.lkeyTranSetIDCode, c.lkeyHierarchLevelCode,
-                            c.lkeyTransmissionTypeCode, c.ownText(), "", ""});
+               WithLoopKeys{fncAddSubLoopID(c.LoopID, Add), c.lkeyTranSetIDCode(), c.lkeyHierarchLevelCode(),
+                            c.lkeyTransmissionTypeCode(), c.ownText(), "", ""});
 }
 
 // Which guides take which segment.

@@ -23,8 +23,8 @@ void segLX_837::takeSubLoop(segLX_837& lx, ParseContext& ctx, std::string& rec) 
 // The names (2420) get the line's keys: the claim's CLM text and the LX text.
 void segLX_837::takeName(segLX_837& lx, ParseContext& ctx, std::string& rec) {
     lx.takeMany(lx.IndividualOrgEntities, ctx, rec,
-                WithLoopKeys{fncAddSubLoopID(lx.LoopID, 20), lx.lkeyTranSetIDCode, lx.lkeyHierarchLevelCode,
-                             lx.lkeyTransmissionTypeCode, lx.lkeyLoopRecord1, lx.ownText(), ""});
+                WithLoopKeys{fncAddSubLoopID(lx.LoopID, 20), lx.lkeyTranSetIDCode(), lx.lkeyHierarchLevelCode(),
+                             lx.lkeyTransmissionTypeCode(), lx.lkeyLoopRecord1(), lx.ownText(), ""});
 }
 
 // Which guides take which segment. The intake does not judge order or
@@ -73,13 +73,13 @@ std::span<const segLX_837::ChildKind> segLX_837::childKinds() { return kChildKin
 // The LX starts a fresh order memory for its line, so it is never out of
 // order itself and the line's first child is compared with it.
 void segLX_837::checkPosition(ParseContext& ctx) {
-    checkSegmentOrder(ctx, LoopID, "LX", lkeyTranSetIDCode, true, HIPAAErrors);
+    checkSegmentOrder(ctx, LoopID, "LX", lkeyTranSetIDCode(), true, HIPAAErrors);
 }
 
 void segLX_837::parseChildren(ParseContext& ctx, std::string& rec) {
     const char guide = fncClaimGuide(*this);
-    if (!guide || !fncClaimLevel(*this) || ctx.segmentId(lkeyLoopRecord1) != "CLM" ||
-        !lkeyLoopRecord2.empty() || !lkeyLoopRecord3.empty())
+    if (!guide || !fncClaimLevel(*this) || ctx.segmentId(lkeyLoopRecord1()) != "CLM" ||
+        !lkeyLoopRecord2().empty() || !lkeyLoopRecord3().empty())
         return;
     loopOver(ctx, rec, [&](const std::string& id) {
         return takeByKind(*this, ctx, rec, id, kChildKinds, inGuide(guide));

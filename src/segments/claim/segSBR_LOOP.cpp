@@ -19,8 +19,8 @@ void segSBR_LOOP::takeRepeated(segSBR_LOOP& s, ParseContext& ctx, std::string& r
 // own text as the second loop record.
 void segSBR_LOOP::takeName(segSBR_LOOP& s, ParseContext& ctx, std::string& rec) {
     s.takeMany(s.IndividualOrgEntities, ctx, rec,
-               WithLoopKeys{fncAddSubLoopID(s.LoopID, 10), s.lkeyTranSetIDCode, s.lkeyHierarchLevelCode,
-                            s.lkeyTransmissionTypeCode, s.lkeyLoopRecord1, s.ownText(), ""});
+               WithLoopKeys{fncAddSubLoopID(s.LoopID, 10), s.lkeyTranSetIDCode(), s.lkeyHierarchLevelCode(),
+                            s.lkeyTransmissionTypeCode(), s.lkeyLoopRecord1(), s.ownText(), ""});
 }
 
 const segSBR_LOOP::ChildKind segSBR_LOOP::kChildKinds[] = {
@@ -44,8 +44,8 @@ void segSBR_LOOP::parseChildren(ParseContext& ctx, std::string& rec) {
     // only under a claim of a subscriber or patient level of one of the guides
     const char guide = fncClaimGuide(*this);
     if (!guide || !fncClaimLevel(*this)) return;
-    if (lkeyLoopRecord1.empty() || fncGetSegmentID(lkeyLoopRecord1, delimiters()) != "CLM") return;
-    if (!lkeyLoopRecord2.empty() || !lkeyLoopRecord3.empty()) return;
+    if (lkeyLoopRecord1().empty() || fncGetSegmentID(lkeyLoopRecord1(), delimiters()) != "CLM") return;
+    if (!lkeyLoopRecord2().empty() || !lkeyLoopRecord3().empty()) return;
     loopOver(ctx, rec, [&](const std::string& id) {
         return takeByKind(*this, ctx, rec, id, kChildKinds, inGuide(guide));
     });

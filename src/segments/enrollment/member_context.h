@@ -7,8 +7,8 @@
 namespace velmora {
 
 inline bool inEnrollmentMember(const Segment& s) {
-    return s.lkeyTranSetIDCode == "834" && s.lkeyHierarchLevelCode == "XX" &&
-           fncGetSegmentID(s.lkeyLoopRecord1, s.delimiters()) == "INS";
+    return s.lkeyTranSetIDCode() == "834" && s.lkeyHierarchLevelCode() == "XX" &&
+           fncGetSegmentID(s.lkeyLoopRecord1(), s.delimiters()) == "INS";
 }
 
 }  // namespace velmora

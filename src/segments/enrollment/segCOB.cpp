@@ -18,7 +18,7 @@ const ChildRule<segCOB> segCOB::kChildren[] = {
      }},
     {"N1", &inMember,
      [](segCOB& c, ParseContext& ctx, std::string& rec) {
-         c.takeOne(c.InsuranceCoName, ctx, rec, WithLoopKeys{fncAddSubLoopID(c.LoopID, 10), c.lkeyTranSetIDCode});
+         c.takeOne(c.InsuranceCoName, ctx, rec, WithLoopKeys{fncAddSubLoopID(c.LoopID, 10), c.lkeyTranSetIDCode()});
      }},
     {"DTP", &inMember,
      [](segCOB& c, ParseContext& ctx, std::string& rec) { c.takeMany(c.DateTimes, ctx, rec, WithLoopID{c.LoopID}); }},

@@ -37,8 +37,8 @@ segHD::segHD() {
 segHD::~segHD() = default;
 
 WithLoopKeys segHD::subLoop(long add) const {
-    return WithLoopKeys{fncAddSubLoopID(LoopID, add), lkeyTranSetIDCode, lkeyHierarchLevelCode,
-                        lkeyTransmissionTypeCode, lkeyLoopRecord1, ownText(), ""};
+    return WithLoopKeys{fncAddSubLoopID(LoopID, add), lkeyTranSetIDCode(), lkeyHierarchLevelCode(),
+                        lkeyTransmissionTypeCode(), lkeyLoopRecord1(), ownText(), ""};
 }
 
 void segHD::parseChildren(ParseContext& ctx, std::string& rec) { takeChildren(ctx, rec, kChildren); }

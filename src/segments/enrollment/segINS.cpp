@@ -7,7 +7,7 @@ namespace velmora {
 namespace {
 
 // Only the 834 member loop takes children; it has no hierarchical levels.
-bool inMemberLoop(const segINS& ins) { return ins.lkeyTranSetIDCode == "834" && ins.lkeyHierarchLevelCode == "XX"; }
+bool inMemberLoop(const segINS& ins) { return ins.lkeyTranSetIDCode() == "834" && ins.lkeyHierarchLevelCode() == "XX"; }
 
 // The word for INS01: subscriber or dependent.
 struct MemberWord {
@@ -46,7 +46,7 @@ segINS::segINS() {
 segINS::~segINS() = default;
 
 WithLoopKeys segINS::subLoop(long add) const {
-    return WithLoopKeys{fncAddSubLoopID(LoopID, add), lkeyTranSetIDCode, lkeyHierarchLevelCode, "", ownText(), "", ""};
+    return WithLoopKeys{fncAddSubLoopID(LoopID, add), lkeyTranSetIDCode(), lkeyHierarchLevelCode(), "", ownText(), "", ""};
 }
 
 void segINS::parseChildren(ParseContext& ctx, std::string& rec) { takeChildren(ctx, rec, kChildren); }

@@ -48,7 +48,7 @@ public:
 protected:
     void parseChildren(ParseContext& ctx, std::string& rec) override;
     std::string caption() const override;
-    int nodeType() const override { return lkeyTranSetIDCode == "834" ? nodetype::Entity : nodetype::Segment; }
+    int nodeType() const override { return lkeyTranSetIDCode() == "834" ? nodetype::Entity : nodetype::Segment; }
 
 private:
     static const ChildRule<segINS> kChildren[];

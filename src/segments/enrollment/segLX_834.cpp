@@ -13,8 +13,8 @@ const ChildRule<segLX_834> segLX_834::kChildren[] = {
     {"NM1", &inMember,
      [](segLX_834& lx, ParseContext& ctx, std::string& rec) {
          lx.takeOne(lx.IndividualOrgEntity, ctx, rec,
-                    WithLoopKeys{lx.LoopID, lx.lkeyTranSetIDCode, lx.lkeyHierarchLevelCode,
-                                 lx.lkeyTransmissionTypeCode, lx.lkeyLoopRecord1, lx.lkeyLoopRecord2, lx.ownText()});
+                    WithLoopKeys{lx.LoopID, lx.lkeyTranSetIDCode(), lx.lkeyHierarchLevelCode(),
+                                 lx.lkeyTransmissionTypeCode(), lx.lkeyLoopRecord1(), lx.lkeyLoopRecord2(), lx.ownText()});
      }},
     {"PLA", &inMember,
      [](segLX_834& lx, ParseContext& ctx, std::string& rec) {

@@ -54,7 +54,7 @@ std::span<const segN1::ChildKind> segN1::childKinds() { return kChildKinds; }
 
 const segN1::Branch* segN1::branch() const {
     for (const auto& b : kBranches)
-        if (lkeyTranSetIDCode == b.set && LoopID.compare(0, 4, b.loop) == 0 && idListed(b.codes, N101)) return &b;
+        if (lkeyTranSetIDCode() == b.set && LoopID.compare(0, 4, b.loop) == 0 && idListed(b.codes, N101)) return &b;
     return nullptr;
 }
 

@@ -189,8 +189,8 @@ void segNM1::takeRepeated(segNM1& n, ParseContext& ctx, std::string& rec) {
 template <auto Slot>
 void segNM1::takeBelowName(segNM1& n, ParseContext& ctx, std::string& rec) {
     n.takeMany(n.*Slot, ctx, rec,
-               WithLoopKeys{fncAddSubLoopID(n.LoopID, 10), n.lkeyTranSetIDCode, n.lkeyHierarchLevelCode,
-                            n.lkeyTransmissionTypeCode, n.ownText()});
+               WithLoopKeys{fncAddSubLoopID(n.LoopID, 10), n.lkeyTranSetIDCode(), n.lkeyHierarchLevelCode(),
+                            n.lkeyTransmissionTypeCode(), n.ownText()});
 }
 
 // In the order in which the record texts are listed when their guide
@@ -225,7 +225,7 @@ segNM1::segNM1() {
 // name's keys and its NM1 text as its first loop record.
 void segNM1::takeMemberLevel(segNM1& n, ParseContext& ctx, std::string& rec) {
     n.takeOne(n.MemberLevelDetail, ctx, rec,
-              WithLoopKeys{n.LoopID, n.lkeyTranSetIDCode, n.lkeyHierarchLevelCode, n.lkeyTransmissionTypeCode,
+              WithLoopKeys{n.LoopID, n.lkeyTranSetIDCode(), n.lkeyHierarchLevelCode(), n.lkeyTransmissionTypeCode(),
                            n.ownText()});
 }
 segNM1::~segNM1() = default;
@@ -234,8 +234,8 @@ std::span<const segNM1::Branch> segNM1::branches() { return kBranches; }
 std::span<const segNM1::ChildKind> segNM1::childKinds() { return kChildKinds; }
 
 std::string segNM1::loopSet() const {
-    if (lkeyTranSetIDCode != "837") return lkeyTranSetIDCode;
-    const std::string_view guide = lkeyTransmissionTypeCode;
+    if (lkeyTranSetIDCode() != "837") return lkeyTranSetIDCode();
+    const std::string_view guide = lkeyTransmissionTypeCode();
     for (const auto& g : kGuides) {
         if (g.prefix.empty() ? guide.empty() : guide.substr(0, 10) == g.prefix) return g.set;
     }
@@ -282,9 +282,9 @@ const char* childrenOf(const Branch& b, const std::string& transmissionType) {
 const segNM1::Branch* segNM1::branch() const {
     const std::string set = loopSet();
     if (set.empty()) return nullptr;
-    const std::string* const records[3] = {&lkeyLoopRecord1, &lkeyLoopRecord2, &lkeyLoopRecord3};
+    const std::string* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
     const Branch* found = nullptr;
-    forBranchesHere(set, lkeyHierarchLevelCode, records, delimiters(), [&](const Branch& b) {
+    forBranchesHere(set, lkeyHierarchLevelCode(), records, delimiters(), [&](const Branch& b) {
         if (!found && idListed(b.codes, NM101)) found = &b;
     });
     return found;
@@ -294,9 +294,9 @@ std::string segNM1::unlistedChildren() const {
     const std::string set = loopSet();
     std::string out;
     if (set.empty()) return out;
-    const std::string* const records[3] = {&lkeyLoopRecord1, &lkeyLoopRecord2, &lkeyLoopRecord3};
-    forBranchesHere(set, lkeyHierarchLevelCode, records, delimiters(), [&](const Branch& b) {
-        const std::string_view list = childrenOf(b, lkeyTransmissionTypeCode);
+    const std::string* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
+    forBranchesHere(set, lkeyHierarchLevelCode(), records, delimiters(), [&](const Branch& b) {
+        const std::string_view list = childrenOf(b, lkeyTransmissionTypeCode());
         for (size_t p = 0; p < list.size();) {
             size_t e = std::min(list.find(' ', p), list.size());
             const std::string_view id = list.substr(p, e - p);
@@ -313,15 +313,15 @@ bool segNM1::declines(ParseContext& ctx, const std::string& rec) {
     const std::string set = loopSet();
     if (set.empty()) return false;
     const std::string code = ctx.field(rec, 1);
-    const std::string* const records[3] = {&lkeyLoopRecord1, &lkeyLoopRecord2, &lkeyLoopRecord3};
+    const std::string* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
     bool namesHere = false;
-    forBranchesHere(set, lkeyHierarchLevelCode, records, ctx.delims, [&](const Branch& b) {
+    forBranchesHere(set, lkeyHierarchLevelCode(), records, ctx.delims, [&](const Branch& b) {
         namesHere = true;
         if (!placed_ && idListed(b.codes, code)) placed_ = &b;
     });
     // a place without names of its own takes any (their loops take nothing)
     if (!namesHere || placed_ || code.empty()) return false;
-    const std::string_view loop = positionLoopKey(lkeyTranSetIDCode, LoopID);
+    const std::string_view loop = positionLoopKey(lkeyTranSetIDCode(), LoopID);
     // only in a loop the branches know: elsewhere nothing is out of place
     bool knownLoop = false, inThisLoop = false, elsewhere = false;
     for (const auto& b : kBranches) {
@@ -347,7 +347,7 @@ void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
     // the letter names the loop for the children, the node and the listing;
     // the NM1's own order check has already run without it
     if (b && b->letter) LoopID += b->letter;
-    const char* accepts = b ? childrenOf(*b, lkeyTransmissionTypeCode) : unlisted.c_str();
+    const char* accepts = b ? childrenOf(*b, lkeyTransmissionTypeCode()) : unlisted.c_str();
     loopOver(ctx, rec, [&](const std::string& id) {
         return idListed(accepts, id) && takeByKind(*this, ctx, rec, id, kChildKinds);
     });
@@ -369,7 +369,7 @@ bool segNM1::fncGET_RECORD_STRINGS(colRecordStrings& data) {
     constexpr long kUnplaced = 40000;
     clsSortedList order;
     auto keyOf = [&](std::string_view id, long place) {
-        const int16_t pos = findPosNbr(lkeyTranSetIDCode, LoopID, id);
+        const int16_t pos = findPosNbr(lkeyTranSetIDCode(), LoopID, id);
         if (pos > 0) return pos * kPlaces + place;
         return place == 0 ? 0 : kUnplaced * kPlaces + place;
     };

@@ -75,8 +75,8 @@ public:
     // to the loop ID and the segment IDs it takes, in test order.
     struct Branch {
         const char* set;       // "270" ... "835", or "837I", "837D", "837P" by guide
-        const char* level;     // lkeyHierarchLevelCode, blank-separated codes; "" the empty code
-        const char* records;   // segment IDs of lkeyLoopRecord1..3: "-" an empty record, "*" not looked at
+        const char* level;     // lkeyHierarchLevelCode(), blank-separated codes; "" the empty code
+        const char* records;   // segment IDs of lkeyLoopRecord1()..3: "-" an empty record, "*" not looked at
         const char* codes;     // NM101, blank-separated
         char letter;           // '\0' for none
         const char* children;  // in a 278: the children of a request

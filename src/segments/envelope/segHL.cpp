@@ -63,7 +63,7 @@ segHL::segHL() { registerLevelSlots(); }
 void segHL::registerLevelSlots() {
     // the fixed order of the segment texts; the claim status sets list their
     // names before their traces, the other sets after their other children
-    if (lkeyTranSetIDCode == "276" || lkeyTranSetIDCode == "277")
+    if (lkeyTranSetIDCode() == "276" || lkeyTranSetIDCode() == "277")
         registerSlots({&SegmentPRV, &SegmentCUR, &SegmentSBR, &SegmentPAT, &DemographicInfo, &IndividualOrgEntities,
                        &Traces, &RequestValidations, &ServicesReviewInfo, &ServicesReviewOutcome, &AdditionalID,
                        &DateTimes, &HI_Record, &HCServiceDelivery, &ConditionsIndicators, &ClaimCode, &AmbulanceCert,
@@ -79,7 +79,7 @@ void segHL::registerLevelSlots() {
 
 std::string segHL::nameLoopID() const {
     for (const auto& n : kNameLoops)
-        if (lkeyTranSetIDCode == n.set) return fncAddSubLoopID(LoopID, n.add);
+        if (lkeyTranSetIDCode() == n.set) return fncAddSubLoopID(LoopID, n.add);
     return LoopID;
 }
 segHL::~segHL() = default;
@@ -87,8 +87,8 @@ segHL::~segHL() = default;
 std::span<const segHL::Branch> segHL::branches() { return kBranches; }
 
 std::string segHL::loopSet() const {
-    if (lkeyTranSetIDCode != "837") return lkeyTranSetIDCode;
-    std::string_view guide = std::string_view(lkeyTransmissionTypeCode).substr(0, 10);
+    if (lkeyTranSetIDCode() != "837") return lkeyTranSetIDCode();
+    std::string_view guide = std::string_view(lkeyTransmissionTypeCode()).substr(0, 10);
     if (guide == "004010X096") return "837I";
     if (guide == "004010X097") return "837D";
     if (guide == "004010X098") return "837P";
@@ -165,7 +165,7 @@ const ChildRule<segHL> segHL::kChildren[] = {
     {"NM1", nullptr,
      [](segHL& hl, ParseContext& ctx, std::string& rec) {
          hl.takeMany(hl.IndividualOrgEntities, ctx, rec,
-                     WithLoopKeys{hl.nameLoopID(), hl.lkeyTranSetIDCode, hl.levelCode(), hl.lkeyTransmissionTypeCode});
+                     WithLoopKeys{hl.nameLoopID(), hl.lkeyTranSetIDCode(), hl.levelCode(), hl.lkeyTransmissionTypeCode()});
      }},
     {"AAA", nullptr,
      [](segHL& hl, ParseContext& ctx, std::string& rec) {
@@ -185,10 +185,10 @@ const ChildRule<segHL> segHL::kChildren[] = {
      [](segHL& hl, ParseContext& ctx, std::string& rec) {
          std::string code = hl.levelCode();
          const bool tracking =
-             (hl.lkeyTranSetIDCode == "276" || hl.lkeyTranSetIDCode == "277") && (code == "22" || code == "23");
+             (hl.lkeyTranSetIDCode() == "276" || hl.lkeyTranSetIDCode() == "277") && (code == "22" || code == "23");
          hl.takeMany(hl.Traces, ctx, rec,
-                     WithLoopKeys{tracking ? fncAddSubLoopID(hl.LoopID, 200) : hl.LoopID, hl.lkeyTranSetIDCode,
-                                  std::move(code), hl.lkeyTransmissionTypeCode});
+                     WithLoopKeys{tracking ? fncAddSubLoopID(hl.LoopID, 200) : hl.LoopID, hl.lkeyTranSetIDCode(),
+                                  std::move(code), hl.lkeyTransmissionTypeCode()});
      }},
     {"SBR", nullptr,
      [](segHL& hl, ParseContext& ctx, std::string& rec) { hl.takeOne(hl.SegmentSBR, ctx, rec, WithLoopID{hl.LoopID}); }},
@@ -200,7 +200,7 @@ const ChildRule<segHL> segHL::kChildren[] = {
     {"CLM", nullptr,
      [](segHL& hl, ParseContext& ctx, std::string& rec) {
          hl.takeMany(hl.Claims, ctx, rec,
-                     WithLoopKeys{"2300", hl.lkeyTranSetIDCode, hl.levelCode(), hl.lkeyTransmissionTypeCode});
+                     WithLoopKeys{"2300", hl.lkeyTranSetIDCode(), hl.levelCode(), hl.lkeyTransmissionTypeCode()});
      }},
     // Conditions and certifications of a services review (level SS).
     {"CRC", nullptr,
@@ -234,7 +234,7 @@ bool segHL::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) 
         auto child = std::make_unique<segHL>();
         child->LoopID = "2000";
         child->depth = depth + 1;
-        child->prcSET_LOOPKEY(lkeyTranSetIDCode, lkeyTransmissionTypeCode);
+        child->prcSET_LOOPKEY(lkeyTranSetIDCode(), lkeyTransmissionTypeCode());
         child->parent_ = this;
         child->prcHL_LOOP(ctx, rec, false);
         child->parent_ = nullptr;

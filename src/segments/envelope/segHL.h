@@ -75,8 +75,9 @@ public:
     ~segHL() override;
 
     void prcSET_LOOPKEY(std::string prmTranSetIDCode, std::string prmTransmissionTypeCode) {
-        lkeyTranSetIDCode = std::move(prmTranSetIDCode);
-        lkeyTransmissionTypeCode = std::move(prmTransmissionTypeCode);
+        const LoopKeys& k = keys();
+        setLoopKeys({prmTranSetIDCode, k.hierarchLevelCode, prmTransmissionTypeCode, k.loopRecord1, k.loopRecord2,
+                     k.loopRecord3});
         registerLevelSlots();
     }
     void prcHL_LOOP(ParseContext& ctx, std::string& prmRECORD, bool prmRELINK);

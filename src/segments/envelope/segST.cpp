@@ -50,7 +50,7 @@ void segST::parseChildren(ParseContext& ctx, std::string& rec) {
     if (!loop) return;
     // An 837 is read by the guide of its REF*87 once that is read; before it,
     // and without one, by the group's GS08 or else as professional.
-    if (ST01 == "837") TransmissionTypeCode = fncClaimGuideWithoutRef87(lkeyTransmissionTypeCode);
+    if (ST01 == "837") TransmissionTypeCode = fncClaimGuideWithoutRef87(lkeyTransmissionTypeCode());
     // the set is open until its SE; a segment no loop of it takes is kept
     // where it stands (see loopOver)
     ctx.insideTransactionSet = true;

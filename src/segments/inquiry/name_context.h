@@ -10,9 +10,9 @@
 namespace velmora {
 
 struct NameContext {
-    const char* set;      // lkeyTranSetIDCode
-    const char* level;    // lkeyHierarchLevelCode
-    const char* nm101;    // NM101 of the enclosing name (lkeyLoopRecord1)
+    const char* set;      // lkeyTranSetIDCode()
+    const char* level;    // lkeyHierarchLevelCode()
+    const char* nm101;    // NM101 of the enclosing name (lkeyLoopRecord1())
     const char* accepts;  // the segment IDs taken, blank-separated
 };
 
@@ -22,14 +22,14 @@ struct NameContext {
 // set and level, or the NM101 is listed for another level.
 inline const char* acceptedBelowName(std::span<const NameContext> rows, const Segment& s) {
     const Delimiters& d = s.delimiters();
-    if (fncGetSegmentID(s.lkeyLoopRecord1, d) != "NM1") return "";
-    const std::string nm101 = fncGetFieldValue(s.lkeyLoopRecord1, 1, 0, d);
+    if (fncGetSegmentID(s.lkeyLoopRecord1(), d) != "NM1") return "";
+    const std::string nm101 = fncGetFieldValue(s.lkeyLoopRecord1(), 1, 0, d);
     const char* place = nullptr;
     bool listed = false;  // the set lists the NM101 at some level: a name of another place
     for (const auto& r : rows) {
-        if (s.lkeyTranSetIDCode != r.set) continue;
+        if (s.lkeyTranSetIDCode() != r.set) continue;
         listed = listed || nm101 == r.nm101;
-        if (s.lkeyHierarchLevelCode != r.level) continue;
+        if (s.lkeyHierarchLevelCode() != r.level) continue;
         if (nm101 == r.nm101) return r.accepts;
         if (!place) place = r.accepts;
     }

@@ -50,7 +50,7 @@ const ChildRule<segEB> segEB::kChildren[] = {
     {"LS", nullptr,
      [](segEB& b, ParseContext& ctx, std::string& rec) {
          b.takeMany(b.LSLoops, ctx, rec,
-                    WithLoopKeys{b.LoopID, b.lkeyTranSetIDCode, b.lkeyHierarchLevelCode, "", b.lkeyLoopRecord1,
+                    WithLoopKeys{b.LoopID, b.lkeyTranSetIDCode(), b.lkeyHierarchLevelCode(), "", b.lkeyLoopRecord1(),
                                  b.ownText(), ""});
      }},
 };

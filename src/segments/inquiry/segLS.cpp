@@ -26,8 +26,8 @@ const ChildRule<segLS> segLS::kChildren[] = {
     {"NM1", nullptr,
      [](segLS& ls, ParseContext& ctx, std::string& rec) {
          ls.takeMany(ls.IndividualOrgEntities, ctx, rec,
-                     WithLoopKeys{fncAddSubLoopID(ls.LoopID, 10), ls.lkeyTranSetIDCode, ls.lkeyHierarchLevelCode,
-                                  ls.lkeyTransmissionTypeCode, ls.lkeyLoopRecord1, ls.lkeyLoopRecord2, ls.ownText()});
+                     WithLoopKeys{fncAddSubLoopID(ls.LoopID, 10), ls.lkeyTranSetIDCode(), ls.lkeyHierarchLevelCode(),
+                                  ls.lkeyTransmissionTypeCode(), ls.lkeyLoopRecord1(), ls.lkeyLoopRecord2(), ls.ownText()});
      }},
     // The trailer keeps the LS loop's ID and is shown beside the LS.
     {"LE", nullptr,
@@ -37,7 +37,7 @@ const ChildRule<segLS> segLS::kChildren[] = {
 };
 
 void segLS::parseChildren(ParseContext& ctx, std::string& rec) {
-    if (fncGetSegmentID(lkeyLoopRecord2, delimiters()) != "EB") return;
+    if (fncGetSegmentID(lkeyLoopRecord2(), delimiters()) != "EB") return;
     const char* accepts = acceptedBelowName(kContexts, *this);
     loopOver(ctx, rec, [&](const std::string& id) {
         return idListed(accepts, id) && takeByRules(ctx, rec, id, kChildren);

@@ -22,7 +22,7 @@ std::span<const segTRN::Context> segTRN::contexts() { return kContexts; }
 
 const char* segTRN::accepted() const {
     for (const auto& c : kContexts)
-        if (lkeyTranSetIDCode == c.set && idListed(c.levels, lkeyHierarchLevelCode)) return c.accepts;
+        if (lkeyTranSetIDCode() == c.set && idListed(c.levels, lkeyHierarchLevelCode())) return c.accepts;
     return "";
 }
 
@@ -41,8 +41,8 @@ const ChildRule<segTRN> segTRN::kChildren[] = {
     {"SVC", nullptr,
      [](segTRN& t, ParseContext& ctx, std::string& rec) {
          t.takeMany(t.ServiceInfoObjects, ctx, rec,
-                    WithLoopKeys{fncAddSubLoopID(t.LoopID, t.lkeyTranSetIDCode == "276" ? 10 : 20), t.lkeyTranSetIDCode,
-                                 t.lkeyHierarchLevelCode, t.lkeyTransmissionTypeCode, t.ownText()});
+                    WithLoopKeys{fncAddSubLoopID(t.LoopID, t.lkeyTranSetIDCode() == "276" ? 10 : 20), t.lkeyTranSetIDCode(),
+                                 t.lkeyHierarchLevelCode(), t.lkeyTransmissionTypeCode(), t.ownText()});
      }},
 };
 

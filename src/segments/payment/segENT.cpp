@@ -18,14 +18,14 @@ const ChildRule<segENT> segENT::kChildren[] = {
     {"NM1", nullptr,
      [](segENT& e, ParseContext& ctx, std::string& rec) {
          e.takeMany(e.IndividualOrgEntities, ctx, rec,
-                    WithLoopKeys{fncAddSubLoopID(e.LoopID, 100), e.lkeyTranSetIDCode, e.ENT02});
+                    WithLoopKeys{fncAddSubLoopID(e.LoopID, 100), e.lkeyTranSetIDCode(), e.ENT02});
      }},
     {"RMR", nullptr,
      [](segENT& e, ParseContext& ctx, std::string& rec) {
          const std::string loopId = fncAddSubLoopID(e.LoopID, 300);
          e.takeMany(e.RemittanceAdvices, ctx, rec, [&](segRMR& rmr) {
              rmr.LoopID = loopId;
-             rmr.prcSET_LOOPKEY(e.lkeyTranSetIDCode, e.ENT02);
+             rmr.prcSET_LOOPKEY(e.lkeyTranSetIDCode(), e.ENT02);
          });
      }},
 };
@@ -39,7 +39,7 @@ segENT::~segENT() = default;
 std::span<const segENT::Branch> segENT::branches() { return kBranches; }
 
 const segENT::Branch* segENT::branch() const {
-    if (lkeyTranSetIDCode != "820") return nullptr;
+    if (lkeyTranSetIDCode() != "820") return nullptr;
     for (const auto& b : kBranches)
         if (ENT02 == b.code) return &b;
     return nullptr;

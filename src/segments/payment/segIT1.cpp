@@ -5,7 +5,7 @@ namespace velmora {
 namespace {
 
 // Member counts belong to the line items of an organization summary only.
-bool inOrganizationSummary(const segIT1& s) { return s.lkeyTranSetIDCode == "820" && s.lkeyEntityIDCode == "2L"; }
+bool inOrganizationSummary(const segIT1& s) { return s.lkeyTranSetIDCode() == "820" && s.lkeyEntityIDCode == "2L"; }
 
 }  // namespace
 

@@ -16,12 +16,13 @@ public:
     };
 
     // The entity identifier code (ENT02) of the enclosing entity loop; the
-    // text of the enclosing RMR is kept in lkeyLoopRecord1.
+    // text of the enclosing RMR is kept in lkeyLoopRecord1().
     std::string lkeyEntityIDCode;
     void prcSET_LOOPKEY(std::string prmTranSetIDCode, std::string prmEntityIDCode, std::string prmLoopRecord1) {
-        lkeyTranSetIDCode = std::move(prmTranSetIDCode);
+        const LoopKeys& k = keys();
+        setLoopKeys({prmTranSetIDCode, k.hierarchLevelCode, k.transmissionTypeCode, prmLoopRecord1, k.loopRecord2,
+                     k.loopRecord3});
         lkeyEntityIDCode = std::move(prmEntityIDCode);
-        lkeyLoopRecord1 = std::move(prmLoopRecord1);
     }
 
     colSLN SublineItemDetails;

@@ -7,7 +7,7 @@ namespace velmora {
 
 namespace {
 
-bool inPremiumPayment(const segRMR& r) { return r.lkeyTranSetIDCode == "820"; }
+bool inPremiumPayment(const segRMR& r) { return r.lkeyTranSetIDCode() == "820"; }
 bool underOrganization(const segRMR& r) { return inPremiumPayment(r) && r.lkeyEntityIDCode == "2L"; }
 bool underIndividual(const segRMR& r) { return inPremiumPayment(r) && r.lkeyEntityIDCode == "2J"; }
 bool underEither(const segRMR& r) { return underOrganization(r) || underIndividual(r); }
@@ -21,7 +21,7 @@ const ChildRule<segRMR> segRMR::kChildren[] = {
          const std::string rmrText = r.ownText();
          r.takeOne(r.BaselineItemData, ctx, rec, [&](segIT1& it1) {
              it1.LoopID = loopId;
-             it1.prcSET_LOOPKEY(r.lkeyTranSetIDCode, r.lkeyEntityIDCode, rmrText);
+             it1.prcSET_LOOPKEY(r.lkeyTranSetIDCode(), r.lkeyEntityIDCode, rmrText);
          });
      }},
     {"DTM", &underIndividual,

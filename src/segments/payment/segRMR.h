@@ -25,7 +25,9 @@ public:
     // The entity identifier code (ENT02) of the enclosing entity loop.
     std::string lkeyEntityIDCode;
     void prcSET_LOOPKEY(std::string prmTranSetIDCode, std::string prmEntityIDCode) {
-        lkeyTranSetIDCode = std::move(prmTranSetIDCode);
+        const LoopKeys& k = keys();
+        setLoopKeys({prmTranSetIDCode, k.hierarchLevelCode, k.transmissionTypeCode, k.loopRecord1, k.loopRecord2,
+                     k.loopRecord3});
         lkeyEntityIDCode = std::move(prmEntityIDCode);
     }
 

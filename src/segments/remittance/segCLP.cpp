@@ -15,7 +15,7 @@ const ChildRule<segCLP> segCLP::kChildren[] = {
     {"NM1", nullptr,
      [](segCLP& c, ParseContext& ctx, std::string& rec) {
          c.takeMany(c.IndividualOrgEntities, ctx, rec,
-                    WithLoopKeys{c.LoopID, c.lkeyTranSetIDCode, "XX", "", c.ownText()});
+                    WithLoopKeys{c.LoopID, c.lkeyTranSetIDCode(), "XX", "", c.ownText()});
      }},
     {"MIA", nullptr,
      [](segCLP& c, ParseContext& ctx, std::string& rec) {
@@ -44,7 +44,7 @@ const ChildRule<segCLP> segCLP::kChildren[] = {
     {"SVC", nullptr,
      [](segCLP& c, ParseContext& ctx, std::string& rec) {
          c.takeMany(c.ServiceInfoObjects, ctx, rec,
-                    WithLoopKeys{fncAddSubLoopID(c.LoopID, 10), c.lkeyTranSetIDCode, "XX", "", c.ownText()});
+                    WithLoopKeys{fncAddSubLoopID(c.LoopID, 10), c.lkeyTranSetIDCode(), "XX", "", c.ownText()});
      }},
 };
 
@@ -56,7 +56,7 @@ segCLP::segCLP() {
 segCLP::~segCLP() = default;
 
 void segCLP::parseChildren(ParseContext& ctx, std::string& rec) {
-    if (lkeyTranSetIDCode != "835" || lkeyHierarchLevelCode != "XX") return;
+    if (lkeyTranSetIDCode() != "835" || lkeyHierarchLevelCode() != "XX") return;
     takeChildren(ctx, rec, kChildren);
 }
 

@@ -15,7 +15,7 @@ const ChildRule<segLX_835> segLX_835::kChildren[] = {
     {"CLP", nullptr,
      [](segLX_835& lx, ParseContext& ctx, std::string& rec) {
          lx.takeMany(lx.ClaimLevelDataObjects, ctx, rec,
-                     WithLoopKeys{fncAddSubLoopID(lx.LoopID, 100), lx.lkeyTranSetIDCode, "XX"});
+                     WithLoopKeys{fncAddSubLoopID(lx.LoopID, 100), lx.lkeyTranSetIDCode(), "XX"});
      }},
 };
 
@@ -23,7 +23,7 @@ segLX_835::segLX_835() { registerSlots({&TransactionStats, &TransactionSuppStats
 segLX_835::~segLX_835() = default;
 
 void segLX_835::parseChildren(ParseContext& ctx, std::string& rec) {
-    if (lkeyTranSetIDCode != "835") return;
+    if (lkeyTranSetIDCode() != "835") return;
     takeChildren(ctx, rec, kChildren);
 }
 

@@ -38,9 +38,9 @@ segSVC::~segSVC() = default;
 std::span<const segSVC::Context> segSVC::contexts() { return kContexts; }
 
 const segSVC::Context* segSVC::context() const {
-    const std::string enclosing = fncGetSegmentID(lkeyLoopRecord1, delimiters());
+    const std::string enclosing = fncGetSegmentID(lkeyLoopRecord1(), delimiters());
     for (const auto& c : kContexts)
-        if (lkeyTranSetIDCode == c.set && idListed(c.levels, lkeyHierarchLevelCode) && enclosing == c.enclosing)
+        if (lkeyTranSetIDCode() == c.set && idListed(c.levels, lkeyHierarchLevelCode()) && enclosing == c.enclosing)
             return &c;
     return nullptr;
 }

@@ -85,9 +85,9 @@ public:
 
     // The contexts of the loop: which IDs it takes, in test order.
     struct Context {
-        const char* set;        // lkeyTranSetIDCode
-        const char* levels;     // lkeyHierarchLevelCode, blank-separated
-        const char* enclosing;  // segment ID of lkeyLoopRecord1
+        const char* set;        // lkeyTranSetIDCode()
+        const char* levels;     // lkeyHierarchLevelCode(), blank-separated
+        const char* enclosing;  // segment ID of lkeyLoopRecord1()
         const char* accepts;
     };
     static std::span<const Context> contexts();

@@ -96,13 +96,13 @@ void prcPRINT_ERROR_CHART(ReportLayout& layout, const colRecordNodes* errors, co
     for (const auto& node : *errors) {
         printed = true;
         if (s.CurrentY() == 0) layout.prcPRINT_PAGE_HEADER(kLandscape, title, dateText, kNoSecondRule, mode);
-        if (!node->ErrorDescription.empty()) {
+        if (!node->ErrorDescription().empty()) {
             s.setBold(true);
             s.print({ReportSurface::tab(5), ReportSurface::number(std::abs(node->ErrorSeverity)),
                      ReportSurface::tab(13), ReportSurface::text(fromCp1252(node->RecordType)),
                      ReportSurface::tab(20), ReportSurface::text(fromCp1252(node->LoopID)), ReportSurface::tab(30),
                      ReportSurface::text(nodeCaption(*errors, *node) + QStringLiteral("  (") +
-                                         fromCp1252(node->ErrorDescription) + QLatin1Char(')'))},
+                                         fromCp1252(node->ErrorDescription()) + QLatin1Char(')'))},
                     true);
             s.setBold(false);
             s.print({ReportSurface::tab(5), ReportSurface::text(reportText(node->RecordString))});

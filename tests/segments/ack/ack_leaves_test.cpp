@@ -77,7 +77,7 @@ TEST(AckNotesAndTrailers, FindingsAreKeptButNotShown) {
             if (!c.findings.empty()) EXPECT_EQ(s.HIPAAErrors.Item(1L).ErrLevel, 0);
             Described d = describe(s);
             EXPECT_EQ(d.node(1).ErrorSeverity, kSeverityNone);
-            EXPECT_EQ(d.node(1).ErrorDescription, "");
+            EXPECT_EQ(d.node(1).ErrorDescription(), "");
             for (long i = 1; i <= d.nodes.Count(); ++i) EXPECT_NE(d.node(i).NodeType, nodetype::Error);
         };
         const std::string id = c.text.substr(0, 3);

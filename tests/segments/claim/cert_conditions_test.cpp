@@ -33,7 +33,7 @@ TEST(CertConditions, CodesAndDetailRows) {
         const clsRecordNode& row = leaf.nodes.Item(k);
         EXPECT_EQ(row.RecordString, "CRC*07*Y*01*09~");
         EXPECT_EQ(row.RecordType, "_CRC");
-        EXPECT_EQ(row.ErrorDescription, "");
+        EXPECT_EQ(row.ErrorDescription(), "");
     }
 }
 
@@ -139,6 +139,6 @@ TEST(CertConditions, ChiropracticNotes) {
               "    NODE4 [8] 2000F \"_CR2  Note: SECOND\" -2\n"
               "    NODE5 [18] 2000F \"<Error> CR203: Minimum Element Length Not Met\" 4\n"
               "    NODE6 [18] 2000F \"<Error> CR204: Minimum Element Length Not Met\" 4\n");
-    EXPECT_EQ(leaf.nodes.Item(3L).ErrorDescription, "Errors Detected");
+    EXPECT_EQ(leaf.nodes.Item(3L).ErrorDescription(), "Errors Detected");
     EXPECT_EQ(rebuilt<segCR2>("CR2*1~", [](segCR2& s) { s.CR212 = "Y"; }), "CR2*1***********Y~");
 }

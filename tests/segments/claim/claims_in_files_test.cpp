@@ -51,7 +51,7 @@ TEST(ClaimsInFiles, ProfessionalClaimUnderThePatientLevel) {
     ASSERT_EQ(patient.Claims.Count(), 1);
     const segCLM& clm = patient.Claims.Item(1);
     EXPECT_EQ(clm.LoopID, "2300");
-    EXPECT_EQ(clm.lkeyHierarchLevelCode, "23");
+    EXPECT_EQ(clm.lkeyHierarchLevelCode(), "23");
     EXPECT_EQ(clm.SegmentOrderArray(), (StringArray{"", "DTP1", " HI1", "NM11", "SBR1"}));
     const segSBR_LOOP& other = clm.SubscriberInfoObjects.Item(1);
     EXPECT_EQ(other.LoopID, "2320");

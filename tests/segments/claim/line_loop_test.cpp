@@ -115,11 +115,11 @@ TEST(ServiceLine, NamesGetTheLineKeysAndSubLoopID) {
     ASSERT_EQ(l.lx.IndividualOrgEntities.Count(), 1);
     const segNM1& nm1 = l.lx.IndividualOrgEntities.Item(1);
     EXPECT_EQ(nm1.LoopID, "2420A");  // the rendering provider's own letter
-    EXPECT_EQ(nm1.lkeyLoopRecord1, kClm);
-    EXPECT_EQ(nm1.lkeyLoopRecord2, "LX*7~");
-    EXPECT_EQ(nm1.lkeyLoopRecord3, "");
-    EXPECT_EQ(nm1.lkeyHierarchLevelCode, "22");
-    EXPECT_EQ(nm1.lkeyTransmissionTypeCode, kPro);
+    EXPECT_EQ(nm1.lkeyLoopRecord1(), kClm);
+    EXPECT_EQ(nm1.lkeyLoopRecord2(), "LX*7~");
+    EXPECT_EQ(nm1.lkeyLoopRecord3(), "");
+    EXPECT_EQ(nm1.lkeyHierarchLevelCode(), "22");
+    EXPECT_EQ(nm1.lkeyTransmissionTypeCode(), kPro);
     EXPECT_EQ(l.lx.ProfessionalService->LoopID, "2400");
 }
 

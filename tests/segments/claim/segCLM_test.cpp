@@ -138,7 +138,7 @@ TEST(ClaimLoop, ProfessionalChildrenInFileOrder) {
     EXPECT_EQ(c.clm.HI_Records.Count(), 1);
     ASSERT_EQ(c.clm.IndividualOrgEntities.Count(), 2);
     EXPECT_EQ(c.clm.IndividualOrgEntities.Item(1).LoopID, "2310B");
-    EXPECT_EQ(c.clm.IndividualOrgEntities.Item(1).lkeyLoopRecord1, "CLM*A1*100***11:B:1~");
+    EXPECT_EQ(c.clm.IndividualOrgEntities.Item(1).lkeyLoopRecord1(), "CLM*A1*100***11:B:1~");
     EXPECT_EQ(c.clm.IndividualOrgEntities.Item(1).SegmentPRV->present(), true);
     EXPECT_EQ(c.clm.HI_Records.Item(1).LoopID, "2300");
     EXPECT_EQ(c.order(), (StringArray{"", "DTP1", "DTP2", "CN1", " HI1", "NM11", "NM12"}));
@@ -222,7 +222,7 @@ TEST(ClaimLoop, ErrorRowsComeBeforeChildren) {
     Claim c({"CLM*A1*1X****YY", "DTP*431*D8*20070101", "SE*3*0001"});
     Described d = describe(c.clm);
     EXPECT_EQ(d.node(1).ErrorSeverity, kSeverityHasErrors);
-    EXPECT_EQ(d.node(1).ErrorDescription, "Errors Detected");
+    EXPECT_EQ(d.node(1).ErrorDescription(), "Errors Detected");
     EXPECT_EQ(d.node(2).Description, "<Error> CLM02: Value Is Not Numeric");
     EXPECT_EQ(d.node(3).Description, "<Error> CLM06: Maximum Element Length Exceeded");
     EXPECT_EQ(d.node(4).RecordType, "DTP");

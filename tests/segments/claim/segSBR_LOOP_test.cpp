@@ -42,8 +42,8 @@ TEST(OtherSubscriberLoop, TakesItsChildrenAndNames) {
     ASSERT_EQ(s.sbr.IndividualOrgEntities.Count(), 2);
     const segNM1& subscriber = s.sbr.IndividualOrgEntities.Item(1);
     EXPECT_EQ(subscriber.LoopID, "2330A");
-    EXPECT_EQ(subscriber.lkeyLoopRecord1, "CLM*A1*100~");
-    EXPECT_EQ(subscriber.lkeyLoopRecord2, "SBR*S*18*GRP******MC~");
+    EXPECT_EQ(subscriber.lkeyLoopRecord1(), "CLM*A1*100~");
+    EXPECT_EQ(subscriber.lkeyLoopRecord2(), "SBR*S*18*GRP******MC~");
     EXPECT_TRUE(subscriber.SegmentN3->present());
     EXPECT_EQ(s.sbr.IndividualOrgEntities.Item(2).LoopID, "2330B");
     EXPECT_EQ(findingsOf(s.sbr), std::vector<std::string>{});

@@ -84,14 +84,14 @@ TEST(DetailInFiles, LevelsBeforeTheGuideReferenceGoByTheGroupsGuide) {
                                       "HL*2**20*0", "CUR*85*CAD", "REF*87*004010X097A1", "HL*3**20*0"}));
     segST& st = firstSet(*p);
     ASSERT_EQ(st.HierarchicalLevels.Count(), 3);
-    EXPECT_EQ(st.HierarchicalLevels.Item(1).lkeyTransmissionTypeCode, "004010X098A1");
+    EXPECT_EQ(st.HierarchicalLevels.Item(1).lkeyTransmissionTypeCode(), "004010X098A1");
     EXPECT_EQ(st.HierarchicalLevels.Item(1).LoopID, "2000A");
     // a REF*87 behind the levels is out of place: it stays in the level it
     // stands in, with its finding, and names no guide
-    EXPECT_EQ(st.HierarchicalLevels.Item(2).lkeyTransmissionTypeCode, "004010X098A1");
+    EXPECT_EQ(st.HierarchicalLevels.Item(2).lkeyTransmissionTypeCode(), "004010X098A1");
     EXPECT_EQ(st.HierarchicalLevels.Item(2).LoopID, "2000A");
     EXPECT_EQ(st.HierarchicalLevels.Item(2).SegmentCUR->CUR02, "CAD");
-    EXPECT_EQ(st.HierarchicalLevels.Item(3).lkeyTransmissionTypeCode, "004010X098A1");
+    EXPECT_EQ(st.HierarchicalLevels.Item(3).lkeyTransmissionTypeCode(), "004010X098A1");
     EXPECT_EQ(st.TransmissionTypeCode, "004010X098A1");
     EXPECT_EQ(st.AdditionalIDs.Count(), 0);
     EXPECT_EQ(st.SegmentOrderArray(), (StringArray{"", "BHT", " HL1", " HL2", " HL3", " SE"}));

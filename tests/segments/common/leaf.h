@@ -78,7 +78,7 @@ void runCases(const std::vector<LeafCase>& cases) {
         EXPECT_EQ(own.Relationship, 4);
         EXPECT_EQ(own.LoopID, "2000F");
         EXPECT_EQ(own.ErrorSeverity, c.findings.empty() ? kSeverityNone : kSeverityHasErrors);
-        EXPECT_EQ(own.ErrorDescription, c.findings.empty() ? "" : "Errors Detected");
+        EXPECT_EQ(own.ErrorDescription(), c.findings.empty() ? "" : "Errors Detected");
         // the error rows follow the own node directly
         ASSERT_EQ(leaf.nodes.Count(), 2 + static_cast<long>(c.findings.size()));
         for (size_t i = 0; i < c.findings.size(); ++i) {

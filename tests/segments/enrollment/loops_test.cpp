@@ -49,7 +49,7 @@ TEST(MemberLoop, TakesItsChildrenInAnyOrder) {
     ASSERT_EQ(m.IndividualOrgEntities.Count(), 1);
     segNM1& name = m.IndividualOrgEntities.Item(1);
     EXPECT_EQ(name.LoopID, "2100A");
-    EXPECT_EQ(name.lkeyLoopRecord1, "INS*Y*18*030*XN*A~");
+    EXPECT_EQ(name.lkeyLoopRecord1(), "INS*Y*18*030*XN*A~");
     EXPECT_EQ(orderOf(name), "|| N3|HLH|LUI1|ICM");
     EXPECT_EQ(name.SegmentHLH->LoopID, "2100A");
     EXPECT_EQ(name.SegmentICM->ICM02, "100");
@@ -57,7 +57,7 @@ TEST(MemberLoop, TakesItsChildrenInAnyOrder) {
     // the coverage hands the DSB back to the member, and the DSB takes the DTP after it
     ASSERT_EQ(m.HealthCoverages.Count(), 2);
     EXPECT_EQ(m.HealthCoverages.Item(1).LoopID, "2300");
-    EXPECT_EQ(m.HealthCoverages.Item(2).lkeyLoopRecord1, "INS*Y*18*030*XN*A~");
+    EXPECT_EQ(m.HealthCoverages.Item(2).lkeyLoopRecord1(), "INS*Y*18*030*XN*A~");
     EXPECT_EQ(m.DisabilityInfo->DateTimes.Count(), 1);
     EXPECT_EQ(m.fncRecordCount(), 1 + 3 + 1 + 5 + 1 + 1 + 2);
 }
@@ -160,14 +160,14 @@ TEST(CoverageLoop, ChildrenOrderLoopIDsAndKeys) {
     EXPECT_EQ(lx.LoopID, "2310");
     EXPECT_EQ(cob.LoopID, "2320");
     for (const Segment* s : {static_cast<const Segment*>(&lx), static_cast<const Segment*>(&cob)}) {
-        EXPECT_EQ(s->lkeyTranSetIDCode, "834");
-        EXPECT_EQ(s->lkeyHierarchLevelCode, "XX");
-        EXPECT_EQ(s->lkeyTransmissionTypeCode, "");
-        EXPECT_EQ(s->lkeyLoopRecord1, kIns);
-        EXPECT_EQ(s->lkeyLoopRecord2, "HD*030**HLT**FAM~");
-        EXPECT_EQ(s->lkeyLoopRecord3, "");
+        EXPECT_EQ(s->lkeyTranSetIDCode(), "834");
+        EXPECT_EQ(s->lkeyHierarchLevelCode(), "XX");
+        EXPECT_EQ(s->lkeyTransmissionTypeCode(), "");
+        EXPECT_EQ(s->lkeyLoopRecord1(), kIns);
+        EXPECT_EQ(s->lkeyLoopRecord2(), "HD*030**HLT**FAM~");
+        EXPECT_EQ(s->lkeyLoopRecord3(), "");
     }
-    EXPECT_EQ(lx.IndividualOrgEntity->lkeyLoopRecord3, "LX*1~");
+    EXPECT_EQ(lx.IndividualOrgEntity->lkeyLoopRecord3(), "LX*1~");
     EXPECT_EQ(cob.InsuranceCoName->LoopID, "2330");
     EXPECT_EQ(hd.fncRecordCount(), 1 + 2 + 1 + 1 + 1 + 2 + 2);
     Described n = describe(hd);
@@ -257,8 +257,8 @@ TEST(CoordinationOfBenefits, ChildrenNodesAndListing) {
     segCOB& cob = r.seg;
     EXPECT_EQ(r.left(), "N3");
     EXPECT_EQ(orderOf(cob), "||REF1|DTP1| N1|REF2");
-    EXPECT_EQ(cob.InsuranceCoName->lkeyTranSetIDCode, "834");
-    EXPECT_EQ(cob.InsuranceCoName->lkeyHierarchLevelCode, "");
+    EXPECT_EQ(cob.InsuranceCoName->lkeyTranSetIDCode(), "834");
+    EXPECT_EQ(cob.InsuranceCoName->lkeyHierarchLevelCode(), "");
     EXPECT_EQ(cob.fncRecordCount(), 5);
     EXPECT_EQ(listed(cob), "COB*P*POL1*1~REF*SY*1~REF*60*2~N1*IN*OTHER INSURER~DTP*344*D8*20070101~");
     Described n = describe(cob);
@@ -293,7 +293,7 @@ TEST(CoordinationOfBenefits, FindingsCarryNoLoopIDAndContextsTakeNothing) {
     Described n = describe(r.seg);
     EXPECT_EQ(n.node(1).Description, "COB  PayerResponsibility = ???PP???  COB? = ???11???");
     ASSERT_EQ(n.nodes.Count(), 3);
-    EXPECT_EQ(n.node(1).ErrorDescription, "Errors Detected");
+    EXPECT_EQ(n.node(1).ErrorDescription(), "Errors Detected");
     EXPECT_EQ(n.node(2).LoopID, "");
     EXPECT_EQ(n.node(3).NodeType, nodetype::Error);
 

@@ -55,7 +55,7 @@ TEST(EnrollmentInFiles, MembersCoveragesAndAccount) {
 
     segINS& subscriber = st.MemberLevelDetails.Item(1);
     EXPECT_EQ(subscriber.LoopID, "2000");
-    EXPECT_EQ(subscriber.lkeyHierarchLevelCode, "XX");
+    EXPECT_EQ(subscriber.lkeyHierarchLevelCode(), "XX");
     EXPECT_EQ(subscriber.HealthCoverages.Item(1).ProviderInfoObjects.Item(1).SegmentPLA->PLA05, "14");
     EXPECT_EQ(subscriber.HealthCoverages.Item(1).COBs.Item(1).InsuranceCoName->N102, "OTHER");
     EXPECT_EQ(subscriber.IndividualOrgEntities.Item(1).SegmentICM->ICM03, "40");
@@ -92,9 +92,9 @@ TEST(EnrollmentInFiles, MemberLevelAfterAnEligibilityName) {
     const segINS& ins = *name.MemberLevelDetail;
     EXPECT_EQ(ins.INS02, "18");
     EXPECT_EQ(ins.LoopID, name.LoopID);
-    EXPECT_EQ(ins.lkeyTranSetIDCode, "270");
-    EXPECT_EQ(ins.lkeyHierarchLevelCode, "22");
-    EXPECT_EQ(ins.lkeyLoopRecord1, "NM1*IL*1*DOE*JOHN~");
+    EXPECT_EQ(ins.lkeyTranSetIDCode(), "270");
+    EXPECT_EQ(ins.lkeyHierarchLevelCode(), "22");
+    EXPECT_EQ(ins.lkeyLoopRecord1(), "NM1*IL*1*DOE*JOHN~");
     // the INS takes no child there; the name takes the DTP
     EXPECT_EQ(ins.fncRecordCount(), 1);
     EXPECT_EQ(name.DateTimes.Count(), 1);

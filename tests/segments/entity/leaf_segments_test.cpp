@@ -72,7 +72,7 @@ TEST(PartySegments, Captions) {
         EXPECT_EQ(n.RecordType, std::string(s->SegmentID()));
         EXPECT_EQ(n.Relationship, 4);
         EXPECT_EQ(n.ErrorSeverity, kSeverityNone);
-        EXPECT_EQ(n.ErrorDescription, "");
+        EXPECT_EQ(n.ErrorDescription(), "");
         EXPECT_EQ(n.LoopID, "2010AA");
         EXPECT_EQ(s->fncRecordCount(), 1);
     }
@@ -107,7 +107,7 @@ TEST(PartySegments, FindingsShowOnTheNodeAndAsRows) {
     Described d = describe(*s);
     ASSERT_EQ(d.nodes.Count(), 3);
     EXPECT_EQ(d.node(1).ErrorSeverity, kSeverityHasErrors);
-    EXPECT_EQ(d.node(1).ErrorDescription, "Errors Detected");
+    EXPECT_EQ(d.node(1).ErrorDescription(), "Errors Detected");
     EXPECT_EQ(d.node(2).RecordString, "_Error N401*Minimum Element Length Not Met~");
     EXPECT_EQ(d.node(2).Description, "<Error> N401: Minimum Element Length Not Met");
     EXPECT_EQ(d.node(2).ParentKey, "NODE1");

@@ -89,7 +89,7 @@ TEST(NameSegment, Captions) {
         EXPECT_EQ(d.node(1).RecordType, "NM1");
         EXPECT_EQ(d.node(1).RecordString, std::string(c.text) + "~");
         EXPECT_EQ(d.node(1).ErrorSeverity, kSeverityNone);
-        EXPECT_EQ(d.node(1).ErrorDescription, "");
+        EXPECT_EQ(d.node(1).ErrorDescription(), "");
         EXPECT_TRUE(d.result);
     }
 }
@@ -103,7 +103,7 @@ TEST(NameSegment, NodeErrorsComeBeforeTheChildren) {
     Described d = describe(*named);
     ASSERT_EQ(d.nodes.Count(), 4);
     EXPECT_EQ(d.node(1).ErrorSeverity, kSeverityHasErrors);
-    EXPECT_EQ(d.node(1).ErrorDescription, "Errors Detected");
+    EXPECT_EQ(d.node(1).ErrorDescription(), "Errors Detected");
     EXPECT_EQ(d.node(2).NodeType, nodetype::Error);
     EXPECT_EQ(d.node(2).RecordString, "_Error NM108*A.B~");
     EXPECT_EQ(d.node(2).Description, "<Error> NM108: A:B");

@@ -63,8 +63,8 @@ TEST(NamesInFiles, ProfessionalClaimHeaderAndLevels) {
     const segHL& billing = st.HierarchicalLevels.Item(1);
     EXPECT_EQ(billing.SegmentPRV->PRV03, "203BF0100Y");
     EXPECT_EQ(billing.IndividualOrgEntities.Count(), 2);
-    EXPECT_EQ(billing.IndividualOrgEntities.Item(2).lkeyHierarchLevelCode, "20");
-    EXPECT_EQ(billing.IndividualOrgEntities.Item(2).lkeyTransmissionTypeCode, "004010X098A1");
+    EXPECT_EQ(billing.IndividualOrgEntities.Item(2).lkeyHierarchLevelCode(), "20");
+    EXPECT_EQ(billing.IndividualOrgEntities.Item(2).lkeyTransmissionTypeCode(), "004010X098A1");
     EXPECT_EQ(setLines(*p),
               "    NODE11 [3] H_TS \"ST  TranSet Header (837 - Health Care Claim: Professional)\" -99\n"
               "      NODE12 [8] H_TS \"_ST02  Contol Nbr = 0001\" -99\n"
@@ -117,8 +117,8 @@ TEST(NamesInFiles, HeaderNamePlaceInTheHeader) {
     EXPECT_EQ(findingsOf(ref), (std::vector<std::string>{"REF: Segment Out Of Order"}));
     // the first name was read before REF*87: by the guide of GS08
     EXPECT_EQ(st.IndividualOrgEntities.Item(1).LoopID, "1000A");
-    EXPECT_EQ(st.IndividualOrgEntities.Item(1).lkeyTransmissionTypeCode, "004010X098A1");
-    EXPECT_EQ(st.IndividualOrgEntities.Item(2).lkeyTransmissionTypeCode, "004010X098A1");
+    EXPECT_EQ(st.IndividualOrgEntities.Item(1).lkeyTransmissionTypeCode(), "004010X098A1");
+    EXPECT_EQ(st.IndividualOrgEntities.Item(2).lkeyTransmissionTypeCode(), "004010X098A1");
     EXPECT_TRUE(findingsOf(st.IndividualOrgEntities.Item(1)).empty());
 
     // A name after the SE of its set is no longer the set's: the group keeps
@@ -173,7 +173,7 @@ TEST(NamesInFiles, EligibilityInquiryLevels) {
     EXPECT_EQ(rcv.SegmentOrderArray(), (StringArray{"", "REF1", " N3", " N4", "PER1", "PRV"}));
     const segNM1& sub = subscriber.IndividualOrgEntities.Item(1);
     EXPECT_EQ(sub.LoopID, "2100C");
-    EXPECT_EQ(sub.lkeyHierarchLevelCode, "22");
+    EXPECT_EQ(sub.lkeyHierarchLevelCode(), "22");
     EXPECT_EQ(sub.SegmentOrderArray(), (StringArray{"", "DTP1", "DMG", "REF1", " N3"}));
     // out of the guide's order: the DMG after the DTP, the REF and the N3 after the DMG
     EXPECT_EQ(findingsOf(sub.DemographicInfo.get()), (std::vector<std::string>{"DMG: Segment Out Of Order"}));
@@ -299,9 +299,9 @@ TEST(NamesInFiles, LevelsHandTheirNamesLoopIDsAndKeys) {
         EXPECT_EQ(order, c.order);
         EXPECT_EQ(loops, c.childLoops);
         for (auto& nm1 : hl.IndividualOrgEntities) {
-            EXPECT_EQ(nm1.lkeyTranSetIDCode, c.set);
-            EXPECT_EQ(nm1.lkeyHierarchLevelCode, hl.HL03);
-            EXPECT_EQ(nm1.lkeyTransmissionTypeCode, st.TransmissionTypeCode);
+            EXPECT_EQ(nm1.lkeyTranSetIDCode(), c.set);
+            EXPECT_EQ(nm1.lkeyHierarchLevelCode(), hl.HL03);
+            EXPECT_EQ(nm1.lkeyTransmissionTypeCode(), st.TransmissionTypeCode);
         }
     }
 }

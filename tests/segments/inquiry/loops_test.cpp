@@ -140,9 +140,9 @@ TEST(BenefitLoop, DependentChildrenAndLoopIDs) {
     EXPECT_EQ(eb.Messages.Item(1).LoopID, "2110D");
     const segLS& ls = eb.LSLoops.Item(1);
     EXPECT_EQ(ls.LoopID, "2110D");
-    EXPECT_EQ(ls.lkeyLoopRecord1, kDependent);
-    EXPECT_EQ(ls.lkeyLoopRecord2, "EB*1~");
-    EXPECT_EQ(ls.lkeyTransmissionTypeCode, "");
+    EXPECT_EQ(ls.lkeyLoopRecord1(), kDependent);
+    EXPECT_EQ(ls.lkeyLoopRecord2(), "EB*1~");
+    EXPECT_EQ(ls.lkeyTransmissionTypeCode(), "");
     EXPECT_EQ(eb.fncRecordCount(), 5);
 }
 
@@ -241,7 +241,7 @@ TEST(LSLoop, NamesAndTrailer) {
     ASSERT_EQ(ls.IndividualOrgEntities.Count(), 2);
     const segNM1& first = ls.IndividualOrgEntities.Item(1);
     EXPECT_EQ(first.LoopID, "2120C");
-    EXPECT_EQ(first.lkeyLoopRecord3, "LS*2120~");
+    EXPECT_EQ(first.lkeyLoopRecord3(), "LS*2120~");
     EXPECT_EQ(first.SegmentOrderArray(), (StringArray{"", " N3", " N4", "PER1"}));
     EXPECT_EQ(ls.SegmentLE->LoopID, "2110C");
     EXPECT_EQ(ls.fncRecordCount(), 7);
@@ -294,7 +294,7 @@ TEST(TraceLoop, ClaimStatusRequestTakesItsChildren) {
     EXPECT_EQ(trn.SegmentOrderArray(), (StringArray{"", "REF1", "REF2", "AMT", "DTP1", "SVC1"}));
     ASSERT_EQ(trn.ServiceInfoObjects.Count(), 1);
     EXPECT_EQ(trn.ServiceInfoObjects.Item(1).LoopID, "2210D");
-    EXPECT_EQ(trn.ServiceInfoObjects.Item(1).lkeyLoopRecord1, "TRN*1*12345*1234567890~");
+    EXPECT_EQ(trn.ServiceInfoObjects.Item(1).lkeyLoopRecord1(), "TRN*1*12345*1234567890~");
     EXPECT_EQ(trn.Amount->LoopID, "2200D");
     EXPECT_EQ(trn.AdditionalIDs.Count(), 2);
     EXPECT_EQ(listed(trn),

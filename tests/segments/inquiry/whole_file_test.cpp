@@ -48,12 +48,12 @@ TEST(InquiryInFiles, EligibilityInquiryAndResponse) {
     const segHL& sub = st.HierarchicalLevels.Item(1).HierarchicalLevels.Item(1).HierarchicalLevels.Item(1);
     ASSERT_EQ(sub.Traces.Count(), 1);
     EXPECT_EQ(sub.Traces.Item(1).LoopID, "2000C");
-    EXPECT_EQ(sub.Traces.Item(1).lkeyHierarchLevelCode, "22");
+    EXPECT_EQ(sub.Traces.Item(1).lkeyHierarchLevelCode(), "22");
     const segNM1& name = sub.IndividualOrgEntities.Item(1);
     ASSERT_EQ(name.ElgBnfInquiries.Count(), 2);
     const segEQ& first = name.ElgBnfInquiries.Item(1);
     EXPECT_EQ(first.LoopID, "2110C");
-    EXPECT_EQ(first.lkeyLoopRecord1, "NM1*IL*1*DOE*JOHN****MI*W1234567~");
+    EXPECT_EQ(first.lkeyLoopRecord1(), "NM1*IL*1*DOE*JOHN****MI*W1234567~");
     EXPECT_EQ(first.Amount->AMT02, "100");
     EXPECT_EQ(name.ElgBnfInquiries.Item(2).AdditionalInfoObjects.Count(), 1);
     EXPECT_TRUE(findingsOf(first).empty());
@@ -157,7 +157,7 @@ TEST(InquiryInFiles, ServicesReviewLevel) {
         st.HierarchicalLevels.Item(1).HierarchicalLevels.Item(1).HierarchicalLevels.Item(1).HierarchicalLevels.Item(1);
     EXPECT_EQ(svc.LoopID, "2000F");
     EXPECT_EQ(svc.Traces.Item(1).LoopID, "2000F");
-    EXPECT_EQ(svc.Traces.Item(1).lkeyTransmissionTypeCode, "11");
+    EXPECT_EQ(svc.Traces.Item(1).lkeyTransmissionTypeCode(), "11");
     // a repeated UM is kept and shown; the accessor gives the latest
     EXPECT_EQ(svc.ServicesReviewInfo.occurrences(), 2);
     EXPECT_EQ(svc.ServicesReviewInfo->UM02, "R");
@@ -182,7 +182,7 @@ TEST(InquiryInFiles, RemittanceTrace) {
     expectWhole(st, body.size());
     EXPECT_EQ(st.SegmentOrderArray(), (StringArray{"", "BPR", "TRN", "REF1", " N11", " SE"}));
     EXPECT_EQ(st.Trace->LoopID, "H_TS");
-    EXPECT_EQ(st.Trace->lkeyTranSetIDCode, "835");
+    EXPECT_EQ(st.Trace->lkeyTranSetIDCode(), "835");
     EXPECT_EQ(st.Trace->TRN02, "12345");
     EXPECT_TRUE(findingsOf(st.Trace.get()).empty());
     colRecordStrings texts;

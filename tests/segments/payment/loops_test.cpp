@@ -63,7 +63,7 @@ TEST(IT1, TakesMemberCountsOnlyInAnOrganizationSummary) {
         Feed f({"IT1*7", "SLN*1**O*10*IE", "SLN*2**O*5*IE", "ADX*5*50"});
         auto it1 = it1In(f, c.set, c.entity);
         EXPECT_EQ(it1->IT101, "7");
-        EXPECT_EQ(it1->lkeyLoopRecord1, "RMR*IK*1~");
+        EXPECT_EQ(it1->lkeyLoopRecord1(), "RMR*IK*1~");
         EXPECT_EQ(it1->SublineItemDetails.Count(), c.taken);
         EXPECT_EQ(f.currentID(), c.rest);
         EXPECT_EQ(it1->fncRecordCount(), 1 + c.taken);
@@ -125,9 +125,9 @@ TEST(RMR, OrganizationSummaryTakesLineItemAndAdjustments) {
     EXPECT_EQ(orderOf(*rmr), "IT1|ADX1|ADX2");
     const segIT1& it1 = *rmr->BaselineItemData;
     EXPECT_EQ(it1.LoopID, "2310A");
-    EXPECT_EQ(it1.lkeyTranSetIDCode, "820");
+    EXPECT_EQ(it1.lkeyTranSetIDCode(), "820");
     EXPECT_EQ(it1.lkeyEntityIDCode, "2L");
-    EXPECT_EQ(it1.lkeyLoopRecord1, "RMR*IK*1**100~");
+    EXPECT_EQ(it1.lkeyLoopRecord1(), "RMR*IK*1**100~");
     EXPECT_EQ(it1.SublineItemDetails.Count(), 1);
     ASSERT_EQ(rmr->Adjustments.Count(), 2);
     EXPECT_EQ(rmr->Adjustments.Item(1).LoopID, "2320A");
@@ -258,8 +258,8 @@ TEST(ENT, IndividualTakesNamesAndRemittancesInAnyOrder) {
     ASSERT_EQ(ent->IndividualOrgEntities.Count(), 2);
     const segNM1& name = ent->IndividualOrgEntities.Item(1);
     EXPECT_EQ(name.LoopID, "2100B");
-    EXPECT_EQ(name.lkeyTranSetIDCode, "820");
-    EXPECT_EQ(name.lkeyHierarchLevelCode, "2J");
+    EXPECT_EQ(name.lkeyTranSetIDCode(), "820");
+    EXPECT_EQ(name.lkeyHierarchLevelCode(), "2J");
     EXPECT_EQ(ent->RemittanceAdvices.Item(1).LoopID, "2300B");
     EXPECT_EQ(outline(describe(*ent).nodes), "0 ENT 2000B|1 NM1 2100B|1 RMR 2300B|1 NM1 2100B");
     // all names before all remittance details

@@ -168,7 +168,7 @@ TEST(RemitLeaves, SupplementalSummaryRow) {
     auto rows = rowsUnderOwn(ts2.nodes);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], "_TS2  Total DRG Amt = 125000.00 | TS2*125000.00****1.5x~ | TS2 | -2 | 2000F");
-    EXPECT_EQ(ts2.nodes.Item(3L).ErrorDescription, "Errors Detected");
+    EXPECT_EQ(ts2.nodes.Item(3L).ErrorDescription(), "Errors Detected");
     EXPECT_EQ(rows[1].substr(0, 30), "<Error> TS205: Value Is Not Nu");
     Leaf<segTS2> none("TS2**1~");
     none.describe();

@@ -59,8 +59,8 @@ TEST(RemitLoops, WholeRemittance) {
     EXPECT_EQ(lx.TransactionStats->LoopID, "2000");
     segCLP& clp = lx.ClaimLevelDataObjects.Item(1);
     EXPECT_EQ(clp.LoopID, "2100");
-    EXPECT_EQ(clp.lkeyTranSetIDCode, "835");
-    EXPECT_EQ(clp.lkeyHierarchLevelCode, "XX");
+    EXPECT_EQ(clp.lkeyTranSetIDCode(), "835");
+    EXPECT_EQ(clp.lkeyHierarchLevelCode(), "XX");
     // the MOA after the second line stands behind the claim's service lines:
     // it stays with the line, with its finding, and the claim reads on
     EXPECT_EQ(clp.SegmentOrderArray(), (StringArray{"", "CAS1", "NM11", "NM12", "MIA", "DTM1", "SVC1", "SVC2"}));
