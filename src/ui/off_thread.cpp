@@ -18,13 +18,21 @@
 
 namespace velmora::ui {
 
+namespace {
+std::atomic<int> sliceLength{Slices::kSliceMs};
+}
+
+void Slices::setSliceMs(int ms) { sliceLength = ms; }
+
+int Slices::sliceMs() { return sliceLength; }
+
 Slices::Slices(bool waitCursor) : start_(std::chrono::steady_clock::now()), waitCursor_(waitCursor) {}
 
 Slices::~Slices() {
     if (waiting_) QGuiApplication::restoreOverrideCursor();
 }
 
-bool Slices::due() const { return std::chrono::steady_clock::now() - start_ >= std::chrono::milliseconds(kSliceMs); }
+bool Slices::due() const { return std::chrono::steady_clock::now() - start_ >= std::chrono::milliseconds(sliceLength.load()); }
 
 void Slices::pause() {
     if (waitCursor_ && !waiting_) {

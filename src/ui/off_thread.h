@@ -45,6 +45,9 @@ std::exception_ptr runBesideEvents(const std::function<void()>& work, const std:
 class Slices {
 public:
     static constexpr int kSliceMs = 40;
+    // How long a slice lasts at most (kSliceMs unless set otherwise).
+    static void setSliceMs(int ms);
+    static int sliceMs();
     explicit Slices(bool waitCursor);
     ~Slices();
     Slices(const Slices&) = delete;
