@@ -3,7 +3,6 @@
 // element grid that show it.
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -20,7 +19,6 @@
 #include <ctime>
 #include <filesystem>
 #include <new>
-#include <optional>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
