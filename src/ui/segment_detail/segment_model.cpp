@@ -1,10 +1,10 @@
 #include "ui/segment_detail/segment_model.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QBrush>
 #include <QFont>
 #include <QPalette>
+#include <algorithm>
 
 #include "ui/cp1252.h"
 #include "ui/look.h"
