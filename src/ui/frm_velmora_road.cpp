@@ -468,9 +468,12 @@ void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, ShownHea
     // What the file before held goes on a thread of its own.
     releaser_.release(std::make_unique<colRecords>(std::exchange(objRECORDS, std::move(opened.records))));
     releaser_.release(std::move(before.nodes));
+    // The status line says all at once: the window answers before the views are done.
+    const long shownCount = opened.recordCount >= 1 ? opened.recordCount : objRECORDS.Count();
+    const QString parsedRecords = QStringLiteral("   Parsed Records: ") + QString::number(shownCount);
     setStatus(displayPath() + QStringLiteral("   Version: ") + QString::fromStdString(opened.version) +
                   QStringLiteral("   File Size: ") +
-                  QString::fromStdString(fncFormatFileSize(static_cast<double>(opened.size))),
+                  QString::fromStdString(fncFormatFileSize(static_cast<double>(opened.size))) + parsedRecords,
               false);
     mnuPrintSegmentDetail->setEnabled(false);  // enabled once printing is in
     tbcSELECT->setEnabled(false);
@@ -494,7 +497,7 @@ void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, ShownHea
         lvwERROR->setUpdatesEnabled(true);
         if (trvHEADER->topLevelItemCount() == 0) {
             svc_.notifier->beep();
-            setStatus(qPath(strFILE_NAME) + QStringLiteral(" is not in a supported format."), true);
+            setStatus(qPath(strFILE_NAME) + QStringLiteral(" is not in a supported format.") + parsedRecords, true);
         } else {
             trvHEADER->scrollToItem(trvHEADER->topLevelItem(0));
         }
@@ -504,8 +507,6 @@ void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, ShownHea
     if (s_.BuildGrid) emit segmentListLoaded();
     else detailAvail_->setAvailable(SegmentDetail, false);
     blnFILE_SHOWN = true;
-    const long shownCount = opened.recordCount >= 1 ? opened.recordCount : objRECORDS.Count();
-    tbxMESSAGE->setText(tbxMESSAGE->text() + QStringLiteral("   Parsed Records: ") + QString::number(shownCount));
     // Expand All: every view shows the new file; the header tree opens
     // every item, a block of rows at a time, the bar standing at its end.
     if (opened.parsed && headerFill_.expandAll) {

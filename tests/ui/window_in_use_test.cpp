@@ -333,7 +333,8 @@ private slots:
         int highest = 0;
         for (const Seen& s : seen) {
             const bool wasOld = s.status == before && s.top == beforeTop;
-            QVERIFY(wasOld || (s.status == after && s.top == newTop));
+            QVERIFY2(wasOld || (s.status == after && s.top == newTop),
+                     qPrintable(s.status + QStringLiteral(" | ") + s.top.join(QStringLiteral(", "))));
             if (wasOld) {
                 QCOMPARE(old, size_t(&s - seen.data()));  // no old state after a new one
                 ++old;
