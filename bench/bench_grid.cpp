@@ -136,15 +136,18 @@ double settledResidentMB(frmVELMORA& window) {
     return residentMB();
 }
 
-// "*" on the group node of the header tree.
+// "*" on the group node of the header tree; then the group is closed, the
+// items below it staying open, and "*" pressed on it again.
 void star(frmVELMORA& window) {
     Stretches still;
     QTreeWidget* tree = window.headerTree();
-    if (QTreeWidgetItem* group = itemStartingWith(tree, QStringLiteral("GS "))) {
+    QTreeWidgetItem* group = itemStartingWith(tree, QStringLiteral("GS "));
+    if (!group) return;
+    tree->setFocus();
+    tree->setCurrentItem(group);
+    for (const char* what : {"\"*\" on the group node and paint", "\"*\" on the group node closed and paint"}) {
         int before = 0;
         for (QTreeWidgetItemIterator it(tree); *it; ++it) ++before;
-        tree->setFocus();
-        tree->setCurrentItem(group);
         auto t = Clock::now();
         still.start();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
@@ -154,9 +157,10 @@ void star(frmVELMORA& window) {
         const double longest = still.stop();
         int after = 0;
         for (QTreeWidgetItemIterator it(tree); *it; ++it) ++after;
-        std::printf("%-46s %8.4f s  (%d header items, then %d)\n", "\"*\" on the group node and paint", took, before,
-                    after);
+        std::printf("%-46s %8.4f s  (%d header items, then %d)\n", what, took, before, after);
         std::printf("%-46s %8.4f s\n", "  longest without handling events", longest);
+        group->setExpanded(false);
+        draw(window);
     }
 }
 

@@ -185,7 +185,6 @@ protected:
 private:
     struct OpenedFile;
     struct HeaderBuild;
-    class Slices;
 
     void buildWidgets();
     void buildMenus();
@@ -207,7 +206,9 @@ private:
     void prcCLEAR_HEADER_TREE();
     void prcCLEAR_ERROR_LIST();
     void prcCLEAR_TRANSACTION_TREE();
-    void emptyTree(QTreeWidget* tree);
+    // Empties a tree, in slices when given them; its items are deleted off
+    // the window's thread.
+    void emptyTree(QTreeWidget* tree, Slices* slices);
     // The marks of the headers above error rows, on the header tree's items.
     void markErrorHeaders(const std::vector<QListWidgetItem*>& rows);
     // The error list's own part: the Errors tab, the no-error line, the marker.
@@ -217,6 +218,10 @@ private:
     // apart from the views, which keep showing the file before; the window
     // answers meanwhile and the bar moves.
     void buildHeaderViews(OpenedFile& opened, HeaderBuild& build);
+    // Cuts the items made apart into pieces that go into the tree a few at a time.
+    static void cutIntoPieces(HeaderBuild& build);
+    // Puts the pieces into the header tree, the top items first and at once.
+    void addPieces(HeaderBuild& build, Slices* slices);
     // An item's ancestors open so that it shows (once it is in its tree).
     void makeItemVisible(QTreeWidgetItem* item);
     // Makes the header item of a node (its parents' items are there).

@@ -3,9 +3,9 @@
 // element grid that show it.
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -19,7 +19,6 @@
 #include <ctime>
 #include <filesystem>
 #include <new>
-#include <optional>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
@@ -161,30 +160,6 @@ ProgressFn progressInto(std::atomic<int>& bar, int from, int to) {
 }
 }  // namespace
 
-// Work on the window's thread that may take long goes in slices: the
-// window handles its events between them (it repaints and moves its bar;
-// its own input is not taken while it is busy). Asked to, it shows the wait
-// cursor once the work has taken longer than a slice.
-class frmVELMORA::Slices {
-public:
-    static constexpr int kSliceMs = 40;
-    explicit Slices(bool waitCursor) : waitCursor_(waitCursor) { timer_.start(); }
-    bool due() const { return timer_.elapsed() >= kSliceMs; }
-    void pause() {
-        if (waitCursor_ && !wait_) wait_.emplace();
-        QCoreApplication::processEvents();
-        timer_.restart();
-    }
-    void pauseIfDue() {
-        if (due()) pause();
-    }
-
-private:
-    QElapsedTimer timer_;
-    bool waitCursor_;
-    std::optional<WaitCursor> wait_;
-};
-
 // The header items and error rows of a file being opened, apart from the
 // views until they take the place of the file before's. They are made off
 // the window's thread, which touches none of this meanwhile.
@@ -194,10 +169,94 @@ struct frmVELMORA::HeaderBuild {
     std::vector<QListWidgetItem*> errorRows;
     Notifier* notifier = nullptr;               // messages while the items are made
     bool taken = false;                         // the views took the rows
+    // A tree takes an item by walking every item below it. So a large tree
+    // goes in in pieces: the children of an item with many items below it
+    // are taken off it and put back once it is in the tree, a few at a time.
+    struct Piece {
+        QTreeWidgetItem* parent = nullptr;      // null: the tree's top
+        std::vector<QTreeWidgetItem*> children;
+        std::vector<size_t> weights;            // of each child: itself and the items still below it
+        size_t added = 0;                       // of children, those back in place
+    };
+    std::vector<Piece> pieces;                  // an item's piece before those of the items below it
     ~HeaderBuild() {
         if (!taken) qDeleteAll(errorRows);
+        for (Piece& p : pieces)
+            for (size_t i = p.added; i < p.children.size(); ++i) delete p.children[i];
     }
 };
+
+namespace {
+// The most items a tree walks at once as items go in or out.
+constexpr size_t kItemsAtOnce = 2000;
+
+// Adds to parents the items below top that have children, top first, in
+// the tree's order; between items it calls pause.
+void addParentsBelow(QTreeWidgetItem* top, std::vector<QTreeWidgetItem*>& parents,
+                     const std::function<void()>& pause = {}) {
+    std::vector<QTreeWidgetItem*> stack{top};
+    while (!stack.empty()) {
+        QTreeWidgetItem* item = stack.back();
+        stack.pop_back();
+        parents.push_back(item);
+        for (int c = item->childCount() - 1; c >= 0; --c)
+            if (item->child(c)->childCount() > 0) stack.push_back(item->child(c));
+        if (pause) pause();
+    }
+}
+}  // namespace
+
+// Cuts the items made apart into pieces of at most about kItemsAtOnce items
+// below one item each (apart from any tree, taking children is cheap).
+void frmVELMORA::cutIntoPieces(HeaderBuild& build) {
+    std::vector<QTreeWidgetItem*> parents;
+    addParentsBelow(&build.root, parents);
+    std::unordered_map<const QTreeWidgetItem*, size_t> below;  // the items still below an item
+    below.reserve(parents.size());
+    for (auto it = parents.rbegin(); it != parents.rend(); ++it) {
+        QTreeWidgetItem* item = *it;
+        size_t held = 0;
+        for (int c = 0; c < item->childCount(); ++c) {
+            auto found = below.find(item->child(c));
+            held += 1 + (found == below.end() ? 0 : found->second);
+        }
+        if (held > kItemsAtOnce || item == &build.root) {
+            HeaderBuild::Piece piece;
+            piece.parent = item == &build.root ? nullptr : item;
+            for (int c = 0; c < item->childCount(); ++c) {
+                auto found = below.find(item->child(c));
+                piece.weights.push_back(1 + (found == below.end() ? 0 : found->second));
+            }
+            const QList<QTreeWidgetItem*> children = item->takeChildren();
+            piece.children.assign(children.begin(), children.end());
+            build.pieces.push_back(std::move(piece));
+            held = 0;
+        }
+        below[item] = held;
+    }
+    std::reverse(build.pieces.begin(), build.pieces.end());
+}
+
+// Puts the pieces of the new file's items in the header tree: the top
+// items at once, then the rest in slices of at most about kItemsAtOnce
+// items. Nothing is open in the tree meanwhile, so each slice is cheap.
+void frmVELMORA::addPieces(HeaderBuild& build, Slices* slices) {
+    for (HeaderBuild::Piece& piece : build.pieces) {
+        while (piece.added < piece.children.size()) {
+            size_t end = piece.added;
+            size_t weight = 0;
+            while (end < piece.children.size() && (end == piece.added || !piece.parent ||
+                                                   weight + piece.weights[end] <= kItemsAtOnce))
+                weight += piece.weights[end++];
+            const QList<QTreeWidgetItem*> batch(piece.children.begin() + static_cast<qsizetype>(piece.added),
+                                                piece.children.begin() + static_cast<qsizetype>(end));
+            if (piece.parent) piece.parent->addChildren(batch);
+            else trvHEADER->addTopLevelItems(batch);
+            piece.added = end;
+            if (slices) slices->pauseIfDue();
+        }
+    }
+}
 
 void frmVELMORA::OpenedFile::read(const Plan& plan, Notifier& notifier, std::atomic<int>& bar) {
     // The flat list is read beside the road, on a thread of its own; the bar
@@ -384,6 +443,7 @@ void frmVELMORA::buildHeaderViews(OpenedFile& opened, HeaderBuild& build) {
                 done.fetch_add(1, std::memory_order_relaxed);
             }
             markErrorHeaders(build.errorRows);
+            cutIntoPieces(build);
         },
         [&] { barPROGRESS->setValue(barValue(900, 1000, done.load(std::memory_order_relaxed), total)); }, 40);
     if (failed) std::rethrow_exception(failed);
@@ -393,21 +453,27 @@ void frmVELMORA::buildHeaderViews(OpenedFile& opened, HeaderBuild& build) {
 // The file has been read whole and its header items made: every view now
 // shows it, all at once.
 void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, ShownHeader& before) {
+    // The trees' items read the node store: they go first. The bold mark's
+    // font is the window's to let go of. The header tree of the file before
+    // is emptied in slices, the window answering between them; it shows as
+    // it was until the new file's views take the place of all at once.
+    Slices slices(false);
+    if (QTreeWidgetItem* bold = before.items.value(lastBoldKey_, nullptr)) bold->setData(0, Qt::FontRole, QVariant());
+    emptyTree(trvHEADER, &slices);
     emit openStarting();
     strFILE_VERSION = opened.version;
     delims_ = opened.delims;
-    // The trees' items read the node store: they go first. The bold mark's
-    // font is the window's to let go of.
-    if (QTreeWidgetItem* bold = before.items.value(lastBoldKey_, nullptr)) bold->setData(0, Qt::FontRole, QVariant());
-    emptyTree(trvHEADER);
     releaser_.release(std::make_unique<QHash<std::string, QTreeWidgetItem*>>(std::exchange(before.items, {})));
     prcCLEAR_TRANSACTION_TREE();
     // What the file before held goes on a thread of its own.
     releaser_.release(std::make_unique<colRecords>(std::exchange(objRECORDS, std::move(opened.records))));
     releaser_.release(std::move(before.nodes));
+    // The status line says all at once: the window answers before the views are done.
+    const long shownCount = opened.recordCount >= 1 ? opened.recordCount : objRECORDS.Count();
+    const QString parsedRecords = QStringLiteral("   Parsed Records: ") + QString::number(shownCount);
     setStatus(displayPath() + QStringLiteral("   Version: ") + QString::fromStdString(opened.version) +
                   QStringLiteral("   File Size: ") +
-                  QString::fromStdString(fncFormatFileSize(static_cast<double>(opened.size))),
+                  QString::fromStdString(fncFormatFileSize(static_cast<double>(opened.size))) + parsedRecords,
               false);
     mnuPrintSegmentDetail->setEnabled(false);  // enabled once printing is in
     tbcSELECT->setEnabled(false);
@@ -418,9 +484,10 @@ void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, ShownHea
     if (opened.parsed) {
         trvHEADER->setUpdatesEnabled(false);
         lvwERROR->setUpdatesEnabled(false);
-        // The items made apart take their places; the tree lays them out
-        // once, when it next draws, and opens what was to be visible.
-        trvHEADER->addTopLevelItems(build.root.takeChildren());
+        // The items made apart take their places, the top ones at once and
+        // the rest in slices; the tree lays them out once, when it next
+        // draws, and opens what was to be visible.
+        addPieces(build, &slices);
         for (QTreeWidgetItem* item : build.shownLater) makeVisible(item);
         build.taken = true;
         for (QListWidgetItem* row : build.errorRows) lvwERROR->addItem(row);
@@ -430,7 +497,7 @@ void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, ShownHea
         lvwERROR->setUpdatesEnabled(true);
         if (trvHEADER->topLevelItemCount() == 0) {
             svc_.notifier->beep();
-            setStatus(qPath(strFILE_NAME) + QStringLiteral(" is not in a supported format."), true);
+            setStatus(qPath(strFILE_NAME) + QStringLiteral(" is not in a supported format.") + parsedRecords, true);
         } else {
             trvHEADER->scrollToItem(trvHEADER->topLevelItem(0));
         }
@@ -440,12 +507,9 @@ void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, ShownHea
     if (s_.BuildGrid) emit segmentListLoaded();
     else detailAvail_->setAvailable(SegmentDetail, false);
     blnFILE_SHOWN = true;
-    const long shownCount = opened.recordCount >= 1 ? opened.recordCount : objRECORDS.Count();
-    tbxMESSAGE->setText(tbxMESSAGE->text() + QStringLiteral("   Parsed Records: ") + QString::number(shownCount));
     // Expand All: every view shows the new file; the header tree opens
     // every item, a block of rows at a time, the bar standing at its end.
     if (opened.parsed && headerFill_.expandAll) {
-        Slices slices(false);
         for (int i = 0; i < trvHEADER->topLevelItemCount(); ++i)
             openInSlices(trvHEADER, trvHEADER->topLevelItem(i), slices);
         if (trvHEADER->topLevelItemCount() > 0) trvHEADER->scrollToItem(trvHEADER->topLevelItem(0));
@@ -479,25 +543,42 @@ struct TakenItems {
 }  // namespace
 
 // A large file's trees hold many items: they are taken out of the tree here
-// and deleted off the window's thread.
-void frmVELMORA::emptyTree(QTreeWidget* tree) {
+// and deleted off the window's thread. Given slices, the window answers
+// between them and keeps showing the tree as it was meanwhile.
+// A tree keeps a persistent index for every open item and goes through all
+// of them whenever items leave it, so the items are closed first, top down:
+// each is hidden by then, and the tree only forgets it. Then the top items
+// leave at once: taking out the items below them one by one would cost
+// more, since the tree's table of persistent indexes keeps the size it grew
+// to and is gone through at every take.
+void frmVELMORA::emptyTree(QTreeWidget* tree, Slices* slices) {
+    const auto pause = [slices] { slices->pauseIfDue(); };
+    const bool updates = tree->updatesEnabled();
+    tree->setUpdatesEnabled(false);
+    const QSignalBlocker quiet(tree);
     tree->clearSelection();
-    {
-        // The tree forgets which items were open first, at once, rather than
-        // item by item as they leave it.
-        const QSignalBlocker quiet(tree);
-        tree->collapseAll();
+    if (slices) {
+        std::vector<QTreeWidgetItem*> parents;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            if (tree->topLevelItem(i)->childCount() > 0) addParentsBelow(tree->topLevelItem(i), parents, pause);
+        for (QTreeWidgetItem* item : parents) {
+            if (item->isExpanded()) item->setExpanded(false);
+            pause();
+        }
+    } else {
+        tree->collapseAll();  // all at once
     }
     auto taken = std::make_unique<TakenItems>();
     const QList<QTreeWidgetItem*> top = tree->invisibleRootItem()->takeChildren();
     taken->items.assign(top.begin(), top.end());
     releaser_.release(std::move(taken));
+    tree->setUpdatesEnabled(updates);
 }
 
 void frmVELMORA::prcCLEAR_HEADER_TREE() {
     // The bold mark's font is the window's to let go of.
     if (QTreeWidgetItem* bold = headerItems_.value(lastBoldKey_, nullptr)) bold->setData(0, Qt::FontRole, QVariant());
-    emptyTree(trvHEADER);
+    emptyTree(trvHEADER, nullptr);
     headerItems_.clear();
     headerFill_.waiting.clear();
 }
@@ -505,7 +586,7 @@ void frmVELMORA::prcCLEAR_HEADER_TREE() {
 void frmVELMORA::prcCLEAR_ERROR_LIST() { lvwERROR->clear(); }
 
 void frmVELMORA::prcCLEAR_TRANSACTION_TREE() {
-    emptyTree(trvTRANSACTION);
+    emptyTree(trvTRANSACTION, nullptr);
     transItems_.clear();
 }
 
@@ -724,16 +805,29 @@ int itemsBelow(const QTreeWidgetItem* item, int limit) {
 // opens alone, its children making blocks of their own, unless it has more
 // than kAloneChildren children: each child opened on its own would move the
 // rows of all the siblings after it, so it makes one block however large.
+// A block's first item that was open already is closed first, so that it
+// lays out only its own block when it opens again.
+// A column sized to its contents would measure the rows' texts again at
+// every block: it keeps its width until all are open, and is sized once.
 void frmVELMORA::openInSlices(QTreeWidget* tree, QTreeWidgetItem* top, Slices& slices) {
     constexpr int kBlockRows = 8000;
     constexpr int kAloneChildren = 8192;
     const QSignalBlocker quiet(tree);  // nothing waits below: nobody needs to hear of each one
+    QHeaderView* header = tree->header();
+    const QHeaderView::ResizeMode sizing = header->sectionResizeMode(0);
+    header->setSectionResizeMode(0, QHeaderView::Interactive);
+    struct SizedAtTheEnd {
+        QHeaderView* header;
+        QHeaderView::ResizeMode sizing;
+        ~SizedAtTheEnd() { header->setSectionResizeMode(0, sizing); }
+    } sizedAtTheEnd{header, sizing};
     top->setExpanded(false);
     std::vector<QTreeWidgetItem*> firsts;  // in the tree's order
     std::vector<QTreeWidgetItem*> stack{top};
     while (!stack.empty()) {
         QTreeWidgetItem* item = stack.back();
         stack.pop_back();
+        if (item != top && item->isExpanded()) item->setExpanded(false);
         firsts.push_back(item);
         if (item->childCount() <= kAloneChildren && itemsBelow(item, kBlockRows) > kBlockRows) {
             // Too many for one block: it opens alone, its children make blocks of their own.

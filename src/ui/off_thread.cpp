@@ -1,6 +1,8 @@
 #include "ui/off_thread.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -15,6 +17,31 @@
 #endif
 
 namespace velmora::ui {
+
+namespace {
+std::atomic<int> sliceLength{Slices::kSliceMs};
+}
+
+void Slices::setSliceMs(int ms) { sliceLength = ms; }
+
+int Slices::sliceMs() { return sliceLength; }
+
+Slices::Slices(bool waitCursor) : start_(std::chrono::steady_clock::now()), waitCursor_(waitCursor) {}
+
+Slices::~Slices() {
+    if (waiting_) QGuiApplication::restoreOverrideCursor();
+}
+
+bool Slices::due() const { return std::chrono::steady_clock::now() - start_ >= std::chrono::milliseconds(sliceLength.load()); }
+
+void Slices::pause() {
+    if (waitCursor_ && !waiting_) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        waiting_ = true;
+    }
+    QCoreApplication::processEvents();
+    start_ = std::chrono::steady_clock::now();
+}
 
 void returnFreedMemory() {
 #ifdef __GLIBC__

@@ -3,6 +3,7 @@
 // goes on repainting, the message boxes such work asks for, and letting go
 // of a large file's node store and segment list.
 #include <QObject>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -36,6 +37,32 @@ void giveBackFreeEnds();
 // Returns what the work threw, or null.
 std::exception_ptr runBesideEvents(const std::function<void()>& work, const std::function<void()>& tick,
                                    int tickMs);
+
+// Work on the window's thread that may take long goes in slices: the
+// window handles its events between them (it repaints and moves its bar;
+// its own input is not taken while it is busy). Asked to, it shows the wait
+// cursor once the work has taken longer than a slice, until the end.
+class Slices {
+public:
+    static constexpr int kSliceMs = 40;
+    // How long a slice lasts at most (kSliceMs unless set otherwise).
+    static void setSliceMs(int ms);
+    static int sliceMs();
+    explicit Slices(bool waitCursor);
+    ~Slices();
+    Slices(const Slices&) = delete;
+    Slices& operator=(const Slices&) = delete;
+    bool due() const;
+    void pause();
+    void pauseIfDue() {
+        if (due()) pause();
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_;
+    bool waitCursor_;
+    bool waiting_ = false;
+};
 
 // A notifier for work on another thread: the message boxes and the beep of
 // the notifier it wraps happen on the thread of `home`, and the work waits

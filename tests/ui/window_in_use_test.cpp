@@ -165,6 +165,15 @@ void settle(frmVELMORA& w) {
     QCoreApplication::processEvents();
 }
 
+// The window handles its events at every chance it has while this lives.
+struct ShortSlices {
+    int before = ui::Slices::sliceMs();
+    ShortSlices() { ui::Slices::setSliceMs(0); }
+    ~ShortSlices() { ui::Slices::setSliceMs(before); }
+    ShortSlices(const ShortSlices&) = delete;
+    ShortSlices& operator=(const ShortSlices&) = delete;
+};
+
 QString markedFile(const frmVELMORA& w) {
     const QModelIndex current = w.fileList()->currentIndex();
     return current.isValid() ? current.data().toString() : QString();
@@ -324,7 +333,8 @@ private slots:
         int highest = 0;
         for (const Seen& s : seen) {
             const bool wasOld = s.status == before && s.top == beforeTop;
-            QVERIFY(wasOld || (s.status == after && s.top == newTop));
+            QVERIFY2(wasOld || (s.status == after && s.top == newTop),
+                     qPrintable(s.status + QStringLiteral(" | ") + s.top.join(QStringLiteral(", "))));
             if (wasOld) {
                 QCOMPARE(old, size_t(&s - seen.data()));  // no old state after a new one
                 ++old;
@@ -342,6 +352,110 @@ private slots:
         QCOMPARE(itemCount(w.headerTree()), 4 + 3 * 2 + 2 * (2 + 60000));
         QVERIFY(itemLabelled(w.headerTree(), QStringLiteral("CLM  Claim 59999"))->parent()->isExpanded());
         QVERIFY(!w.progressBar()->isVisible());
+    }
+
+    // Opening a large file over another with Expand All on hands the views
+    // over in slices, the window handling its events between them: the old
+    // header tree is closed a part at a time before it goes, the new one goes
+    // in a piece at a time, and a long segment list becomes rows a part at a
+    // time. Each view shows one file throughout, and all of it at the end.
+    // Slices are made short here, so that each step shows however fast the
+    // machine is.
+    void aReopenHandsTheViewsOverInSlices() {
+        const ShortSlices shortSlices;
+        Harness h;
+        h.writeSetting("BuildTreeView", QStringLiteral("True"));
+        h.writeSetting("BuildGrid", QStringLiteral("True"));
+        h.writeSetting("ExpandAll", QStringLiteral("True"));
+        ManyLevels big;
+        big.levels = 10000;
+        frmVELMORA& w = h.start(QString(), [&](ParseContext& ctx, const std::string& path, colRecordNodes& n) {
+            return big(ctx, path, n);
+        });
+        constexpr long kSegmentsInFile = 600000;  // rows that go into the grid in three parts
+        const QByteArray bytes = interchangeOf(kSegmentsInFile);
+        w.openPath(writeFile(h, "long.837", bytes));
+        QTreeWidget* tree = w.headerTree();
+        QTreeWidgetItem* oldTop = tree->topLevelItem(0);
+        QTreeWidgetItem* oldSet = itemLabelled(tree, QStringLiteral("ST  Set 2"));
+        QTreeWidgetItem* oldLast = oldSet->child(oldSet->childCount() - 1);
+        QVERIFY(oldTop->isExpanded() && oldLast->isExpanded());
+        const QString before = w.statusBox()->text();
+        auto* page = qobject_cast<ui::SegmentDetailPage*>(w.segmentDetailPage());
+
+        // What the window shows each time it handles its events once the file is read.
+        int partlyClosed = 0, partlyIn = 0, partOfTheRows = 0;
+        big.roadDone = false;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (!big.roadDone) return;
+            if (w.statusBox()->text() == before) {
+                // The old items stay in the tree until the new file shows.
+                QCOMPARE(tree->topLevelItem(0), oldTop);
+                if (!oldTop->isExpanded() && oldLast->isExpanded()) ++partlyClosed;
+                return;
+            }
+            QTreeWidgetItem* top = tree->topLevelItem(0);
+            QVERIFY(top);
+            QCOMPARE(top->text(0), QStringLiteral("ISA  BIG"));
+            QTreeWidgetItem* group = top->childCount() > 0 ? top->child(0) : nullptr;
+            QTreeWidgetItem* set = group && group->childCount() > 2 ? group->child(2) : nullptr;
+            if (!set || set->childCount() < big.levels) ++partlyIn;
+            const long rows = page->model()->segmentCount();
+            if (rows > 0 && rows < kSegmentsInFile) ++partOfTheRows;
+        });
+        look.start(0);
+        w.openPath(writeFile(h, "another.837", bytes));
+        look.stop();
+
+        const QString figures =
+            QStringLiteral("%1 %2 %3").arg(partlyClosed).arg(partlyIn).arg(partOfTheRows);
+        QVERIFY2(partlyClosed >= 2 && partlyIn >= 2 && partOfTheRows >= 1, qPrintable(figures));
+        // All of the new file shows, open throughout.
+        QCOMPARE(itemCount(tree), 4 + 3 * 2 + 2 * (2 + big.levels));
+        QTreeWidgetItem* set = itemLabelled(tree, QStringLiteral("ST  Set 2"));
+        QCOMPARE(set->childCount(), big.levels);
+        QVERIFY(set->isExpanded() && set->child(big.levels - 1)->isExpanded());
+        QCOMPARE(page->model()->segmentCount(), kSegmentsInFile);
+        QCOMPARE(page->model()->rowCount(), int(kSegmentsInFile));
+        QCOMPARE(page->firstVisibleSegment(), 1L);
+        QVERIFY(!w.progressBar()->isVisible());
+    }
+
+    // "*" on a group closed with its items below still open opens them a
+    // block at a time, the window handling its events between blocks,
+    // rather than laying out every row below at once.
+    void starOnAClosedGroupOpensItABlockAtATime() {
+        const ShortSlices shortSlices;
+        Harness h;
+        h.writeSetting("BuildTreeView", QStringLiteral("True"));
+        h.writeSetting("ExpandAll", QStringLiteral("True"));
+        ManyLevels big;
+        big.levels = 10000;
+        frmVELMORA& w = h.start(QString(), [&](ParseContext& ctx, const std::string& path, colRecordNodes& n) {
+            return big(ctx, path, n);
+        });
+        w.openPath(fixture("837p_small.x12"));
+        QTreeWidget* tree = w.headerTree();
+        QTreeWidgetItem* group = itemLabelled(tree, QStringLiteral("GS  Group"));
+        QTreeWidgetItem* set = itemLabelled(tree, QStringLiteral("ST  Set 2"));
+        QTreeWidgetItem* last = set->child(big.levels - 1);
+        group->setExpanded(false);
+        QVERIFY(set->isExpanded() && last->isExpanded());
+
+        int groupOpenSetNot = 0;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (group->isExpanded() && !set->isExpanded()) ++groupOpenSetNot;
+        });
+        look.start(0);
+        tree->setFocus();
+        tree->setCurrentItem(group);
+        QTest::keyClick(tree, Qt::Key_Asterisk);
+        look.stop();
+        QVERIFY2(groupOpenSetNot >= 1, qPrintable(QString::number(groupOpenSetNot)));
+        for (QTreeWidgetItem* item : {group, set, last}) QVERIFY(item->isExpanded());
+        QCOMPARE(tree->visualItemRect(last).isValid(), true);
     }
 
     // "*" on the group of a large file makes every item below it in slices:

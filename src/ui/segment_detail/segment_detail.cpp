@@ -23,6 +23,7 @@
 #include "ui/cp1252.h"
 #include "ui/frm_velmora.h"
 #include "ui/look.h"
+#include "ui/off_thread.h"
 #include "ui/segment_detail/segment_legend.h"
 #include "ui/segment_detail/segment_model.h"
 #include "ui/segment_detail/segment_search.h"
@@ -332,15 +333,22 @@ void SegmentDetailPage::hookWindow() {
 
 void SegmentDetailPage::listReplaced(bool loaded) {
     listLoaded_ = loaded;
-    model_->setRecords(loaded ? &window_.records() : nullptr);
+    // A grid keeps an entry for each of its rows, and the room for millions
+    // takes long to make the first time: a long list becomes rows a part at
+    // a time, the window answering between parts.
+    constexpr long kRowsAtOnce = 1L << 18;
+    model_->setRecords(loaded ? &window_.records() : nullptr, kRowsAtOnce);
     // Wide enough for the largest segment number.
+    const long count = loaded ? window_.records().Count() : 0;
     const QFontMetrics fm(model_->headerData(0, Qt::Horizontal, Qt::FontRole).value<QFont>());
-    const int digits = fm.horizontalAdvance(QString::number(std::max(model_->segmentCount(), 999999L)));
+    const int digits = fm.horizontalAdvance(QString::number(std::max(count, 999999L)));
     const int width = std::max({twipsToPixels(kNumberTwips, logicalDpiX()), digits + 12,
                                 fm.horizontalAdvance(QStringLiteral("SegNbr")) + 12});
     grdSEGMENT->horizontalHeader()->resizeSection(SegmentListModel::NumberColumn, width);
     // A list read anew starts at its first segment, wherever the one before was scrolled to.
     setFirstVisibleSegment(1);
+    Slices slices(false);
+    while (!model_->showMore(kRowsAtOnce)) slices.pauseIfDue();
     if (loaded) showDelimiters();
 }
 

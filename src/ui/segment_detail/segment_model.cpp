@@ -4,6 +4,7 @@
 #include <QBrush>
 #include <QFont>
 #include <QPalette>
+#include <algorithm>
 
 #include "ui/cp1252.h"
 #include "ui/look.h"
@@ -20,13 +21,24 @@ void SegmentListModel::setFont(const QFont& font) {
     bold_.setBold(true);
 }
 
-void SegmentListModel::setRecords(colRecords* records) {
+void SegmentListModel::setRecords(colRecords* records, long shown) {
     beginResetModel();
     records_ = records;
-    rows_ = records_ ? records_->Count() : 0;
+    const long count = records_ ? records_->Count() : 0;
+    rows_ = shown < 0 ? count : std::min(shown, count);
     highlight_ = 0;
     endResetModel();
     setModified(false);
+}
+
+bool SegmentListModel::showMore(long more) {
+    const long count = records_ ? records_->Count() : 0;
+    if (rows_ >= count) return true;
+    const long to = std::min(count, rows_ + std::max(more, 1L));
+    beginInsertRows(QModelIndex(), static_cast<int>(rows_), static_cast<int>(to - 1));
+    rows_ = to;
+    endInsertRows();
+    return rows_ >= count;
 }
 
 void SegmentListModel::setModified(bool on) {

@@ -32,8 +32,13 @@ public:
 
     explicit SegmentListModel(QObject* parent = nullptr);
 
-    // The list to show; nullptr or an empty list shows no rows.
-    void setRecords(colRecords* records);
+    // The list to show; nullptr or an empty list shows no rows. Given
+    // shown, only the list's first shown segments are rows until showMore
+    // adds the others.
+    void setRecords(colRecords* records, long shown = -1);
+    // Adds up to more of the list's segments not yet shown as rows; true
+    // once every segment is a row.
+    bool showMore(long more);
     // The list was replaced or changed as a whole.
     void reload();
     colRecords* records() const { return records_; }
