@@ -234,11 +234,12 @@ NodeText colRecordNodes::keepPair(std::string_view first, std::string_view secon
     char* p = room(2 * sizeof(uint32_t) + first.size() + second.size() + 2);
     std::memcpy(p, &n1, sizeof n1);
     char* q = p + sizeof n1;
-    std::memcpy(q, first.data(), first.size());
+    // (either may be a view of nothing, which memcpy is not to be given)
+    if (!first.empty()) std::memcpy(q, first.data(), first.size());
     q[first.size()] = '\0';
     char* r = q + first.size() + 1;
     std::memcpy(r, &n2, sizeof n2);
-    std::memcpy(r + sizeof n2, second.data(), second.size());
+    if (!second.empty()) std::memcpy(r + sizeof n2, second.data(), second.size());
     r[sizeof n2 + second.size()] = '\0';
     return NodeText(q);
 }
