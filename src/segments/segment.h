@@ -696,12 +696,11 @@ struct WithLoopID {
     void operator()(Segment& s) && { s.LoopID = std::move(loopId); }
 };
 
-// Sets the loop ID and the six loop keys of a new child. The keys are
-// read where they stand (the parent's keys and texts) while the child is
-// set up: a setup made for one child, or kept by the loop that hands them.
+// Sets the loop ID and the six loop keys of a new child.
+// A setup made for one child hands its texts over; one kept for several copies them.
 struct WithLoopKeys {
     std::string loopId;
-    std::string_view tranSetIDCode{}, hierarchLevelCode{}, transmissionTypeCode{}, loopRecord1{}, loopRecord2{},
+    std::string tranSetIDCode{}, hierarchLevelCode{}, transmissionTypeCode{}, loopRecord1{}, loopRecord2{},
         loopRecord3{};
     void operator()(Segment& s) const& {
         s.LoopID = loopId;
