@@ -1,7 +1,10 @@
 #include "segments/segment.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <mutex>
+#include <unordered_map>
 
 #include "validation/element_checks.h"
 #include "validation/position_check.h"
@@ -451,13 +454,53 @@ bool Segment::describeAheadInto(const std::shared_ptr<AheadBlock>& block) {
     return true;
 }
 
+const SlotTable* SlotTable::of(std::span<const Entry> entries) {
+    if (entries.empty()) return nullptr;
+    const std::string_view bytes(reinterpret_cast<const char*>(entries.data()), entries.size_bytes());
+    // every loop object asks, so a thread asks the program's list only for
+    // the layouts it has not seen lately
+    struct Seen {
+        std::string_view bytes;
+        const SlotTable* table = nullptr;
+    };
+    thread_local std::array<Seen, 64> seen{};
+    Seen& mine = seen[std::hash<std::string_view>{}(bytes) % seen.size()];
+    if (mine.table && mine.bytes == bytes) return mine.table;
+    static std::mutex lock;
+    static std::unordered_map<std::string, std::unique_ptr<SlotTable>> tables;
+    const std::lock_guard<std::mutex> held(lock);
+    std::unique_ptr<SlotTable>& t = tables[std::string(bytes)];
+    if (!t) t.reset(new SlotTable(std::vector<Entry>(entries.begin(), entries.end())));
+    const std::span<const Entry> kept = t->entries();
+    mine = {std::string_view(reinterpret_cast<const char*>(kept.data()), kept.size_bytes()), t.get()};
+    return t.get();
+}
+
+void Segment::setSlots(const SlotTable* first, std::span<const SlotRef> more) {
+    // (on the stack: a loop has a few dozen slots at most)
+    std::array<SlotTable::Entry, 96> room;
+    std::vector<SlotTable::Entry> big;
+    const size_t n = (first ? first->entries().size() : 0) + more.size();
+    SlotTable::Entry* entries = room.data();
+    if (n > room.size()) {
+        big.resize(n);
+        entries = big.data();
+    }
+    size_t i = 0;
+    if (first)
+        for (const SlotTable::Entry& e : first->entries()) entries[i++] = e;
+    const char* self = reinterpret_cast<const char*>(this);
+    for (const SlotRef& r : more) entries[i++] = {reinterpret_cast<const char*>(r.slot) - self, r.ops};
+    slots_ = SlotTable::of({entries, n});
+}
+
 void Segment::releaseChildren() {
-    for (ChildSlot* s : slots_) s->release();
+    forEachSlot([](ChildSlot& s, const SlotOps& o) { o.release(s); });
     foreign_.reset();
     // the room of both lists too: a released object (a transaction set
     // finished ahead) may wait a long while, and holds only its own segment
     std::vector<OrderItem>().swap(order_);
-    std::vector<ChildSlot*>().swap(slots_);
+    slots_ = nullptr;
 }
 
 bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
@@ -520,13 +563,13 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
 bool Segment::fncGET_RECORD_STRINGS(colRecordStrings& data) {
     bool ok = true;
     if (present()) data.Add(ownText(), std::string(SegmentID()));
-    for (ChildSlot* s : slots_) ok = s->gather(data) && ok;
+    forEachSlot([&](ChildSlot& s, const SlotOps& o) { ok = o.gather(s, data) && ok; });
     return gatherForeign(data) && ok;
 }
 
 long Segment::fncRecordCount() const {
     long n = RecordStrings.Count();
-    for (ChildSlot* s : slots_) n += s->recordCount();
+    forEachSlot([&](const ChildSlot& s, const SlotOps& o) { n += o.recordCount(s); });
     if (foreign_)
         for (auto& f : *foreign_) n += f->fncRecordCount();
     return n;

@@ -8,6 +8,7 @@
 // children); the mechanics live here. A leaf derives from SegmentOf<D>, a
 // loop additionally declares its child slots and a table of ChildRule<D>.
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -32,13 +34,53 @@ namespace velmora {
 class Segment;
 
 // One child slot of a loop: a repeating child (Many) or a single child (One).
-class ChildSlot {
+// A slot carries nothing of its own: its loop names it with its offset and
+// what to do with it (SlotOps), so that a loop of many slots, most of them
+// empty, pays for each only what the slot holds.
+class ChildSlot {};
+
+// What a loop does with one of its slots, whatever the class of its child:
+// count its segments, list their texts, drop the children it holds.
+struct SlotOps {
+    long (*recordCount)(const ChildSlot&);
+    bool (*gather)(ChildSlot&, colRecordStrings&);
+    void (*release)(ChildSlot&);
+};
+template <class S>
+inline constexpr SlotOps kSlotOps{
+    [](const ChildSlot& s) { return static_cast<const S&>(s).recordCount(); },
+    [](ChildSlot& s, colRecordStrings& data) { return static_cast<S&>(s).gather(data); },
+    [](ChildSlot& s) { static_cast<S&>(s).release(); },
+};
+// A slot with its operations, as a loop registers it.
+struct SlotRef {
+    SlotRef() = default;
+    template <class S>
+        requires std::is_base_of_v<ChildSlot, S>
+    SlotRef(S* s) : slot(s), ops(&kSlotOps<S>) {}
+    ChildSlot* slot = nullptr;
+    const SlotOps* ops = nullptr;
+};
+
+// The child slots of a loop, as the offsets of the slots from the loop
+// object. A loop's slots stand at the same offsets in every object of its
+// class, so each such list is kept once for the whole program and an
+// object names it with one word; the lists only grow in number, and stay
+// valid to the end of the program.
+class SlotTable {
 public:
-    virtual ~ChildSlot() = default;
-    virtual long recordCount() const = 0;
-    virtual bool gather(colRecordStrings& data) = 0;
-    // Drops the children the slot holds.
-    virtual void release() = 0;
+    struct Entry {
+        int64_t at;  // the slot's offset from the loop object
+        const SlotOps* ops;
+        bool operator==(const Entry&) const = default;
+    };
+    // The list of these entries, made on its first use.
+    static const SlotTable* of(std::span<const Entry> entries);
+    std::span<const Entry> entries() const { return entries_; }
+
+private:
+    explicit SlotTable(std::vector<Entry> entries) : entries_(std::move(entries)) {}
+    std::vector<Entry> entries_;
 };
 
 // An item of the order array: the child it names, in file order.
@@ -234,7 +276,9 @@ protected:
     // error rows); classes that only keep them answer false.
     virtual bool showsFindings() const { return true; }
     // The children in the fixed order of the record-string listing.
-    void registerSlots(std::initializer_list<ChildSlot*> slots) { slots_.assign(slots); }
+    void registerSlots(std::initializer_list<SlotRef> slots) {
+        setSlots(nullptr, {slots.begin(), slots.size()});
+    }
     // The node walk; with `release`, each child's children go once it is described.
     bool describe(colRecordNodes& nodes, NodeKey parentKey, bool release);
     // Drops every child object (slots, foreign segments, the order array).
@@ -337,10 +381,21 @@ protected:
     // Registers the slots of a kind table, in its order (kinds without a class have none).
     template <class Self, class Kinds>
     void registerKindSlots(Self& self, const Kinds& kinds) {
-        slots_.reserve(slots_.size() + static_cast<size_t>(std::count_if(std::begin(kinds), std::end(kinds),
-                                                                         [](const auto& k) { return k.slot != nullptr; })));
+        std::array<SlotRef, std::extent_v<std::remove_cvref_t<Kinds>>> more{};
+        size_t n = 0;
         for (const auto& k : kinds)
-            if (k.slot) slots_.push_back(k.slot(self));
+            if (k.slot) more[n++] = k.slot(self);
+        setSlots(slots_, {more.data(), n});
+    }
+    // Names the slots of `first` (a list this object named, or none) and
+    // then these; the slots must be members of this object.
+    void setSlots(const SlotTable* first, std::span<const SlotRef> more);
+    // Calls f with each slot and its operations, in their order.
+    template <class F>
+    void forEachSlot(F&& f) const {
+        if (!slots_) return;
+        char* self = reinterpret_cast<char*>(const_cast<Segment*>(this));
+        for (const SlotTable::Entry& e : slots_->entries()) f(*reinterpret_cast<ChildSlot*>(self + e.at), *e.ops);
     }
 
     // Adds a finding to this segment.
@@ -352,7 +407,7 @@ protected:
     // stored only once a child is added, so a segment without children
     // allocates nothing for it.
     std::vector<OrderItem> order_;
-    std::vector<ChildSlot*> slots_;
+    const SlotTable* slots_ = nullptr;  // none: no child slots
     std::shared_ptr<const LoopKeys> keys_;  // none: every key empty
     std::unique_ptr<std::vector<std::unique_ptr<Segment>>> foreign_;  // segments no loop took, in file order
     Delimiters delims_;
@@ -369,17 +424,17 @@ protected:
 template <class T>
 class Many : public Collection<T>, public ChildSlot {
 public:
-    long recordCount() const override {
+    long recordCount() const {
         long n = 0;
         for (auto& c : *this) n += c.fncRecordCount();
         return n;
     }
-    bool gather(colRecordStrings& data) override {
+    bool gather(colRecordStrings& data) {
         bool ok = true;
         for (auto& c : *this) ok = c.fncGET_RECORD_STRINGS(data) && ok;
         return ok;
     }
-    void release() override { this->Clear(); }
+    void release() { this->Clear(); }
 };
 
 // A single child. Nothing is allocated until its segment arrives; every
@@ -428,19 +483,19 @@ public:
         if (!first_ || !extra_) throw std::out_of_range("One::occurrence");
         return *extra_->more.at(static_cast<size_t>(i - 2));
     }
-    long recordCount() const override {
+    long recordCount() const {
         long n = 0;
         forEach([&](T& c) { n += c.fncRecordCount(); });
         return n;
     }
-    bool gather(colRecordStrings& data) override {
+    bool gather(colRecordStrings& data) {
         bool ok = true;
         forEach([&](T& c) {
             if (c.present()) ok = c.fncGET_RECORD_STRINGS(data) && ok;
         });
         return ok;
     }
-    void release() override {
+    void release() {
         extra_.reset();
         first_.reset();
     }

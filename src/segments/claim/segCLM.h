@@ -128,7 +128,7 @@ public:
     struct ChildKind {
         const char* id;
         const char* guides;
-        ChildSlot* (*slot)(segCLM&);
+        SlotRef (*slot)(segCLM&);
         void (*take)(segCLM&, ParseContext&, std::string&);
     };
     static std::span<const ChildKind> childKinds();
@@ -139,7 +139,7 @@ protected:
     int nodeType() const override { return nodetype::Claim; }
 
 private:
-    template <auto Slot> static ChildSlot* slotOf(segCLM& c) { return &(c.*Slot); }
+    template <auto Slot> static SlotRef slotOf(segCLM& c) { return &(c.*Slot); }
     template <auto Slot> static void takeSingle(segCLM& c, ParseContext& ctx, std::string& rec);
     template <auto Slot> static void takeRepeated(segCLM& c, ParseContext& ctx, std::string& rec);
     // A sub-loop: the loop ID plus `add`, the claim's keys and its CLM text.

@@ -50,7 +50,7 @@ public:
     struct ChildKind {
         const char* id;
         const char* guides;
-        ChildSlot* (*slot)(segSBR_LOOP&);
+        SlotRef (*slot)(segSBR_LOOP&);
         void (*take)(segSBR_LOOP&, ParseContext&, std::string&);
     };
     static std::span<const ChildKind> childKinds();
@@ -61,7 +61,7 @@ protected:
     int nodeType() const override { return nodetype::Coverage; }
 
 private:
-    template <auto Slot> static ChildSlot* slotOf(segSBR_LOOP& s) { return &(s.*Slot); }
+    template <auto Slot> static SlotRef slotOf(segSBR_LOOP& s) { return &(s.*Slot); }
     template <auto Slot> static void takeSingle(segSBR_LOOP& s, ParseContext& ctx, std::string& rec);
     template <auto Slot> static void takeRepeated(segSBR_LOOP& s, ParseContext& ctx, std::string& rec);
     static void takeName(segSBR_LOOP& s, ParseContext& ctx, std::string& rec);

@@ -391,7 +391,10 @@ bool segNM1::fncGET_RECORD_STRINGS(colRecordStrings& data) {
             continue;
         }
         for (const auto& k : kChildKinds)
-            if (id == k.id) ok = k.slot(*this)->gather(data) && ok;
+            if (id == k.id) {
+                const SlotRef r = k.slot(*this);
+                ok = r.ops->gather(*r.slot, data) && ok;
+            }
     }
     return gatherForeign(data) && ok;
 }

@@ -98,7 +98,7 @@ public:
     // The children a name loop can hold, in the order of the record-text listing.
     struct ChildKind {
         const char* id;
-        ChildSlot* (*slot)(segNM1&);
+        SlotRef (*slot)(segNM1&);
         void (*take)(segNM1&, ParseContext&, std::string&);
     };
     static std::span<const ChildKind> childKinds();
@@ -113,7 +113,7 @@ protected:
     int nodeType() const override { return nodetype::Name; }
 
 private:
-    template <auto Slot> static ChildSlot* slotOf(segNM1& n) { return &(n.*Slot); }
+    template <auto Slot> static SlotRef slotOf(segNM1& n) { return &(n.*Slot); }
     template <auto Slot> static void takeSingle(segNM1& n, ParseContext& ctx, std::string& rec);
     template <auto Slot> static void takeRepeated(segNM1& n, ParseContext& ctx, std::string& rec);
     static void takeMemberLevel(segNM1& n, ParseContext& ctx, std::string& rec);
