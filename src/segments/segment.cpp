@@ -456,31 +456,44 @@ bool Segment::describeAheadInto(const std::shared_ptr<AheadBlock>& block) {
 
 const SlotTable* SlotTable::of(std::span<const Entry> entries) {
     if (entries.empty()) return nullptr;
-    const std::string_view bytes(reinterpret_cast<const char*>(entries.data()), entries.size_bytes());
-    // every loop object asks, so a thread asks the program's list only for
-    // the layouts it has not seen lately
-    struct Seen {
-        std::string_view bytes;
-        const SlotTable* table = nullptr;
-    };
-    thread_local std::array<Seen, 64> seen{};
-    Seen& mine = seen[std::hash<std::string_view>{}(bytes) % seen.size()];
-    if (mine.table && mine.bytes == bytes) return mine.table;
     static std::mutex lock;
     static std::unordered_map<std::string, std::unique_ptr<SlotTable>> tables;
+    const std::string bytes(reinterpret_cast<const char*>(entries.data()), entries.size_bytes());
     const std::lock_guard<std::mutex> held(lock);
-    std::unique_ptr<SlotTable>& t = tables[std::string(bytes)];
+    std::unique_ptr<SlotTable>& t = tables[bytes];
     if (!t) t.reset(new SlotTable(std::vector<Entry>(entries.begin(), entries.end())));
-    const std::span<const Entry> kept = t->entries();
-    mine = {std::string_view(reinterpret_cast<const char*>(kept.data()), kept.size_bytes()), t.get()};
     return t.get();
 }
 
 void Segment::setSlots(const SlotTable* first, std::span<const SlotRef> more) {
+    const char* self = reinterpret_cast<const char*>(this);
+    const size_t before = first ? first->entries().size() : 0, n = before + more.size();
+    // Every loop object asks, with the slots of its class: a thread keeps
+    // the lists it used lately, found by a few of their entries and then
+    // compared whole, and asks the program's list only for one it has not.
+    thread_local std::array<const SlotTable*, 64> seen{};
+    const auto at = [self](const SlotRef& r) { return reinterpret_cast<const char*>(r.slot) - self; };
+    size_t h = n * 0x9E3779B97F4A7C15u ^ reinterpret_cast<uintptr_t>(first);
+    if (!more.empty())
+        h ^= reinterpret_cast<uintptr_t>(more.front().ops) * 31 + static_cast<size_t>(at(more.front())) * 131 +
+             reinterpret_cast<uintptr_t>(more.back().ops) * 7 + static_cast<size_t>(at(more.back()));
+    const SlotTable*& mine = seen[(h ^ (h >> 17)) % seen.size()];
+    const auto same = [&](const SlotTable* t) {
+        if (!t || t->entries().size() != n) return false;
+        const std::span<const SlotTable::Entry> e = t->entries();
+        if (first && !std::equal(e.begin(), e.begin() + static_cast<ptrdiff_t>(before), first->entries().begin()))
+            return false;
+        for (size_t i = 0; i < more.size(); ++i)
+            if (e[before + i].at != at(more[i]) || e[before + i].ops != more[i].ops) return false;
+        return true;
+    };
+    if (same(mine)) {
+        slots_ = mine;
+        return;
+    }
     // (on the stack: a loop has a few dozen slots at most)
     std::array<SlotTable::Entry, 96> room;
     std::vector<SlotTable::Entry> big;
-    const size_t n = (first ? first->entries().size() : 0) + more.size();
     SlotTable::Entry* entries = room.data();
     if (n > room.size()) {
         big.resize(n);
@@ -489,9 +502,9 @@ void Segment::setSlots(const SlotTable* first, std::span<const SlotRef> more) {
     size_t i = 0;
     if (first)
         for (const SlotTable::Entry& e : first->entries()) entries[i++] = e;
-    const char* self = reinterpret_cast<const char*>(this);
-    for (const SlotRef& r : more) entries[i++] = {reinterpret_cast<const char*>(r.slot) - self, r.ops};
+    for (const SlotRef& r : more) entries[i++] = {at(r), r.ops};
     slots_ = SlotTable::of({entries, n});
+    mine = slots_;
 }
 
 void Segment::releaseChildren() {
