@@ -90,6 +90,7 @@ colRecordNodes& colRecordNodes::operator=(colRecordNodes&& other) noexcept {
     added_ = std::exchange(other.added_, 0);
     removed_ = std::exchange(other.removed_, 0);
     shrunk_ = std::exchange(other.shrunk_, false);
+    countsOnly_ = std::exchange(other.countsOnly_, false);
     spare_ = std::move(other.spare_);
     other.spare_.clear();
     live_ = std::move(other.live_);
@@ -371,7 +372,11 @@ void colRecordNodes::linkIn(clsRecordNode& ref) {
     } else if (ref.NodeType == nodetype::Error) {
         if (ErrorNodeAdded) ErrorNodeAdded(ref);
     }
-    if (!ref.ParentKey.empty()) Item(ref.ParentKey).children_.push_back(static_cast<uint32_t>(id));
+    if (!ref.ParentKey.empty()) {
+        clsRecordNode& parent = Item(ref.ParentKey);
+        if (countsOnly_) parent.children_.countOne();
+        else parent.children_.push_back(static_cast<uint32_t>(id));
+    }
     if ((id & 0x3FFF) == 0 && NodesAdded) NodesAdded(id);
 }
 
@@ -497,7 +502,7 @@ void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
         ref.Relationship = n.Relationship;
         ref.NodeType = n.NodeType;
         ref.ParentKey = n.ParentKey.empty() ? parent : NodeKey(base + n.ParentKey.id());
-        ref.children_.reserve(n.children_.size());
+        ref.children_.reserve(block.countsOnly_ ? n.children_.counted() : n.children_.size());
         linkIn(ref);
         // each block of nodes of the other store is done with at once, and
         // its memory comes back here for the nodes still to come

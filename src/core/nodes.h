@@ -242,6 +242,10 @@ public:
             w_ = rest ? (uint64_t{rest} << 1) | 1 : 0;
         }
     }
+    // For a store that only counts children (colRecordNodes::countChildrenOnly):
+    // one child more, and how many; the word then holds only the count.
+    void countOne() { w_ = ((counted() + 1) << 1) | 1; }
+    size_t counted() const { return static_cast<size_t>(w_ >> 1); }
     void eraseValue(uint32_t id) {
         for (size_t i = size(); i-- > 0;)
             if ((*this)[i] == id) erase(i);
@@ -387,6 +391,12 @@ public:
     // The nodes whose captions a store that packs keeps packed.
     // (an error row keeps its own: the error list shows them all at once)
     static bool packedCaption(int nodeType) { return nodeType != nodetype::Error; }
+    // A store that is filled and then appended whole to another (a block of
+    // nodes described ahead) keeps only the number of each node's children,
+    // not their ids: the store it joins lists them anew, and the block
+    // needs no list of its own per parent. Its nodes are read only by that
+    // join. Before the first node is added.
+    void countChildrenOnly() { countsOnly_ = true; }
 
     // Cuts the last block of nodes to the nodes it holds, for a store that
     // is filled once and then kept a while before it is appended elsewhere.
@@ -459,6 +469,7 @@ private:
     size_t added_ = 0;
     size_t removed_ = 0;
     bool shrunk_ = false;  // the last block of nodes holds only its nodes
+    bool countsOnly_ = false;  // see countChildrenOnly
     std::vector<clsRecordNode*> spare_;  // blocks of full size with no nodes made in them
     std::vector<uint32_t> live_;  // ids by position, kept only once a node was removed
     // The texts of the nodes, end to end in blocks that never move.

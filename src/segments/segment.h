@@ -214,6 +214,7 @@ public:
     // their parent's order, with nothing between them, may share one: the
     // first of them that the parent's walk meets puts the whole block in.
     struct AheadBlock {
+        AheadBlock() { nodes.countChildrenOnly(); }
         colRecordNodes nodes;
         bool described = false;  // any of its objects described anything
         bool joined = false;     // its nodes are in the store it joined

@@ -86,10 +86,12 @@ TEST(NodeStore, ChildKeysAndRemoval) {
 // given, children in order, fields moved over, the events fired.
 TEST(NodeStore, AppendedBlockReadsAsAddedInPlace) {
     for (int blockSize : {3, 1500})  // within one block of nodes, and across blocks
-    for (bool sharedTexts : {false, true}) {  // texts in the block's own blocks, or in the store's at once
+    for (bool sharedTexts : {false, true})  // texts in the block's own blocks, or in the store's at once
+    for (bool countsOnly : {false, true}) {  // the block lists its nodes' children, or only counts them
         colRecordNodes n;
         colRecordNodes block;
         if (sharedTexts) block.shareTextsOf(n);
+        if (countsOnly) block.countChildrenOnly();
         block.Add("ST*837*0001~", "ST  Set", NodeKey(), nodetype::TransactionSet, "ST", 4, kSeverityHasErrors,
                   "Errors Detected", "H_TS");
         block.Add("_Error ST02*Duplicate~", "<Error> ST02: Duplicate", "NODE1", nodetype::Error, "", 4, 0, "", "H_TS");
