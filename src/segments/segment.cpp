@@ -64,6 +64,7 @@ bool forwardAnywhere(std::string_view ownId, std::string_view id) {
 }  // namespace
 
 bool ParseContext::OpenLoop::took(std::string_view id) {
+    before = reached;
     const int p = placeOf(places, id);
     if (p >= reached) {
         reached = p;
@@ -164,6 +165,30 @@ bool ParseContext::closedLoopsTakeNext(size_t at, std::string_view id) {
         const OpenLoop& l = openLoops[i];
         found = l.wouldTake(l.take, next) && l.takesForward(next);
     }
+    probing = was;
+    return found;
+}
+
+bool ParseContext::innerLoopOutOfPlace(size_t at, std::string_view id) {
+    if (at + 2 != openLoops.size()) return false;
+    const OpenLoop& outer = openLoops[at];
+    const OpenLoop& inner = openLoops[at + 1];
+    if (!inner.loop || !inner.loop->present()) return false;
+    const int p = placeOf(outer.places, id);
+    if (p < 0 || p < outer.before) return false;
+    const std::string next = reader.peekSegmentId();
+    if (next.empty()) return false;
+    const bool was = probing;
+    probing = true;
+    // the segment after id: the outer loop takes it from the place of id on,
+    // behind the place the child brought it to
+    const int q = placeOf(outer.places, next);
+    bool found = q >= p && outer.wouldTake(outer.take, next) && !outer.takesForward(next);
+    // and the child does not take it going forward (a second one of a
+    // segment it holds once is a repeat, not a step forward)
+    if (found && inner.wouldTake(inner.take, next) && inner.takesForward(next))
+        found = placeOf(inner.places, next) == inner.reached &&
+                fncGuideAllowsOnce(tranSet, inner.loop->LoopID, next);
     probing = was;
     return found;
 }
@@ -279,6 +304,15 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
     // of place where it stands, and closes no loop on the strength of its ID
     ParseContext::Enclosing around =
         declined ? ParseContext::Enclosing::Behind : ctx.enclosingLoopTakes(id, &taker);
+    // The loop around this one stood where it takes the segment when this
+    // loop opened, and takes the next one too: this loop is the one out of
+    // place. Its start gets the finding, and it ends here.
+    if (around == ParseContext::Enclosing::Behind && !declined && ctx.innerLoopOutOfPlace(taker, id)) {
+        noteOutOfPlace(ctx);
+        ctx.openLoops[taker].reached = ctx.openLoops[taker].before;
+        ctx.childOutOfPlace = this;
+        return false;
+    }
     if (around == ParseContext::Enclosing::Forward) {
         // A segment an enclosing loop takes would close the loops inside it.
         // When one of those takes the segment after it (and the segment
@@ -344,6 +378,23 @@ bool Segment::keepWithMisplacedLoop(ParseContext& ctx, std::string& rec, const s
     return true;
 }
 
+void Segment::noteOutOfPlace(ParseContext& ctx) {
+    if (!ctx.insideTransactionSet || ctx.settings.ValidateSyntax != 1) return;
+    for (long i = 1; i <= HIPAAErrors.Count(); ++i)
+        if (HIPAAErrors.Item(i).ErrDescription == kSegmentOutOfOrder) return;
+    addFinding(level::Loop, etype::Syntax, severity::DataTypeHigh, std::string(SegmentID()),
+               std::string(kSegmentOutOfOrder));
+}
+
+Segment& Segment::keepOutOfPlace(ParseContext& ctx, std::unique_ptr<Segment> child) {
+    ctx.childOutOfPlace = nullptr;
+    if (!foreign_) foreign_ = std::make_unique<std::vector<std::unique_ptr<Segment>>>();
+    foreign_->push_back(std::move(child));
+    Segment& kept = *foreign_->back();
+    prcAddSegOrdArrayItem(fncPadLeft(kept.SegmentID(), 3, ' ') + std::to_string(foreign_->size()), &kept);
+    return kept;
+}
+
 void Segment::keepForeign(ParseContext& ctx, std::string& rec, const std::string& id, int kind) {
     auto seg = std::make_unique<segForeign>(id, static_cast<segForeign::Kind>(kind));
     seg->LoopID = LoopID;
@@ -373,10 +424,7 @@ void Segment::noteTakenBehind(ParseContext& ctx, size_t itemsBefore) {
     // a loop start behind another child loop opens a loop of its own there
     if (!child || !child->present() || fncIsLoopStartSegment(ctx.tranSet, child->SegmentID())) return;
     // the comparison with the segment before it in its loop may have found it already
-    for (long i = 1; i <= child->HIPAAErrors.Count(); ++i)
-        if (child->HIPAAErrors.Item(i).ErrDescription == kSegmentOutOfOrder) return;
-    child->addFinding(level::Loop, etype::Syntax, severity::DataTypeHigh, std::string(child->SegmentID()),
-                      std::string(kSegmentOutOfOrder));
+    child->noteOutOfPlace(ctx);
 }
 
 void Segment::parse(ParseContext& ctx, std::string& rec) {

@@ -318,6 +318,8 @@ protected:
                 if (!passOverForeign(ctx, rec, id, declined)) return;
                 continue;
             }
+            // a child made some other way than by the slots keeps its slot
+            if (ctx.childOutOfPlace) ctx.childOutOfPlace = nullptr;
             noteTaken(ctx, open, items, reached, behind);
             // A child that took its segment has read on; at the end of the
             // file the current segment is empty and the loop ends above.
@@ -348,6 +350,12 @@ protected:
     void noteTaken(ParseContext& ctx, OpenLoopScope& open, size_t itemsBefore, int reached, bool behind);
     // The order finding on that child.
     void noteTakenBehind(ParseContext& ctx, size_t itemsBefore);
+    // The order finding on this segment, unless it has it already.
+    void noteOutOfPlace(ParseContext& ctx);
+    // Keeps a child loop found out of place as it read among this loop's
+    // segments out of place, in the order read, out of the slot it was made
+    // for; answers it.
+    Segment& keepOutOfPlace(ParseContext& ctx, std::unique_ptr<Segment> child);
     // Keeps a segment that the loop kept out of place takes, without a
     // finding of its own, and reads on; false (nothing done) otherwise.
     bool keepWithMisplacedLoop(ParseContext& ctx, std::string& rec, const std::string& id);
@@ -713,6 +721,8 @@ protected:
         std::forward<Setup>(setup)(*child);
         std::forward<Parse>(parse)(*child, rec);
         if (ctx && ctx->declined) return setAside(*ctx, std::move(child));
+        if (ctx && ctx->childOutOfPlace == child.get())
+            return static_cast<T&>(keepOutOfPlace(*ctx, std::move(child)));
         T& ref = slot.Add(std::move(child));
         prcAddSegOrdArrayItem(fncPadLeft(T::kSegmentID, 3, ' ') + std::to_string(slot.Count()), &ref);
         return ref;
@@ -725,6 +735,7 @@ protected:
         const bool again = slot.found() != nullptr;
         child->parse(ctx, rec);
         if (ctx.declined) return setAside(ctx, std::move(child));
+        if (ctx.childOutOfPlace == child.get()) return static_cast<T&>(keepOutOfPlace(ctx, std::move(child)));
         if (again) noteRepeat(ctx, *child);
         T& ref = slot.add(std::move(child));
         prcAddSegOrdArrayItem(fncPadLeft(T::kSegmentID, 3, ' '), &ref, beside);

@@ -108,6 +108,15 @@ const Fault kFaults[] = {
     // or line that the loops open around it take going forward
     {"837P subscriber's SBR after the subscriber name", "claim_837p.x12", "SBR*P*18", "DMG*D8*19430501", nullptr,
      {"HL*2*1*22*0 | <Error> SBR: Required Segment Missing", "@ | <Error> SBR: Segment Out Of Order"}},
+    // a child loop that opened before the segments its loop places ahead of
+    // it is the one out of place: its start gets the finding, and the line's
+    // own segments after it are read in their places
+    {"837P line adjudication behind the next line's LX", "other_subscriber_837p.x12", "SVD*55512*15", "LX*3",
+     nullptr, {"@ | <Error> SVD: Segment Out Of Order"}, 2},
+    {"837P claim's rendering provider ahead of the first line's SV1", "claim_837p.x12", "NM1*82*1*KILDARE", "LX*1",
+     nullptr, {"@ | <Error> NM1: Segment Out Of Order"}},
+    {"837P line adjudication ahead of its line's SV1", "other_subscriber_837p.x12", "SVD*55512*15", "LX*2", nullptr,
+     {"@ | <Error> SVD: Segment Out Of Order"}, 2},
     // a level joins the parent its HL02 names, whatever the parent's HL04 says
     {"271 subscriber level whose HL04 is written with a blank", "eligibility_271.x12", "HL*3*2*22*1", nullptr,
      "*22*1|*22*1 ",
