@@ -228,6 +228,19 @@ char* colRecordNodes::room(size_t need) {
     return p;
 }
 
+uint32_t* colRecordNodes::roomForIds(size_t n) {
+    if (joins_) return joins_->roomForIds(n);
+    const size_t need = (n + 2) * sizeof(uint32_t);
+    char* p = room(need + alignof(uint32_t) - 1);
+    char* q = p + ((alignof(uint32_t) - reinterpret_cast<uintptr_t>(p) % alignof(uint32_t)) % alignof(uint32_t));
+    // what the alignment left over goes back to the open block
+    if (textNext_ == p + need + alignof(uint32_t) - 1) {
+        textLeft_ += static_cast<size_t>(textNext_ - (q + need));
+        textNext_ = q + need;
+    }
+    return reinterpret_cast<uint32_t*>(q);
+}
+
 NodeText colRecordNodes::keepPair(std::string_view first, std::string_view second) {
     if (first.empty() && second.empty()) return {};
     if (joins_) return joins_->keepPair(first, second);
@@ -502,7 +515,10 @@ void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
         ref.Relationship = n.Relationship;
         ref.NodeType = n.NodeType;
         ref.ParentKey = n.ParentKey.empty() ? parent : NodeKey(base + n.ParentKey.id());
-        ref.children_.reserve(block.countsOnly_ ? n.children_.counted() : n.children_.size());
+        // the children to come are counted: their list takes room beside
+        // the texts, sized to them, rather than a block of the heap of its own
+        if (const size_t kids = block.countsOnly_ ? n.children_.counted() : n.children_.size(); kids > 2)
+            ref.children_.useLentRoom(roomForIds(kids), kids);
         linkIn(ref);
         // each block of nodes of the other store is done with at once, and
         // its memory comes back here for the nodes still to come

@@ -172,12 +172,15 @@ private:
 
 // The child ids of a node, in one word: none, or up to two ids standing in
 // the word itself (the first in bits 1-31 with bit 0 set, the second in
-// bits 32-63), or a block of the heap holding the ids with their count and
-// room at its head. Most nodes have no child or one or two.
+// bits 32-63), or a block holding the ids with their count and room at its
+// head. Most nodes have no child or one or two. The block is the list's own
+// on the heap, or (bit 1 set) room its store lent it for good, sized when
+// the number of children is known; a list that outgrows lent room moves to
+// the heap.
 class ChildList {
 public:
     ChildList() = default;
-    ~ChildList() { std::free(heap()); }
+    ~ChildList() { std::free(owned()); }
     ChildList(const ChildList& o) : w_(o.onHeap() ? 0 : o.w_) {
         if (!o.onHeap()) return;
         reserve(o.size());
@@ -220,15 +223,26 @@ public:
         if (n <= capacity()) return;
         const size_t was = size();
         uint32_t first = was > 0 ? (*this)[0] : 0, second = was > 1 ? (*this)[1] : 0;
-        auto* grown = static_cast<uint32_t*>(std::realloc(heap(), (n + 2) * sizeof(uint32_t)));
+        const uint32_t* lent = lentRoom();
+        auto* grown = static_cast<uint32_t*>(std::realloc(owned(), (n + 2) * sizeof(uint32_t)));
         if (!grown) throw std::bad_alloc();
-        if (!onHeap()) {  // the ids that stood in the word move to the block
+        if (lent) {  // the ids move out of the lent room, which stays the store's
+            std::memcpy(grown, lent, (was + 2) * sizeof(uint32_t));
+        } else if (!onHeap()) {  // the ids that stood in the word move to the block
             grown[0] = static_cast<uint32_t>(was);
             grown[2] = first;
             grown[3] = second;
         }
         grown[1] = static_cast<uint32_t>(n);
         w_ = reinterpret_cast<uintptr_t>(grown);
+    }
+    // Takes room for n ids (more than fit in the word) that is not the
+    // list's own: room[0..n+1], 4-byte aligned, valid as long as the list.
+    // Only for a list without children.
+    void useLentRoom(uint32_t* room, size_t n) {
+        room[0] = 0;
+        room[1] = static_cast<uint32_t>(n);
+        w_ = reinterpret_cast<uintptr_t>(room) | kLent;
     }
     void erase(size_t i) {
         const size_t n = size();
@@ -253,8 +267,11 @@ public:
 
 private:
     static constexpr uint32_t kInlineMax = 0x7FFFFFFF;
+    static constexpr uintptr_t kLent = 2;
     bool onHeap() const { return w_ != 0 && (w_ & 1) == 0; }
-    uint32_t* heap() const { return onHeap() ? reinterpret_cast<uint32_t*>(w_) : nullptr; }
+    uint32_t* heap() const { return onHeap() ? reinterpret_cast<uint32_t*>(w_ & ~kLent) : nullptr; }
+    uint32_t* owned() const { return onHeap() && (w_ & kLent) == 0 ? reinterpret_cast<uint32_t*>(w_) : nullptr; }
+    uint32_t* lentRoom() const { return onHeap() && (w_ & kLent) != 0 ? heap() : nullptr; }
     size_t capacity() const { return onHeap() ? heap()[1] : 2; }
     uint64_t w_ = 0;  // 0, the ids in place (bit 0 set), or the block
 };
@@ -434,6 +451,8 @@ private:
     }
     // Room for `need` bytes in the text blocks, which never move.
     char* room(size_t need);
+    // Room in the text blocks for a child list of n ids (see ChildList::useLentRoom).
+    uint32_t* roomForIds(size_t n);
     // Two texts end to end in one record, each with its count before it and
     // a NUL after it; the NodeText names the first, second() the other.
     NodeText keepPair(std::string_view first, std::string_view second);

@@ -127,6 +127,13 @@ TEST(NodeStore, AppendedBlockReadsAsAddedInPlace) {
         EXPECT_EQ(group.GetChildKey(1), "NODE" + std::to_string(3 + blockSize));
         EXPECT_EQ(n.Item(group.GetChildKey(1)).RecordType, "SE");
         EXPECT_EQ(n.Item(total).ParentKey.str(), "NODE2");
+        // the set's list, sized as it joined, takes a child more and gives one up
+        const std::string more = add(n, nodetype::Segment, "NODE3").Key.str();
+        n.Item("NODE3").RemoveChildKeyByIdx(0);
+        const clsRecordNode& grown = n.Item("NODE3");
+        ASSERT_EQ(grown.ChildKeyCount(), blockSize - 1);
+        EXPECT_EQ(grown.GetChildKey(0), "NODE5");
+        EXPECT_EQ(grown.GetChildKey(blockSize - 2), more);
     }
     // a block whose texts another store keeps can not join this one
     colRecordNodes n, other, block;
@@ -319,6 +326,25 @@ TEST(NodeStore, ChildListKeepsItsIdsInEveryForm) {
         for (uint32_t id : c.added) grown.push_back(id);
         grown.eraseValue(c.added.empty() ? 0 : c.added[0]);
         if (!c.added.empty()) EXPECT_EQ(ids(grown), std::vector<uint32_t>(c.added.begin() + 1, c.added.end())) << c.name;
+        if (c.added.size() <= 2) continue;
+        // in room lent to it, sized to its ids: read and changed in place,
+        // copied into a list of its own, and moved to the heap once it
+        // outgrows the room, which it never frees
+        std::vector<uint32_t> room(c.added.size() + 2, 0xDEADBEEFu);
+        ChildList lent;
+        lent.useLentRoom(room.data(), c.added.size());
+        for (uint32_t id : c.added) lent.push_back(id);
+        const ChildList copy = lent;
+        for (long i : c.erased) lent.erase(static_cast<size_t>(i));
+        EXPECT_EQ(ids(lent), c.left) << c.name << " (lent)";
+        std::vector<uint32_t> more = c.left;
+        for (uint32_t id = 100; more.size() <= c.added.size(); ++id) {
+            lent.push_back(id);
+            more.push_back(id);
+        }
+        room.assign(room.size(), 0);  // the list no longer reads its room
+        EXPECT_EQ(ids(lent), more) << c.name << " (lent)";
+        EXPECT_EQ(ids(copy), c.added) << c.name << " (lent, copied)";
     }
 }
 
