@@ -386,22 +386,34 @@ void Segment::noteOutOfPlace(ParseContext& ctx) {
                std::string(kSegmentOutOfOrder));
 }
 
+namespace {
+
+using ForeignSegments = std::unique_ptr<std::vector<std::unique_ptr<Segment>>>;
+
+// Adds seg to the segments out of place that loop holds (foreign), in the
+// order read, its order item named by id; answers it.
+Segment& keepAmongForeign(Segment& loop, ForeignSegments& foreign, std::unique_ptr<Segment> seg,
+                          std::string_view id) {
+    if (!foreign) foreign = std::make_unique<std::vector<std::unique_ptr<Segment>>>();
+    foreign->push_back(std::move(seg));
+    Segment& kept = *foreign->back();
+    loop.prcAddSegOrdArrayItem(fncPadLeft(id, 3, ' ') + std::to_string(foreign->size()), &kept);
+    return kept;
+}
+
+}  // namespace
+
 Segment& Segment::keepOutOfPlace(ParseContext& ctx, std::unique_ptr<Segment> child) {
     ctx.childOutOfPlace = nullptr;
-    if (!foreign_) foreign_ = std::make_unique<std::vector<std::unique_ptr<Segment>>>();
-    foreign_->push_back(std::move(child));
-    Segment& kept = *foreign_->back();
-    prcAddSegOrdArrayItem(fncPadLeft(kept.SegmentID(), 3, ' ') + std::to_string(foreign_->size()), &kept);
-    return kept;
+    const std::string id(child->SegmentID());
+    return keepAmongForeign(*this, foreign_, std::move(child), id);
 }
 
 void Segment::keepForeign(ParseContext& ctx, std::string& rec, const std::string& id, int kind) {
     auto seg = std::make_unique<segForeign>(id, static_cast<segForeign::Kind>(kind));
     seg->LoopID = LoopID;
     seg->parse(ctx, rec);
-    if (!foreign_) foreign_ = std::make_unique<std::vector<std::unique_ptr<Segment>>>();
-    foreign_->push_back(std::move(seg));
-    prcAddSegOrdArrayItem(fncPadLeft(id, 3, ' ') + std::to_string(foreign_->size()), foreign_->back().get());
+    keepAmongForeign(*this, foreign_, std::move(seg), id);
 }
 
 bool Segment::gatherForeign(colRecordStrings& data) {
