@@ -118,6 +118,20 @@ bool namesOneOf(const std::string& row, std::initializer_list<const char*> kinds
 bool isASum(const std::string& row) {
     return namesOneOf(row, {"Balance", "BALANCING", "not equal", "Not Equal", "Sum", "sum", "Total"});
 }
+// The segment ID a finding's source names: the source is a segment ID (two
+// or three characters, the last of them perhaps a digit: N3, AK3, SV1) or an
+// element code, which is a segment ID and two digits, perhaps with a
+// component ("NM109", "AK304", "CLM05-1").
+std::string segmentOfSource(std::string source) {
+    auto digits = [](std::string_view t) {
+        return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    };
+    if (const size_t dash = source.rfind('-'); dash != std::string::npos && digits(std::string_view(source).substr(dash + 1)))
+        source.erase(dash);
+    if (source.size() >= 4 && digits(std::string_view(source).substr(source.size() - 2))) source.resize(source.size() - 2);
+    return source;
+}
+
 bool namesWhatTheMoveChanged(const std::string& row) {
     if (isASum(row) || namesOneOf(row, {"Segment Missing", "Required Loop Missing", "Missing:", "Not Found", "does not",
                                         "Does Not"}))
@@ -126,10 +140,7 @@ bool namesWhatTheMoveChanged(const std::string& row) {
     if (bar == std::string::npos) return false;
     const std::string on = idOf(row.substr(0, bar));
     const std::string source = row.substr(bar + 11, row.find(':', bar + 11) - bar - 11);
-    // the source is a segment ID or an element code: its letters
-    std::string sourceId = source;
-    while (!sourceId.empty() && sourceId.size() > 2 && std::isdigit(static_cast<unsigned char>(sourceId.back())))
-        sourceId.pop_back();
+    const std::string sourceId = segmentOfSource(source);
     return !sourceId.empty() && sourceId != on && on != "SE";
 }
 
@@ -399,6 +410,23 @@ void holdVariants(const std::string& name, const std::vector<std::string>& segs,
         for (const auto& f : found) all += "\n    " + f;
         fail(key, all);
     }
+}
+
+// A finding's source read as the segment it names: a finding on a segment
+// whose ID ends in a digit names that segment, not another one.
+TEST(OneFaultVariants, FindingSourcesNameTheirSegment) {
+    const struct {
+        const char* source;
+        const char* segment;
+    } cases[] = {
+        {"N3", "N3"},   {"AK3", "AK3"},   {"SV1", "SV1"},     {"HL", "HL"},         {"NM109", "NM1"},
+        {"N301", "N3"}, {"AK304", "AK3"}, {"SV101", "SV1"},   {"CLM05-1", "CLM"},  {"IEA02", "IEA"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(segmentOfSource(c.source), c.segment) << c.source;
+    // so a finding a segment gets of its own is one on it, and one naming another segment is not
+    EXPECT_FALSE(namesWhatTheMoveChanged("AK3*NM1*8**8 | <Error> AK3: Segment Out Of Order"));
+    EXPECT_FALSE(namesWhatTheMoveChanged("SV1*HC:99213*40*UN*1 | <Error> SV101: Invalid Value"));
+    EXPECT_TRUE(namesWhatTheMoveChanged("CLM*1*100 | <Error> HI01: Invalid Value"));
 }
 
 TEST(OneFaultVariants, EachCostsOneFindingWhereItStands) {
