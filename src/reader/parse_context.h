@@ -133,11 +133,28 @@ public:
         std::vector<Level> levels;
         std::string tranSet;
         size_t wrapAt = SIZE_MAX;  // the level whose LS waits for its LE
-        bool open() const { return !levels.empty(); }
+        // A loop took a segment while the loop out of place was open: that
+        // ends it, unless the segment (held here) opens the loop that takes
+        // the start of the loop out of place, which then stood before its own
+        // parent. That loop, at its first segment, carries the rest of the
+        // body on in a loop of the kind out of place (see Segment::loopOver).
+        const Segment* heldBy = nullptr;
+        // Set while such a loop makes the loop that carries the body on: the
+        // object made reads no segment of its own.
+        bool carrying = false;
+        bool open() const { return !levels.empty() && !heldBy; }
         bool wrapOpen() const { return wrapAt != SIZE_MAX; }
         void clear() {
             levels.clear();
             wrapAt = SIZE_MAX;
+            heldBy = nullptr;
+        }
+        // A loop took segment s: the loop out of place waits for s's loop,
+        // or ends when it waited already.
+        void tookSegment(const Segment* s) {
+            if (levels.empty()) return;
+            if (heldBy) clear();
+            else heldBy = s;
         }
         // Opens the loops id opens in the set (none when it opens none).
         void start(std::string_view set, std::string_view id);

@@ -441,12 +441,20 @@ void Segment::noteTakenBehind(ParseContext& ctx, size_t itemsBefore) {
 
 void Segment::parse(ParseContext& ctx, std::string& rec) {
     delims_ = ctx.delims;
+    // a loop that carries on the body of a loop out of place reads no segment of its own
+    const bool carrying = std::exchange(ctx.outOfPlace.carrying, false);
+    if (carrying) {
+        carryMisplacedBody(ctx, rec);
+        return;
+    }
     if (declines(ctx, rec)) {
         ctx.declined = true;
         return;
     }
     if (isOwnSegment(ctx, rec)) {
-        ctx.outOfPlace.clear();  // a loop took a segment: a loop out of place has ended
+        // a loop took a segment: a loop out of place has ended, unless this
+        // segment opens the loop that takes its start
+        ctx.outOfPlace.tookSegment(this);
         {
             RecordView& record = ctx.elements;
             record.split(rec, ctx.delims);
@@ -467,6 +475,33 @@ void Segment::parse(ParseContext& ctx, std::string& rec) {
         rec = ctx.next();
     }
     parseChildren(ctx, rec);
+    // a segment that opens no loop, or a loop that took its first segment itself
+    if (ctx.outOfPlace.heldBy == this) ctx.outOfPlace.clear();
+}
+
+void Segment::carryMisplacedBody(ParseContext& ctx, std::string& rec) {
+    // the level it carries on is the outermost one left of the loop out of
+    // place; a level inside it is carried on by a loop this one makes
+    ParseContext::MisplacedLoop& m = ctx.outOfPlace;
+    m.levels.erase(m.levels.begin());
+    if (m.wrapAt != SIZE_MAX) m.wrapAt = m.wrapAt == 0 ? SIZE_MAX : m.wrapAt - 1;
+    if (m.levels.empty()) m.clear();
+    else m.heldBy = this;
+    parseChildren(ctx, rec);
+    if (m.heldBy == this) m.clear();
+    // kept among its parent's segments out of place, out of its data
+    ctx.childOutOfPlace = this;
+}
+
+bool Segment::carriesMisplacedBody(ParseContext& ctx, const std::string& id, bool takesId, bool takesStart) {
+    ParseContext::MisplacedLoop& m = ctx.outOfPlace;
+    const std::string& start = m.levels.front().start;
+    m.heldBy = nullptr;  // the loop out of place is asked again
+    if (takesId || !takesStart || id == start || !m.takes(id)) {
+        m.clear();
+        return false;
+    }
+    return true;
 }
 
 const std::string& Segment::ownText() const {

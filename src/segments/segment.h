@@ -299,6 +299,24 @@ protected:
         OpenLoopScope open(ctx, *this, take);
         while (!rec.empty()) {
             std::string id = ctx.segmentId(rec);
+            // this loop opened right after a loop out of place whose start it
+            // takes: the rest of that loop's body stands here, and a loop of
+            // that start's kind, made here, carries it on
+            if (ctx.outOfPlace.heldBy == this) {
+                const std::string start = ctx.outOfPlace.levels.front().start;
+                if (carriesMisplacedBody(ctx, id, wouldTake(ctx, take, id), wouldTake(ctx, take, start))) {
+                    const uint64_t before = ctx.reader.bytesRead();
+                    bool behind = false;
+                    const int reached = open.took(start, behind);
+                    ctx.outOfPlace.carrying = true;
+                    take(start);
+                    ctx.outOfPlace.carrying = false;
+                    ctx.declined = false;
+                    ctx.childOutOfPlace = nullptr;
+                    open.giveBack(reached);
+                    if (ctx.reader.bytesRead() != before) continue;
+                }
+            }
             // a loop kept out of place is offered the segment before the
             // loops around this one; this loop keeps what it takes itself,
             // but for the names inside an LS of the loop out of place
@@ -356,6 +374,15 @@ protected:
     // segments out of place, in the order read, out of the slot it was made
     // for; answers it.
     Segment& keepOutOfPlace(ParseContext& ctx, std::unique_ptr<Segment> child);
+    // Whether this loop, which opened right after a loop out of place whose
+    // start it takes (takesStart), carries that loop's body on at id: it
+    // does not take id itself (takesId), and the loop out of place holds id
+    // going forward. Otherwise the loop out of place ends here.
+    static bool carriesMisplacedBody(ParseContext& ctx, const std::string& id, bool takesId, bool takesStart);
+    // Reads on, in place of its own segment, the body of the loop out of
+    // place that its parent carries on; it is then kept among its parent's
+    // segments out of place, out of its data.
+    void carryMisplacedBody(ParseContext& ctx, std::string& rec);
     // Keeps a segment that the loop kept out of place takes, without a
     // finding of its own, and reads on; false (nothing done) otherwise.
     bool keepWithMisplacedLoop(ParseContext& ctx, std::string& rec, const std::string& id);

@@ -78,6 +78,16 @@ const Fault kFaults[] = {
      nullptr, {"@ | <Error> EB: Segment Out Of Order"}, 14},
     // the responses' notes and trailers come in any order
     {"997 segment note after the response trailer", "ack_997.x12", "AK3*NM1*8**8", "AK5*R*5", nullptr, {}, 2},
+    // a loop start ahead of the loop that takes it: the rest of its body,
+    // after that loop's start, is carried on in a loop of its own kind
+    {"997 response ahead of the group response", "ack_997.x12", "AK2*837*0001", "ST*997", nullptr,
+     {"@ | <Error> AK2: Segment Out Of Order"}},
+    {"997 response with its first note ahead of the group response", "ack_997.x12", "AK2*837*0001", "ST*997",
+     nullptr, {"@ | <Error> AK2: Segment Out Of Order"}, 3},
+    {"997 segment note ahead of its response", "ack_997.x12", "AK3*NM1*8**8", "AK1*HC", nullptr,
+     {"@ | <Error> AK3: Segment Out Of Order"}},
+    {"820 remittance ahead of its entity", "vld820_clean.x12", "RMR*IK*INVOICE1", "PER*IC*JOHN", nullptr,
+     {"@ | <Error> RMR: Segment Out Of Order"}},
     // a segment between the SE and the GE is passed over with its finding; GE and IEA are still read
     {"835 segment after the SE", "remit835.x12", "REF*1L*GROUP1", "SE*40*0001", nullptr,
      {"@ | <Error> REF*1L*GROUP1~: Unable to identify this Segment ID Code as typed"}, 1, true},
