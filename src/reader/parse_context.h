@@ -129,6 +129,7 @@ public:
         struct Level {
             std::string start;
             std::vector<Kind> kinds;
+            std::string text;  // the start's own: its codes choose the kind of loop that carries its body on
         };
         std::vector<Level> levels;
         std::string tranSet;
@@ -139,15 +140,22 @@ public:
         // parent. That loop, at its first segment, carries the rest of the
         // body on in a loop of the kind out of place (see Segment::loopOver).
         const Segment* heldBy = nullptr;
+        // A start that belongs to another loop by its codes keeps no body
+        // where it stands; only a loop that takes it and opens right after
+        // it carries its body on.
+        bool bodyless = false;
         // Set while such a loop makes the loop that carries the body on: the
-        // object made reads no segment of its own.
+        // object made is given the start's text, and reads on from `carried`,
+        // the segment the loop stood at, without a segment of its own.
         bool carrying = false;
-        bool open() const { return !levels.empty() && !heldBy; }
+        std::string carried;
+        bool open() const { return !levels.empty() && !heldBy && !bodyless; }
         bool wrapOpen() const { return wrapAt != SIZE_MAX; }
         void clear() {
             levels.clear();
             wrapAt = SIZE_MAX;
             heldBy = nullptr;
+            bodyless = false;
         }
         // A loop took segment s: the loop out of place waits for s's loop,
         // or ends when it waited already.
@@ -156,11 +164,12 @@ public:
             if (heldBy) clear();
             else heldBy = s;
         }
-        // Opens the loops id opens in the set (none when it opens none).
-        void start(std::string_view set, std::string_view id);
-        // Whether the loop holds id going forward; when it does, it reaches
-        // the place of id there.
-        bool takes(std::string_view id);
+        // Opens the loops id opens in the set (none when it opens none);
+        // text is the start's own.
+        void start(std::string_view set, std::string_view id, const std::string& text, bool withoutBody = false);
+        // Whether the loop holds id (text its own) going forward; when it
+        // does, it reaches the place of id there.
+        bool takes(std::string_view id, const std::string& text);
     };
     MisplacedLoop outOfPlace;
     // The hierarchical levels of the set being read, by HL01 (the first of

@@ -94,14 +94,17 @@ std::vector<ParseContext::MisplacedLoop::Kind> kindsOpenedBy(std::string_view se
 
 }  // namespace
 
-void ParseContext::MisplacedLoop::start(std::string_view set, std::string_view id) {
+void ParseContext::MisplacedLoop::start(std::string_view set, std::string_view id, const std::string& text,
+                                        bool withoutBody) {
     clear();
     tranSet.assign(set);
     auto kinds = kindsOpenedBy(set, id);
-    if (!kinds.empty()) levels.push_back({std::string(id), std::move(kinds)});
+    if (kinds.empty()) return;
+    levels.push_back({std::string(id), std::move(kinds), text});
+    bodyless = withoutBody;
 }
 
-bool ParseContext::MisplacedLoop::takes(std::string_view id) {
+bool ParseContext::MisplacedLoop::takes(std::string_view id, const std::string& text) {
     // the LE of an LS read in it closes the wrap, and the loop that holds it
     if (wrapAt < levels.size() && id == "LE") {
         levels.resize(wrapAt + 1);
@@ -133,7 +136,7 @@ bool ParseContext::MisplacedLoop::takes(std::string_view id) {
             return std::any_of(levels[at].kinds.begin(), levels[at].kinds.end(),
                                [&](const Kind& o) { return o.loopKey == k.loopKey; });
         });
-        if (!inner.empty()) levels.push_back({std::string(id), std::move(inner)});
+        if (!inner.empty()) levels.push_back({std::string(id), std::move(inner), text});
         return true;
     }
     return false;
@@ -332,7 +335,7 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
     ParseContext::MisplacedLoop misplaced = std::move(ctx.outOfPlace);
     if (around == ParseContext::Enclosing::Behind || fncSetPlaces(ctx.tranSet, id)) {
         kind = Kind::OutOfOrder;
-        if (!declined) misplaced.start(ctx.tranSet, id);
+        misplaced.start(ctx.tranSet, id, rec, declined);
     }
     if (kind == Kind::Unidentified && foreign_ && !order_.empty() && order_.back().child == foreign_->back().get()) {
         auto& last = static_cast<segForeign&>(*foreign_->back());
@@ -371,7 +374,7 @@ bool Segment::keepWithMisplacedLoop(ParseContext& ctx, std::string& rec, const s
     if (!ctx.outOfPlace.wrapOpen() && fncIsLoopStartSegment(ctx.tranSet, id) &&
         ctx.enclosingLoopTakes(id) == ParseContext::Enclosing::Forward)
         return false;
-    if (!ctx.outOfPlace.takes(id)) return false;
+    if (!ctx.outOfPlace.takes(id, rec)) return false;
     ParseContext::MisplacedLoop misplaced = std::move(ctx.outOfPlace);
     keepForeign(ctx, rec, id, static_cast<int>(segForeign::Kind::OfALoopOutOfOrder));
     ctx.outOfPlace = std::move(misplaced);
@@ -442,13 +445,14 @@ void Segment::noteTakenBehind(ParseContext& ctx, size_t itemsBefore) {
 void Segment::parse(ParseContext& ctx, std::string& rec) {
     delims_ = ctx.delims;
     // a loop that carries on the body of a loop out of place reads no segment of its own
+    // (given the text of that loop's start, which it may decline by its codes)
     const bool carrying = std::exchange(ctx.outOfPlace.carrying, false);
-    if (carrying) {
-        carryMisplacedBody(ctx, rec);
-        return;
-    }
     if (declines(ctx, rec)) {
         ctx.declined = true;
+        return;
+    }
+    if (carrying) {
+        carryMisplacedBody(ctx, rec);
         return;
     }
     if (isOwnSegment(ctx, rec)) {
@@ -483,6 +487,7 @@ void Segment::carryMisplacedBody(ParseContext& ctx, std::string& rec) {
     // the level it carries on is the outermost one left of the loop out of
     // place; a level inside it is carried on by a loop this one makes
     ParseContext::MisplacedLoop& m = ctx.outOfPlace;
+    rec = std::exchange(m.carried, std::string());
     m.levels.erase(m.levels.begin());
     if (m.wrapAt != SIZE_MAX) m.wrapAt = m.wrapAt == 0 ? SIZE_MAX : m.wrapAt - 1;
     if (m.levels.empty()) m.clear();
@@ -493,11 +498,13 @@ void Segment::carryMisplacedBody(ParseContext& ctx, std::string& rec) {
     ctx.childOutOfPlace = this;
 }
 
-bool Segment::carriesMisplacedBody(ParseContext& ctx, const std::string& id, bool takesId, bool takesStart) {
+bool Segment::carriesMisplacedBody(ParseContext& ctx, const std::string& rec, const std::string& id, bool takesId,
+                                   bool takesStart) {
     ParseContext::MisplacedLoop& m = ctx.outOfPlace;
     const std::string& start = m.levels.front().start;
     m.heldBy = nullptr;  // the loop out of place is asked again
-    if (takesId || !takesStart || id == start || !m.takes(id)) {
+    m.bodyless = false;
+    if (takesId || !takesStart || id == start || !m.takes(id, rec)) {
         m.clear();
         return false;
     }

@@ -304,13 +304,17 @@ protected:
             // that start's kind, made here, carries it on
             if (ctx.outOfPlace.heldBy == this) {
                 const std::string start = ctx.outOfPlace.levels.front().start;
-                if (carriesMisplacedBody(ctx, id, wouldTake(ctx, take, id), wouldTake(ctx, take, start))) {
+                if (carriesMisplacedBody(ctx, rec, id, wouldTake(ctx, take, id), wouldTake(ctx, take, start))) {
                     const uint64_t before = ctx.reader.bytesRead();
                     bool behind = false;
                     const int reached = open.took(start, behind);
+                    // the loop is chosen by the start's codes, and reads on from here
+                    ctx.outOfPlace.carried = std::exchange(rec, ctx.outOfPlace.levels.front().text);
                     ctx.outOfPlace.carrying = true;
                     take(start);
                     ctx.outOfPlace.carrying = false;
+                    // not carried on (declined by its codes): the segment is read here
+                    if (!ctx.outOfPlace.carried.empty()) rec = std::exchange(ctx.outOfPlace.carried, std::string());
                     ctx.declined = false;
                     ctx.childOutOfPlace = nullptr;
                     open.giveBack(reached);
@@ -378,7 +382,8 @@ protected:
     // start it takes (takesStart), carries that loop's body on at id: it
     // does not take id itself (takesId), and the loop out of place holds id
     // going forward. Otherwise the loop out of place ends here.
-    static bool carriesMisplacedBody(ParseContext& ctx, const std::string& id, bool takesId, bool takesStart);
+    static bool carriesMisplacedBody(ParseContext& ctx, const std::string& rec, const std::string& id, bool takesId,
+                                     bool takesStart);
     // Reads on, in place of its own segment, the body of the loop out of
     // place that its parent carries on; it is then kept among its parent's
     // segments out of place, out of its data.

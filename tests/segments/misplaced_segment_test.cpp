@@ -88,6 +88,13 @@ const Fault kFaults[] = {
      {"@ | <Error> AK3: Segment Out Of Order"}},
     {"820 remittance ahead of its entity", "vld820_clean.x12", "RMR*IK*INVOICE1", "PER*IC*JOHN", nullptr,
      {"@ | <Error> RMR: Segment Out Of Order"}},
+    // a name that belongs to the level after it, by its code: its body after
+    // the level's HL is carried on in a name of that level, and the level
+    // reads as without its name
+    {"837P billing provider name ahead of its level's HL", "other_subscriber_837p.x12", "HL*1**20*1", "NM1*85",
+     nullptr,
+     {"NM1*85*2*RIVERSIDE CLINIC*****24*587654321 | <Error> NM1: Segment Out Of Order",
+      "@ | <Error> NM1: Required Segment Missing: Billing Provider"}},
     // a segment between the SE and the GE is passed over with its finding; GE and IEA are still read
     {"835 segment after the SE", "remit835.x12", "REF*1L*GROUP1", "SE*40*0001", nullptr,
      {"@ | <Error> REF*1L*GROUP1~: Unable to identify this Segment ID Code as typed"}, 1, true},

@@ -334,7 +334,9 @@ bool segNM1::declines(ParseContext& ctx, const std::string& rec) {
 }
 
 void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
-    if (!present()) return;
+    // a name without its NM1 reads on only where it carries on the body of
+    // a name out of place (its branch found by that name's codes)
+    if (!present() && !placed_) return;
     // the branch was found as the name was offered its segment (NM101 as read)
     const Branch* b = placed_;
     // A name whose code no branch lists takes what a name of its place
