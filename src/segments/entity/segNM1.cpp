@@ -333,20 +333,51 @@ bool segNM1::declines(ParseContext& ctx, const std::string& rec) {
     return knownLoop && elsewhere && !inThisLoop;
 }
 
+const segNM1::Branch* segNM1::placeOfUnlisted(const ParseContext& ctx, std::string_view next) const {
+    const std::string set = loopSet();
+    if (set.empty() || ctx.openLoops.empty()) return nullptr;
+    const std::string* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
+    std::vector<const Branch*> here;
+    forBranchesHere(set, lkeyHierarchLevelCode(), records, delimiters(), [&](const Branch& b) { here.push_back(&b); });
+    // the name before it in the same loop, when it is one of this place's
+    const ParseContext::LastName& last = ctx.lastName;
+    auto from = here.begin();
+    if (last.loop == ctx.openLoops.back().serial)
+        if (auto it = std::find(here.begin(), here.end(), static_cast<const Branch*>(last.branch)); it != here.end())
+            from = it + 1;
+    if (from == here.end()) return nullptr;
+    // the name's own segments tell the names of a place apart, as far as the
+    // two that follow it show them
+    const std::string after = ctx.reader.peekSegmentId();
+    auto takes = [&](const Branch* b, std::string_view id) {
+        return idListed(childrenOf(*b, lkeyTransmissionTypeCode()), id);
+    };
+    auto fits = std::find_if(from, here.end(), [&](const Branch* b) { return takes(b, next) && takes(b, after); });
+    if (fits == here.end()) fits = std::find_if(from, here.end(), [&](const Branch* b) { return takes(b, next); });
+    const Branch* b = fits != here.end() ? *fits : *from;
+    return b->letter ? b : nullptr;
+}
+
 void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
     if (!present()) return;
     // the branch was found as the name was offered its segment (NM101 as read)
     const Branch* b = placed_;
     // A name whose code no branch lists takes what a name of its place
-    // takes, so that its own segments stay with it; it gets no letter.
+    // takes, so that its own segments stay with it. It stands in the place
+    // of the next name of its loop, and takes that name's letter.
     std::string unlisted;
+    const Branch* standsFor = nullptr;
     if (!b) {
         unlisted = unlistedChildren();
         if (unlisted.empty()) return;
+        standsFor = placeOfUnlisted(ctx, ctx.segmentId(rec));
     }
+    if (b || standsFor)
+        ctx.lastName = {ctx.openLoops.empty() ? 0 : ctx.openLoops.back().serial, b ? b : standsFor};
     // the letter names the loop for the children, the node and the listing;
     // the NM1's own order check has already run without it
     if (b && b->letter) LoopID += b->letter;
+    else if (standsFor) LoopID += standsFor->letter;
     const char* accepts = b ? childrenOf(*b, lkeyTransmissionTypeCode()) : unlisted.c_str();
     loopOver(ctx, rec, [&](const std::string& id) {
         return idListed(accepts, id) && takeByKind(*this, ctx, rec, id, kChildKinds);
