@@ -69,6 +69,10 @@ std::string fncSelectionValue(const segST& st, By by) {
 const ValidatorEntry* fncSelectValidator(const segST& st, std::span<const ValidatorEntry> table) {
     for (const auto& row : table)
         if (row.st01 == st.ST01 && (row.by == By::Nothing || fncSelectionValue(st, row.by) == row.value)) return &row;
+    // A set without any BHT is not left unchecked: the first rules of its
+    // set report the BHT missing, and check the rest of the set.
+    for (const auto& row : table)
+        if (row.st01 == st.ST01 && row.by == By::BHT02) return fncSelectionValue(st, row.by).empty() ? &row : nullptr;
     return nullptr;
 }
 
