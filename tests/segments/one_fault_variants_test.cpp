@@ -9,7 +9,7 @@
 // - each segment that opens a loop moved with its body before the segment
 //   before it and after the segment after it;
 // - each set's SE written before the set's last segment;
-// - each name (NM1) given a code in NM101 that no guide lists.
+// - each name (NM1, N1) given a code in its first element that no guide lists.
 // For each changed file: every finding added stands on a moved segment, or
 // names a segment missing from a loop, or is a sum the move really changed;
 // every other segment keeps its loop ID; no finding of the file it came from
@@ -260,11 +260,11 @@ std::vector<Variant> variantsOf(const std::vector<std::string>& segs, const Outc
             s.insert(s.begin() + static_cast<std::ptrdiff_t>(i) + 1, segs[i]);
             add(Change::Repeat, i, {segs[i]}, s);
         }
-        if (id == "NM1" && segs[i].size() > 4 && segs[i][3] == '*') {
-            // NM101 a code that no guide lists: the name keeps its place, and its loop what it takes
-            const size_t end = segs[i].find('*', 4);
+        if ((id == "NM1" || id == "N1") && segs[i].size() > id.size() + 1) {
+            // NM101 or N101 a code that no guide lists: the name keeps its place, and its loop what it takes
+            const size_t end = segs[i].find('*', id.size() + 1);
             auto s = segs;
-            s[i] = "NM1*9Z" + (end == std::string::npos ? std::string() : segs[i].substr(end));
+            s[i] = id + "*9Z" + (end == std::string::npos ? std::string() : segs[i].substr(end));
             add(Change::NameCode, i, {segs[i], s[i]}, s);
         }
         if (!opensLoop[i]) {

@@ -5,6 +5,7 @@
 #include "core/sorted_list.h"
 #include "reader/codes_segment.h"
 #include "segments/enrollment/segINS.h"
+#include "segments/entity/name_place.h"
 #include "segments/inquiry/segAAA.h"
 #include "segments/inquiry/segEB.h"
 #include "segments/inquiry/segEQ.h"
@@ -335,27 +336,14 @@ bool segNM1::declines(ParseContext& ctx, const std::string& rec) {
 
 const segNM1::Branch* segNM1::placeOfUnlisted(const ParseContext& ctx, std::string_view next) const {
     const std::string set = loopSet();
-    if (set.empty() || ctx.openLoops.empty()) return nullptr;
+    if (set.empty()) return nullptr;
     const std::string* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
     std::vector<const Branch*> here;
     forBranchesHere(set, lkeyHierarchLevelCode(), records, delimiters(), [&](const Branch& b) { here.push_back(&b); });
-    // the name before it in the same loop, when it is one of this place's
-    const ParseContext::LastName& last = ctx.lastName;
-    auto from = here.begin();
-    if (last.loop == ctx.openLoops.back().serial)
-        if (auto it = std::find(here.begin(), here.end(), static_cast<const Branch*>(last.branch)); it != here.end())
-            from = it + 1;
-    if (from == here.end()) return nullptr;
-    // the name's own segments tell the names of a place apart, as far as the
-    // two that follow it show them
-    const std::string after = ctx.reader.peekSegmentId();
-    auto takes = [&](const Branch* b, std::string_view id) {
-        return idListed(childrenOf(*b, lkeyTransmissionTypeCode()), id);
-    };
-    auto fits = std::find_if(from, here.end(), [&](const Branch* b) { return takes(b, next) && takes(b, after); });
-    if (fits == here.end()) fits = std::find_if(from, here.end(), [&](const Branch* b) { return takes(b, next); });
-    const Branch* b = fits != here.end() ? *fits : *from;
-    return b->letter ? b : nullptr;
+    const Branch* b = nextNamePlace<Branch>(ctx, here, next, [&](const Branch& br, std::string_view id) {
+        return idListed(childrenOf(br, lkeyTransmissionTypeCode()), id);
+    });
+    return b && b->letter ? b : nullptr;
 }
 
 void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
@@ -372,8 +360,7 @@ void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
         if (unlisted.empty()) return;
         standsFor = placeOfUnlisted(ctx, ctx.segmentId(rec));
     }
-    if (b || standsFor)
-        ctx.lastName = {ctx.openLoops.empty() ? 0 : ctx.openLoops.back().serial, b ? b : standsFor};
+    if (b || standsFor) recordName(ctx, b ? b : standsFor);
     // the letter names the loop for the children, the node and the listing;
     // the NM1's own order check has already run without it
     if (b && b->letter) LoopID += b->letter;
