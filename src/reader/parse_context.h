@@ -53,6 +53,7 @@ public:
         std::string_view ownId{};            // the segment that opens it
         int reached = -1;                    // the furthest place it has taken a segment at
         int before = -1;                     // the place it stood at before the last segment it took
+        uint64_t serial = 0;                 // which loop this is: each loop opened gets the next number
         // Reaches the place of id; answers whether that place stood behind
         // the place reached before (the loop takes id, but out of order), and
         // then the loop stands at that place.
@@ -63,6 +64,15 @@ public:
         bool takesForward(std::string_view id) const;
     };
     std::vector<OpenLoop> openLoops;
+    uint64_t loopsOpened = 0;
+    // The last name read that took a branch of the guide's names, and the
+    // loop it stands in (by its serial): a name whose code no branch lists
+    // stands in the place of the next name after it.
+    struct LastName {
+        uint64_t loop = 0;
+        const void* branch = nullptr;
+    };
+    LastName lastName;
     bool probing = false;
     // Between a transaction set's ST and its SE.
     bool insideTransactionSet = false;

@@ -201,6 +201,7 @@ OpenLoopScope::OpenLoopScope(ParseContext& ctx, Segment& loop, const void* take,
     : ctx_(ctx) {
     ParseContext::OpenLoop open{&loop, take, wouldTake, findLoopPlaces(ctx.tranSet, loop.LoopID), loop.SegmentID()};
     if (loop.present()) open.took(open.ownId);
+    open.serial = ++ctx.loopsOpened;
     ctx.openLoops.push_back(open);
 }
 

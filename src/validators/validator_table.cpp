@@ -40,10 +40,27 @@ constexpr ValidatorEntry kValidators[] = {
 
 std::span<const ValidatorEntry> validatorTable() { return kValidators; }
 
+namespace {
+
+// The BHT02 of a set: its BHT's, or when the set holds its BHT out of
+// place (kept where it stood, not as the set's header), that BHT's, so
+// that a set whose BHT is out of order is still held to its rules.
+std::string bht02Of(const segST& st) {
+    const segBHT& bht = *st.SegmentBHT;
+    if (bht.present() || !bht.BHT02.empty()) return bht.BHT02;
+    colRecordStrings texts;
+    const_cast<segST&>(st).fncGET_RECORD_STRINGS(texts);  // lists the texts, changes nothing
+    for (const clsRecordString& r : texts)
+        if (r.RecordType == "BHT") return fncGetFieldValue(r.Record, 2, 0, st.delimiters());
+    return {};
+}
+
+}  // namespace
+
 std::string fncSelectionValue(const segST& st, By by) {
     switch (by) {
         case By::Nothing: return {};
-        case By::BHT02: return st.SegmentBHT->BHT02;
+        case By::BHT02: return bht02Of(st);
         case By::Guide: return st.TransmissionTypeCode.substr(0, 10);
     }
     return {};
@@ -52,6 +69,10 @@ std::string fncSelectionValue(const segST& st, By by) {
 const ValidatorEntry* fncSelectValidator(const segST& st, std::span<const ValidatorEntry> table) {
     for (const auto& row : table)
         if (row.st01 == st.ST01 && (row.by == By::Nothing || fncSelectionValue(st, row.by) == row.value)) return &row;
+    // A set without any BHT is not left unchecked: the first rules of its
+    // set report the BHT missing, and check the rest of the set.
+    for (const auto& row : table)
+        if (row.st01 == st.ST01 && row.by == By::BHT02) return fncSelectionValue(st, row.by).empty() ? &row : nullptr;
     return nullptr;
 }
 

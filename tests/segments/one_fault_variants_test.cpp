@@ -7,7 +7,9 @@
 //   that opens its loop) and one loop down (after the next segment that
 //   opens a loop);
 // - each segment that opens a loop moved with its body before the segment
-//   before it and after the segment after it.
+//   before it and after the segment after it;
+// - each set's SE written before the set's last segment;
+// - each name (NM1, N1) given a code in its first element that no guide lists.
 // For each changed file: every finding added stands on a moved segment, or
 // names a segment missing from a loop, or is a sum the move really changed;
 // every other segment keeps its loop ID; no finding of the file it came from
@@ -144,7 +146,7 @@ bool namesWhatTheMoveChanged(const std::string& row) {
     return !sourceId.empty() && sourceId != on && on != "SE";
 }
 
-enum class Change { Swap, Repeat, Up, Down, BlockBefore, BlockAfter };
+enum class Change { Swap, Repeat, Up, Down, BlockBefore, BlockAfter, TrailerEarly, NameCode };
 const char* nameOf(Change c) {
     switch (c) {
         case Change::Swap: return "swapped with the next";
@@ -153,6 +155,8 @@ const char* nameOf(Change c) {
         case Change::Down: return "moved one loop down";
         case Change::BlockBefore: return "moved with its body before the segment before it";
         case Change::BlockAfter: return "moved with its body after the segment after it";
+        case Change::TrailerEarly: return "its set's trailer one segment early";
+        case Change::NameCode: return "given a name code no guide lists";
     }
     return "";
 }
@@ -248,6 +252,12 @@ std::vector<Variant> variantsOf(const std::vector<std::string>& segs, const Outc
         const std::string id = idOf(segs[i]);
         if (id == "ST") st = i;
         const bool inside = st && i > st && id != "SE" && id != "ST" && id != "GE" && id != "IEA" && id != "GS";
+        if (id == "SE" && st && i - 1 > st) {
+            // the trailer before the set's last segment, which then stands between the SE and what follows
+            auto s = segs;
+            std::swap(s[i - 1], s[i]);
+            add(Change::TrailerEarly, i - 1, {segs[i - 1], "SE"}, s);
+        }
         if (id == "SE") st = 0;
         if (!inside) continue;
         const bool lastBeforeSe = idOf(segs[i + 1]) == "SE";
@@ -260,6 +270,13 @@ std::vector<Variant> variantsOf(const std::vector<std::string>& segs, const Outc
             auto s = segs;
             s.insert(s.begin() + static_cast<std::ptrdiff_t>(i) + 1, segs[i]);
             add(Change::Repeat, i, {segs[i]}, s);
+        }
+        if ((id == "NM1" || id == "N1") && segs[i].size() > id.size() + 1) {
+            // NM101 or N101 a code that no guide lists: the name keeps its place, and its loop what it takes
+            const size_t end = segs[i].find('*', id.size() + 1);
+            auto s = segs;
+            s[i] = id + "*9Z" + (end == std::string::npos ? std::string() : segs[i].substr(end));
+            add(Change::NameCode, i, {segs[i], s[i]}, s);
         }
         if (!opensLoop[i]) {
             const long p = parentOf[i];

@@ -40,7 +40,7 @@ TEST(ValidatorSelection, ByTypeRequestAndGuide) {
         {"278", "13", "13", "vld278REQ"},
         {"278", "11", "11", "vld278RSP"},
         {"278", "18", "18", ""},
-        {"278", "", "", ""},
+        {"278", "", "", "vld278REQ"},  // no BHT at all: checked, not left out (it reports the BHT missing)
         {"820", "", "", "vld820"},
         {"834", "", "", "vld834"},
         {"835", "", "", "vld835"},

@@ -1,6 +1,7 @@
 #include "segments/entity/segN1.h"
 
 #include "reader/codes_segment.h"
+#include "segments/entity/name_place.h"
 
 namespace velmora {
 
@@ -58,9 +59,21 @@ const segN1::Branch* segN1::branch() const {
     return nullptr;
 }
 
+// A party whose N101 no branch of its loop lists stands in the place of the
+// next party its loop takes, and takes that party's letter and segments.
+const segN1::Branch* segN1::placeOfUnlisted(const ParseContext& ctx, std::string_view next) const {
+    std::vector<const Branch*> here;
+    for (const auto& b : kBranches)
+        if (lkeyTranSetIDCode() == b.set && LoopID.compare(0, 4, b.loop) == 0) here.push_back(&b);
+    return nextNamePlace<Branch>(ctx, here, next,
+                                 [](const Branch& b, std::string_view id) { return idListed(b.children, id); });
+}
+
 void segN1::parseChildren(ParseContext& ctx, std::string& rec) {
     const Branch* b = branch();
+    if (!b && !N101.empty()) b = placeOfUnlisted(ctx, ctx.segmentId(rec));
     if (!b) return;
+    recordName(ctx, b);
     if (b->letter) LoopID += b->letter;
     loopOver(ctx, rec, [&](const std::string& id) {
         return idListed(b->children, id) && takeByKind(*this, ctx, rec, id, kChildKinds);

@@ -51,6 +51,9 @@ public:
     };
     static std::span<const Branch> branches();
     const Branch* branch() const;
+    // The branch whose place a party whose N101 no branch of its loop lists
+    // stands in (see nextNamePlace); nullptr when none.
+    const Branch* placeOfUnlisted(const ParseContext& ctx, std::string_view next) const;
 
     // The children a party's loop can hold, in the order of the record-text listing.
     struct ChildKind {

@@ -5,6 +5,7 @@
 #include "core/sorted_list.h"
 #include "reader/codes_segment.h"
 #include "segments/enrollment/segINS.h"
+#include "segments/entity/name_place.h"
 #include "segments/inquiry/segAAA.h"
 #include "segments/inquiry/segEB.h"
 #include "segments/inquiry/segEQ.h"
@@ -333,6 +334,18 @@ bool segNM1::declines(ParseContext& ctx, const std::string& rec) {
     return knownLoop && elsewhere && !inThisLoop;
 }
 
+const segNM1::Branch* segNM1::placeOfUnlisted(const ParseContext& ctx, std::string_view next) const {
+    const std::string set = loopSet();
+    if (set.empty()) return nullptr;
+    const std::string* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
+    std::vector<const Branch*> here;
+    forBranchesHere(set, lkeyHierarchLevelCode(), records, delimiters(), [&](const Branch& b) { here.push_back(&b); });
+    const Branch* b = nextNamePlace<Branch>(ctx, here, next, [&](const Branch& br, std::string_view id) {
+        return idListed(childrenOf(br, lkeyTransmissionTypeCode()), id);
+    });
+    return b && b->letter ? b : nullptr;
+}
+
 void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
     // a name without its NM1 reads on only where it carries on the body of
     // a name out of place (its branch found by that name's codes)
@@ -340,15 +353,20 @@ void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
     // the branch was found as the name was offered its segment (NM101 as read)
     const Branch* b = placed_;
     // A name whose code no branch lists takes what a name of its place
-    // takes, so that its own segments stay with it; it gets no letter.
+    // takes, so that its own segments stay with it. It stands in the place
+    // of the next name of its loop, and takes that name's letter.
     std::string unlisted;
+    const Branch* standsFor = nullptr;
     if (!b) {
         unlisted = unlistedChildren();
         if (unlisted.empty()) return;
+        standsFor = placeOfUnlisted(ctx, ctx.segmentId(rec));
     }
+    if (b || standsFor) recordName(ctx, b ? b : standsFor);
     // the letter names the loop for the children, the node and the listing;
     // the NM1's own order check has already run without it
     if (b && b->letter) LoopID += b->letter;
+    else if (standsFor) LoopID += standsFor->letter;
     const char* accepts = b ? childrenOf(*b, lkeyTransmissionTypeCode()) : unlisted.c_str();
     loopOver(ctx, rec, [&](const std::string& id) {
         return idListed(accepts, id) && takeByKind(*this, ctx, rec, id, kChildKinds);

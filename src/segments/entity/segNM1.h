@@ -94,6 +94,12 @@ public:
     // stands: every segment a name of that place takes ("" when no name
     // stands there).
     std::string unlistedChildren() const;
+    // The branch whose place a name whose NM101 no branch lists stands in:
+    // of the branches of its place, the first after the one the name before
+    // it in the same loop took, whose loop takes the two segments that
+    // follow the name (next and the one after it), or else next, or else the
+    // first after it. nullptr when that branch adds no letter to the loop ID.
+    const Branch* placeOfUnlisted(const ParseContext& ctx, std::string_view next) const;
 
     // The children a name loop can hold, in the order of the record-text listing.
     struct ChildKind {

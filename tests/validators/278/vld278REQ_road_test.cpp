@@ -3,6 +3,7 @@
 // under its segment, and the public samples' requests run through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -57,6 +58,22 @@ TEST(Vld278REQRoad, FindingsShowUnderTheirSegments) {
     EXPECT_EQ(errorRows(text), (std::vector<std::string>{"HL*7*5*SS*0 | <Error> UM1: Required Field Missing",
                                                          "HL*7*5*SS*0 | <Error> UM2: Required Field Missing",
                                                          "HL*7*5*SS*0 | <Error> UM09: Required Field Missing"}));
+}
+
+// A request whose BHT stands out of place (behind its first level) is still
+// held to the request's rules: a finding elsewhere in the set is not lost.
+TEST(Vld278REQRoad, ABHTOutOfPlaceStillChoosesTheRules) {
+    std::string text = test::readBytes(test::fixture("services_review_278.x12"));
+    text.replace(text.find("CRC*07*Y*01"), 11, "CRC*09*Y*01");
+    const std::string bht = "BHT*0078*13*REQ0001234*20070315*1230~\n";
+    const size_t at = text.find(bht);
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at, bht.size());
+    text.insert(text.find("NM1*X3*"), bht);  // after the first HL
+    const std::vector<std::string> rows = errorRows(text);
+    auto has = [&](const std::string& row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); };
+    EXPECT_TRUE(has("CRC*09*Y*01 | <Error> CRC01: Invalid Value"));
+    EXPECT_TRUE(has("BHT*0078*13*REQ0001234*20070315*1230 | <Error> BHT: Segment Out Of Order"));
 }
 
 // Every request (278 with BHT02 "13") among the public samples runs through.
