@@ -1,5 +1,7 @@
 #include "validators/validator_table.h"
 
+#include <optional>
+
 #include "segments/envelope/segST.h"
 #include "validators/820_834/vld820.h"
 
@@ -67,13 +69,22 @@ std::string fncSelectionValue(const segST& st, By by) {
 }
 
 const ValidatorEntry* fncSelectValidator(const segST& st, std::span<const ValidatorEntry> table) {
-    for (const auto& row : table)
-        if (row.st01 == st.ST01 && (row.by == By::Nothing || fncSelectionValue(st, row.by) == row.value)) return &row;
+    // each value read once: a BHT out of place is looked for among the set's texts
+    std::optional<std::string> values[3];
+    auto valueOf = [&](By by) -> const std::string& {
+        std::optional<std::string>& v = values[static_cast<size_t>(by)];
+        if (!v) v = fncSelectionValue(st, by);
+        return *v;
+    };
+    const ValidatorEntry* firstByBHT02 = nullptr;
+    for (const auto& row : table) {
+        if (row.st01 != st.ST01) continue;
+        if (row.by == By::Nothing || valueOf(row.by) == row.value) return &row;
+        if (row.by == By::BHT02 && !firstByBHT02) firstByBHT02 = &row;
+    }
     // A set without any BHT is not left unchecked: the first rules of its
     // set report the BHT missing, and check the rest of the set.
-    for (const auto& row : table)
-        if (row.st01 == st.ST01 && row.by == By::BHT02) return fncSelectionValue(st, row.by).empty() ? &row : nullptr;
-    return nullptr;
+    return firstByBHT02 && valueOf(By::BHT02).empty() ? firstByBHT02 : nullptr;
 }
 
 }  // namespace velmora

@@ -53,9 +53,13 @@ segN1::~segN1() = default;
 std::span<const segN1::Branch> segN1::branches() { return kBranches; }
 std::span<const segN1::ChildKind> segN1::childKinds() { return kChildKinds; }
 
+bool segN1::standsHere(const Branch& b) const {
+    return lkeyTranSetIDCode() == b.set && LoopID.compare(0, 4, b.loop) == 0;
+}
+
 const segN1::Branch* segN1::branch() const {
     for (const auto& b : kBranches)
-        if (lkeyTranSetIDCode() == b.set && LoopID.compare(0, 4, b.loop) == 0 && idListed(b.codes, N101)) return &b;
+        if (standsHere(b) && idListed(b.codes, N101)) return &b;
     return nullptr;
 }
 
@@ -64,7 +68,7 @@ const segN1::Branch* segN1::branch() const {
 const segN1::Branch* segN1::placeOfUnlisted(const ParseContext& ctx, std::string_view next) const {
     std::vector<const Branch*> here;
     for (const auto& b : kBranches)
-        if (lkeyTranSetIDCode() == b.set && LoopID.compare(0, 4, b.loop) == 0) here.push_back(&b);
+        if (standsHere(b)) here.push_back(&b);
     return nextNamePlace<Branch>(ctx, here, next,
                                  [](const Branch& b, std::string_view id) { return idListed(b.children, id); });
 }

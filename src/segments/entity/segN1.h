@@ -70,6 +70,8 @@ private:
     template <auto Slot> static void takeSingle(segN1& n, ParseContext& ctx, std::string& rec);
     template <auto Slot> static void takeRepeated(segN1& n, ParseContext& ctx, std::string& rec);
     static const ChildKind kChildKinds[];
+    // Whether a branch is one of the party's set and loop, whatever its codes.
+    bool standsHere(const Branch& b) const;
 };
 
 }  // namespace velmora
