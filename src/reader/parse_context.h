@@ -140,6 +140,7 @@ public:
             std::string start;
             std::vector<Kind> kinds;
             std::string text;  // the start's own: its codes choose the kind of loop that carries its body on
+            Segment* kept = nullptr;  // the start, kept where it stood with its finding
         };
         std::vector<Level> levels;
         std::string tranSet;
@@ -159,6 +160,9 @@ public:
         // the segment the loop stood at, without a segment of its own.
         bool carrying = false;
         std::string carried;
+        // Set while the loop that holds it reads a segment of its own that
+        // stands before the start's place: the body goes on waiting.
+        bool passing = false;
         bool open() const { return !levels.empty() && !heldBy && !bodyless; }
         bool wrapOpen() const { return wrapAt != SIZE_MAX; }
         void clear() {
@@ -166,11 +170,12 @@ public:
             wrapAt = SIZE_MAX;
             heldBy = nullptr;
             bodyless = false;
+            passing = false;
         }
         // A loop took segment s: the loop out of place waits for s's loop,
         // or ends when it waited already.
         void tookSegment(const Segment* s) {
-            if (levels.empty()) return;
+            if (levels.empty() || passing) return;
             if (heldBy) clear();
             else heldBy = s;
         }

@@ -226,6 +226,18 @@ public:
     std::string_view SegmentID() const override { return id_; }
     Kind kind() const { return kind_; }
 
+    // The start of a loop out of place whose body a loop made after it
+    // carries on: that loop's own findings (the checks of its start's
+    // elements and of what it holds) are shown here, on the start's text.
+    void carriedOnBy(Segment& loop) { carriedBy_ = &loop; }
+    void beforeDescribe() override {
+        if (!carriedBy_) return;
+        auto& theirs = carriedBy_->HIPAAErrors;
+        for (long i = 1; i <= theirs.Count(); ++i) HIPAAErrors.Add(std::make_shared<clsHIPAAError>(theirs.Item(i)));
+        theirs.Clear();
+        carriedBy_ = nullptr;
+    }
+
     // Unidentified segments that follow one another are one run: the first
     // keeps the finding and the node, the others only their texts (end to
     // end, each with its terminator) and their count, so that a run of junk
@@ -283,6 +295,7 @@ private:
     Kind kind_;
     long runLength_ = 1;
     std::string runTexts_;  // the texts of the run after the first, end to end
+    Segment* carriedBy_ = nullptr;  // described after this one, in the same set
 };
 
 }  // namespace
@@ -343,7 +356,8 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
         if (last.kind() == Kind::Unidentified) last.joinRun(ctx, rec);
         else keepForeign(ctx, rec, id, static_cast<int>(kind));
     } else {
-        keepForeign(ctx, rec, id, static_cast<int>(kind));
+        Segment& kept = keepForeign(ctx, rec, id, static_cast<int>(kind));
+        if (kind == Kind::OutOfOrder && misplaced.levels.size() == 1) misplaced.levels.front().kept = &kept;
     }
     ctx.outOfPlace = std::move(misplaced);
     return true;
@@ -377,7 +391,10 @@ bool Segment::keepWithMisplacedLoop(ParseContext& ctx, std::string& rec, const s
         return false;
     if (!ctx.outOfPlace.takes(id, rec)) return false;
     ParseContext::MisplacedLoop misplaced = std::move(ctx.outOfPlace);
-    keepForeign(ctx, rec, id, static_cast<int>(segForeign::Kind::OfALoopOutOfOrder));
+    Segment& kept = keepForeign(ctx, rec, id, static_cast<int>(segForeign::Kind::OfALoopOutOfOrder));
+    // a loop opened inside the loop out of place
+    if (misplaced.levels.size() > 1 && !misplaced.levels.back().kept && misplaced.levels.back().start == id)
+        misplaced.levels.back().kept = &kept;
     ctx.outOfPlace = std::move(misplaced);
     return true;
 }
@@ -413,11 +430,11 @@ Segment& Segment::keepOutOfPlace(ParseContext& ctx, std::unique_ptr<Segment> chi
     return keepAmongForeign(*this, foreign_, std::move(child), id);
 }
 
-void Segment::keepForeign(ParseContext& ctx, std::string& rec, const std::string& id, int kind) {
+Segment& Segment::keepForeign(ParseContext& ctx, std::string& rec, const std::string& id, int kind) {
     auto seg = std::make_unique<segForeign>(id, static_cast<segForeign::Kind>(kind));
     seg->LoopID = LoopID;
     seg->parse(ctx, rec);
-    keepAmongForeign(*this, foreign_, std::move(seg), id);
+    return keepAmongForeign(*this, foreign_, std::move(seg), id);
 }
 
 bool Segment::gatherForeign(colRecordStrings& data) {
@@ -488,15 +505,30 @@ void Segment::carryMisplacedBody(ParseContext& ctx, std::string& rec) {
     // the level it carries on is the outermost one left of the loop out of
     // place; a level inside it is carried on by a loop this one makes
     ParseContext::MisplacedLoop& m = ctx.outOfPlace;
-    rec = std::exchange(m.carried, std::string());
+    // while it reads on, the loop stands for its start: the loops inside it
+    // that are chosen by their parent's text are handed the start's text
+    if (Segment* kept = m.levels.front().kept) static_cast<segForeign*>(kept)->carriedOnBy(*this);
+    std::string start = std::exchange(rec, std::exchange(m.carried, std::string()));
+    ctx.elements.split(start, ctx.delims);
+    loadFields(ctx.elements);
+    std::string type(ctx.segmentId(start));
+    std::string key = type;
+    RecordStrings.keepText(std::move(start), std::move(type), key);
     m.levels.erase(m.levels.begin());
     if (m.wrapAt != SIZE_MAX) m.wrapAt = m.wrapAt == 0 ? SIZE_MAX : m.wrapAt - 1;
     if (m.levels.empty()) m.clear();
     else m.heldBy = this;
     parseChildren(ctx, rec);
     if (m.heldBy == this) m.clear();
-    // kept among its parent's segments out of place, out of its data
-    ctx.childOutOfPlace = this;
+    // it has no segment of its own: the start is kept where it stood
+    RecordStrings.Remove(1);
+}
+
+bool Segment::takesAheadOfMisplacedStart(const ParseContext& ctx, const std::string& id, const std::string& start) {
+    if (ctx.openLoops.empty() || id == start || fncIsLoopStartSegment(ctx.tranSet, id)) return false;
+    const ParseContext::OpenLoop& l = ctx.openLoops.back();
+    const int p = placeOf(l.places, id);
+    return p >= 0 && p >= l.reached && p < placeOf(l.places, start);
 }
 
 bool Segment::carriesMisplacedBody(ParseContext& ctx, const std::string& rec, const std::string& id, bool takesId,
@@ -623,6 +655,7 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
     bool result = present();
     NodeKey childParent = parentKey;
     if (present()) {
+        beforeDescribe();
         const bool errs = showsFindings() && HIPAAErrors.Count() > 0;
         // the text as the file holds it is shown in place, without a copy
         const std::string_view text = textAt_ == std::string_view::npos ? std::string_view(ownText())

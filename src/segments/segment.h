@@ -276,6 +276,8 @@ protected:
     // Whether the node walk shows this segment's findings (its severity and
     // error rows); classes that only keep them answer false.
     virtual bool showsFindings() const { return true; }
+    // Called as the node walk reaches the segment, before its findings are shown.
+    virtual void beforeDescribe() {}
     // The children in the fixed order of the record-string listing.
     void registerSlots(std::initializer_list<SlotRef> slots) {
         setSlots(nullptr, {slots.begin(), slots.size()});
@@ -304,7 +306,12 @@ protected:
             // that start's kind, made here, carries it on
             if (ctx.outOfPlace.heldBy == this) {
                 const std::string start = ctx.outOfPlace.levels.front().start;
-                if (carriesMisplacedBody(ctx, rec, id, wouldTake(ctx, take, id), wouldTake(ctx, take, start))) {
+                const bool takesId = wouldTake(ctx, take, id);
+                // a segment of this loop's own that stands before the start's
+                // place is read first: the body waits for it
+                if (takesId && takesAheadOfMisplacedStart(ctx, id, start)) {
+                    ctx.outOfPlace.passing = true;
+                } else if (carriesMisplacedBody(ctx, rec, id, takesId, wouldTake(ctx, take, start))) {
                     const uint64_t before = ctx.reader.bytesRead();
                     bool behind = false;
                     const int reached = open.took(start, behind);
@@ -335,6 +342,7 @@ protected:
             const int reached = open.took(id, behind);
             const bool taken = take(id);
             const bool declined = std::exchange(ctx.declined, false);
+            if (std::exchange(ctx.outOfPlace.passing, false) && (!taken || declined)) ctx.outOfPlace.clear();
             if (!taken || declined) {
                 open.giveBack(reached);
                 if (!passOverForeign(ctx, rec, id, declined)) return;
@@ -382,6 +390,10 @@ protected:
     // start it takes (takesStart), carries that loop's body on at id: it
     // does not take id itself (takesId), and the loop out of place holds id
     // going forward. Otherwise the loop out of place ends here.
+    // Whether this loop (the innermost open one) takes id, a segment that
+    // opens no loop, at or after the place it stands at and before the place
+    // of start.
+    static bool takesAheadOfMisplacedStart(const ParseContext& ctx, const std::string& id, const std::string& start);
     static bool carriesMisplacedBody(ParseContext& ctx, const std::string& rec, const std::string& id, bool takesId,
                                      bool takesStart);
     // Reads on, in place of its own segment, the body of the loop out of
@@ -392,7 +404,7 @@ protected:
     // finding of its own, and reads on; false (nothing done) otherwise.
     bool keepWithMisplacedLoop(ParseContext& ctx, std::string& rec, const std::string& id);
     // Keeps the current segment here as a foreign one of the kind given.
-    void keepForeign(ParseContext& ctx, std::string& rec, const std::string& id, int kind);
+    Segment& keepForeign(ParseContext& ctx, std::string& rec, const std::string& id, int kind);
     // Appends the texts of the foreign segments this loop holds.
     bool gatherForeign(colRecordStrings& data);
     // A second occurrence of a single child: where the guide allows the

@@ -89,12 +89,15 @@ const Fault kFaults[] = {
     {"820 remittance ahead of its entity", "vld820_clean.x12", "RMR*IK*INVOICE1", "PER*IC*JOHN", nullptr,
      {"@ | <Error> RMR: Segment Out Of Order"}},
     // a name that belongs to the level after it, by its code: its body after
-    // the level's HL is carried on in a name of that level, and the level
-    // reads as without its name
+    // the level's HL is carried on in a name of that level, which the level
+    // counts as its name
     {"837P billing provider name ahead of its level's HL", "other_subscriber_837p.x12", "HL*1**20*1", "NM1*85",
-     nullptr,
-     {"NM1*85*2*RIVERSIDE CLINIC*****24*587654321 | <Error> NM1: Segment Out Of Order",
-      "@ | <Error> NM1: Required Segment Missing: Billing Provider"}},
+     nullptr, {"NM1*85*2*RIVERSIDE CLINIC*****24*587654321 | <Error> NM1: Segment Out Of Order"}},
+    // the loop that carries a claim's body on is the claim to the validators
+    // (the payment still balances), and the service lines inside it are
+    // chosen by the claim's text; the LX reads its own TS3 first
+    {"835 claim ahead of its LX", "remit835.x12", "LX*1", "CLP*CLAIM1", nullptr,
+     {"CLP*CLAIM1*1*300*180*20*MC*PAYERCLAIM1*11 | <Error> CLP: Segment Out Of Order"}, 2},
     // a segment between the SE and the GE is passed over with its finding; GE and IEA are still read
     {"835 segment after the SE", "remit835.x12", "REF*1L*GROUP1", "SE*40*0001", nullptr,
      {"@ | <Error> REF*1L*GROUP1~: Unable to identify this Segment ID Code as typed"}, 1, true},
@@ -180,6 +183,28 @@ TEST(MisplacedSegment, CostsOneFindingAndNoSegmentAfterItChangesLoop) {
         for (const auto& r : f.added) expected.push_back(r[0] == '@' ? segment + r.substr(1) : r);
         EXPECT_EQ(without(after, before), expected);
     }
+}
+
+// The findings of a loop that carries on the body of a loop out of place,
+// its start's own among them, stand on that start where it stood: a claim
+// ahead of its LX keeps its wrong status code and its own balance.
+TEST(MisplacedSegment, ACarriedLoopsFindingsStandOnItsStart) {
+    std::vector<std::string> clean = splitSegments(readBytes(fixture("remit835.x12")));
+    const size_t clp = indexOf(clean, "CLP*CLAIM1");
+    clean[clp] = "CLP*CLAIM1*99*300*170*20*MC*PAYERCLAIM1*11";
+    std::vector<std::string> faulty = clean;
+    const size_t lx = indexOf(faulty, "LX*1");
+    // LX and TS3 after the claim's CLP
+    std::rotate(faulty.begin() + static_cast<std::ptrdiff_t>(lx), faulty.begin() + static_cast<std::ptrdiff_t>(lx + 2),
+                faulty.begin() + static_cast<std::ptrdiff_t>(clp + 1));
+    TempFile cleanFile(joinSegments(clean)), faultyFile(joinSegments(faulty));
+    const std::vector<std::string> before = errorRows(cleanFile.path.string());
+    const std::vector<std::string> after = errorRows(faultyFile.path.string());
+    ASSERT_EQ(std::count_if(before.begin(), before.end(),
+                            [](const std::string& r) { return r.rfind("CLP*CLAIM1*99", 0) == 0; }),
+              2);  // CLP02 and the claim's balance
+    EXPECT_EQ(without(before, after), std::vector<std::string>{});
+    EXPECT_EQ(without(after, before), std::vector<std::string>{clean[clp] + " | <Error> CLP: Segment Out Of Order"});
 }
 
 }  // namespace
