@@ -73,6 +73,15 @@ public:
         const void* branch = nullptr;
     };
     LastName lastName;
+    // The names whose code no branch lists that stand in the places of
+    // branches, in the loop they stand in (the last loop that had one): a
+    // name of such a branch's own code read after them in the same loop
+    // takes the place back.
+    struct StandIns {
+        uint64_t loop = 0;
+        std::vector<std::pair<const void*, Segment*>> names;  // branch, name
+    };
+    StandIns standIns;
     bool probing = false;
     // Between a transaction set's ST and its SE.
     bool insideTransactionSet = false;

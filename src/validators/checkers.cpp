@@ -11,6 +11,7 @@
 #include "segments/entity/segDMG.h"
 #include "segments/entity/segN3.h"
 #include "segments/entity/segN4.h"
+#include "segments/entity/segNM1.h"
 #include "segments/entity/segPER.h"
 #include "segments/envelope/segHL.h"
 #include "segments/inquiry/segAAA.h"
@@ -47,6 +48,21 @@ void fncCheckCode(Checks& c, Segment& on, std::string_view source, std::string_v
 void fncCheckCode(Checks& c, Segment& on, std::string_view source, std::string_view value,
                   std::initializer_list<std::string_view> allowed, const CodeRule& rule) {
     fncCheckCode(c, on, source, value, std::span<const std::string_view>(allowed.begin(), allowed.size()), rule);
+}
+
+std::string_view fncNameCode(Checks& c, segNM1& nm1, const std::function<bool(std::string_view)>& known) {
+    const std::string_view role = nm1.roleCode();
+    if (role == nm1.NM101 || known(nm1.NM101) || !known(role)) return nm1.NM101;
+    fncCheckCode(c, nm1, "NM101", nm1.NM101, std::span<const std::string_view>{});
+    return role;
+}
+
+std::string_view fncNameCode(Checks& c, segNM1& nm1, std::span<const std::string_view> codes) {
+    return fncNameCode(c, nm1, [&](std::string_view code) { return isOneOf(code, codes); });
+}
+
+std::string_view fncNameCode(Checks& c, segNM1& nm1, std::initializer_list<std::string_view> codes) {
+    return fncNameCode(c, nm1, std::span<const std::string_view>(codes.begin(), codes.size()));
 }
 
 void fncCheckRequired(Checks& c, Segment& on, std::string_view source, std::string_view value, Grade g) {

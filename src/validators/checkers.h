@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -83,6 +84,14 @@ void fncCheckCode(Checks& c, Segment& on, std::string_view source, std::string_v
                   const CodeRule& rule = {});
 void fncCheckCode(Checks& c, Segment& on, std::string_view source, std::string_view value,
                   std::initializer_list<std::string_view> allowed, const CodeRule& rule = {});
+// The code the checks of a name go by, one of codes: its NM101, or for a
+// name whose NM101 no guide lists, the code of the name whose place it
+// stands in (segNM1::roleCode), and then its NM101 gets "Invalid Value"
+// here. A name that stands in no place of codes answers its NM101.
+std::string_view fncNameCode(Checks& c, segNM1& nm1, std::span<const std::string_view> codes);
+std::string_view fncNameCode(Checks& c, segNM1& nm1, std::initializer_list<std::string_view> codes);
+// The same where known(code) tells the codes the caller has rules for.
+std::string_view fncNameCode(Checks& c, segNM1& nm1, const std::function<bool(std::string_view)>& known);
 // Empty gives "Required Field Missing".
 void fncCheckRequired(Checks& c, Segment& on, std::string_view source, std::string_view value,
                       Grade g = {0, 2, 1});

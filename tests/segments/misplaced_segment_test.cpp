@@ -50,7 +50,7 @@ const Fault kFaults[] = {
     {"837D claim name with a code the guide has no loop for", "providers_837d.x12", "NM1*DN*1*WATSON", nullptr,
      "NM1*DN|NM1*71", {"@ | <Error> NM101: Invalid Value"}},
     {"837P payer name NM1*IN in place of NM1*PR", "claim_837p.x12", "NM1*PR*2*KEYSTONE", nullptr, "NM1*PR|NM1*IN",
-     {"HL*2*1*22*0 | <Error> NM1: Required Segment Missing: Payer", "@ | <Error> NM101: Invalid Value"}},
+     {"@ | <Error> NM101: Invalid Value"}},
     {"837P subscriber level with an empty HL03", "claim_837p.x12", "HL*2*1*22*0", nullptr, "*22*|**",
      {"@ | <Error> HL03: Required Field Missing"}},
     {"837P REF behind the contact in the billing provider name", "claim_837p.x12", "REF*1C*A12345", "PER*IC*MARY",

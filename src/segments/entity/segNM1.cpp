@@ -346,6 +346,12 @@ const segNM1::Branch* segNM1::placeOfUnlisted(const ParseContext& ctx, std::stri
     return b && b->letter ? b : nullptr;
 }
 
+std::string_view segNM1::roleCode() const {
+    if (!standsFor_) return NM101;
+    const std::string_view codes = standsFor_->codes;
+    return codes.substr(0, codes.find(' '));
+}
+
 void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
     // a name without its NM1 reads on only where it carries on the body of
     // a name out of place (its branch found by that name's codes)
@@ -361,8 +367,24 @@ void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
         unlisted = unlistedChildren();
         if (unlisted.empty()) return;
         standsFor = placeOfUnlisted(ctx, ctx.segmentId(rec));
+        standsFor_ = standsFor;
     }
     if (b || standsFor) recordName(ctx, b ? b : standsFor);
+    if (!ctx.openLoops.empty()) {
+        ParseContext::StandIns& in = ctx.standIns;
+        const uint64_t loop = ctx.openLoops.back().serial;
+        if (standsFor) {
+            if (in.loop != loop) in = {loop, {}};
+            in.names.emplace_back(standsFor, this);
+        } else if (b && in.loop == loop && !in.names.empty()) {
+            // the loop still stands open, and the names in it
+            std::erase_if(in.names, [&](const std::pair<const void*, Segment*>& n) {
+                if (n.first != b) return false;
+                static_cast<segNM1*>(n.second)->standsFor_ = nullptr;
+                return true;
+            });
+        }
+    }
     // the letter names the loop for the children, the node and the listing;
     // the NM1's own order check has already run without it
     if (b && b->letter) LoopID += b->letter;

@@ -100,6 +100,9 @@ public:
     // follow the name (next and the one after it), or else next, or else the
     // first after it. nullptr when that branch adds no letter to the loop ID.
     const Branch* placeOfUnlisted(const ParseContext& ctx, std::string_view next) const;
+    // The code the name is read by: its NM101, or for a name whose NM101 no
+    // branch lists, the first code of the name whose place it stands in.
+    std::string_view roleCode() const;
 
     // The children a name loop can hold, in the order of the record-text listing.
     struct ChildKind {
@@ -126,6 +129,7 @@ private:
     template <auto Slot> static void takeBelowName(segNM1& n, ParseContext& ctx, std::string& rec);
     static const ChildKind kChildKinds[];
     const Branch* placed_ = nullptr;  // the branch its segment selected, found as it was offered
+    const Branch* standsFor_ = nullptr;  // the branch whose place it stands in, its NM101 listed by none
 };
 
 }  // namespace velmora

@@ -45,8 +45,8 @@ bool vld837Claim::fncValidateBillingProvider() {
         long billing = 0, payTo = 0;
         for (segNM1& nm1 : hl.IndividualOrgEntities) {
             c.include(fncValidateNM1_BillingProvider(nm1));
-            if (nm1.NM101 == "85") ++billing;
-            if (nm1.NM101 == "87") ++payTo;
+            if (nm1.roleCode() == "85") ++billing;
+            if (nm1.roleCode() == "87") ++payTo;
         }
         if (billing == 0) c.raise(hl, {2, 2, 0}, "NM1", "Required Segment Missing: Billing Provider");
         fncCheckRepeat(c, hl, "NM1", billing, {1, "Billing Provider Name"});
@@ -62,12 +62,13 @@ bool vld837Claim::fncValidateNM1_BillingProvider(segNM1& prmNM1) {
     Checks c(*this, nm1);
     const Guide837& g = guide();
     const NameParts parts = g.providerPersonNames ? NameParts::Person : NameParts::Organization;
-    if (nm1.NM101 == "85") {
+    const std::string_view role = fncNameCode(c, nm1, {"85", "87"});
+    if (role == "85") {
         checkNameRows(c, nm1, {g.providerNM102Codes, parts, kProviderIds, true});
         checkRequiredAddress(c, nm1);
         checkProviderREFs(c, nm1, billingRefRules(g));
         if (g.billingContactsChecked) checkClaimContacts(c, nm1, g.billingContactRepeatLabel);
-    } else if (nm1.NM101 == "87") {
+    } else if (role == "87") {
         checkNameRows(c, nm1, {g.providerNM102Codes, parts, kProviderIds});
         checkRequiredAddress(c, nm1);
         checkProviderREFs(c, nm1, payToRefRules(g));

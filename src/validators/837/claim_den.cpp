@@ -231,7 +231,7 @@ void checkNames(Checks& c, Segment& owner, colNM1& names, std::span<const RefKin
     Tally counted(kinds);
     for (segNM1& nm1 : names) {
         c.include(validate(nm1));
-        counted.count(nm1.NM101);
+        counted.count(nm1.roleCode());
     }
     counted.raiseExceeded(c, owner, kLoopHigh, "NM1");
 }

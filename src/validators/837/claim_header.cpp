@@ -63,8 +63,8 @@ bool vld837Claim::fncValidateHeader() {
     long submitters = 0, receivers = 0;
     for (segNM1& nm1 : st.IndividualOrgEntities) {
         c.include(fncValidateNM1_SubmitterReceiver(nm1));
-        if (nm1.NM101 == "41") ++submitters;
-        if (nm1.NM101 == "40") ++receivers;
+        if (nm1.roleCode() == "41") ++submitters;
+        if (nm1.roleCode() == "40") ++receivers;
     }
     if (submitters == 0) c.raise({2, 2, 0}, "NM1", "Required Segment Missing: Submitter");
     if (receivers == 0) c.raise({2, 2, 0}, "NM1", "Required Segment Missing: Receiver");
@@ -80,11 +80,12 @@ bool vld837Claim::fncValidateHeader() {
 bool vld837Claim::fncValidateNM1_SubmitterReceiver(segNM1& prmNM1) {
     segNM1& nm1 = prmNM1;
     Checks c(*this, nm1);
-    if (nm1.NM101 == "41") {
+    const std::string_view role = fncNameCode(c, nm1, {"41", "40"});
+    if (role == "41") {
         checkNameRows(c, nm1, kSubmitterRows);
         if (nm1.Contacts.Count() == 0) c.raise({2, 2, 0}, "PER", kRequiredSegmentMissing);
         else checkClaimContacts(c, nm1, {});
-    } else if (nm1.NM101 == "40") {
+    } else if (role == "40") {
         checkNameRows(c, nm1, kReceiverRows);
     } else {
         fncCheckCode(c, nm1, "NM101", nm1.NM101, {"41", "40"});

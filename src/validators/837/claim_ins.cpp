@@ -508,7 +508,7 @@ bool vld837Claim::fncValidateClaimINS(segCLM& prmCLM, const std::string& prmOwne
     Tally providers(kProviderKinds);
     for (segNM1& nm1 : prmCLM.IndividualOrgEntities) {
         c.include(fncValidateNM1_Claim(nm1, prmOwner));
-        providers.count(nm1.NM101);
+        providers.count(nm1.roleCode());
     }
     providers.raiseExceeded(c, prmCLM, kRepeat, "NM1");
     for (segSBR_LOOP& other : prmCLM.SubscriberInfoObjects) c.include(fncValidateOtherSubscriber(other));

@@ -230,7 +230,7 @@ bool vld837Claim::fncValidateClaimPRO(segCLM& prmCLM, const std::string& prmOwne
     Tally providers(kProviderKinds);
     for (segNM1& nm1 : clm.IndividualOrgEntities) {
         c.include(fncValidateNM1_Claim(nm1, prmOwner));
-        providers.count(nm1.NM101);
+        providers.count(nm1.roleCode());
     }
     providers.raiseExceeded(c, clm, "NM1");
 

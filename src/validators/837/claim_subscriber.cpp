@@ -276,7 +276,7 @@ bool vld837Claim::fncValidateSubscriber() {
         for (segNM1& nm1 : hl.IndividualOrgEntities) {
             c.include(fncValidateNM1_Subscriber(nm1, subscriberIsPatient));
             for (size_t k = 0; k < kinds.size() && k < counts.size(); ++k)
-                if (nm1.NM101 == kinds[k]) ++counts[k];
+                if (nm1.roleCode() == kinds[k]) ++counts[k];
         }
         auto count = [&](sv kind) {
             for (size_t k = 0; k < kinds.size() && k < counts.size(); ++k)
@@ -303,19 +303,20 @@ bool vld837Claim::fncValidateNM1_Subscriber(segNM1& prmNM1, const bool& subscrib
     segNM1& nm1 = prmNM1;
     Checks c(*this, nm1);
     const Guide837& g = guide();
-    if (!isOneOf(nm1.NM101, g.subscriberNameKinds)) {
+    const std::string_view role = fncNameCode(c, nm1, g.subscriberNameKinds);
+    if (!isOneOf(role, g.subscriberNameKinds)) {
         fncCheckCode(c, nm1, "NM101", nm1.NM101, g.subscriberNameKinds);
         return c.ok();
     }
-    if (nm1.NM101 == "IL") {
+    if (role == "IL") {
         checkSubscriberNameRows(c, nm1, g);
         checkPatientDetails(c, nm1, g, subscriberIsPatient);
         checkSubscriberREFs(c, nm1, g);
-    } else if (nm1.NM101 == "PR") {
+    } else if (role == "PR") {
         checkPayer(c, nm1, g);
-    } else if (nm1.NM101 == "QD") {
+    } else if (role == "QD") {
         checkResponsibleParty(c, nm1);
-    } else if (nm1.NM101 == "AO") {
+    } else if (role == "AO") {
         checkCardHolder(c, nm1, g);
     }
     return c.ok();
@@ -342,7 +343,7 @@ bool vld837Claim::fncValidatePatient() {
         long patients = 0;
         for (segNM1& nm1 : hl.IndividualOrgEntities) {
             c.include(fncValidateNM1_Patient(nm1));
-            if (nm1.NM101 == kPatient[0]) ++patients;
+            if (nm1.roleCode() == kPatient[0]) ++patients;
         }
         if (patients == 0) c.raise(hl, {2, 2, 0}, "NM1", "Required Segment Missing: Patient");
         if (g.patientNameLimit > 0) fncCheckRepeat(c, hl, "NM1", patients, {g.patientNameLimit, "Patient Name"});
@@ -356,7 +357,7 @@ bool vld837Claim::fncValidateNM1_Patient(segNM1& prmNM1) {
     segNM1& nm1 = prmNM1;
     Checks c(*this, nm1);
     const Guide837& g = guide();
-    if (nm1.NM101 != kPatient[0]) {
+    if (fncNameCode(c, nm1, kPatient) != kPatient[0]) {
         fncCheckCode(c, nm1, "NM101", nm1.NM101, kPatient);
         return c.ok();
     }

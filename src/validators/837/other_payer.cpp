@@ -297,7 +297,8 @@ void checkAdjudicationDates(Checks& c, segNM1& nm1, const DateRows& rows) {
 bool vld837Claim::fncValidateNM1_OtherSubscriber(segNM1& prmNM1) {
     Checks c(*this, prmNM1);
     const OtherPayerGuide& g = otherPayerGuide(guide().kind);
-    const NameKind* kind = kindOf(g, prmNM1.NM101);
+    const NameKind* kind = kindOf(
+        g, std::string(fncNameCode(c, prmNM1, [&](sv code) { return kindOf(g, std::string(code)) != nullptr; })));
     if (!kind) {
         // No kind of this guide: NM101 alone is reported, where the guide reports it.
         if (g.unknownReported) fncCheckCode(c, prmNM1, "NM101", prmNM1.NM101, std::span<const sv>{});

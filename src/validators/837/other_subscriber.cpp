@@ -129,7 +129,7 @@ void checkKindCounts(Checks& c, Segment& owner, sv source, std::span<const Count
 // NM102 "1"; a loop without such a name is not.
 bool otherSubscriberIsPerson(segSBR_LOOP& sbr) {
     for (segNM1& nm1 : sbr.IndividualOrgEntities)
-        if (nm1.NM101 == "IL") return nm1.NM102 == "1";
+        if (nm1.roleCode() == "IL") return nm1.NM102 == "1";
     return false;
 }
 
@@ -198,7 +198,7 @@ bool vld837Claim::fncValidateOtherSubscriber(segSBR_LOOP& prmSBR) {
     std::array<long, kMaxKinds> names{};
     for (segNM1& nm1 : prmSBR.IndividualOrgEntities) {
         c.include(fncValidateNM1_OtherSubscriber(nm1));
-        const size_t k = kindOf(g.names, nm1.NM101);
+        const size_t k = kindOf(g.names, nm1.roleCode());
         if (k < g.names.size()) ++names[k];
     }
     checkKindCounts(c, prmSBR, "NM1", g.names, names);

@@ -339,7 +339,12 @@ void checkContacts(Checks& c, segNM1& nm1) {
 // name belongs to a claim of a subscriber level.
 bool checkProvider(Validator& v, segNM1& nm1, const ProviderTable& table, CodeList prv02, bool subscriberClaim) {
     Checks c(v, nm1);
-    const ProviderKind* kind = kindOf(table, nm1.NM101);
+    // a table that lets names of no kind pass reads a name by its NM101 alone
+    const ProviderKind* kind =
+        table.otherNamesReported
+            ? kindOf(table, std::string(fncNameCode(
+                                c, nm1, [&](sv code) { return kindOf(table, std::string(code)) != nullptr; })))
+            : kindOf(table, nm1.NM101);
     if (!kind) {
         if (table.otherNamesReported) fncCheckCode(c, nm1, "NM101", nm1.NM101, CodeList{});
         return c.ok();

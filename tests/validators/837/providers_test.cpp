@@ -204,8 +204,15 @@ const char* const kSupervising = "NM1*DQ*1*CASEY*MARGARET****24*587650002";
 
 TEST(Providers837, ProfessionalClaimNames) {
     runProviderCases<vld837PRO>(professional(), {
+        // a name of no kind stands in the place of the name it replaced, and
+        // its own elements and segments are checked as that name's
         {"no kind", "NM1*QB*2*HARBOR IMAGING*****24*587650000~REF*G2*HI3344",
-         "NM1*XX*1******MI*5~REF*ZZ*HI3344", {{kInv, "NM101", "NM1*XX", 0, 0, 1}}},
+         "NM1*XX*1******MI*5~REF*ZZ*HI3344",
+         {{kInv, "NM101", "NM1*XX", 0, 0, 1},
+          {kReq, "NM103", "NM1*XX", 0, 2, 1},
+          {kReq, "NM104", "NM1*XX", 0, 2, 1},
+          {kInv, "NM108", "NM1*XX", 0, 0, 1},
+          {kInv, "REF01", "REF*ZZ", 0, 0, 1}}},
         {"NM101 empty", "NM1*QB*2*HARBOR IMAGING", "NM1**2*HARBOR IMAGING", {{kReq, "NM101", "NM1**2", 0, 2, 1}}},
         {"NM101 in lower case", "NM1*DQ*1*CASEY", "NM1*dq*1*CASEY", {{kInv, "NM101", "NM1*dq", 0, 0, 1}}},
         {"rendering NM108 34", kRendering, "NM1*82*1*KILDARE*BEN****34*123456789", {}},
@@ -641,7 +648,7 @@ TEST(Providers837, DentalLineNames) {
     runProviderCases<vld837DEN>(dental(), {
         {"NM101 DK", kDenLineAssistant + std::string("~PRV*AS*ZZ*1223X0400X~REF*G2*LAS7788"),
          "NM1*DK*1*FANG*PAULA****34*234567890~PRV*AS*ZZ*1223X0400X~REF*ZZ",
-         {{kInv, "NM101", "NM1*DK", 0, 0, 1}}},
+         {{kInv, "NM101", "NM1*DK", 0, 0, 1}, {kInv, "REF01", "REF*ZZ", 0, 0, 1}, {kReq, "REF02", "REF*ZZ", 0, 2, 1}}},
         {"NM101 empty", kDenLineAssistant, "NM1**1*FANG*PAULA****34*234567890", {{kReq, "NM101", "NM1**1", 0, 2, 1}}},
         {"rendering organization without first name", kDenLineRendering, "NM1*82*2*MOLAR*****34*123456789", {}},
         {"rendering person without first name", kDenLineRendering, "NM1*82*1*MOLAR*****34*123456789",

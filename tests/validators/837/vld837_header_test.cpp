@@ -151,8 +151,8 @@ TEST(Vld837Header, SubmitterAndReceiverNames) {
           {kNotUsed, "NM107", "NM1*40", 0, 2, 2}}},
         {"receiver NM108 and NM109", "*46*66783JJT~", "*24*~",
          {{kInv, "NM108", "NM1*40", 0, 0, 1}, {kReq, "NM109", "NM1*40", 0, 2, 2}}},
-        {"receiver NM101 empty", "NM1*40*2*KEYSTONE", "NM1**2*KEYSTONE",
-         {{kReq, "NM101", "NM1**2", 0, 2, 1}, {"Required Segment Missing: Receiver", "NM1", kST, 2, 2, 0}}},
+        // the name still stands in the receiver's place
+        {"receiver NM101 empty", "NM1*40*2*KEYSTONE", "NM1**2*KEYSTONE", {{kReq, "NM101", "NM1**2", 0, 2, 1}}},
     });
 }
 

@@ -95,10 +95,11 @@ TEST(Vld837Subscriber, LevelFindings) {
           {kReqSegment, "DMG", kSubscriber, 2, 2, 1},
           {"Segment Repeat Count Exceeded: Subscriber Name", "NM1", kSub, 1, 2, 1}}},
         {"no payer", kProPayer + "~\n", "", {{"Required Segment Missing: Payer", "NM1", kSub, 2, 2, 0}}},
+        // a name of no kind in the payer's place is checked as the payer
         {"a name of no kind", kProPayer, "NM1*XX*2*KEYSTONE",
-         {{kInv, "NM101", "NM1*XX", 0, 0, 1}, {"Required Segment Missing: Payer", "NM1", kSub, 2, 2, 0}}},
+         {{kInv, "NM101", "NM1*XX", 0, 0, 1}, {kReq, "NM108", "NM1*XX", 0, 2, 1}, {kReq, "NM109", "NM1*XX", 0, 2, 2}}},
         {"NM101 empty", kProPayer, "NM1**2*KEYSTONE",
-         {{kReq, "NM101", "NM1**", 0, 2, 1}, {"Required Segment Missing: Payer", "NM1", kSub, 2, 2, 0}}},
+         {{kReq, "NM101", "NM1**", 0, 2, 1}, {kReq, "NM108", "NM1**", 0, 2, 1}, {kReq, "NM109", "NM1**", 0, 2, 2}}},
         {"two responsible parties", kProPayer, kProPayer + "~\nNM1*QD*1*SMITH*JOE~\nN3*1 A ST~\nN4*MIAMI*FL*33413~\n"
                                               "NM1*QD*1*SMITH*JOE~\nN3*1 A ST~\nN4*MIAMI*FL*33413",
          {{"Segment Repeat Count Exceeded: Responsible Party Name", "NM1", kSub, 1, 2, 1}}},
@@ -311,9 +312,9 @@ TEST(Vld837Patient, LevelFindings) {
          {{kReqSegment, "N3", "NM1*QC", 2, 2, 1}, {kReqSegment, "N4", "NM1*QC", 2, 2, 1},
           {kReqSegment, "DMG", "NM1*QC", 2, 2, 1},
           {"Segment Repeat Count Exceeded: Patient Name", "NM1", kLevel, 1, 2, 1}}},
-        {"only a subscriber's name", kPatientName, "NM1*IL*1*SMITH*ANN",
-         {{kInv, "NM101", "NM1*IL*1*SMITH*ANN", 0, 0, 1}, missingPatient}},
-        {"NM101 empty", kPatientName, "NM1**1*SMITH*ANN", {{kReq, "NM101", "NM1**", 0, 2, 1}, missingPatient}},
+        // the name stands in the patient's place
+        {"only a subscriber's name", kPatientName, "NM1*IL*1*SMITH*ANN", {{kInv, "NM101", "NM1*IL*1*SMITH*ANN", 0, 0, 1}}},
+        {"NM101 empty", kPatientName, "NM1**1*SMITH*ANN", {{kReq, "NM101", "NM1**", 0, 2, 1}}},
         {"100 claims", "CLM*", times(99, kBareProClaim) + "CLM*", {}},
         {"101 claims", "CLM*", times(100, kBareProClaim) + "CLM*",
          {{"Segment Repeat Count Exceeded: Claim Info", "CLM", kLevel, 1, 2, 1}}},
