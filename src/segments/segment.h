@@ -386,19 +386,20 @@ protected:
     // segments out of place, in the order read, out of the slot it was made
     // for; answers it.
     Segment& keepOutOfPlace(ParseContext& ctx, std::unique_ptr<Segment> child);
-    // Whether this loop, which opened right after a loop out of place whose
-    // start it takes (takesStart), carries that loop's body on at id: it
-    // does not take id itself (takesId), and the loop out of place holds id
-    // going forward. Otherwise the loop out of place ends here.
     // Whether this loop (the innermost open one) takes id, a segment that
     // opens no loop, at or after the place it stands at and before the place
     // of start.
     static bool takesAheadOfMisplacedStart(const ParseContext& ctx, const std::string& id, const std::string& start);
+    // Whether this loop, which opened right after a loop out of place whose
+    // start it takes (takesStart), carries that loop's body on at id: it
+    // does not take id itself (takesId), and the loop out of place holds id
+    // going forward. Otherwise the loop out of place ends here.
     static bool carriesMisplacedBody(ParseContext& ctx, const std::string& rec, const std::string& id, bool takesId,
                                      bool takesStart);
     // Reads on, in place of its own segment, the body of the loop out of
-    // place that its parent carries on; it is then kept among its parent's
-    // segments out of place, out of its data.
+    // place that its parent carries on. It stands for that loop's start
+    // (its elements, and its text for the loops inside it) and stays in its
+    // parent's slot; its findings show on the start where it stood.
     void carryMisplacedBody(ParseContext& ctx, std::string& rec);
     // Keeps a segment that the loop kept out of place takes, without a
     // finding of its own, and reads on; false (nothing done) otherwise.
