@@ -281,7 +281,8 @@ NodeSpan colRecordNodes::keepRecord(std::string_view text) {
 
 void colRecordNodes::holdFile(std::shared_ptr<const ByteBuffer> file) {
     if (!file) return;
-    file_ = file->view();
+    // (the texts the nodes show were read already; the rest may still be arriving)
+    file_ = file->arriving();
     if (std::find(files_.begin(), files_.end(), file) == files_.end()) files_.push_back(std::move(file));
 }
 

@@ -17,16 +17,20 @@ constexpr size_t kHeadBytes = 440;
 void removeChar(std::string& s, char c) { s.erase(std::remove(s.begin(), s.end(), c), s.end()); }
 }  // namespace
 
-std::shared_ptr<const ByteBuffer> fncLoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return nullptr;
-    std::streamoff len = in.tellg();
+std::shared_ptr<const ByteBuffer> fncLoadFile(const std::string& path, size_t streamFrom) {
+    auto in = std::make_unique<std::ifstream>(path, std::ios::binary | std::ios::ate);
+    if (!*in) return nullptr;
+    std::streamoff len = in->tellg();
     if (len < 0) return nullptr;
-    in.seekg(0, std::ios::beg);
+    in->seekg(0, std::ios::beg);
     auto buf = std::make_shared<ByteBuffer>();
     buf->bytes.reset(new char[static_cast<size_t>(len) + 1]);
     buf->size = static_cast<size_t>(len);
-    if (len > 0 && !in.read(buf->bytes.get(), len)) return nullptr;
+    // a large file is worked on while the rest of it arrives
+    if (len > 0 && static_cast<size_t>(len) >= streamFrom)
+        buf->fill = std::make_unique<FileFill>(std::move(in), buf->bytes.get(), 0, buf->size);
+    else if (len > 0 && !in->read(buf->bytes.get(), len))
+        return nullptr;
     return buf;
 }
 
@@ -91,8 +95,8 @@ std::string SegmentReader::readIsa() {
     long L = 106;
     int j = 0;
     std::string text;
-    const size_t n = size();
-    while (pos_ < n) {
+    size_t n = readyTo(pos_ + kHeadBytes);
+    while (pos_ < n || pos_ < (n = readyTo(pos_ + kHeadBytes))) {
         char ch = bytes()[pos_++];
         text += ch;
         if (ISACharCount >= 0 && ISACharCount < L) ++ISACharCount;
@@ -140,7 +144,9 @@ bool SegmentReader::nextPiece(Piece& piece) {
     if (ISACharCount >= 0 && !(ISACharCount >= 106 && T != 0)) {
         if (ISACharCount == 0 && pos_ == 0) {
             // what stands before the ISA is passed over, and kept for a save
-            lead_ = fncLeadLength(std::string_view(bytes(), size()));
+            size_t there = readyTo(kProgressStep);
+            while ((lead_ = fncLeadLength(std::string_view(bytes(), there))) == there && there < end_)
+                there = readyTo(there + kProgressStep);
             pos_ = lead_;
         }
         piece.text = readIsa();
@@ -152,11 +158,19 @@ bool SegmentReader::nextPiece(Piece& piece) {
         return !piece.text.empty();
     }
     ISACharCount = -1;
-    const size_t n = end_;
+    // the bytes there, as far as the next terminator (a file may still be arriving)
+    size_t n = readyTo(pos_ + kProgressStep);
     if (pos_ >= n) return false;
+    const void* hit = nullptr;
+    for (size_t from = pos_; T != 0;) {
+        hit = std::memchr(bytes() + from, T, n - from);
+        if (hit || n >= end_) break;
+        const size_t more = readyTo(n + kProgressStep);
+        if (more <= n) break;  // the reading was cut short
+        from = std::exchange(n, more);
+    }
     const char* base = bytes() + pos_;
     size_t left = n - pos_;
-    const void* hit = T != 0 ? std::memchr(base, T, left) : nullptr;
     if (!hit) {
         // The last segment of the file has no terminator: it is kept all the same,
         // without the line breaks and blanks around it.
@@ -207,7 +221,7 @@ std::string SegmentReader::fncGetNextSegment() {
 std::string SegmentReader::peekSegmentId() const {
     const char T = delims_.terminator;
     if (!open_ || ISACharCount >= 0 || T == 0 || pos_ >= end_) return {};
-    const std::string_view rest(bytes() + pos_, end_ - pos_);
+    const std::string_view rest(bytes() + pos_, readyTo(pos_ + kHeadBytes) - pos_);
     std::string id;
     for (size_t i = fncLayoutLength(rest, T); i < rest.size(); ++i) {
         const char c = rest[i];

@@ -65,8 +65,14 @@ public:
     // Where the segment read last started (before the line breaks ahead of it).
     uint64_t segmentStart() const { return start_; }
     uint64_t size() const { return data_ ? data_->size : 0; }
+    // Whether the file open (or last open) came whole: false where its
+    // reading was cut short, and the reader saw it end early.
+    bool readWhole() const { return !data_ || data_->whole(); }
 
 private:
+    // Where the bytes there end, once at least up to `want` are (within the
+    // reading's end): a file may still be arriving.
+    size_t readyTo(size_t want) const { return std::min(end_, data_->ready(std::min(want, end_))); }
     std::string readIsa();
     void step();
     const char* bytes() const { return data_->bytes.get(); }
@@ -101,8 +107,12 @@ int fncGetWrapLength(std::string_view text, std::string_view terminator);
 std::string fncFileHead(std::string_view bytes);
 // The same read from a file.
 std::string readFileHead(const std::string& path, bool* exists = nullptr);
-// The bytes of a whole file; nullptr when it cannot be read.
-std::shared_ptr<const ByteBuffer> fncLoadFile(const std::string& path);
+// The bytes of a whole file; nullptr when it cannot be opened. A file of
+// streamFrom bytes or more goes on arriving in the buffer after the call
+// returns (ByteBuffer::ready), read by a thread of its own; a reading cut
+// short shows in ByteBuffer::whole().
+inline constexpr size_t kStreamFrom = size_t(8) << 20;
+std::shared_ptr<const ByteBuffer> fncLoadFile(const std::string& path, size_t streamFrom = kStreamFrom);
 // Every segment text of a file, in order. Raises when the file cannot be
 // read. From bytes read already, the list shares them.
 colRecords fncReadFileRecords(const std::string& path, Delimiters& delims, ProgressFn progress = {});

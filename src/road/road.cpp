@@ -367,7 +367,7 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
         SegmentReader::Piece piece;
         while (ctx.reader.nextPiece(piece)) {
             const std::string_view text =
-                piece.cleaned ? std::string_view(piece.text) : buffer->view().substr(piece.offset, piece.length);
+                piece.cleaned ? std::string_view(piece.text) : buffer->arriving().substr(piece.offset, piece.length);
             if (fncEndsTransactionSet(fncGetSegmentID(text, delims))) {
                 rec.assign(text);
                 break;

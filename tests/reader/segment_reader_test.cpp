@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sstream>
 
 #include "core/errors.h"
+#include "reader/parse_context.h"
 #include "reader/segment_reader.h"
+#include "segments/envelope/segISA.h"
 #include "support/fixtures.h"
 
 using namespace velmora;
@@ -210,6 +213,31 @@ TEST(SegmentReader, BytesReadOnceServeEveryReader) {
     EXPECT_EQ(r.fncGetNextSegment().substr(0, 4), "ISA*");
     r.prcCloseFile();
     EXPECT_FALSE(r.prcOpenFile(fixture("no_such_file.x12")));  // taken once
+}
+
+// A file whose reading is cut short while it arrives (another program cut
+// it, or the disk failed) shows the bytes that came, reads as ending there,
+// and is not read: the parse answers no interchange rather than a short one.
+TEST(SegmentReader, AFileCutShortWhileArrivingIsNotRead) {
+    const std::string text = test::readBytes(fixture("basic.x12"));
+    const size_t came = text.size() / 2;
+    auto file = std::make_shared<ByteBuffer>();
+    file->size = text.size();
+    file->bytes.reset(new char[file->size + 1]);
+    file->fill = std::make_unique<FileFill>(std::make_unique<std::istringstream>(text.substr(0, came)),
+                                            file->bytes.get(), 0, file->size);
+    EXPECT_EQ(file->ready(file->size), came);
+    EXPECT_FALSE(file->whole());
+    EXPECT_EQ(file->view(), std::string_view(text).substr(0, came));
+
+    SilentNotifier quiet;
+    ParseContext ctx(quiet);
+    ctx.reader.preload(file);
+    EXPECT_EQ(fncReadFile(ctx, fixture("basic.x12")), nullptr);
+    // read whole, the same bytes are an interchange
+    ParseContext whole(quiet);
+    whole.reader.preload(fncLoadFile(fixture("basic.x12"), 0));
+    EXPECT_NE(fncReadFile(whole, fixture("basic.x12")), nullptr);
 }
 
 // A segment longer than a span of the list holds (8 MB) is read whole, as a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -63,10 +64,24 @@ Described road(const std::string& path, int validate) {
 }
 
 // The road on a given number of threads (0: one per core).
-Described roadOn(const std::string& path, int syntax, int validate, unsigned threads) {
+// The bytes of a file, handed over at once while a thread reads them in a
+// few segments at a time.
+std::shared_ptr<const ByteBuffer> arrivingSlowly(const std::string& path) {
+    const auto size = static_cast<size_t>(std::filesystem::file_size(path));
+    auto file = std::make_shared<ByteBuffer>();
+    file->size = size;
+    file->bytes.reset(new char[size + 1]);
+    file->fill = std::make_unique<FileFill>(std::make_unique<std::ifstream>(path, std::ios::binary),
+                                            file->bytes.get(), 0, size, 61);
+    return file;
+}
+
+// arriving: the file's bytes are handed over while a thread still reads them in
+Described roadOn(const std::string& path, int syntax, int validate, unsigned threads, bool arriving = false) {
     Described d;
     RecordingNotifier notifier(d.messages);
     ParseContext ctx(notifier);
+    if (arriving) ctx.reader.preload(arrivingSlowly(path));
     ctx.settings.ValidateSyntax = syntax;
     ctx.settings.ValidateTranSet = validate;
     colRecordNodes nodes;
@@ -242,6 +257,25 @@ TEST(RoadOnThreads, SameNodesEventsAndMessagesAsOnOneThread) {
     const Described e = roadOn(early.path.string(), 1, 1, 4);
     EXPECT_TRUE(std::any_of(e.errorEvents.begin(), e.errorEvents.end(),
                             [](const std::string& r) { return r.find("Unable to identify") != std::string::npos; }));
+}
+
+// A file worked on while its bytes still arrive gives what the same file
+// read whole gives, on the pool and on one thread, where the sets stand
+// apart and where they do not (the road on one thread then reads the bytes
+// the pool's road had).
+TEST(RoadOnThreads, AFileStillArrivingReadsAsOneReadWhole) {
+    const test::TempFile small(manySmallSets(), "velmora_arriving_small");
+    const test::TempFile early(setEndingEarly(), "velmora_arriving_early");
+    const test::TempFile generated("", "velmora_arriving_generated");
+    ASSERT_TRUE(bench::writeInterchange(bench::Kind::Remittance835, generated.path.string(), 0.4, 1).ok);
+    std::vector<std::string> paths = {small.path.string(), early.path.string(), generated.path.string()};
+    for (const auto& entry : std::filesystem::directory_iterator(VELMORA_FIXTURES))
+        if (entry.is_regular_file()) paths.push_back(entry.path().string());
+    for (const std::string& path : paths)
+        for (unsigned threads : {4u, 1u}) {
+            SCOPED_TRACE(path + " threads " + std::to_string(threads));
+            expectSame(roadOn(path, 1, 1, threads, true), roadOn(path, 1, 1, threads));
+        }
 }
 
 // Captions packed in the store read as the captions made, and take no

@@ -76,6 +76,8 @@ std::unique_ptr<segISA> readOpened(ParseContext& ctx) {
         if (ctx.parseFailed) ctx.parseFailed();
         throw;
     }
+    // a file whose reading was cut short is not read, as one that cannot be opened
+    if (!ctx.reader.readWhole()) isa.reset();
     ctx.reader.prcCloseFile();
     return isa;
 }
