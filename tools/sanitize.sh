@@ -17,7 +17,7 @@ export UBSAN_OPTIONS="halt_on_error=1:exitcode=86:print_stacktrace=1"
 export TSAN_OPTIONS="halt_on_error=1:exitcode=86:second_deadlock_stack=1"
 
 configure() {  # folder sanitizers
-    cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+    cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
         -DVELMORA_SANITIZE="$2" -DVELMORA_BUILD_UI=OFF >/dev/null
 }
 
