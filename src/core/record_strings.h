@@ -2,16 +2,12 @@
 // Raw segment texts: the texts a segment object keeps (colRecordStrings),
 // and the flat list of every segment of the open file (colRecords).
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <istream>
-#include <mutex>
-#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/byte_buffer.h"
 #include "core/collection.h"
 
 namespace velmora {
@@ -87,55 +83,6 @@ private:
 
 struct clsRecord {
     std::string Data;
-};
-
-// The bytes of a file still arriving in a buffer: a thread of its own reads
-// them in, a piece at a time, while the reader works on what is there.
-class FileFill {
-public:
-    // Reads the rest of `in` (at offset `from` of the file) into to[from, size),
-    // `piece` bytes at a time.
-    static constexpr size_t kPiece = size_t(1) << 20;
-    FileFill(std::unique_ptr<std::istream> in, char* to, size_t from, size_t size, size_t piece = kPiece);
-    ~FileFill();  // stops the reading and waits for it
-    FileFill(const FileFill&) = delete;
-    FileFill& operator=(const FileFill&) = delete;
-    // The bytes there from the start, once at least n are (or the reading
-    // has ended, all read or cut short).
-    size_t waitFor(size_t n) const;
-    // Whether the reading ended before the end of the file.
-    bool failed() const;
-
-private:
-    void run();
-    std::unique_ptr<std::istream> in_;
-    char* to_;
-    size_t size_, piece_;
-    std::atomic<size_t> filled_;
-    std::atomic<bool> stop_{false};
-    mutable std::mutex lock_;
-    mutable std::condition_variable arrived_;
-    bool ended_ = false, failed_ = false;
-    std::thread reading_;
-};
-
-// A block of bytes read from a file, shared by the reader and the flat list.
-// A large file's bytes may still be arriving (fill): ready(n) waits for the
-// first n of them, view() for all.
-struct ByteBuffer {
-    std::unique_ptr<char[]> bytes;
-    size_t size = 0;
-    std::unique_ptr<FileFill> fill;  // (after bytes: it stops writing into them before they go)
-    // The bytes there from the start, once at least n are; fewer only where
-    // the reading was cut short.
-    size_t ready(size_t n) const { return fill ? fill->waitFor(std::min(n, size)) : size; }
-    // Whether every byte of the file came.
-    bool whole() const { return !fill || !fill->failed(); }
-    // All of it, once there (only what came, where the reading was cut short).
-    std::string_view view() const { return {bytes.get(), ready(size)}; }
-    // All of it at once, without waiting: only the bytes a reader has had
-    // from ready() may be read through it.
-    std::string_view arriving() const { return {bytes.get(), size}; }
 };
 
 // The flat list of segment texts, positions 1..Count in file order.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/errors.h"
+#include "core/file_fill.h"
 
 namespace velmora {
 
@@ -28,7 +29,7 @@ std::shared_ptr<const ByteBuffer> fncLoadFile(const std::string& path, size_t st
     buf->size = static_cast<size_t>(len);
     // a large file is worked on while the rest of it arrives
     if (len > 0 && static_cast<size_t>(len) >= streamFrom)
-        buf->fill = std::make_unique<FileFill>(std::move(in), buf->bytes.get(), 0, buf->size);
+        buf->fill = std::make_unique<FileFill>(std::move(in), buf->bytes.get(), buf->size);
     else if (len > 0 && !in->read(buf->bytes.get(), len))
         return nullptr;
     return buf;

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "core/errors.h"
+#include "core/file_fill.h"
 #include "reader/parse_context.h"
 #include "reader/segment_reader.h"
 #include "segments/envelope/segISA.h"
@@ -225,7 +226,7 @@ TEST(SegmentReader, AFileCutShortWhileArrivingIsNotRead) {
     file->size = text.size();
     file->bytes.reset(new char[file->size + 1]);
     file->fill = std::make_unique<FileFill>(std::make_unique<std::istringstream>(text.substr(0, came)),
-                                            file->bytes.get(), 0, file->size);
+                                            file->bytes.get(), file->size);
     EXPECT_EQ(file->ready(file->size), came);
     EXPECT_FALSE(file->whole());
     EXPECT_EQ(file->view(), std::string_view(text).substr(0, came));

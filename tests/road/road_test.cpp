@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/generate.h"
+#include "core/file_fill.h"
 #include "core/node_dump.h"
 #include "core/nodes.h"
 #include "segments/envelope/segISA.h"
@@ -72,7 +73,7 @@ std::shared_ptr<const ByteBuffer> arrivingSlowly(const std::string& path) {
     file->size = size;
     file->bytes.reset(new char[size + 1]);
     file->fill = std::make_unique<FileFill>(std::make_unique<std::ifstream>(path, std::ios::binary),
-                                            file->bytes.get(), 0, size, 61);
+                                            file->bytes.get(), size, 61);
     return file;
 }
 
