@@ -789,12 +789,12 @@ StringArray Segment::SegmentOrderArray() const {
 }
 
 bool idListed(std::string_view list, std::string_view id) {
-    size_t p = 0;
-    while (p < list.size()) {
-        size_t e = list.find(' ', p);
-        if (e == std::string_view::npos) e = list.size();
-        if (list.substr(p, e - p) == id) return true;
-        p = e + 1;
+    if (id.empty()) return false;
+    // each word of the list that starts with the ID's first letter, compared whole
+    for (size_t p = list.find(id[0]); p != std::string_view::npos; p = list.find(id[0], p + 1)) {
+        if (p > 0 && list[p - 1] != ' ') continue;
+        const size_t e = p + id.size();
+        if (e <= list.size() && (e == list.size() || list[e] == ' ') && list.compare(p, id.size(), id) == 0) return true;
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -337,8 +338,19 @@ int16_t findPosNbr(std::string_view tranSet, std::string_view loopID, std::strin
     return e ? e->position : int16_t{-1};
 }
 
+namespace {
+// A segment ID as one number: its first three characters and its length, so
+// that a place is found by comparing numbers, not texts.
+constexpr uint32_t idKey(std::string_view id) noexcept {
+    uint32_t k = 0;
+    for (size_t i = 0; i < 3; ++i) k = (k << 8) | (i < id.size() ? static_cast<unsigned char>(id[i]) : 0u);
+    return (k << 8) | static_cast<uint32_t>(std::min<size_t>(id.size(), 255));
+}
+static_assert(idKey("N3") != idKey("N3 ") && idKey("NM1") < idKey("NM1X"));
+}  // namespace
+
 struct LoopPlaces {
-    std::vector<std::pair<std::string_view, int>> bySegment;  // sorted by segment
+    std::vector<std::pair<uint32_t, int>> bySegment;  // by idKey; the IDs of the guides are of 2 or 3 characters
 };
 
 namespace {
@@ -368,7 +380,7 @@ const std::vector<SetPlaces>& allPlaces() {
                 size_t tie = start;  // rows of one position number share a place (271 LE and LS)
                 for (size_t i = start; i < rows.size(); ++i) {
                     if (i > start && rows[i].position != rows[i - 1].position) tie = i;
-                    const std::string_view id = rows[i].segmentID;
+                    const uint32_t id = idKey(rows[i].segmentID);
                     if (std::none_of(lp.bySegment.begin(), lp.bySegment.end(),
                                      [&](const auto& p) { return p.first == id; }))
                         lp.bySegment.emplace_back(id, static_cast<int>(tie));
@@ -417,10 +429,11 @@ std::vector<std::pair<std::string_view, const LoopPlaces*>> fncLoopsOpenedBy(std
 
 int placeOf(const LoopPlaces* places, std::string_view segmentID) noexcept {
     if (!places) return -1;
+    if (segmentID.size() > 3) return -1;
+    const uint32_t id = idKey(segmentID);
     const auto& v = places->bySegment;
-    auto it = std::lower_bound(v.begin(), v.end(), segmentID,
-                               [](const auto& e, std::string_view s) { return e.first < s; });
-    return it != v.end() && it->first == segmentID ? it->second : -1;
+    auto it = std::lower_bound(v.begin(), v.end(), id, [](const auto& e, uint32_t k) { return e.first < k; });
+    return it != v.end() && it->first == id ? it->second : -1;
 }
 
 namespace {

@@ -30,3 +30,15 @@ TEST(LoopSetup, KeptSetupsCopyAndTemporariesHandOver) {
     EXPECT_EQ(second.LoopID, "2310B");
     EXPECT_EQ(id.loopId, "2300");
 }
+
+// The lists of IDs a loop takes are words apart: an ID is listed only as a
+// whole word, wherever it stands among them.
+TEST(LoopSetup, AnIdIsListedAsAWholeWord) {
+    struct { const char* list; const char* id; bool listed; } cases[] = {
+        {"NM1 N3 N4", "NM1", true}, {"NM1 N3 N4", "N3", true},  {"NM1 N3 N4", "N4", true},
+        {"NM1 N3 N4", "N", false},  {"NM1 N3 N4", "NM", false}, {"NM1 N3 N4", "N33", false},
+        {"NM1 N3 N4", "3", false},  {"NM1 N3 N4", "", false},
+        {"N3", "N3", true},          {"", "N3", false},          {"REF N3", "EF", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(idListed(c.list, c.id), c.listed) << c.list << " / " << c.id;
+}

@@ -133,5 +133,31 @@ TEST(PositionTables, QuietLookup) {
     EXPECT_EQ(positionLoopKey("270", "H_T"), "H_T");
 }
 
+// A segment's place in its loop: every row of a loop has one, a later row
+// never stands before an earlier one, and an ID that is only like one of the
+// loop's (a letter more or less, a blank, another case) has none.
+TEST(PositionTables, PlacesInALoop) {
+    for (std::string_view set : positionTranSets()) {
+        std::set<std::string_view> keys;
+        for (const auto& e : positionTable(set)) keys.insert(e.loopKey);
+        for (std::string_view key : keys) {
+            const LoopPlaces* places = findLoopPlaces(set, key);
+            ASSERT_NE(places, nullptr) << set << " " << key;
+            int last = -1;
+            std::set<std::string_view> seen;  // a segment of several rows stands at its first
+            for (const auto& e : positionTable(set)) {
+                if (e.loopKey != key || !seen.insert(e.segmentID).second) continue;
+                const int p = placeOf(places, e.segmentID);
+                EXPECT_GE(p, last) << set << " " << key << " " << e.segmentID;
+                last = p;
+            }
+        }
+    }
+    const LoopPlaces* name = findLoopPlaces("837", "2010AA");
+    EXPECT_GE(placeOf(name, "N3"), 0);
+    for (const char* id : {"", "N", "N33", "N3 ", " N3", "n3", "N3X", "NM1X", "ZZZZZZ"}) EXPECT_EQ(placeOf(name, id), -1) << id;
+    EXPECT_EQ(placeOf(nullptr, "N3"), -1);
+}
+
 }  // namespace
 }  // namespace velmora
