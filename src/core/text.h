@@ -21,6 +21,20 @@ long fncGetDelimiterPos(std::string_view text, char delimiter, long start, long 
 std::string fncGetFieldValue(std::string_view text, long element, long component, const Delimiters& d);
 
 // --- text ------------------------------------------------------------------
+// Codes and IDs compared in place: the few bytes of a segment ID or a code
+// are not worth a call to the library's compare. Same order as the texts'.
+inline bool sameText(std::string_view a, std::string_view b) noexcept {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+inline bool textBefore(std::string_view a, std::string_view b) noexcept {
+    const size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return a.size() < b.size();
+}
 std::string trimBlanks(std::string_view s);
 std::string fncPadLeft(std::string_view text, long width, char fill);
 // 2000A plus 300 gives 2300A; a base shorter than four characters raises 10000.

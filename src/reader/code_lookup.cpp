@@ -1,11 +1,15 @@
 #include "reader/code_lookup.h"
 
+#include <algorithm>
+
+#include "core/text.h"
+
 namespace velmora {
 
 const CodeText* findCode(std::span<const CodeText> byCode, std::string_view code) {
     auto it = std::lower_bound(byCode.begin(), byCode.end(), code,
-                               [](const CodeText& row, std::string_view c) { return row.code < c; });
-    if (it == byCode.end() || it->code != code) return nullptr;
+                               [](const CodeText& row, std::string_view c) { return textBefore(row.code, c); });
+    if (it == byCode.end() || !sameText(it->code, code)) return nullptr;
     return &*it;
 }
 

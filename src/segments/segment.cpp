@@ -6,6 +6,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "core/text.h"
 #include "validation/element_checks.h"
 #include "validation/position_check.h"
 #include "validation/position_tables.h"
@@ -794,7 +795,7 @@ bool idListed(std::string_view list, std::string_view id) {
     for (size_t p = list.find(id[0]); p != std::string_view::npos; p = list.find(id[0], p + 1)) {
         if (p > 0 && list[p - 1] != ' ') continue;
         const size_t e = p + id.size();
-        if (e <= list.size() && (e == list.size() || list[e] == ' ') && list.compare(p, id.size(), id) == 0) return true;
+        if (e <= list.size() && (e == list.size() || list[e] == ' ') && sameText(list.substr(p, id.size()), id)) return true;
     }
     return false;
 }

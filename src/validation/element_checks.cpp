@@ -27,7 +27,7 @@ constexpr DataType kDataTypes[] = {
 
 Kind kindOf(std::string_view dataType) {
     for (const auto& t : kDataTypes)
-        if (t.code == dataType) return t.kind;
+        if (sameText(t.code, dataType)) return t.kind;
     if (!dataType.empty() && dataType.front() == 'N') return Kind::Whole;
     throw VelmoraError(err::DataTypeNotFound, "mdlHIPAA_FUNCTIONS.fncElementDataTypeErrors",
                        "Element Data Type Not Found: <" + std::string(dataType) + ">");

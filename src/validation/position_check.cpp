@@ -44,7 +44,7 @@ constexpr LoopStarts kLoopStarts[] = {
 constexpr std::string_view kOutsideSets[] = {"GE", "GS", "IEA", "ISA", "TA1"};
 
 bool contains(std::span<const std::string_view> list, std::string_view id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
+    return std::any_of(list.begin(), list.end(), [&](std::string_view x) { return sameText(x, id); });
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ bool fncIsEnvelopeSegment(std::string_view segmentID) { return contains(kEnvelop
 
 bool fncIsLoopStartSegment(std::string_view tranSet, std::string_view segmentID) {
     for (const auto& row : kLoopStarts)
-        if (row.tranSet == tranSet) return fncIsEnvelopeSegment(segmentID) || contains(row.segments, segmentID);
+        if (sameText(row.tranSet, tranSet)) return fncIsEnvelopeSegment(segmentID) || contains(row.segments, segmentID);
     return false;
 }
 

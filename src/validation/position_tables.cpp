@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/text.h"
 
 namespace velmora {
 
@@ -282,14 +283,14 @@ std::span<const PositionEntry> loopEntries(const PositionSet& set, std::string_v
     thread_local LastAnswer<std::span<const PositionEntry>> last;
     if (last.holds(&set, key)) return last.value;
     auto [lo, hi] = std::equal_range(set.sorted.begin(), set.sorted.end(), PositionEntry{key, {}, 0},
-                                     [](const PositionEntry& a, const PositionEntry& b) { return a.loopKey < b.loopKey; });
+                                     [](const PositionEntry& a, const PositionEntry& b) { return textBefore(a.loopKey, b.loopKey); });
     return last.keep(&set, key, std::span<const PositionEntry>(lo, hi));
 }
 
 const PositionEntry* findEntry(std::span<const PositionEntry> loop, std::string_view segmentID) {
     auto it = std::lower_bound(loop.begin(), loop.end(), segmentID,
-                               [](const PositionEntry& e, std::string_view s) { return e.segmentID < s; });
-    return it != loop.end() && it->segmentID == segmentID ? &*it : nullptr;
+                               [](const PositionEntry& e, std::string_view s) { return textBefore(e.segmentID, s); });
+    return it != loop.end() && sameText(it->segmentID, segmentID) ? &*it : nullptr;
 }
 
 int16_t lookupIn(const PositionSet& set, std::string_view loopID, std::string_view segmentID) {
@@ -405,8 +406,8 @@ const LoopPlaces* findLoopPlaces(std::string_view tranSet, std::string_view loop
     const auto& sp = allPlaces()[static_cast<size_t>(set - kSets)];
     const std::string_view key = loopKeyOf(*set, loopID);
     auto it = std::lower_bound(sp.byKey.begin(), sp.byKey.end(), key,
-                               [](const auto& e, std::string_view k) { return e.first < k; });
-    return it != sp.byKey.end() && it->first == key ? &it->second : nullptr;
+                               [](const auto& e, std::string_view k) { return textBefore(e.first, k); });
+    return it != sp.byKey.end() && sameText(it->first, key) ? &it->second : nullptr;
 }
 
 bool fncSetPlaces(std::string_view tranSet, std::string_view segmentID) noexcept {

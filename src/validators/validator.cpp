@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text.h"
 #include "segments/envelope/segST.h"
 
 namespace velmora {
@@ -15,7 +16,7 @@ TransactionValidator::TransactionValidator() : empty_(std::make_unique<segST>())
 TransactionValidator::~TransactionValidator() = default;
 
 bool isOneOf(std::string_view value, std::span<const std::string_view> allowed) {
-    return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
+    return std::any_of(allowed.begin(), allowed.end(), [&](std::string_view x) { return sameText(x, value); });
 }
 
 bool isOneOf(std::string_view value, std::initializer_list<std::string_view> allowed) {
