@@ -1,7 +1,6 @@
 #pragma once
 // Raw segment texts: the texts a segment object keeps (colRecordStrings),
 // and the flat list of every segment of the open file (colRecords).
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -17,6 +17,7 @@
 namespace velmora {
 
 class Segment;
+class segNM1;
 class segGS;
 class segHL;
 class segST;
@@ -79,7 +80,7 @@ public:
     // takes the place back.
     struct StandIns {
         uint64_t loop = 0;
-        std::vector<std::pair<const void*, Segment*>> names;  // branch, name
+        std::vector<std::pair<const void*, segNM1*>> names;  // branch, name
     };
     StandIns standIns;
     bool probing = false;

@@ -378,9 +378,9 @@ void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
             in.names.emplace_back(standsFor, this);
         } else if (b && in.loop == loop && !in.names.empty()) {
             // the loop still stands open, and the names in it
-            std::erase_if(in.names, [&](const std::pair<const void*, Segment*>& n) {
+            std::erase_if(in.names, [&](const std::pair<const void*, segNM1*>& n) {
                 if (n.first != b) return false;
-                static_cast<segNM1*>(n.second)->standsFor_ = nullptr;
+                n.second->standsFor_ = nullptr;
                 return true;
             });
         }

@@ -217,7 +217,7 @@ constexpr OtherPayerGuide kGuides[] = {
 
 const OtherPayerGuide& otherPayerGuide(Guide837Kind kind) { return kGuides[static_cast<size_t>(kind)]; }
 
-const NameKind* kindOf(const OtherPayerGuide& g, const std::string& nm101) {
+const NameKind* kindOf(const OtherPayerGuide& g, sv nm101) {
     for (const NameKind& k : g.kinds)
         if (isOneOf(nm101, k.nm101)) return &k;
     return nullptr;
@@ -297,8 +297,7 @@ void checkAdjudicationDates(Checks& c, segNM1& nm1, const DateRows& rows) {
 bool vld837Claim::fncValidateNM1_OtherSubscriber(segNM1& prmNM1) {
     Checks c(*this, prmNM1);
     const OtherPayerGuide& g = otherPayerGuide(guide().kind);
-    const NameKind* kind = kindOf(
-        g, std::string(fncNameCode(c, prmNM1, [&](sv code) { return kindOf(g, std::string(code)) != nullptr; })));
+    const NameKind* kind = kindOf(g, fncNameCode(c, prmNM1, [&](sv code) { return kindOf(g, code) != nullptr; }));
     if (!kind) {
         // No kind of this guide: NM101 alone is reported, where the guide reports it.
         if (g.unknownReported) fncCheckCode(c, prmNM1, "NM101", prmNM1.NM101, std::span<const sv>{});

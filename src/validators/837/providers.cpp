@@ -256,7 +256,7 @@ constexpr Grade kHighMissing{0, 2, 1};
 
 // --- the walk ----------------------------------------------------------------------------
 
-const ProviderKind* kindOf(const ProviderTable& table, const std::string& nm101) {
+const ProviderKind* kindOf(const ProviderTable& table, sv nm101) {
     for (const ProviderKind& kind : table.kinds)
         if (isOneOf(nm101, kind.nm101)) return &kind;
     return nullptr;
@@ -342,8 +342,7 @@ bool checkProvider(Validator& v, segNM1& nm1, const ProviderTable& table, CodeLi
     // a table that lets names of no kind pass reads a name by its NM101 alone
     const ProviderKind* kind =
         table.otherNamesReported
-            ? kindOf(table, std::string(fncNameCode(
-                                c, nm1, [&](sv code) { return kindOf(table, std::string(code)) != nullptr; })))
+            ? kindOf(table, fncNameCode(c, nm1, [&](sv code) { return kindOf(table, code) != nullptr; }))
             : kindOf(table, nm1.NM101);
     if (!kind) {
         if (table.otherNamesReported) fncCheckCode(c, nm1, "NM101", nm1.NM101, CodeList{});
