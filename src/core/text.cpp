@@ -216,4 +216,15 @@ void prcRemoveStringItem(StringArray& a, const std::string& item) {
     a.erase(std::remove(a.begin(), a.end(), item), a.end());
 }
 
+bool idListed(std::string_view list, std::string_view id) {
+    if (id.empty()) return false;
+    // each word of the list that starts with the ID's first letter, compared whole
+    for (size_t p = list.find(id[0]); p != std::string_view::npos; p = list.find(id[0], p + 1)) {
+        if (p > 0 && list[p - 1] != ' ') continue;
+        const size_t e = p + id.size();
+        if (e <= list.size() && (e == list.size() || list[e] == ' ') && sameText(list.substr(p, id.size()), id)) return true;
+    }
+    return false;
+}
+
 }  // namespace velmora

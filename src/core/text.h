@@ -35,6 +35,8 @@ inline bool textBefore(std::string_view a, std::string_view b) noexcept {
         if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
     return a.size() < b.size();
 }
+// Whether id is one of the blank-separated IDs of list.
+bool idListed(std::string_view list, std::string_view id);
 std::string trimBlanks(std::string_view s);
 std::string fncPadLeft(std::string_view text, long width, char fill);
 // 2000A plus 300 gives 2300A; a base shorter than four characters raises 10000.

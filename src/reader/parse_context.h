@@ -132,6 +132,9 @@ public:
     std::shared_ptr<Segment> declinedChild;
     // The transaction set being read (its ST01), for the guide places.
     std::string tranSet;
+    // Its key for the tables that differ by guide ("837P" for a professional
+    // claim; else ST01): fncGuideSetKey of ST01 and the guide it is read by.
+    std::string setKey;
     // The loop that a segment kept out of place opens, until a loop takes a
     // segment: the segments that loop holds (its own and those of the loops
     // inside it) stay with it going forward without findings of their own,

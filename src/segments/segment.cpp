@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "core/text.h"
+#include "validation/date_places.h"
 #include "validation/element_checks.h"
 #include "validation/position_check.h"
 #include "validation/position_tables.h"
@@ -44,6 +45,11 @@ void Segment::setLoopKeys(const LoopKeyViews& k) {
 
 bool Segment::isOwnSegment(ParseContext& ctx, const std::string& text) const {
     return ctx.segmentId(text) == SegmentID();
+}
+
+bool Segment::dateBelongsElsewhere(ParseContext& ctx, const std::string& rec) const {
+    if (!ctx.insideTransactionSet || ctx.setKey.empty() || !isOwnSegment(ctx, rec)) return false;
+    return fncDatePlacedElsewhere(ctx.setKey, positionLoopKey(ctx.tranSet, LoopID), ctx.field(rec, 1));
 }
 
 void Segment::checkPosition(ParseContext& ctx) {
@@ -787,17 +793,6 @@ StringArray Segment::SegmentOrderArray() const {
     StringArray out;
     for (auto& i : orderItems()) out.push_back(i.text);
     return out;
-}
-
-bool idListed(std::string_view list, std::string_view id) {
-    if (id.empty()) return false;
-    // each word of the list that starts with the ID's first letter, compared whole
-    for (size_t p = list.find(id[0]); p != std::string_view::npos; p = list.find(id[0], p + 1)) {
-        if (p > 0 && list[p - 1] != ' ') continue;
-        const size_t e = p + id.size();
-        if (e <= list.size() && (e == list.size() || list[e] == ' ') && sameText(list.substr(p, id.size()), id)) return true;
-    }
-    return false;
 }
 
 int elementNumberOf(std::string_view code, std::string_view segmentId) {

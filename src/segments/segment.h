@@ -253,6 +253,9 @@ protected:
     // codes, to another loop of the set than the one this object would
     // open: then it reads nothing, and the loop refuses the segment.
     virtual bool declines(ParseContext&, const std::string&) { return false; }
+    // The same for a date (DTP, DTM): whether its qualifier places it in
+    // another loop of the set than this object's, which does not list it.
+    bool dateBelongsElsewhere(ParseContext& ctx, const std::string& rec) const;
     // The order check after the element checks; envelope classes switch it off.
     virtual void checkPosition(ParseContext& ctx);
     // Whether the segment stands in its loop's order: a loop that takes it
@@ -618,8 +621,6 @@ bool hasRuleFor(std::span<const ChildRule<D>> rules, std::string_view id) {
     return std::any_of(rules.begin(), rules.end(), [&](const ChildRule<D>& r) { return id == r.id; });
 }
 
-// Whether id is one of the blank-separated IDs of list.
-bool idListed(std::string_view list, std::string_view id);
 // The element number that a code like "NM109" or "CLM10" names.
 int elementNumberOf(std::string_view code, std::string_view segmentId);
 // Whether two element codes are the same, without regard to case.

@@ -137,6 +137,20 @@ const Fault kFaults[] = {
      nullptr, {"@ | <Error> NM1: Segment Out Of Order"}},
     {"837P line adjudication ahead of its line's SV1", "other_subscriber_837p.x12", "SVD*55512*15", "LX*2", nullptr,
      {"@ | <Error> SVD: Segment Out Of Order"}, 2},
+    // a date goes by its qualifier: one that another loop of the set lists,
+    // and the loop it stands in does not, is out of place there, and the
+    // loop's own date after it is read as its own (what the loop it left,
+    // or the loop it stands in, then lacks is reported as missing)
+    {"837P line's service date moved into its adjudication loop", "other_subscriber_837p.x12", "DTP*472*D8*20070310",
+     "SVD*55512*25", nullptr,
+     {"LX*1 | <Error> DTP: Required Segment Missing: Service Date", "@ | <Error> DTP: Segment Out Of Order"}},
+    {"276 claim period moved into its service line", "claim_status_276.x12", "DTP*232*RD8*20070301-20070305",
+     "SVC*HC:99203", nullptr, {"@ | <Error> DTP: Segment Out Of Order"}},
+    {"835 claim date moved into its first service", "remit835.x12", "DTM*233*20070302", "SVC*HC:99213", nullptr,
+     {"@ | <Error> DTM: Segment Out Of Order"}},
+    {"837P adjudication date written with the line's qualifier", "other_subscriber_837p.x12", "DTP*573*D8*20070320",
+     nullptr, "DTP*573|DTP*472",
+     {"SVD*55512*25*HC:99213**1 | <Error> DTP: Required Segment Missing", "@ | <Error> DTP: Segment Out Of Order"}},
     // a level joins the parent its HL02 names, whatever the parent's HL04 says
     {"271 subscriber level whose HL04 is written with a blank", "eligibility_271.x12", "HL*3*2*22*1", nullptr,
      "*22*1|*22*1 ",

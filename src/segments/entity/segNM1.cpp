@@ -9,6 +9,7 @@
 #include "segments/inquiry/segAAA.h"
 #include "segments/inquiry/segEB.h"
 #include "segments/inquiry/segEQ.h"
+#include "validation/date_places.h"
 #include "validation/position_tables.h"
 
 namespace velmora {
@@ -138,18 +139,6 @@ constexpr Branch kBranches[] = {
     {"837P", "22 23", "CLM LX *", "PR", 'G', "REF", nullptr, "2420"},
 };
 
-// The guides of the 837, by the first ten characters of REF*87's REF02.
-struct Guide {
-    std::string_view prefix;
-    const char* set;
-};
-constexpr Guide kGuides[] = {
-    {"004010X096", "837I"},
-    {"004010X097", "837D"},
-    {"004010X098", "837P"},
-    {"", "837P"},  // an 837 without a guide: only its header names have loops
-};
-
 // A level code against a blank-separated list; an empty list stands for the empty code.
 bool levelMatches(std::string_view list, std::string_view code) {
     return list.empty() ? code.empty() : idListed(list, code);
@@ -235,12 +224,8 @@ std::span<const segNM1::Branch> segNM1::branches() { return kBranches; }
 std::span<const segNM1::ChildKind> segNM1::childKinds() { return kChildKinds; }
 
 std::string segNM1::loopSet() const {
-    if (lkeyTranSetIDCode() != "837") return lkeyTranSetIDCode();
-    const std::string_view guide = lkeyTransmissionTypeCode();
-    for (const auto& g : kGuides) {
-        if (g.prefix.empty() ? guide.empty() : guide.substr(0, 10) == g.prefix) return g.set;
-    }
-    return {};
+    // an 837 without a guide: only its header names have loops
+    return std::string(fncGuideSetKey(lkeyTranSetIDCode(), lkeyTransmissionTypeCode()));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "reader/codes_segment.h"
 #include "segments/claim/claim_guide.h"
+#include "validation/date_places.h"
 #include "validation/position_check.h"
 
 namespace velmora {
@@ -58,6 +59,7 @@ void segST::parseChildren(ParseContext& ctx, std::string& rec) {
     ctx.outOfPlace.clear();
     ctx.levelsByHL01.clear();
     ctx.tranSet = ST01;
+    ctx.setKey = fncGuideSetKey(ST01, TransmissionTypeCode);
     // after the SE the set takes nothing: what stands before the next ST or
     // GE is kept by the group with its finding
     loopOver(ctx, rec, [&](const std::string& id) {
@@ -67,6 +69,7 @@ void segST::parseChildren(ParseContext& ctx, std::string& rec) {
     ctx.outOfPlace.clear();
     ctx.levelsByHL01.clear();
     ctx.tranSet.clear();
+    ctx.setKey.clear();
 }
 
 const ChildRule<segST> segST::kChildren[] = {
@@ -90,8 +93,10 @@ const ChildRule<segST> segST::kChildren[] = {
          segREF& ref = st.takeMany(st.AdditionalIDs, ctx, rec, WithLoopID{st.LoopID});
          // an 837's guide; a later REF*87 holds for the children after it. A
          // REF02 that names no claim guide leaves the guide the set is read by.
-         if (st.ST01 == "837" && ref.REF01 == "87" && fncClaimGuideLetter(ref.REF02))
+         if (st.ST01 == "837" && ref.REF01 == "87" && fncClaimGuideLetter(ref.REF02)) {
              st.TransmissionTypeCode = ref.REF02;
+             ctx.setKey = fncGuideSetKey(st.ST01, st.TransmissionTypeCode);
+         }
      }},
     {"DTP", nullptr,
      [](segST& st, ParseContext& ctx, std::string& rec) { st.takeMany(st.DateTimes, ctx, rec, WithLoopID{st.LoopID}); }},

@@ -223,8 +223,8 @@ TEST(Vld270, InquiryFindings) {
          {{"Invalid Date Range", "DTP02", "DTP*472", 0, 0, 1}}},
         {"EQ range month 13", "DTP*472*D8*20070302", "DTP*472*RD8*20071301-20071302",
          {{"Invalid Date Range", "DTP02", "DTP*472", 0, 0, 1}}},
-        {"EQ DTP01 102", "DTP*472*D8*20070302", "DTP*102*XX*20070302",
-         {{kInv, "DTP01", "DTP*102", 0, 0, 1}, {kInv, "DTP02", "DTP*102", 0, 0, 1}}},
+        {"EQ DTP01 off the list", "DTP*472*D8*20070302", "DTP*999*XX*20070302",
+         {{kInv, "DTP01", "DTP*999", 0, 0, 1}, {kInv, "DTP02", "DTP*999", 0, 0, 1}}},
         {"dependent EQ, same rules", "EQ*98**DEP", "EQ*29**DEP", {{kInv, "EQ01", "EQ*29", 0, 0, 1}}},
     });
 }

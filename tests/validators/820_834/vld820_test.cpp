@@ -364,7 +364,7 @@ TEST(PremiumPaymentValidator, EachFindingFromOneChange) {
           {kRequired, "DTM05", "RMR@2300B", 0, 2, 1},
           {kRequired, "DTM06", "RMR@2300B", 0, 2, 1}}},
         {"coverage period of the wrong kind",
-         {{"DTM*", "DTM*035****D8*20070301", 2}},
+         {{"DTM*", "DTM*999****D8*20070301", 2}},
          {{kInvalid, "DTM01", "DTM@2300B", 0, 2, 1}, {kInvalid, "DTM05", "DTM@2300B", 0, 2, 1}}},
         {"coverage period without its range",
          {{"DTM*", "DTM*582", 2}},

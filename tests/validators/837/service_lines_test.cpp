@@ -595,7 +595,7 @@ TEST(InstitutionalLines, PaperworkDatesAmounts) {
         {"a date of letters", service, "DTP*472*D8*ABC", {{kBadDate, "DTP03", "DTP*472", 0, 2, 1}}},
         {"a date beyond 32 bits", service, "DTP*472*D8*99999999999", {{kBadDate, "DTP03", "DTP*472", 0, 2, 1}}},
         {"an empty date", service, "DTP*472*D8", {{kReq, "DTP03", "DTP*472", 0, 2, 1}}},
-        {"a qualifier of neither", service, "DTP*434*RD8*X", {{kInv, "DTP01", "DTP*434", 0, 0, 1}}},
+        {"a qualifier of neither", service, "DTP*999*RD8*X", {{kInv, "DTP01", "DTP*999", 0, 0, 1}}},
         {"an empty format", service, "DTP*472**20070301", {{kReq, "DTP02", "DTP*472", 0, 2, 1}}},
         {"another format", service, "DTP*472*D6*070301", {{kInv, "DTP02", "DTP*472", 0, 0, 1}}},
         {"AMT01 off the list", "AMT*GT*12.5", "AMT*XX", {{kInv, "AMT01", "AMT*XX", 0, 0, 1},
