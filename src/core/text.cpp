@@ -37,26 +37,26 @@ long fncGetDelimiterPos(std::string_view text, char delimiter, long start, long 
     return pos;
 }
 
+std::string_view fncFieldView(std::string_view text, long n, const Delimiters& d) {
+    if (d.element == 0 || n < 1) return {};
+    size_t start = 0;
+    for (long i = 0; i < n; ++i) {
+        const size_t at = text.find(d.element, start);
+        if (at == std::string_view::npos) return {};
+        start = at + 1;
+    }
+    size_t end = text.find(d.element, start);
+    if (end == std::string_view::npos) {
+        const size_t t = d.terminator ? text.find(d.terminator, start) : std::string_view::npos;
+        // the last element of a text without terminator runs to its end
+        end = (t == std::string_view::npos) ? text.size() : t;
+    }
+    return end > start ? text.substr(start, end - start) : std::string_view();
+}
+
 std::string fncGetFieldValue(std::string_view text, long n, long m, const Delimiters& d) {
     if (d.element == 0) return {};
-    if (n > fncDelimiterCount(text, d.element)) return {};
-    std::string elem;
-    if (n == 0) {
-        elem = fncGetSegmentID(text, d);
-    } else {
-        size_t start = 0;
-        for (long i = 0; i < n; ++i) start = text.find(d.element, start) + 1;
-        size_t next = text.find(d.element, start);
-        size_t end;
-        if (next != std::string_view::npos) {
-            end = next;
-        } else {
-            size_t t = d.terminator ? text.find(d.terminator, start) : std::string_view::npos;
-            // the last element of a text without terminator runs to its end
-            end = (t == std::string_view::npos) ? text.size() : t;
-        }
-        if (end > start) elem = std::string(text.substr(start, end - start));
-    }
+    std::string elem = n == 0 ? fncGetSegmentID(text, d) : std::string(fncFieldView(text, n, d));
     if (m <= 0) return elem;
     long idx = 1;
     size_t cs = 0;

@@ -19,6 +19,8 @@ long fncDelimiterCount(std::string_view text, char delimiter);
 long fncGetDelimiterPos(std::string_view text, char delimiter, long start, long occurrence);
 // Element n (0: the segment ID), component m (0: the whole element).
 std::string fncGetFieldValue(std::string_view text, long element, long component, const Delimiters& d);
+// Element n (counted from 1) where the text holds it, without a copy.
+std::string_view fncFieldView(std::string_view text, long element, const Delimiters& d);
 
 // --- text ------------------------------------------------------------------
 // Codes and IDs compared in place: the few bytes of a segment ID or a code

@@ -48,8 +48,13 @@ bool Segment::isOwnSegment(ParseContext& ctx, const std::string& text) const {
 }
 
 bool Segment::dateBelongsElsewhere(ParseContext& ctx, const std::string& rec) const {
-    if (!ctx.insideTransactionSet || ctx.setKey.empty() || !isOwnSegment(ctx, rec)) return false;
-    return fncDatePlacedElsewhere(ctx.setKey, positionLoopKey(ctx.tranSet, LoopID), ctx.field(rec, 1));
+    if (!ctx.insideTransactionSet || ctx.setKey.empty()) return false;
+    // its own segment: the ID, then an element
+    const std::string_view id = SegmentID();
+    if (rec.size() <= id.size() || rec[id.size()] != ctx.delims.element ||
+        !sameText(std::string_view(rec).substr(0, id.size()), id))
+        return false;
+    return fncDatePlacedElsewhere(ctx.setKey, positionLoopKey(ctx.tranSet, LoopID), fncFieldView(rec, 1, ctx.delims));
 }
 
 void Segment::checkPosition(ParseContext& ctx) {

@@ -1,5 +1,9 @@
 #include "validation/date_places.h"
 
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
 #include "core/text.h"
 
 namespace velmora {
@@ -74,14 +78,31 @@ std::span<const DateLoop> fncDateLoops() noexcept { return kDateLoops; }
 
 bool fncDatePlacedElsewhere(std::string_view setKey, std::string_view loopKey, std::string_view qualifier) noexcept {
     if (setKey.empty() || qualifier.empty()) return false;
-    bool knownLoop = false, here = false, elsewhere = false;
-    for (const DateLoop& d : kDateLoops) {
-        if (!sameText(d.set, setKey)) continue;
-        const bool own = sameText(d.loopKey, loopKey);
-        knownLoop = knownLoop || own;
-        if (idListed(d.qualifiers, qualifier)) (own ? here : elsewhere) = true;
-    }
-    return knownLoop && elsewhere && !here;
+    // the rows of a set stand together
+    struct SetRows {
+        std::string_view set;
+        size_t from, to;
+    };
+    static const std::vector<SetRows> bySet = [] {
+        std::vector<SetRows> out;
+        for (size_t i = 0; i < std::size(kDateLoops); ++i) {
+            if (out.empty() || out.back().set != kDateLoops[i].set) out.push_back({kDateLoops[i].set, i, i});
+            out.back().to = i + 1;
+        }
+        return out;
+    }();
+    const SetRows* rows = nullptr;
+    for (const SetRows& r : bySet)
+        if (sameText(r.set, setKey)) rows = &r;
+    if (!rows) return false;
+    // its own loop's row first, which lists the qualifier in nearly every file
+    size_t own = SIZE_MAX;
+    for (size_t i = rows->from; i < rows->to && own == SIZE_MAX; ++i)
+        if (sameText(kDateLoops[i].loopKey, loopKey)) own = i;
+    if (own == SIZE_MAX || idListed(kDateLoops[own].qualifiers, qualifier)) return false;
+    for (size_t i = rows->from; i < rows->to; ++i)
+        if (i != own && idListed(kDateLoops[i].qualifiers, qualifier)) return true;
+    return false;
 }
 
 }  // namespace velmora

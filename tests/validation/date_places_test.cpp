@@ -47,10 +47,17 @@ TEST(DatePlaces, AQualifierAnotherLoopListsIsOutOfPlace) {
             << c.set << " " << c.loop << " " << c.qualifier;
 }
 
-// Every loop listed takes dates where the guide places them, and lists each
-// qualifier once as a three-character code.
+// Every loop listed takes dates where the guide places them, lists each
+// qualifier once as a three-character code, and stands with its set's others.
 TEST(DatePlaces, EveryLoopTakesItsDates) {
+    std::string setsDone = " ";
+    std::string_view last;
     for (const DateLoop& d : fncDateLoops()) {
+        if (d.set != last) {
+            EXPECT_EQ(setsDone.find(" " + std::string(d.set) + " "), std::string::npos) << d.set << " stands apart";
+            setsDone += std::string(d.set) + " ";
+            last = d.set;
+        }
         const std::string tranSet(d.set.substr(0, 3));
         const std::string id = tranSet == "820" || tranSet == "835" ? "DTM" : "DTP";
         EXPECT_GE(findPosNbr(tranSet, d.loopKey, id), 0) << d.set << " " << d.loopKey;
