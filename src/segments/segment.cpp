@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "core/text.h"
-#include "validation/date_places.h"
+#include "validation/code_places.h"
 #include "validation/element_checks.h"
 #include "validation/position_check.h"
 #include "validation/position_tables.h"
@@ -47,14 +47,14 @@ bool Segment::isOwnSegment(ParseContext& ctx, const std::string& text) const {
     return ctx.segmentId(text) == SegmentID();
 }
 
-bool Segment::dateBelongsElsewhere(ParseContext& ctx, const std::string& rec) const {
+bool Segment::codePlacesElsewhere(ParseContext& ctx, const std::string& rec) const {
     if (!ctx.insideTransactionSet || ctx.setKey.empty()) return false;
     // its own segment: the ID, then an element
     const std::string_view id = SegmentID();
     if (rec.size() <= id.size() || rec[id.size()] != ctx.delims.element ||
         !sameText(std::string_view(rec).substr(0, id.size()), id))
         return false;
-    return fncDatePlacedElsewhere(ctx.setKey, positionLoopKey(ctx.tranSet, LoopID), fncFieldView(rec, 1, ctx.delims));
+    return fncCodePlacedElsewhere(ctx.setKey, LoopID, id, fncFieldView(rec, 1, ctx.delims));
 }
 
 void Segment::checkPosition(ParseContext& ctx) {

@@ -253,9 +253,10 @@ protected:
     // codes, to another loop of the set than the one this object would
     // open: then it reads nothing, and the loop refuses the segment.
     virtual bool declines(ParseContext&, const std::string&) { return false; }
-    // The same for a date (DTP, DTM): whether its qualifier places it in
-    // another loop of the set than this object's, which does not list it.
-    bool dateBelongsElsewhere(ParseContext& ctx, const std::string& rec) const;
+    // The same for a segment told apart by the code it opens with (a date's
+    // qualifier, a provider's role): whether that code places it in another
+    // loop of the set than this object's, which does not list it.
+    bool codePlacesElsewhere(ParseContext& ctx, const std::string& rec) const;
     // The order check after the element checks; envelope classes switch it off.
     virtual void checkPosition(ParseContext& ctx);
     // Whether the segment stands in its loop's order: a loop that takes it

@@ -148,6 +148,9 @@ const Fault kFaults[] = {
      "SVC*HC:99203", nullptr, {"@ | <Error> DTP: Segment Out Of Order"}},
     {"835 claim date moved into its first service", "remit835.x12", "DTM*233*20070302", "SVC*HC:99213", nullptr,
      {"@ | <Error> DTM: Segment Out Of Order"}},
+    // so does a provider's specialty by its role
+    {"837I attending physician's specialty in the operating physician's name", "providers_837i.x12",
+     "PRV*AT*ZZ*207R00000X", "NM1*72", nullptr, {"@ | <Error> PRV: Segment Out Of Order"}},
     {"837P adjudication date written with the line's qualifier", "other_subscriber_837p.x12", "DTP*573*D8*20070320",
      nullptr, "DTP*573|DTP*472",
      {"SVD*55512*25*HC:99213**1 | <Error> DTP: Required Segment Missing", "@ | <Error> DTP: Segment Out Of Order"}},

@@ -20,7 +20,7 @@ public:
 protected:
     std::string caption() const override;
     // a date whose qualifier another loop of the set lists, and this one does not
-    bool declines(ParseContext& ctx, const std::string& rec) override { return dateBelongsElsewhere(ctx, rec); }
+    bool declines(ParseContext& ctx, const std::string& rec) override { return codePlacesElsewhere(ctx, rec); }
 };
 
 }  // namespace velmora

@@ -9,7 +9,7 @@
 #include "segments/inquiry/segAAA.h"
 #include "segments/inquiry/segEB.h"
 #include "segments/inquiry/segEQ.h"
-#include "validation/date_places.h"
+#include "validation/code_places.h"
 #include "validation/position_tables.h"
 
 namespace velmora {

@@ -17,6 +17,8 @@ public:
 
 protected:
     std::string caption() const override;
+    // a provider code another name of the set lists, and this name does not
+    bool declines(ParseContext& ctx, const std::string& rec) override { return codePlacesElsewhere(ctx, rec); }
 };
 
 }  // namespace velmora

@@ -2,7 +2,7 @@
 
 #include "reader/codes_segment.h"
 #include "segments/claim/claim_guide.h"
-#include "validation/date_places.h"
+#include "validation/code_places.h"
 #include "validation/position_check.h"
 
 namespace velmora {

@@ -1,0 +1,127 @@
+#include "validation/code_places.h"
+
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+#include "core/text.h"
+
+namespace velmora {
+
+namespace {
+
+// The 837's guides by the first ten characters of GS08 or REF*87.
+struct ClaimGuide {
+    std::string_view prefix;
+    std::string_view set;
+};
+constexpr ClaimGuide kClaimGuides[] = {
+    {"004010X096", "837I"},
+    {"004010X097", "837D"},
+    {"004010X098", "837P"},
+};
+
+// The codes a segment's first element takes in one loop of a set, as the
+// guides list them (and the validators check them), blank-separated. A loop
+// key whose loops take different dates (a 271's subscriber and dependent
+// names) lists them all. Sets, loops and segments not here are never told
+// apart by code. The rows of a set stand together.
+constexpr CodePlace kCodePlaces[] = {
+    // eligibility: the name's dates, then its inquiry's or benefit's
+    {"270", "DTP", "2100", "102 307 435 472"},
+    {"270", "DTP", "2110", "307 435 472"},
+    {"271", "DTP", "2100", "102 152 209 291 307 318 340 341 342 343 346 347 356 357 382 435 442 457 458 472 539 540 636 771"},
+    {"271", "DTP", "2110", "193 194 198 290 292 295 304 307 318 348 349 356 357 435 472 636 771"},
+    // claim status: the claim's period, the line's date
+    {"276", "DTP", "2200", "232"},
+    {"276", "DTP", "2210", "472"},
+    {"277", "DTP", "2200", "232"},
+    {"277", "DTP", "2220", "472"},
+    // premium payment (DTM)
+    {"820", "DTM", "H_TS", "009 035 582"},
+    {"820", "DTM", "2300", "582"},
+    // enrollment
+    {"834", "DTP", "H_TS", "007 303 382 388"},
+    {"834", "DTP", "2000", "286 296 297 300 301 303 336 337 338 339 340 341 350 351 356 357 383 393 394 473 474"},
+    {"834", "DTP", "2200", "360 361"},
+    {"834", "DTP", "2300", "303 348 349 543"},
+    {"834", "DTP", "2320", "344 345"},
+    // remittance (DTM)
+    {"835", "DTM", "H_TS", "405"},
+    {"835", "DTM", "2100", "036 050 232 233"},
+    {"835", "DTM", "2110", "150 151 472"},
+    // claims: the dates of the claim, the other payer, the line and the line's
+    // adjudication; the providers' specialties by their role in each name
+    {"837P", "DTP", "2300", "454 304 431 453 438 439 484 455 471 360 361 297 296 435 096 090 091"},
+    {"837P", "DTP", "2330", "573"},
+    {"837P", "DTP", "2400", "472 607 463 461 304 738 739 119 480 481 011 431 455 453 454 438"},
+    {"837P", "DTP", "2430", "573"},
+    {"837P", "PRV", "2310A", "RF"},
+    {"837P", "PRV", "2310B", "PE"},
+    {"837P", "PRV", "2420A", "PE"},
+    {"837P", "PRV", "2420F", "RF"},
+    {"837I", "DTP", "2300", "096 434 435"},
+    {"837I", "DTP", "2330", "573"},
+    {"837I", "DTP", "2400", "472 866"},
+    {"837I", "DTP", "2430", "573"},
+    {"837I", "PRV", "2310A", "AT SU"},
+    {"837I", "PRV", "2310B", "OP"},
+    {"837I", "PRV", "2310C", "OT PE"},
+    {"837I", "PRV", "2310E", "RP"},
+    {"837D", "DTP", "2300", "435 096 330 439 452 472"},
+    {"837D", "DTP", "2330", "573"},
+    {"837D", "DTP", "2400", "472 441 452 446"},
+    {"837D", "DTP", "2430", "573"},
+    {"837D", "PRV", "2310A", "RF"},
+    {"837D", "PRV", "2310B", "PE"},
+    {"837D", "PRV", "2310D", "AS"},
+    {"837D", "PRV", "2420A", "PE"},
+    {"837D", "PRV", "2420C", "AS"},
+};
+
+}  // namespace
+
+std::string_view fncGuideSetKey(std::string_view tranSet, std::string_view guide) noexcept {
+    if (tranSet != "837") return tranSet;
+    if (guide.empty()) return "837P";
+    for (const ClaimGuide& g : kClaimGuides)
+        if (guide.substr(0, 10) == g.prefix) return g.set;
+    return {};
+}
+
+std::span<const CodePlace> fncCodePlaces() noexcept { return kCodePlaces; }
+
+bool fncCodePlacedElsewhere(std::string_view setKey, std::string_view loopID, std::string_view segmentID,
+                            std::string_view code) noexcept {
+    if (setKey.empty() || code.empty()) return false;
+    struct SetRows {
+        std::string_view set;
+        size_t from, to;
+    };
+    static const std::vector<SetRows> bySet = [] {
+        std::vector<SetRows> out;
+        for (size_t i = 0; i < std::size(kCodePlaces); ++i) {
+            if (out.empty() || out.back().set != kCodePlaces[i].set) out.push_back({kCodePlaces[i].set, i, i});
+            out.back().to = i + 1;
+        }
+        return out;
+    }();
+    const SetRows* rows = nullptr;
+    for (const SetRows& r : bySet)
+        if (sameText(r.set, setKey)) rows = &r;
+    if (!rows) return false;
+    // the loop's own row first, which lists the code in nearly every file
+    auto ofSegment = [&](const CodePlace& p) { return sameText(p.segmentID, segmentID); };
+    size_t own = SIZE_MAX;
+    for (size_t i = rows->from; i < rows->to && own == SIZE_MAX; ++i) {
+        const CodePlace& p = kCodePlaces[i];
+        if (ofSegment(p) && loopID.size() >= p.loop.size() && sameText(loopID.substr(0, p.loop.size()), p.loop))
+            own = i;
+    }
+    if (own == SIZE_MAX || idListed(kCodePlaces[own].codes, code)) return false;
+    for (size_t i = rows->from; i < rows->to; ++i)
+        if (i != own && ofSegment(kCodePlaces[i]) && idListed(kCodePlaces[i].codes, code)) return true;
+    return false;
+}
+
+}  // namespace velmora
