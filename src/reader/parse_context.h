@@ -83,6 +83,19 @@ public:
         std::vector<std::pair<const void*, segNM1*>> names;  // branch, name
     };
     StandIns standIns;
+    // The last name read with its letter (an 837's 2010AB), in the loop
+    // numbered `loop`, and whether it took nothing after its NM1: a name of
+    // an earlier letter that follows it may have been written between that
+    // name and its body.
+    struct NameBefore {
+        uint64_t loop = 0;
+        segNM1* name = nullptr;
+        bool bodyless = false;
+    };
+    NameBefore nameBefore;
+    // Set by a loop's take as it refuses a segment: the loop ends there, and
+    // the segment is left to the code after it.
+    bool endLoop = false;
     bool probing = false;
     // Between a transaction set's ST and its SE.
     bool insideTransactionSet = false;

@@ -183,6 +183,12 @@ public:
     void setLoopKeys(const LoopKeyViews& keys);
 
     virtual std::string_view SegmentID() const = 0;
+    // The child taken last (in file order), or nullptr.
+    const Segment* lastChildTaken() const { return order_.empty() ? nullptr : order_.back().child; }
+    // Whether it took any child after its own segment.
+    bool tookAnyChild() const {
+        return std::any_of(order_.begin(), order_.end(), [](const OrderItem& i) { return i.child != nullptr; });
+    }
 
     // The loop parser: reads the current segment when it is this class's own,
     // then, for a loop, takes the segments its loop accepts. On return
@@ -349,6 +355,7 @@ protected:
             if (std::exchange(ctx.outOfPlace.passing, false) && (!taken || declined)) ctx.outOfPlace.clear();
             if (!taken || declined) {
                 open.giveBack(reached);
+                if (std::exchange(ctx.endLoop, false)) return;
                 if (!passOverForeign(ctx, rec, id, declined)) return;
                 continue;
             }

@@ -154,6 +154,12 @@ const Fault kFaults[] = {
     {"837P adjudication date written with the line's qualifier", "other_subscriber_837p.x12", "DTP*573*D8*20070320",
      nullptr, "DTP*573|DTP*472",
      {"SVD*55512*25*HC:99213**1 | <Error> DTP: Required Segment Missing", "@ | <Error> DTP: Segment Out Of Order"}},
+    // a name block written between a name of a later letter and that name's
+    // body: the block is out of place, and the other name reads its body on
+    {"837I attending physician's name after the facility's NM1", "claim_837i.x12", "NM1*71*1*WELBY", "NM1*FA*2",
+     nullptr, {"@ | <Error> NM1: Segment Out Of Order"}, 2},
+    {"837P other subscriber's name after the other payer's NM1", "other_payer_837p.x12", "NM1*IL*1*DOE*JANE",
+     "NM1*PR*2*GULF", nullptr, {"@ | <Error> NM1: Segment Out Of Order"}, 4},
     // a level joins the parent its HL02 names, whatever the parent's HL04 says
     {"271 subscriber level whose HL04 is written with a blank", "eligibility_271.x12", "HL*3*2*22*1", nullptr,
      "*22*1|*22*1 ",

@@ -375,9 +375,58 @@ void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
     if (b && b->letter) LoopID += b->letter;
     else if (standsFor) LoopID += standsFor->letter;
     const char* accepts = b ? childrenOf(*b, lkeyTransmissionTypeCode()) : unlisted.c_str();
+    const uint64_t parent = ctx.openLoops.empty() ? 0 : ctx.openLoops.back().serial;
+    segNM1* passed = b ? passedName(ctx) : nullptr;
+    const char* passedAccepts = passed ? childrenOf(*passed->placed_, lkeyTransmissionTypeCode()) : nullptr;
+    bool bodyFollows = false;
     loopOver(ctx, rec, [&](const std::string& id) {
+        // a segment of the name passed over that this name does not take
+        // going on: the body of that name follows this one's
+        if (passed && !ctx.probing && !ctx.openLoops.empty() && ctx.openLoops.back().loop == this &&
+            idListed(passedAccepts, id) && !takesGoingOn(ctx, accepts, id, rec)) {
+            bodyFollows = ctx.endLoop = true;
+            return false;
+        }
         return idListed(accepts, id) && takeByKind(*this, ctx, rec, id, kChildKinds);
     });
+    if (bodyFollows) {
+        // this name, written between the other name and its body, is the one
+        // out of place; the other name reads its body on from here
+        noteOutOfPlace(ctx);
+        ctx.nameBefore = {};
+        passed->loopOver(ctx, rec, [&](const std::string& id) {
+            return idListed(passedAccepts, id) && takeByKind(*passed, ctx, rec, id, kChildKinds);
+        });
+        return;
+    }
+    if (b && b->letter && present()) ctx.nameBefore = {parent, this, !tookAnyChild()};
+    else ctx.nameBefore = {};
+}
+
+segNM1* segNM1::passedName(const ParseContext& ctx) const {
+    const ParseContext::NameBefore& last = ctx.nameBefore;
+    if (!present() || !last.name || !last.bodyless || !last.name->placed_ || ctx.openLoops.empty()) return nullptr;
+    const ParseContext::OpenLoop& parent = ctx.openLoops.back();
+    // the name stands right before this one in the same loop
+    if (parent.serial != last.loop || !parent.loop || parent.loop->lastChildTaken() != last.name) return nullptr;
+    // a later letter of the same loop ("2010AB" before "2010AA")
+    const std::string& other = last.name->LoopID;
+    if (other.size() != LoopID.size() || LoopID.empty() ||
+        other.compare(0, other.size() - 1, LoopID, 0, LoopID.size() - 1) != 0 || other.back() <= LoopID.back())
+        return nullptr;
+    return last.name;
+}
+
+bool segNM1::takesGoingOn(const ParseContext& ctx, const char* accepts, const std::string& id,
+                          const std::string& rec) const {
+    if (!idListed(accepts, id)) return false;
+    if (fncCodePlacedElsewhere(ctx.setKey, LoopID, id, fncFieldView(rec, 1, ctx.delims))) return false;
+    // (the loop has reached the place of id as it offers it: where it stood is `before`)
+    const ParseContext::OpenLoop& l = ctx.openLoops.back();
+    const int p = placeOf(l.places, id);
+    if (p < 0) return true;
+    if (p < l.before) return false;
+    return p > l.before || !fncGuideAllowsOnce(ctx.tranSet, LoopID, id);
 }
 
 std::string segNM1::caption() const {
