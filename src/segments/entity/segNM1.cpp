@@ -405,10 +405,13 @@ void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
 
 segNM1* segNM1::passedName(const ParseContext& ctx) const {
     const ParseContext::NameBefore& last = ctx.nameBefore;
-    if (!present() || !last.name || !last.bodyless || !last.name->placed_ || ctx.openLoops.empty()) return nullptr;
+    if (!present() || !last.name || !last.bodyless || ctx.openLoops.empty()) return nullptr;
     const ParseContext::OpenLoop& parent = ctx.openLoops.back();
-    // the name stands right before this one in the same loop
-    if (parent.serial != last.loop || !parent.loop || parent.loop->lastChildTaken() != last.name) return nullptr;
+    // the name stands right before this one in the same loop, which is still
+    // open and holds it (only then is it looked at)
+    if (parent.serial != last.loop || !parent.loop || parent.loop->lastChildTaken() != last.name ||
+        !last.name->placed_)
+        return nullptr;
     // a later letter of the same loop ("2010AB" before "2010AA")
     const std::string& other = last.name->LoopID;
     if (other.size() != LoopID.size() || LoopID.empty() ||
