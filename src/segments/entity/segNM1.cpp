@@ -377,7 +377,7 @@ void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
     const char* accepts = b ? childrenOf(*b, lkeyTransmissionTypeCode()) : unlisted.c_str();
     const uint64_t parent = ctx.openLoops.empty() ? 0 : ctx.openLoops.back().serial;
     segNM1* passed = b ? passedName(ctx) : nullptr;
-    const char* passedAccepts = passed ? childrenOf(*passed->placed_, lkeyTransmissionTypeCode()) : nullptr;
+    const char* passedAccepts = passed ? childrenOf(*passed->placed_, passed->lkeyTransmissionTypeCode()) : nullptr;
     bool bodyFollows = false;
     loopOver(ctx, rec, [&](const std::string& id) {
         // a segment of the name passed over that this name does not take
