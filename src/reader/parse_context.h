@@ -63,6 +63,15 @@ public:
         // loop of its own kind, or ends the set, or stands at or after the
         // place reached (or the tables do not place it).
         bool takesForward(std::string_view id) const;
+        // A loop of the same kind that opened right before this one and took
+        // nothing after its start (see LoopBefore): this loop may have been
+        // written between that start and its body.
+        Segment* passed = nullptr;
+        // Whether id, which this loop takes, shows the body of the loop passed
+        // over to follow: the loop would take it only behind the place it has
+        // reached, or a second time where the guide allows one. The loop
+        // passed over, at its start, takes it going forward.
+        bool passesOn(std::string_view id, std::string_view tranSet) const;
     };
     std::vector<OpenLoop> openLoops;
     uint64_t loopsOpened = 0;
@@ -93,6 +102,16 @@ public:
         bool bodyless = false;
     };
     NameBefore nameBefore;
+    // The last loop that ended, of a kind that can read its body after a
+    // sibling of its own kind was written between its start and that body
+    // (Segment::readsBodyLater), with the serial of the loop that holds it
+    // and whether it took nothing after its start.
+    struct LoopBefore {
+        uint64_t parent = 0;
+        Segment* loop = nullptr;
+        bool bodyless = false;
+    };
+    LoopBefore loopBefore;
     // Set by a loop's take as it refuses a segment: the loop ends there, and
     // the segment is left to the code after it.
     bool endLoop = false;

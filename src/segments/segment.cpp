@@ -95,6 +95,13 @@ bool ParseContext::OpenLoop::takesForward(std::string_view id) const {
     return p < 0 || p >= reached;
 }
 
+bool ParseContext::OpenLoop::passesOn(std::string_view id, std::string_view tranSet) const {
+    if (!passed || forwardAnywhere(ownId, id)) return false;
+    const int p = placeOf(places, id);
+    if (p < 0) return false;
+    return p < reached || (p == reached && loop && fncGuideAllowsOnce(tranSet, loop->LoopID, id));
+}
+
 namespace {
 
 // The kinds of loop id opens in the set, each at the place of id.
@@ -161,7 +168,8 @@ ParseContext::Enclosing ParseContext::enclosingLoopTakes(const std::string& id, 
     for (size_t i = openLoops.size(); i-- > 1 && found == Enclosing::None;) {
         const OpenLoop& l = openLoops[i - 1];
         if (l.wouldTake(l.take, id)) {
-            found = l.takesForward(id) ? Enclosing::Forward : Enclosing::Behind;
+            // the body of a loop passed over goes on there
+            found = l.takesForward(id) || l.passesOn(id, tranSet) ? Enclosing::Forward : Enclosing::Behind;
             if (at) *at = i - 1;
         }
     }
@@ -343,6 +351,8 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
         return false;
     }
     if (around == ParseContext::Enclosing::Forward) {
+        // the loops inside close, and the loop passed over reads its body on
+        if (ctx.openLoops[taker].passesOn(id, ctx.tranSet)) return false;
         // A segment an enclosing loop takes would close the loops inside it.
         // When one of those takes the segment after it (and the segment
         // opens no loop), it stands in their midst: the enclosing loop
@@ -409,6 +419,37 @@ bool Segment::keepWithMisplacedLoop(ParseContext& ctx, std::string& rec, const s
         misplaced.levels.back().kept = &kept;
     ctx.outOfPlace = std::move(misplaced);
     return true;
+}
+
+Segment* Segment::siblingPassedOver(ParseContext& ctx) const {
+    const ParseContext::LoopBefore last = std::exchange(ctx.loopBefore, {});
+    if (!readsBodyLater() || !present() || !last.loop || !last.bodyless || ctx.openLoops.empty()) return nullptr;
+    const ParseContext::OpenLoop& parent = ctx.openLoops.back();
+    // it stands right before this one in the same loop, which is still open
+    // and holds it (only then is it looked at)
+    if (parent.serial != last.parent || !parent.loop || parent.loop->lastChildTaken() != last.loop) return nullptr;
+    if (last.loop->SegmentID() != SegmentID() || last.loop->LoopID != LoopID || last.loop->tookAnyChild())
+        return nullptr;
+    return last.loop;
+}
+
+void Segment::noteLoopEnded(ParseContext& ctx) {
+    if (readsBodyLater() && present() && !ctx.openLoops.empty())
+        ctx.loopBefore = {ctx.openLoops.back().serial, this, !tookAnyChild()};
+    else
+        ctx.loopBefore = {};
+}
+
+void Segment::handBodyTo(ParseContext& ctx, std::string& rec, Segment& passed) {
+    noteOutOfPlace(ctx);
+    // the order memory stands at the start of the loop passed over, so that
+    // its body is compared with that start rather than with this loop's end
+    PositionState& pos = ctx.position;
+    const int16_t at = findPosNbr(ctx.tranSet, passed.LoopID, passed.SegmentID());
+    pos.loopID = passed.LoopID;
+    if (at > 0) pos.position = std::to_string(at);
+    else pos.position.clear();
+    passed.parseChildren(ctx, rec);
 }
 
 void Segment::noteOutOfPlace(ParseContext& ctx) {

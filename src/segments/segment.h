@@ -306,11 +306,29 @@ protected:
     // A segment this loop takes behind its own place gets the order finding.
     // A child that declines its segment leaves it refused.
     // While the context is probing, take(id) only answers.
+    // A loop of a kind that reads its body later (readsBodyLater), opened
+    // right after one of its own kind that took nothing, and which meets a
+    // segment it would take only behind its place (or a second time where
+    // the guide allows one), was written between that loop's start and its
+    // body: it ends there with the order finding on its start, and the loop
+    // before it reads its body on.
     template <class Take>
     void loopOver(ParseContext& ctx, std::string& rec, Take&& take) {
+        Segment* passed = siblingPassedOver(ctx);
+        if (readLoop(ctx, rec, take, passed)) {
+            handBodyTo(ctx, rec, *passed);
+            return;
+        }
+        noteLoopEnded(ctx);
+    }
+    // The loop of loopOver; true when it ended to hand the body on to `passed`.
+    template <class Take>
+    bool readLoop(ParseContext& ctx, std::string& rec, Take& take, Segment* passed) {
         OpenLoopScope open(ctx, *this, take);
+        ctx.openLoops.back().passed = passed;
         while (!rec.empty()) {
             std::string id = ctx.segmentId(rec);
+            if (passed && ctx.openLoops.back().passesOn(id, ctx.tranSet) && wouldTake(ctx, take, id)) return true;
             // this loop opened right after a loop out of place whose start it
             // takes: the rest of that loop's body stands here, and a loop of
             // that start's kind, made here, carries it on
@@ -355,8 +373,8 @@ protected:
             if (std::exchange(ctx.outOfPlace.passing, false) && (!taken || declined)) ctx.outOfPlace.clear();
             if (!taken || declined) {
                 open.giveBack(reached);
-                if (std::exchange(ctx.endLoop, false)) return;
-                if (!passOverForeign(ctx, rec, id, declined)) return;
+                if (std::exchange(ctx.endLoop, false)) return false;
+                if (!passOverForeign(ctx, rec, id, declined)) return false;
                 continue;
             }
             // a child made some other way than by the slots keeps its slot
@@ -364,9 +382,23 @@ protected:
             noteTaken(ctx, open, items, reached, behind);
             // A child that took its segment has read on; at the end of the
             // file the current segment is empty and the loop ends above.
-            if (ctx.reader.bytesRead() == before) return;
+            if (ctx.reader.bytesRead() == before) return false;
         }
+        return false;
     }
+    // A loop of its own kind that opened right before this one, in the same
+    // loop, and took nothing after its start; nullptr otherwise. Clears the
+    // record of the loop before.
+    Segment* siblingPassedOver(ParseContext& ctx) const;
+    // Records this loop as the loop before, as its loop ends.
+    void noteLoopEnded(ParseContext& ctx);
+    // This loop, written between the start of `passed` and its body, is out
+    // of place; `passed` reads its body on from the current segment.
+    void handBodyTo(ParseContext& ctx, std::string& rec, Segment& passed);
+    // Whether a loop of this kind can read its body on after a loop of its
+    // kind was read between its start and that body: parseChildren, run again
+    // on a loop that took nothing, reads that body.
+    virtual bool readsBodyLater() const { return false; }
     // Whether take would take id, asked without taking it.
     template <class Take>
     static bool wouldTake(ParseContext& ctx, Take& take, const std::string& id) {

@@ -160,6 +160,13 @@ const Fault kFaults[] = {
      nullptr, {"@ | <Error> NM1: Segment Out Of Order"}, 2},
     {"837P other subscriber's name after the other payer's NM1", "other_payer_837p.x12", "NM1*IL*1*DOE*JANE",
      "NM1*PR*2*GULF", nullptr, {"@ | <Error> NM1: Segment Out Of Order"}, 4},
+    // a loop written between the start of the next loop of its kind and that
+    // loop's body: the loop written between is out of place, and the loop
+    // before it reads its body on
+    {"837P service line written between the next line's LX and its body", "service_lines_837p.x12", "LX*1", "LX*2",
+     nullptr, {"@ | <Error> LX: Segment Out Of Order"}, 13},
+    {"837P other subscriber written between the next one's SBR and its body", "other_payer_837p.x12", "SBR*S*01",
+     "SBR*T*18", nullptr, {"@ | <Error> SBR: Segment Out Of Order"}, 27},
     // a level joins the parent its HL02 names, whatever the parent's HL04 says
     {"271 subscriber level whose HL04 is written with a blank", "eligibility_271.x12", "HL*3*2*22*1", nullptr,
      "*22*1|*22*1 ",

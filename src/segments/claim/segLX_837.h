@@ -91,6 +91,7 @@ public:
 protected:
     void checkPosition(ParseContext& ctx) override;
     void parseChildren(ParseContext& ctx, std::string& rec) override;
+    bool readsBodyLater() const override { return true; }
     std::string caption() const override { return "LX  Service Line #" + LX01; }
     int nodeType() const override { return nodetype::Line; }
 

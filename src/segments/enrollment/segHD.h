@@ -38,6 +38,7 @@ public:
 
 protected:
     void parseChildren(ParseContext& ctx, std::string& rec) override;
+    bool readsBodyLater() const override { return true; }
     std::string caption() const override;
     int nodeType() const override { return nodetype::Coverage; }
 

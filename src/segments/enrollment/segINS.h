@@ -47,6 +47,7 @@ public:
 
 protected:
     void parseChildren(ParseContext& ctx, std::string& rec) override;
+    bool readsBodyLater() const override { return true; }
     std::string caption() const override;
     int nodeType() const override { return lkeyTranSetIDCode() == "834" ? nodetype::Entity : nodetype::Segment; }
 

@@ -25,6 +25,7 @@ public:
 
 protected:
     void parseChildren(ParseContext& ctx, std::string& rec) override;
+    bool readsBodyLater() const override { return true; }
     std::string caption() const override { return "LX  Provider Info. " + LX01; }
     int nodeType() const override { return nodetype::Line; }
 

@@ -82,6 +82,7 @@ public:
 
 protected:
     void parseChildren(ParseContext& ctx, std::string& rec) override;
+    bool readsBodyLater() const override { return true; }
     std::string caption() const override;
     int nodeType() const override { return nodetype::Eligibility; }
     // One row per procedure modifier present (components 3 to 6).

@@ -29,6 +29,7 @@ public:
 
 protected:
     void parseChildren(ParseContext& ctx, std::string& rec) override;
+    bool readsBodyLater() const override { return true; }
     std::string caption() const override { return "LX  Assigned Nbr = " + LX01; }
     int nodeType() const override { return nodetype::RemitLine; }
 
