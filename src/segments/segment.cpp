@@ -199,6 +199,9 @@ bool ParseContext::innerLoopOutOfPlace(size_t at, std::string_view id) {
     if (!inner.loop || !inner.loop->present()) return false;
     const int p = placeOf(outer.places, id);
     if (p < 0 || p < outer.before) return false;
+    // a child whose codes only other places list, with a segment of the loop
+    // that stands before it after its body: the child is the one out of place
+    if (inner.loop->belongsElsewhere()) return true;
     const std::string next = reader.peekSegmentId();
     if (next.empty()) return false;
     const bool was = probing;
@@ -346,6 +349,9 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
     // place. Its start gets the finding, and it ends here.
     if (around == ParseContext::Enclosing::Behind && !declined && ctx.innerLoopOutOfPlace(taker, id)) {
         noteOutOfPlace(ctx);
+        // a loop of another place, read as one of this place: its body stands
+        // as it stood there
+        if (belongsElsewhere()) forgetOrderFindingsOfBody();
         ctx.openLoops[taker].reached = ctx.openLoops[taker].before;
         ctx.childOutOfPlace = this;
         return false;
@@ -450,6 +456,17 @@ void Segment::handBodyTo(ParseContext& ctx, std::string& rec, Segment& passed) {
     if (at > 0) pos.position = std::to_string(at);
     else pos.position.clear();
     passed.parseChildren(ctx, rec);
+}
+
+void Segment::forgetOrderFindingsOfBody() {
+    for (const OrderItem& item : order_) {
+        if (!item.child) continue;
+        colHIPAAErrors& found = item.child->HIPAAErrors;
+        for (long i = found.Count(); i >= 1; --i) {
+            const std::string& text = found.Item(i).ErrDescription;
+            if (text == kSegmentOutOfOrder || text == "Segment Repeat Count Exceeded") found.Remove(i);
+        }
+    }
 }
 
 void Segment::noteOutOfPlace(ParseContext& ctx) {

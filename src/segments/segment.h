@@ -185,6 +185,10 @@ public:
     virtual std::string_view SegmentID() const = 0;
     // The child taken last (in file order), or nullptr.
     const Segment* lastChildTaken() const { return order_.empty() ? nullptr : order_.back().child; }
+    // Whether, read where it stands, its codes name a loop that the set
+    // places somewhere else only (a name whose code only names of other
+    // places list).
+    virtual bool belongsElsewhere() const { return false; }
     // Whether it took any child after its own segment.
     bool tookAnyChild() const {
         return std::any_of(order_.begin(), order_.end(), [](const OrderItem& i) { return i.child != nullptr; });
@@ -425,6 +429,9 @@ protected:
     void noteTakenBehind(ParseContext& ctx, size_t itemsBefore);
     // The order finding on this segment, unless it has it already.
     void noteOutOfPlace(ParseContext& ctx);
+    // Drops the order and repeat findings of the segments this loop took: it
+    // read them as a loop of a place it does not belong to.
+    void forgetOrderFindingsOfBody();
     // Keeps a child loop found out of place as it read among this loop's
     // segments out of place, in the order read, out of the slot it was made
     // for; answers it.

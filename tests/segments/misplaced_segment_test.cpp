@@ -167,6 +167,12 @@ const Fault kFaults[] = {
      nullptr, {"@ | <Error> LX: Segment Out Of Order"}, 13},
     {"837P other subscriber written between the next one's SBR and its body", "other_payer_837p.x12", "SBR*S*01",
      "SBR*T*18", nullptr, {"@ | <Error> SBR: Segment Out Of Order"}, 27},
+    // a name block whose code only another level's names list, moved into the
+    // next level ahead of that level's own segment: the name is out of place
+    {"837P pay-to provider's name after the subscriber level's HL", "claim_837p.x12", "NM1*87*2", "HL*2*1*22",
+     nullptr, {"@ | <Error> NM1: Segment Out Of Order"}, 4},
+    {"278 dependent's name after the provider level's HL", "services_review_278.x12", "NM1*QC*1", "HL*5*4*19",
+     nullptr, {"@ | <Error> NM1: Segment Out Of Order"}, 4},
     // a level joins the parent its HL02 names, whatever the parent's HL04 says
     {"271 subscriber level whose HL04 is written with a blank", "eligibility_271.x12", "HL*3*2*22*1", nullptr,
      "*22*1|*22*1 ",

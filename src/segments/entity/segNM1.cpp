@@ -319,6 +319,13 @@ bool segNM1::declines(ParseContext& ctx, const std::string& rec) {
     return knownLoop && elsewhere && !inThisLoop;
 }
 
+bool segNM1::belongsElsewhere() const {
+    if (placed_ || !present() || NM101.empty()) return false;
+    for (const Branch* b : rowsOf(loopSet()))
+        if (idListed(b->codes, NM101)) return true;
+    return false;
+}
+
 const segNM1::Branch* segNM1::placeOfUnlisted(const ParseContext& ctx, std::string_view next) const {
     const std::string set = loopSet();
     if (set.empty()) return nullptr;

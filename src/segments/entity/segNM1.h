@@ -103,6 +103,9 @@ public:
     // The code the name is read by: its NM101, or for a name whose NM101 no
     // branch lists, the first code of the name whose place it stands in.
     std::string_view roleCode() const;
+    // A name whose code no name of its place lists, but a name of another
+    // place of the set does.
+    bool belongsElsewhere() const override;
 
     // The children a name loop can hold, in the order of the record-text listing.
     struct ChildKind {
