@@ -51,7 +51,12 @@ constexpr CodePlace kCodePlaces[] = {
     {"835", "DTM", "2100", "036 050 232 233"},
     {"835", "DTM", "2110", "150 151 472"},
     // claims: the dates of the claim, the other payer, the line and the line's
-    // adjudication; the providers' specialties by their role in each name
+    // adjudication; the providers' specialties by their role in each name; the
+    // other payer's names' references by their qualifiers (read only where a
+    // name block stands between another name and its body: a reference with
+    // another name's qualifier where it stands is the validator's "Invalid
+    // Value", since the names' lists overlap and a wrong qualifier is the
+    // likelier fault)
     {"837P", "DTP", "2300", "454 304 431 453 438 439 484 455 471 360 361 297 296 435 096 090 091"},
     {"837P", "DTP", "2330", "573"},
     {"837P", "DTP", "2400", "472 607 463 461 304 738 739 119 480 481 011 431 455 453 454 438"},
@@ -60,6 +65,14 @@ constexpr CodePlace kCodePlaces[] = {
     {"837P", "PRV", "2310B", "PE"},
     {"837P", "PRV", "2420A", "PE"},
     {"837P", "PRV", "2420F", "RF"},
+    {"837P", "REF", "2330A", "1W 23 IG SY"},
+    {"837P", "REF", "2330B", "2U F8 FY NF TJ 9F G1 T4"},
+    {"837P", "REF", "2330C", "1W 23 IG SY"},
+    {"837P", "REF", "2330D", "1B 1C 1D EI G2 LU N5"},
+    {"837P", "REF", "2330E", "1B 1C 1D EI G2 LU N5"},
+    {"837P", "REF", "2330F", "1A 1B 1C 1D EI G2 LU N5"},
+    {"837P", "REF", "2330G", "1A 1B 1C 1D G2 LU N5"},
+    {"837P", "REF", "2330H", "1B 1C 1D EI G2 N5"},
     {"837I", "DTP", "2300", "096 434 435"},
     {"837I", "DTP", "2330", "573"},
     {"837I", "DTP", "2400", "472 866"},
@@ -68,6 +81,13 @@ constexpr CodePlace kCodePlaces[] = {
     {"837I", "PRV", "2310B", "OP"},
     {"837I", "PRV", "2310C", "OT PE"},
     {"837I", "PRV", "2310E", "RP"},
+    {"837I", "REF", "2330A", "1W 23 IG SY"},
+    {"837I", "REF", "2330B", "2U F8 FY NF TJ 9F G1"},
+    {"837I", "REF", "2330C", "1W IG SY"},
+    {"837I", "REF", "2330D", "1A 1B 1C 1D 1G 1H EI G2 LU N5"},
+    {"837I", "REF", "2330E", "1A 1B 1C 1D 1G 1H EI G2 LU N5"},
+    {"837I", "REF", "2330F", "1A 1B 1C 1D 1G 1H EI G2 LU N5"},
+    {"837I", "REF", "2330H", "1B 1C 1D EI G2 LU N5"},
     {"837D", "DTP", "2300", "435 096 330 439 452 472"},
     {"837D", "DTP", "2330", "573"},
     {"837D", "DTP", "2400", "472 441 452 446"},
@@ -77,6 +97,11 @@ constexpr CodePlace kCodePlaces[] = {
     {"837D", "PRV", "2310D", "AS"},
     {"837D", "PRV", "2420A", "PE"},
     {"837D", "PRV", "2420C", "AS"},
+    {"837D", "REF", "2330A", "1W 23 IG SY"},
+    {"837D", "REF", "2330B", "2U D8 F8 FY NF TJ 9F G1 T4"},
+    {"837D", "REF", "2330C", "1W 23 IG SY"},
+    {"837D", "REF", "2330D", "0B 1A 1B 1C 1D 1E 1H EI G2 G5 LU SY TJ"},
+    {"837D", "REF", "2330E", "0B 1A 1B 1C 1D 1E 1H EI G2 G5 LU SY TJ"},
 };
 
 }  // namespace

@@ -167,6 +167,10 @@ const Fault kFaults[] = {
      nullptr, {"@ | <Error> LX: Segment Out Of Order"}, 13},
     {"837P other subscriber written between the next one's SBR and its body", "other_payer_837p.x12", "SBR*S*01",
      "SBR*T*18", nullptr, {"@ | <Error> SBR: Segment Out Of Order"}, 27},
+    // which of two names takes a reference both take is told by its qualifier
+    // where a name block stands between the other name and its body
+    {"837P other payer's name after the other patient's NM1", "other_payer_837p.x12", "NM1*PR*2*GULF",
+     "NM1*QC*1", nullptr, {"@ | <Error> NM1: Segment Out Of Order"}, 6},
     // a name block whose code only another level's names list, moved into the
     // next level ahead of that level's own segment: the name is out of place
     {"837P pay-to provider's name after the subscriber level's HL", "claim_837p.x12", "NM1*87*2", "HL*2*1*22",

@@ -53,6 +53,12 @@ TEST(CodePlaces, ACodeAnotherLoopListsIsOutOfPlace) {
         {"837P", "2420A", "PRV", "PE", false},  // a claim's and a line's rendering provider alike
         {"837P", "2310A", "PRV", "BI", false},  // the billing provider's code is listed by no name
         {"837D", "2420C", "PRV", "PE", true},
+        {"837P", "2330B", "REF", "1W", true},   // the other patient's ID in the other payer's name
+        {"837P", "2330H", "REF", "1A", true},   // listed by the purchased service and facility names only
+        {"837P", "2330D", "REF", "G2", false},  // listed by every provider name
+        {"837I", "2330C", "REF", "23", true},
+        {"837D", "2330B", "REF", "D8", false},
+        {"837P", "2300", "REF", "9F", false},   // a claim's references are not told apart
     };
     for (const auto& c : cases)
         EXPECT_EQ(fncCodePlacedElsewhere(c.set, c.loop, c.segment, c.code), c.elsewhere)
