@@ -102,10 +102,8 @@ public:
         bool bodyless = false;
     };
     NameBefore nameBefore;
-    // The last loop that ended, of a kind that can read its body after a
-    // sibling of its own kind was written between its start and that body
-    // (Segment::readsBodyLater), with the serial of the loop that holds it
-    // and whether it took nothing after its start.
+    // The last loop that ended, with the serial of the loop that holds it and
+    // whether it took nothing after its start.
     struct LoopBefore {
         uint64_t parent = 0;
         Segment* loop = nullptr;

@@ -427,20 +427,41 @@ bool Segment::keepWithMisplacedLoop(ParseContext& ctx, std::string& rec, const s
     return true;
 }
 
-Segment* Segment::siblingPassedOver(ParseContext& ctx) const {
+Segment* Segment::siblingBefore(ParseContext& ctx) const {
     const ParseContext::LoopBefore last = std::exchange(ctx.loopBefore, {});
-    if (!readsBodyLater() || !present() || !last.loop || !last.bodyless || ctx.openLoops.empty()) return nullptr;
+    if (!present() || !last.loop || ctx.openLoops.empty()) return nullptr;
     const ParseContext::OpenLoop& parent = ctx.openLoops.back();
     // it stands right before this one in the same loop, which is still open
     // and holds it (only then is it looked at)
     if (parent.serial != last.parent || !parent.loop || parent.loop->lastChildTaken() != last.loop) return nullptr;
-    if (last.loop->SegmentID() != SegmentID() || last.loop->LoopID != LoopID || last.loop->tookAnyChild())
-        return nullptr;
     return last.loop;
 }
 
+Segment* Segment::passedOver(Segment& sibling) const {
+    if (sibling.SegmentID() != SegmentID() || sibling.LoopID != LoopID || sibling.tookAnyChild()) return nullptr;
+    return &sibling;
+}
+
+bool Segment::strayOfSiblingBefore(ParseContext& ctx, const Segment& sibling, const std::string& id,
+                                   const std::string& rec) const {
+    if (!ctx.insideTransactionSet || id == SegmentID() || fncIsLoopStartSegment(ctx.tranSet, id)) return false;
+    if (placeOf(findLoopPlaces(ctx.tranSet, sibling.LoopID), id) < 0 ||
+        !fncGuideAllowsOnce(ctx.tranSet, sibling.LoopID, id) || !sibling.listsChild(id))
+        return false;
+    // a code the loop before does not list (a date, a provider's role)
+    if (fncCodePlacedElsewhere(ctx.setKey, sibling.LoopID, id, fncFieldView(rec, 1, ctx.delims))) return false;
+    for (const OrderItem& item : sibling.order_)
+        if (item.child && item.child->SegmentID() == id) return false;
+    const std::string next = ctx.reader.peekSegmentId();
+    if (next.empty()) return false;
+    if (next == id) return fncGuideAllowsOnce(ctx.tranSet, LoopID, id);
+    const LoopPlaces* own = ctx.openLoops.back().places;
+    const int at = placeOf(own, id), after = placeOf(own, next);
+    return at >= 0 && after >= 0 && after < at && !fncIsLoopStartSegment(ctx.tranSet, next);
+}
+
 void Segment::noteLoopEnded(ParseContext& ctx) {
-    if (readsBodyLater() && present() && !ctx.openLoops.empty())
+    if (present() && !ctx.openLoops.empty())
         ctx.loopBefore = {ctx.openLoops.back().serial, this, !tookAnyChild()};
     else
         ctx.loopBefore = {};

@@ -189,6 +189,10 @@ public:
     // places somewhere else only (a name whose code only names of other
     // places list).
     virtual bool belongsElsewhere() const { return false; }
+    // Whether, as read, the loop it opens takes segments of id (where the
+    // position tables say so for every loop of its key, a class that tells
+    // its loops apart by code answers for its own).
+    virtual bool listsChild(std::string_view) const { return true; }
     // Whether it took any child after its own segment.
     bool tookAnyChild() const {
         return std::any_of(order_.begin(), order_.end(), [](const OrderItem& i) { return i.child != nullptr; });
@@ -318,8 +322,9 @@ protected:
     // before it reads its body on.
     template <class Take>
     void loopOver(ParseContext& ctx, std::string& rec, Take&& take) {
-        Segment* passed = siblingPassedOver(ctx);
-        if (readLoop(ctx, rec, take, passed)) {
+        Segment* sibling = siblingBefore(ctx);
+        Segment* passed = sibling && sibling->readsBodyLater() && readsBodyLater() ? passedOver(*sibling) : nullptr;
+        if (readLoop(ctx, rec, take, sibling, passed)) {
             handBodyTo(ctx, rec, *passed);
             return;
         }
@@ -327,12 +332,17 @@ protected:
     }
     // The loop of loopOver; true when it ended to hand the body on to `passed`.
     template <class Take>
-    bool readLoop(ParseContext& ctx, std::string& rec, Take& take, Segment* passed) {
+    bool readLoop(ParseContext& ctx, std::string& rec, Take& take, Segment* sibling, Segment* passed) {
         OpenLoopScope open(ctx, *this, take);
         ctx.openLoops.back().passed = passed;
         while (!rec.empty()) {
             std::string id = ctx.segmentId(rec);
             if (passed && ctx.openLoops.back().passesOn(id, ctx.tranSet) && wouldTake(ctx, take, id)) return true;
+            // the first segment after the start may be one of the loop before's body
+            if (const Segment* before = std::exchange(sibling, nullptr);
+                before && strayOfSiblingBefore(ctx, *before, id, rec) && wouldTake(ctx, take, id) &&
+                passOverForeign(ctx, rec, id, true))
+                continue;
             // this loop opened right after a loop out of place whose start it
             // takes: the rest of that loop's body stands here, and a loop of
             // that start's kind, made here, carries it on
@@ -390,10 +400,19 @@ protected:
         }
         return false;
     }
-    // A loop of its own kind that opened right before this one, in the same
-    // loop, and took nothing after its start; nullptr otherwise. Clears the
-    // record of the loop before.
-    Segment* siblingPassedOver(ParseContext& ctx) const;
+    // The loop that ended right before this one opened, in the loop that
+    // still holds it as its last child; nullptr otherwise. Clears the record
+    // of the loop before.
+    Segment* siblingBefore(ParseContext& ctx) const;
+    // That loop, when it is of this one's kind and took nothing after its start.
+    Segment* passedOver(Segment& sibling) const;
+    // Whether id, offered as the first segment after this loop's start, is
+    // one of the body of the loop before (`sibling`) that stands here: that
+    // loop's part of the guide places it once and it has none, and the
+    // segment after it is this loop's own one again (where the guide allows
+    // one) or one this loop places before it.
+    bool strayOfSiblingBefore(ParseContext& ctx, const Segment& sibling, const std::string& id,
+                              const std::string& rec) const;
     // Records this loop as the loop before, as its loop ends.
     void noteLoopEnded(ParseContext& ctx);
     // This loop, written between the start of `passed` and its body, is out

@@ -167,6 +167,22 @@ const Fault kFaults[] = {
      nullptr, {"@ | <Error> LX: Segment Out Of Order"}, 13},
     {"837P other subscriber written between the next one's SBR and its body", "other_payer_837p.x12", "SBR*S*01",
      "SBR*T*18", nullptr, {"@ | <Error> SBR: Segment Out Of Order"}, 27},
+    // a segment of a loop's body moved to stand first in the next loop, ahead
+    // of that loop's own one (or of a segment that loop places before it):
+    // it is out of place there, and the loop it left misses it
+    {"837P billing provider's N3 after the pay-to provider's NM1", "claim_837p.x12", "N3*234 SEAWAY", "NM1*87*2",
+     nullptr,
+     {"NM1*85*2*RIVERSIDE CLINIC*****24*587654321 | <Error> N3: Required Segment Missing",
+      "@ | <Error> N3: Segment Out Of Order"}},
+    {"837P billing provider's N4 after the pay-to provider's NM1", "claim_837p.x12", "N4*MIAMI*FL*33111", "NM1*87*2",
+     nullptr,
+     {"NM1*85*2*RIVERSIDE CLINIC*****24*587654321 | <Error> N4: Required Segment Missing",
+      "@ | <Error> N4: Segment Out Of Order"}},
+    // (the claim's sum no longer counts the line's charge)
+    {"837P service line's SV1 after the next line's LX", "service_lines_837p.x12", "SV1*HC:99213", "LX*2", nullptr,
+     {"CLM*26463775*565***11::1*Y*A*Y*Y*C | <Error> CLM02: Service lines sum (525) <> total charge amount for the "
+      "claim (565)",
+      "LX*1 | <Error> SV1: Required Segment Missing", "@ | <Error> SV1: Segment Out Of Order"}},
     // which of two names takes a reference both take is told by its qualifier
     // where a name block stands between the other name and its body
     {"837P other payer's name after the other patient's NM1", "other_payer_837p.x12", "NM1*PR*2*GULF",

@@ -5,6 +5,7 @@
 // contacts, references and the account identification of the party.
 #include <span>
 
+#include "core/text.h"
 #include "segments/collections.h"
 #include "segments/common/segREF.h"
 #include "segments/enrollment/segACT.h"
@@ -51,6 +52,10 @@ public:
     };
     static std::span<const Branch> branches();
     const Branch* branch() const;
+    bool listsChild(std::string_view id) const override {
+        const Branch* b = branch();
+        return !b || idListed(b->children, id);
+    }
     // The branch whose place a party whose N101 no branch of its loop lists
     // stands in (see nextNamePlace); nullptr when none.
     const Branch* placeOfUnlisted(const ParseContext& ctx, std::string_view next) const;

@@ -55,7 +55,7 @@ constexpr Branch kBranches[] = {
     // enrollment: the member's names under an INS, the providers under an LX
     {"834", "XX", "INS - *", "74 IL", 'A', "PER N3 N4 DMG ICM AMT HLH LUI", nullptr, "2100"},
     {"834", "XX", "INS - *", "70", 'B', "DMG", nullptr, "2100"},
-    {"834", "XX", "INS - *", "31", 'C', "PER N3 N4", nullptr, "2100"},
+    {"834", "XX", "INS - *", "31", 'C', "N3 N4", nullptr, "2100"},
     {"834", "XX", "INS - *", "ES", 'D', "PER N3 N4", nullptr, "2100"},
     {"834", "XX", "INS - *", "M8", 'E', "PER N3 N4", nullptr, "2100"},
     {"834", "XX", "INS - *", "S3", 'F', "PER N3 N4", nullptr, "2100"},
@@ -324,6 +324,11 @@ bool segNM1::belongsElsewhere() const {
     for (const Branch* b : rowsOf(loopSet()))
         if (idListed(b->codes, NM101)) return true;
     return false;
+}
+
+bool segNM1::listsChild(std::string_view id) const {
+    const Branch* b = placed_ ? placed_ : standsFor_;
+    return !b || idListed(childrenOf(*b, lkeyTransmissionTypeCode()), id);
 }
 
 const segNM1::Branch* segNM1::placeOfUnlisted(const ParseContext& ctx, std::string_view next) const {

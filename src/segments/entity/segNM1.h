@@ -106,6 +106,7 @@ public:
     // A name whose code no name of its place lists, but a name of another
     // place of the set does.
     bool belongsElsewhere() const override;
+    bool listsChild(std::string_view id) const override;
 
     // The children a name loop can hold, in the order of the record-text listing.
     struct ChildKind {
