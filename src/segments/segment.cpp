@@ -169,7 +169,8 @@ ParseContext::Enclosing ParseContext::enclosingLoopTakes(const std::string& id, 
         const OpenLoop& l = openLoops[i - 1];
         if (l.wouldTake(l.take, id)) {
             // the body of a loop passed over goes on there
-            found = l.takesForward(id) || l.passesOn(id, tranSet) ? Enclosing::Forward : Enclosing::Behind;
+            found = l.takesForward(id) || (l.passed && l.passesOn(id, tranSet)) ? Enclosing::Forward
+                                                                                 : Enclosing::Behind;
             if (at) *at = i - 1;
         }
     }
@@ -444,20 +445,29 @@ Segment* Segment::passedOver(Segment& sibling) const {
 
 bool Segment::strayOfSiblingBefore(ParseContext& ctx, const Segment& sibling, const std::string& id,
                                    const std::string& rec) const {
-    if (!ctx.insideTransactionSet || id == SegmentID() || fncIsLoopStartSegment(ctx.tranSet, id)) return false;
+    if (!ctx.insideTransactionSet || id == SegmentID()) return false;
+    // the loop before has none of it (most often it has)
+    for (const OrderItem& item : sibling.order_)
+        if (item.child && item.child->SegmentID() == id) return false;
+    // the segment after it, which in a correct file never answers: this
+    // loop's own one again where the guide allows one, or one this loop
+    // places before it
+    const std::string next = ctx.reader.peekSegmentId();
+    if (next.empty()) return false;
+    if (next == id) {
+        if (!fncGuideAllowsOnce(ctx.tranSet, LoopID, id)) return false;
+    } else {
+        const LoopPlaces* own = ctx.openLoops.back().places;
+        const int after = placeOf(own, next);
+        if (after < 0 || after >= placeOf(own, id) || fncIsLoopStartSegment(ctx.tranSet, next)) return false;
+    }
+    if (fncIsLoopStartSegment(ctx.tranSet, id)) return false;
+    // the loop before places it once and takes it as read
     if (placeOf(findLoopPlaces(ctx.tranSet, sibling.LoopID), id) < 0 ||
         !fncGuideAllowsOnce(ctx.tranSet, sibling.LoopID, id) || !sibling.listsChild(id))
         return false;
-    // a code the loop before does not list (a date, a provider's role)
-    if (fncCodePlacedElsewhere(ctx.setKey, sibling.LoopID, id, fncFieldView(rec, 1, ctx.delims))) return false;
-    for (const OrderItem& item : sibling.order_)
-        if (item.child && item.child->SegmentID() == id) return false;
-    const std::string next = ctx.reader.peekSegmentId();
-    if (next.empty()) return false;
-    if (next == id) return fncGuideAllowsOnce(ctx.tranSet, LoopID, id);
-    const LoopPlaces* own = ctx.openLoops.back().places;
-    const int at = placeOf(own, id), after = placeOf(own, next);
-    return at >= 0 && after >= 0 && after < at && !fncIsLoopStartSegment(ctx.tranSet, next);
+    // and lists its code (a date, a provider's role)
+    return !fncCodePlacedElsewhere(ctx.setKey, sibling.LoopID, id, fncFieldView(rec, 1, ctx.delims));
 }
 
 void Segment::noteLoopEnded(ParseContext& ctx) {
