@@ -54,6 +54,7 @@ public:
         std::string_view ownId{};            // the segment that opens it
         int reached = -1;                    // the furthest place it has taken a segment at
         int before = -1;                     // the place it stood at before the last segment it took
+        int start = -1;                      // the place of its own start: it has taken nothing while reached is here
         uint64_t serial = 0;                 // which loop this is: each loop opened gets the next number
         // Reaches the place of id; answers whether that place stood behind
         // the place reached before (the loop takes id, but out of order), and

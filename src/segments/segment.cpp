@@ -225,6 +225,7 @@ OpenLoopScope::OpenLoopScope(ParseContext& ctx, Segment& loop, const void* take,
     : ctx_(ctx) {
     ParseContext::OpenLoop open{&loop, take, wouldTake, findLoopPlaces(ctx.tranSet, loop.LoopID), loop.SegmentID()};
     if (loop.present()) open.took(open.ownId);
+    open.start = open.reached;
     open.serial = ++ctx.loopsOpened;
     ctx.openLoops.push_back(open);
 }

@@ -372,8 +372,12 @@ protected:
             }
             // a loop kept out of place is offered the segment before the
             // loops around this one; this loop keeps what it takes itself,
-            // but for the names inside an LS of the loop out of place
-            if (ctx.outOfPlace.open() && (ctx.outOfPlace.wrapOpen() || !wouldTake(ctx, take, id)) &&
+            // but for the names inside an LS of the loop out of place, and
+            // but while it has taken nothing of its own (the loop out of
+            // place came right after its start, with its body)
+            if (ctx.outOfPlace.open() &&
+                (ctx.outOfPlace.wrapOpen() || ctx.openLoops.back().reached == ctx.openLoops.back().start ||
+                 !wouldTake(ctx, take, id)) &&
                 keepWithMisplacedLoop(ctx, rec, id))
                 continue;
             const uint64_t before = ctx.reader.bytesRead();

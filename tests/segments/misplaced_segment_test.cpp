@@ -183,6 +183,10 @@ const Fault kFaults[] = {
      {"CLM*26463775*565***11::1*Y*A*Y*Y*C | <Error> CLM02: Service lines sum (525) <> total charge amount for the "
       "claim (565)",
       "LX*1 | <Error> SV1: Required Segment Missing", "@ | <Error> SV1: Segment Out Of Order"}},
+    // a loop moved with its body right after the start of a loop of another
+    // kind, ahead of that loop's own segments: its body stays with it
+    {"837P other subscriber written after the first line's LX", "other_payer_837p.x12", "SBR*T*18", "LX*1", nullptr,
+     {"@ | <Error> SBR: Segment Out Of Order"}, 14},
     // which of two names takes a reference both take is told by its qualifier
     // where a name block stands between the other name and its body
     {"837P other payer's name after the other patient's NM1", "other_payer_837p.x12", "NM1*PR*2*GULF",
