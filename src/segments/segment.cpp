@@ -471,6 +471,32 @@ bool Segment::strayOfSiblingBefore(ParseContext& ctx, const Segment& sibling, co
     return !fncCodePlacedElsewhere(ctx.setKey, sibling.LoopID, id, fncFieldView(rec, 1, ctx.delims));
 }
 
+bool Segment::takesGoingOn(const ParseContext& ctx, const char* accepts, const std::string& id,
+                           const std::string& rec) const {
+    if (!idListed(accepts, id)) return false;
+    if (fncCodePlacedElsewhere(ctx.setKey, LoopID, id, fncFieldView(rec, 1, ctx.delims))) return false;
+    // (the loop has reached the place of id as it offers it: where it stood is `before`)
+    const ParseContext::OpenLoop& l = ctx.openLoops.back();
+    const int p = placeOf(l.places, id);
+    if (p < 0) return true;
+    if (p < l.before) return false;
+    return p > l.before || !fncGuideAllowsOnce(ctx.tranSet, LoopID, id);
+}
+
+Segment* Segment::laterLetterBefore(const ParseContext& ctx) const {
+    const ParseContext::LoopBefore& last = ctx.loopBefore;
+    if (!present() || !last.loop || !last.bodyless || ctx.openLoops.empty()) return nullptr;
+    const ParseContext::OpenLoop& parent = ctx.openLoops.back();
+    // it stands right before this one in the same loop, which is still open
+    // and holds it (only then is it looked at)
+    if (parent.serial != last.parent || !parent.loop || parent.loop->lastChildTaken() != last.loop) return nullptr;
+    const std::string& other = last.loop->LoopID;
+    if (last.loop->SegmentID() != SegmentID() || other.size() != LoopID.size() || LoopID.empty() ||
+        other.compare(0, other.size() - 1, LoopID, 0, LoopID.size() - 1) != 0 || other.back() <= LoopID.back())
+        return nullptr;
+    return last.loop;
+}
+
 void Segment::noteLoopEnded(ParseContext& ctx) {
     if (present() && !ctx.openLoops.empty())
         ctx.loopBefore = {ctx.openLoops.back().serial, this, !tookAnyChild()};

@@ -422,6 +422,17 @@ protected:
     // This loop, written between the start of `passed` and its body, is out
     // of place; `passed` reads its body on from the current segment.
     void handBodyTo(ParseContext& ctx, std::string& rec, Segment& passed);
+    // Whether the loop (the innermost open one) takes the segment rec (its ID
+    // id) where it stands: a segment it lists, not behind the place it
+    // reached, nor a second one of a segment the guide allows once, nor one
+    // whose code places it in another loop.
+    bool takesGoingOn(const ParseContext& ctx, const char* accepts, const std::string& id,
+                      const std::string& rec) const;
+    // The loop of a later letter of this loop's key (a party's 1000B before
+    // a 1000A) that ended right before this one opened, in the same loop, and
+    // took nothing after its start: this loop may stand between that loop's
+    // start and its body. nullptr otherwise; the record stays as it was.
+    Segment* laterLetterBefore(const ParseContext& ctx) const;
     // Whether a loop of this kind can read its body on after a loop of its
     // kind was read between its start and that body: parseChildren, run again
     // on a loop that took nothing, reads that body.

@@ -160,6 +160,10 @@ const Fault kFaults[] = {
      nullptr, {"@ | <Error> NM1: Segment Out Of Order"}, 2},
     {"837P other subscriber's name after the other payer's NM1", "other_payer_837p.x12", "NM1*IL*1*DOE*JANE",
      "NM1*PR*2*GULF", nullptr, {"@ | <Error> NM1: Segment Out Of Order"}, 4},
+    // so is a party's block written between the N1 of a party of a later
+    // letter and that party's body
+    {"835 payer's N1 block after the payee's N1", "remit835.x12", "N1*PR*INSURANCE", "N1*PE*PROVIDER", nullptr,
+     {"@ | <Error> N1: Segment Out Of Order"}, 5},
     // a loop written between the start of the next loop of its kind and that
     // loop's body: the loop written between is out of place, and the loop
     // before it reads its body on

@@ -79,8 +79,26 @@ void segN1::parseChildren(ParseContext& ctx, std::string& rec) {
     if (!b) return;
     recordName(ctx, b);
     if (b->letter) LoopID += b->letter;
+    // a party of a later letter whose N1 this one came right after, and
+    // whose body may follow this one's (a payee's N1, the payer's block, the
+    // payee's N3)
+    auto* passed = b->letter ? dynamic_cast<segN1*>(laterLetterBefore(ctx)) : nullptr;
+    const Branch* passedBranch = passed ? passed->branch() : nullptr;
+    bool bodyFollows = false;
     loopOver(ctx, rec, [&](const std::string& id) {
+        if (passedBranch && !ctx.probing && !ctx.openLoops.empty() && ctx.openLoops.back().loop == this &&
+            idListed(passedBranch->children, id) && !takesGoingOn(ctx, b->children, id, rec)) {
+            bodyFollows = ctx.endLoop = true;
+            return false;
+        }
         return idListed(b->children, id) && takeByKind(*this, ctx, rec, id, kChildKinds);
+    });
+    if (!bodyFollows) return;
+    // this party, written between the other one and its body, is the one out
+    // of place; the other party reads its body on from here
+    noteOutOfPlace(ctx);
+    passed->loopOver(ctx, rec, [&](const std::string& id) {
+        return idListed(passedBranch->children, id) && takeByKind(*passed, ctx, rec, id, kChildKinds);
     });
 }
 

@@ -432,18 +432,6 @@ segNM1* segNM1::passedName(const ParseContext& ctx) const {
     return last.name;
 }
 
-bool segNM1::takesGoingOn(const ParseContext& ctx, const char* accepts, const std::string& id,
-                          const std::string& rec) const {
-    if (!idListed(accepts, id)) return false;
-    if (fncCodePlacedElsewhere(ctx.setKey, LoopID, id, fncFieldView(rec, 1, ctx.delims))) return false;
-    // (the loop has reached the place of id as it offers it: where it stood is `before`)
-    const ParseContext::OpenLoop& l = ctx.openLoops.back();
-    const int p = placeOf(l.places, id);
-    if (p < 0) return true;
-    if (p < l.before) return false;
-    return p > l.before || !fncGuideAllowsOnce(ctx.tranSet, LoopID, id);
-}
-
 std::string segNM1::caption() const {
     std::string c = "NM1  " + fncEntityIDCodeDesc(NM101) + " = " + NM103;
     if (!NM104.empty()) c += ", " + NM104 + " " + NM105;

@@ -127,12 +127,6 @@ protected:
     // pay-to provider's NM1*87 before the billing provider's NM1*85 block):
     // this name may stand between that name and its body. nullptr otherwise.
     segNM1* passedName(const ParseContext& ctx) const;
-    // Whether the name (the innermost open loop) takes the segment rec (its
-    // ID id) where it stands: a segment it lists, not behind the place it
-    // reached, nor a second one of a segment the guide allows once, nor one
-    // whose code places it in another loop.
-    bool takesGoingOn(const ParseContext& ctx, const char* accepts, const std::string& id,
-                      const std::string& rec) const;
     std::string caption() const override;
     int nodeType() const override { return nodetype::Name; }
 
