@@ -93,16 +93,6 @@ public:
         std::vector<std::pair<const void*, segNM1*>> names;  // branch, name
     };
     StandIns standIns;
-    // The last name read with its letter (an 837's 2010AB), in the loop
-    // numbered `loop`, and whether it took nothing after its NM1: a name of
-    // an earlier letter that follows it may have been written between that
-    // name and its body.
-    struct NameBefore {
-        uint64_t loop = 0;
-        segNM1* name = nullptr;
-        bool bodyless = false;
-    };
-    NameBefore nameBefore;
     // The last loop that ended, with the serial of the loop that holds it and
     // whether it took nothing after its start.
     struct LoopBefore {

@@ -387,7 +387,6 @@ void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
     if (b && b->letter) LoopID += b->letter;
     else if (standsFor) LoopID += standsFor->letter;
     const char* accepts = b ? childrenOf(*b, lkeyTransmissionTypeCode()) : unlisted.c_str();
-    const uint64_t parent = ctx.openLoops.empty() ? 0 : ctx.openLoops.back().serial;
     segNM1* passed = b ? passedName(ctx) : nullptr;
     const char* passedAccepts = passed ? childrenOf(*passed->placed_, passed->lkeyTransmissionTypeCode()) : nullptr;
     bool bodyFollows = false;
@@ -405,31 +404,17 @@ void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
         // this name, written between the other name and its body, is the one
         // out of place; the other name reads its body on from here
         noteOutOfPlace(ctx);
-        ctx.nameBefore = {};
         passed->loopOver(ctx, rec, [&](const std::string& id) {
             return idListed(passedAccepts, id) && takeByKind(*passed, ctx, rec, id, kChildKinds);
         });
-        return;
     }
-    if (b && b->letter && present()) ctx.nameBefore = {parent, this, !tookAnyChild()};
-    else ctx.nameBefore = {};
 }
 
 segNM1* segNM1::passedName(const ParseContext& ctx) const {
-    const ParseContext::NameBefore& last = ctx.nameBefore;
-    if (!present() || !last.name || !last.bodyless || ctx.openLoops.empty()) return nullptr;
-    const ParseContext::OpenLoop& parent = ctx.openLoops.back();
-    // the name stands right before this one in the same loop, which is still
-    // open and holds it (only then is it looked at)
-    if (parent.serial != last.loop || !parent.loop || parent.loop->lastChildTaken() != last.name ||
-        !last.name->placed_)
-        return nullptr;
-    // a later letter of the same loop ("2010AB" before "2010AA")
-    const std::string& other = last.name->LoopID;
-    if (other.size() != LoopID.size() || LoopID.empty() ||
-        other.compare(0, other.size() - 1, LoopID, 0, LoopID.size() - 1) != 0 || other.back() <= LoopID.back())
-        return nullptr;
-    return last.name;
+    // a name of a later letter of the same loop ("2010AB" before "2010AA")
+    // that took a branch of the guide's names
+    auto* last = dynamic_cast<segNM1*>(laterLetterBefore(ctx));
+    return last && last->placed_ ? last : nullptr;
 }
 
 std::string segNM1::caption() const {
