@@ -133,18 +133,21 @@ public:
     // ahead one segment, by its ID.
     bool closedLoopsTakeNext(size_t at, std::string_view id);
     // Whether id, which the loop at index `at` takes only behind the place
-    // it has reached, shows the innermost loop (a child of that loop) to be
-    // the one out of place: the loop stood at or before the place of id when
-    // the child opened, and the segment after id is one more that the loop
-    // takes going forward from id but behind the child, and that the child
-    // does not hold going forward. Read as the child being out of place, the
-    // child's start costs one finding; read as id being out of place, id and
-    // the segment after it would each cost one.
+    // it has reached, shows its child (the loop open inside it, with the
+    // loops open inside that) to be the one out of place: the loop stood at
+    // or before the place of id when the child opened, and the segment after
+    // id is one more that the loop takes going forward from id but behind
+    // the child, and that none of the loops inside it holds going forward.
+    // Read as the child being out of place, the child's start costs one
+    // finding; read as id being out of place, id and the segment after it
+    // would each cost one.
     bool innerLoopOutOfPlace(size_t at, std::string_view id);
     // A child loop found out of place as it read (see innerLoopOutOfPlace):
-    // the loop that made it keeps it among its segments out of place, out of
-    // its data, and reads on from where it stood before the child opened.
+    // it and the loops inside it end, the loop that made it keeps it among
+    // its segments out of place, out of its data, and reads on from where it
+    // stood before the child opened. childOutOfPlaceAt: its index in openLoops.
     const Segment* childOutOfPlace = nullptr;
+    size_t childOutOfPlaceAt = 0;
     // Set by a child that its loop made for the current segment when the
     // segment, by its own codes, belongs to another loop of the set: the
     // child read nothing, and the loop takes the segment as one it refuses.

@@ -219,18 +219,26 @@ std::string SegmentReader::fncGetNextSegment() {
     return std::string(bytes() + p.offset, p.length);
 }
 
-std::string SegmentReader::peekSegmentId() const {
+std::string SegmentReader::peekSegmentId(std::string* code) const {
     const char T = delims_.terminator;
+    if (code) code->clear();
     if (!open_ || ISACharCount >= 0 || T == 0 || pos_ >= end_) return {};
     const std::string_view rest(bytes() + pos_, readyTo(pos_ + kHeadBytes) - pos_);
     std::string id;
+    std::string* into = &id;
     for (size_t i = fncLayoutLength(rest, T); i < rest.size(); ++i) {
         const char c = rest[i];
-        if (c == T || c == delims_.element) break;
+        if (c == T) break;
+        if (c == delims_.element) {
+            if (!code || into == code) break;
+            into = code;
+            continue;
+        }
         // a line break inside a segment is not part of its text
         if ((c == '\n' || c == '\r') && c != T) continue;
-        id += c;
-        if (id.size() > 3) break;  // no ID is longer; what follows is not one
+        *into += c;
+        // no ID is longer (what follows is not one), and no code either
+        if (into->size() > (into == &id ? 3u : 30u)) break;
     }
     return id;
 }

@@ -38,8 +38,9 @@ public:
     std::string fncGetNextSegment();
     // The ID of the segment the next fncGetNextSegment gives, read without
     // taking it (empty at the end, or before the ISA has fixed the
-    // delimiters). It reads only the ID's own bytes.
-    std::string peekSegmentId() const;
+    // delimiters). It reads only the ID's own bytes; given `code`, the first
+    // element's too, into it (empty where it has none).
+    std::string peekSegmentId(std::string* code = nullptr) const;
 
     // The same without a copy where possible: either a span of the file's
     // buffer (offset, length) or, where line breaks had to be taken out, a

@@ -194,28 +194,40 @@ bool ParseContext::closedLoopsTakeNext(size_t at, std::string_view id) {
 }
 
 bool ParseContext::innerLoopOutOfPlace(size_t at, std::string_view id) {
-    if (at + 2 != openLoops.size()) return false;
+    if (at + 2 > openLoops.size()) return false;
     const OpenLoop& outer = openLoops[at];
-    const OpenLoop& inner = openLoops[at + 1];
-    if (!inner.loop || !inner.loop->present()) return false;
+    const OpenLoop& child = openLoops[at + 1];
+    if (!child.loop || !child.loop->present()) return false;
     const int p = placeOf(outer.places, id);
     if (p < 0 || p < outer.before) return false;
+    // a child with loops open inside it: only one that opened right after
+    // the loop's start, ahead of all of its own segments
+    if (at + 2 < openLoops.size() && outer.before != outer.start) return false;
     // a child whose codes only other places list, with a segment of the loop
     // that stands before it after its body: the child is the one out of place
-    if (inner.loop->belongsElsewhere()) return true;
-    const std::string next = reader.peekSegmentId();
+    if (at + 2 == openLoops.size() && child.loop->belongsElsewhere()) return true;
+    std::string code;
+    const std::string next = reader.peekSegmentId(&code);
     if (next.empty()) return false;
     const bool was = probing;
     probing = true;
+    // whether a loop takes the segment after id, by its ID and its code
+    const auto takesNext = [&](const OpenLoop& l) {
+        return l.wouldTake(l.take, next) &&
+               !(l.loop && fncCodePlacedElsewhere(setKey, l.loop->LoopID, next, code));
+    };
     // the segment after id: the outer loop takes it from the place of id on,
     // behind the place the child brought it to
     const int q = placeOf(outer.places, next);
-    bool found = q >= p && outer.wouldTake(outer.take, next) && !outer.takesForward(next);
-    // and the child does not take it going forward (a second one of a
-    // segment it holds once is a repeat, not a step forward)
-    if (found && inner.wouldTake(inner.take, next) && inner.takesForward(next))
-        found = placeOf(inner.places, next) == inner.reached &&
-                fncGuideAllowsOnce(tranSet, inner.loop->LoopID, next);
+    bool found = q >= p && takesNext(outer) && !outer.takesForward(next);
+    // and no loop inside it takes it going forward (a second one of a
+    // segment a loop holds once is a repeat, not a step forward)
+    for (size_t i = at + 1; found && i < openLoops.size(); ++i) {
+        const OpenLoop& inner = openLoops[i];
+        if (inner.loop && takesNext(inner) && inner.takesForward(next))
+            found = placeOf(inner.places, next) == inner.reached &&
+                    fncGuideAllowsOnce(tranSet, inner.loop->LoopID, next);
+    }
     probing = was;
     return found;
 }
@@ -337,6 +349,30 @@ void Segment::addUnidentifiedFinding(std::string text) {
                "Unable to identify this Segment ID Code as typed");
 }
 
+namespace {
+
+// The innermost loop around the innermost open one that takes rec (its ID
+// id) by its codes as well (its index in `at`): true when it takes it only
+// behind the place it has reached.
+bool codeTakerBehind(ParseContext& ctx, const std::string& id, const std::string& rec, size_t& at) {
+    const bool was = ctx.probing;
+    ctx.probing = true;
+    bool behind = false;
+    const std::string_view code = fncFieldView(rec, 1, ctx.delims);
+    for (size_t i = ctx.openLoops.size() - 1; i-- > 0;) {
+        const ParseContext::OpenLoop& l = ctx.openLoops[i];
+        if (!l.loop || !l.wouldTake(l.take, id) || fncCodePlacedElsewhere(ctx.setKey, l.loop->LoopID, id, code))
+            continue;
+        behind = !l.takesForward(id);
+        at = i;
+        break;
+    }
+    ctx.probing = was;
+    return behind;
+}
+
+}  // namespace
+
 bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id, bool declined) {
     if ((!ctx.insideTransactionSet && !ctx.afterSetTrailer) || id == "ISA") return false;
     // after its SE the set is closed: the group keeps what stands before its next ST or GE
@@ -346,16 +382,21 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
     // of place where it stands, and closes no loop on the strength of its ID
     ParseContext::Enclosing around =
         declined ? ParseContext::Enclosing::Behind : ctx.enclosingLoopTakes(id, &taker);
-    // The loop around this one stood where it takes the segment when this
-    // loop opened, and takes the next one too: this loop is the one out of
-    // place. Its start gets the finding, and it ends here.
-    if (around == ParseContext::Enclosing::Behind && !declined && ctx.innerLoopOutOfPlace(taker, id)) {
-        noteOutOfPlace(ctx);
+    // A loop around this one stood where it takes the segment (by its codes,
+    // where a loop declined it) when its child opened, and takes the next one
+    // too: that child (this loop, or the loop this one stands in) is the one
+    // out of place. Its start gets the finding, and it ends here with the
+    // loops inside it.
+    if (around == ParseContext::Enclosing::Behind && (!declined || codeTakerBehind(ctx, id, rec, taker)) &&
+        ctx.innerLoopOutOfPlace(taker, id)) {
+        Segment& child = *ctx.openLoops[taker + 1].loop;
+        child.noteOutOfPlace(ctx);
         // a loop of another place, read as one of this place: its body stands
         // as it stood there
-        if (belongsElsewhere()) forgetOrderFindingsOfBody();
+        if (child.belongsElsewhere()) child.forgetOrderFindingsOfBody();
         ctx.openLoops[taker].reached = ctx.openLoops[taker].before;
-        ctx.childOutOfPlace = this;
+        ctx.childOutOfPlace = &child;
+        ctx.childOutOfPlaceAt = taker + 1;
         return false;
     }
     if (around == ParseContext::Enclosing::Forward) {

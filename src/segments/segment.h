@@ -395,9 +395,14 @@ protected:
                 if (!passOverForeign(ctx, rec, id, declined)) return false;
                 continue;
             }
-            // a child made some other way than by the slots keeps its slot
-            if (ctx.childOutOfPlace) ctx.childOutOfPlace = nullptr;
             noteTaken(ctx, open, items, reached, behind);
+            if (ctx.childOutOfPlace) {
+                // a loop found out of place inside this one, which is that
+                // loop or stands inside it: it ends here
+                if (ctx.childOutOfPlaceAt < ctx.openLoops.size()) return false;
+                // a child made some other way than by the slots keeps its slot
+                ctx.childOutOfPlace = nullptr;
+            }
             // A child that took its segment has read on; at the end of the
             // file the current segment is empty and the loop ends above.
             if (ctx.reader.bytesRead() == before) return false;

@@ -50,6 +50,8 @@ constexpr CodePlace kCodePlaces[] = {
     {"835", "DTM", "H_TS", "405"},
     {"835", "DTM", "2100", "036 050 232 233"},
     {"835", "DTM", "2110", "150 151 472"},
+    {"835", "AMT", "2100", "AU D8 DY F5 I NL T T2 ZK ZL ZM ZN ZO ZZ"},
+    {"835", "AMT", "2110", "B6 DY KH NE T T2 ZK ZL ZM ZN ZO"},
     // claims: the dates of the claim, the other payer, the line and the line's
     // adjudication; the providers' specialties by their role in each name; the
     // other payer's names' references by their qualifiers (read only where a

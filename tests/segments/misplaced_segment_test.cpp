@@ -38,6 +38,9 @@ struct Fault {
     std::vector<std::string> added;
     size_t count = 1;       // the segments moved, from `segment` on (a loop start with its body)
     bool copy = false;      // the segment is repeated after moveAfter rather than moved
+    // segments of the fixture written otherwise first, in this order: the
+    // one beginning `first` becomes `second`
+    std::vector<std::pair<const char*, const char*>> base = {};
 };
 
 const Fault kFaults[] = {
@@ -171,6 +174,22 @@ const Fault kFaults[] = {
      nullptr, {"@ | <Error> LX: Segment Out Of Order"}, 13},
     {"837P other subscriber written between the next one's SBR and its body", "other_payer_837p.x12", "SBR*S*01",
      "SBR*T*18", nullptr, {"@ | <Error> SBR: Segment Out Of Order"}, 27},
+    // a child loop written right after its loop's start, ahead of that
+    // loop's own segments, with loops of its own open inside it, or followed
+    // by a segment only its code tells from one of the child's own (kept out
+    // of place, the child counts in no sum of its loop)
+    {"837P service line with its adjudication ahead of its claim's own segments", "other_subscriber_837p.x12", "LX*1",
+     "CLM*26463775", nullptr,
+     {"CLM*26463775*100***11::1*Y*A*Y*Y*C | <Error> CLM02: Service lines sum (60) <> total charge amount for the "
+      "claim (100)",
+      "@ | <Error> LX: Segment Out Of Order"},
+     7},
+    {"835 service line ahead of the next claim's own segments", "remit835.x12", "SVC*HC:99214", "CLP*CLAIM2", nullptr,
+     {"CLP*CLAIM1*1*300*180*20*MC*PAYERCLAIM1*11 | <Error> CLP03/04 and CAS: BALANCING: Charge(300) - Payment(180) - "
+      "Adjustment(50) <> 0",
+      "@ | <Error> SVC: Segment Out Of Order"},
+     3, false,
+     {{"NM1*QC*1*ROE", "AMT*AU*150"}, {"CAS*CO*45*50", "NM1*QC*1*ROE*RICHARD****MI*987654321A"}}},
     // a segment of a loop's body moved to stand first in the next loop, ahead
     // of that loop's own one (or of a segment that loop places before it):
     // it is out of place there, and the loop it left misses it
@@ -212,7 +231,8 @@ const Fault kFaults[] = {
 TEST(MisplacedSegment, CostsOneFindingAndNoSegmentAfterItChangesLoop) {
     for (const Fault& f : kFaults) {
         SCOPED_TRACE(f.what);
-        const std::vector<std::string> clean = splitSegments(readBytes(fixture(f.fixture)));
+        std::vector<std::string> clean = splitSegments(readBytes(fixture(f.fixture)));
+        for (const auto& [first, second] : f.base) clean[indexOf(clean, first)] = second;
         std::vector<std::string> faulty = clean;
         const size_t at = indexOf(faulty, f.segment);
         std::string segment = faulty[at];
