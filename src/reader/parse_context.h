@@ -132,6 +132,11 @@ public:
     // one of them takes the segment after it going forward. The parse looks
     // ahead one segment, by its ID.
     bool closedLoopsTakeNext(size_t at, std::string_view id);
+    // Whether id, a segment that opens a loop of the set, stands amid the
+    // loops inside the enclosing loop at index `at`: the segment after it
+    // opens a wrap of loops (an LS) that one of those loops, of another kind
+    // than id's, takes going forward.
+    bool startAmidClosedLoops(size_t at, std::string_view id);
     // Whether id, which the loop at index `at` takes only behind the place
     // it has reached, shows its child (the loop open inside it, with the
     // loops open inside that) to be the one out of place: the loop stood at

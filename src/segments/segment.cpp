@@ -67,6 +67,9 @@ namespace {
 // trailer of a loop that wraps others (the 271's LS and LE).
 bool endsLoop(std::string_view ownId, std::string_view id) { return id == "SE" || (ownId == "LS" && id == "LE"); }
 
+// Segments that open a wrap of loops, which the matching trailer ends.
+bool opensWrap(std::string_view id) { return id == "LS"; }
+
 // Segments a loop takes going forward wherever it stands: another instance
 // of itself, what ends it, and what it takes in any order.
 bool forwardAnywhere(std::string_view ownId, std::string_view id) {
@@ -188,6 +191,22 @@ bool ParseContext::closedLoopsTakeNext(size_t at, std::string_view id) {
     for (size_t i = at + 1; i < openLoops.size() && !found; ++i) {
         const OpenLoop& l = openLoops[i];
         found = l.wouldTake(l.take, next) && l.takesForward(next);
+    }
+    probing = was;
+    return found;
+}
+
+bool ParseContext::startAmidClosedLoops(size_t at, std::string_view id) {
+    // the start of a wrap of loops (the 271's LS), which a loop of another
+    // kind than id's (not the one before of id's own) takes going forward
+    const std::string next = reader.peekSegmentId();
+    if (!opensWrap(next) || !fncIsLoopStartSegment(tranSet, id)) return false;
+    const bool was = probing;
+    probing = true;
+    bool found = false;
+    for (size_t i = at + 1; i < openLoops.size() && !found; ++i) {
+        const OpenLoop& l = openLoops[i];
+        found = l.ownId != id && l.wouldTake(l.take, next) && l.takesForward(next);
     }
     probing = was;
     return found;
@@ -406,8 +425,14 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
         // When one of those takes the segment after it (and the segment
         // opens no loop), it stands in their midst: the enclosing loop
         // takes it now, out of order, and they stay open.
-        if (!ctx.closedLoopsTakeNext(taker, id)) return false;
-        if (takeOutOfTurn(ctx, taker, id)) return true;
+        // A loop start there, whose loops take nothing of the segment after
+        // it, is out of place where it stands: it opens no loop there, and
+        // the loops stay open.
+        if (!ctx.closedLoopsTakeNext(taker, id)) {
+            if (!ctx.startAmidClosedLoops(taker, id)) return false;
+        } else if (takeOutOfTurn(ctx, taker, id)) {
+            return true;
+        }
         around = ParseContext::Enclosing::Behind;
     }
     // A segment the set places somewhere is out of place here; the loop it

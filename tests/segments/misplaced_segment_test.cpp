@@ -184,6 +184,13 @@ const Fault kFaults[] = {
       "claim (100)",
       "@ | <Error> LX: Segment Out Of Order"},
      7},
+    // a name written ahead of the LS that wraps it in a benefit loop stands
+    // there out of place: it opens no name of the level, and the LS wraps
+    // the rest of its body (or stands empty, missing its name)
+    {"271 provider name swapped with the LS that wraps it", "eligibility_271.x12", "NM1*P3*1*JONES", "III*ZZ*21",
+     nullptr, {"@ | <Error> NM1: Segment Out Of Order"}},
+    {"271 other payer's name swapped with the LS that wraps it", "eligibility_271.x12", "NM1*PR*2*OTHER PAYER",
+     "DTP*771", nullptr, {"@ | <Error> NM1: Segment Out Of Order"}},
     {"835 service line ahead of the next claim's own segments", "remit835.x12", "SVC*HC:99214", "CLP*CLAIM2", nullptr,
      {"CLP*CLAIM1*1*300*180*20*MC*PAYERCLAIM1*11 | <Error> CLP03/04 and CAS: BALANCING: Charge(300) - Payment(180) - "
       "Adjustment(50) <> 0",
