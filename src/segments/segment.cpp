@@ -67,8 +67,20 @@ namespace {
 // trailer of a loop that wraps others (the 271's LS and LE).
 bool endsLoop(std::string_view ownId, std::string_view id) { return id == "SE" || (ownId == "LS" && id == "LE"); }
 
-// Segments that open a wrap of loops, which the matching trailer ends.
-bool opensWrap(std::string_view id) { return id == "LS"; }
+// The segment that opens a wrap of loops, which the matching trailer ends.
+constexpr std::string_view kWrapStart = "LS";
+
+// Whether the set places wraps of loops (the answer for the set asked last
+// on this thread is kept: a file holds sets of few kinds).
+bool setHasWraps(std::string_view tranSet) {
+    thread_local std::string asked;
+    thread_local bool answer = false;
+    if (asked != tranSet) {
+        asked.assign(tranSet);
+        answer = fncSetPlaces(tranSet, kWrapStart);
+    }
+    return answer;
+}
 
 // Segments a loop takes going forward wherever it stands: another instance
 // of itself, what ends it, and what it takes in any order.
@@ -199,8 +211,9 @@ bool ParseContext::closedLoopsTakeNext(size_t at, std::string_view id) {
 bool ParseContext::startAmidClosedLoops(size_t at, std::string_view id) {
     // the start of a wrap of loops (the 271's LS), which a loop of another
     // kind than id's (not the one before of id's own) takes going forward
+    if (!setHasWraps(tranSet) || !fncIsLoopStartSegment(tranSet, id)) return false;
     const std::string next = reader.peekSegmentId();
-    if (!opensWrap(next) || !fncIsLoopStartSegment(tranSet, id)) return false;
+    if (next != kWrapStart) return false;
     const bool was = probing;
     probing = true;
     bool found = false;
