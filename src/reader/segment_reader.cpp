@@ -219,11 +219,22 @@ std::string SegmentReader::fncGetNextSegment() {
     return std::string(bytes() + p.offset, p.length);
 }
 
-std::string SegmentReader::peekSegmentId(std::string* code) const {
+std::string SegmentReader::peekSegmentId(std::string* code) const { return idAt(pos_, code); }
+
+std::string SegmentReader::peekSegmentIdAfterNext() const {
+    const char T = delims_.terminator;
+    if (!open_ || ISACharCount >= 0 || T == 0 || pos_ >= end_) return {};
+    const size_t ready = readyTo(pos_ + kHeadBytes);
+    const void* at = std::memchr(bytes() + pos_, T, ready - pos_);
+    if (!at) return {};
+    return idAt(static_cast<size_t>(static_cast<const char*>(at) - bytes()) + 1, nullptr);
+}
+
+std::string SegmentReader::idAt(size_t from, std::string* code) const {
     const char T = delims_.terminator;
     if (code) code->clear();
-    if (!open_ || ISACharCount >= 0 || T == 0 || pos_ >= end_) return {};
-    const std::string_view rest(bytes() + pos_, readyTo(pos_ + kHeadBytes) - pos_);
+    if (!open_ || ISACharCount >= 0 || T == 0 || from >= end_) return {};
+    const std::string_view rest(bytes() + from, readyTo(from + kHeadBytes) - from);
     std::string id;
     std::string* into = &id;
     for (size_t i = fncLayoutLength(rest, T); i < rest.size(); ++i) {

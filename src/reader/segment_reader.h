@@ -41,6 +41,9 @@ public:
     // delimiters). It reads only the ID's own bytes; given `code`, the first
     // element's too, into it (empty where it has none).
     std::string peekSegmentId(std::string* code = nullptr) const;
+    // The ID of the segment after that one, read the same way (empty where
+    // the next segment is not whole within a few hundred bytes).
+    std::string peekSegmentIdAfterNext() const;
 
     // The same without a copy where possible: either a span of the file's
     // buffer (offset, length) or, where line breaks had to be taken out, a
@@ -75,6 +78,8 @@ private:
     // reading's end): a file may still be arriving.
     size_t readyTo(size_t want) const { return std::min(end_, data_->ready(std::min(want, end_))); }
     std::string readIsa();
+    // The ID (and first element) of the segment that starts at `from`.
+    std::string idAt(size_t from, std::string* code) const;
     void step();
     const char* bytes() const { return data_->bytes.get(); }
 

@@ -191,6 +191,14 @@ const Fault kFaults[] = {
      nullptr, {"@ | <Error> NM1: Segment Out Of Order"}},
     {"271 other payer's name swapped with the LS that wraps it", "eligibility_271.x12", "NM1*PR*2*OTHER PAYER",
      "DTP*771", nullptr, {"@ | <Error> NM1: Segment Out Of Order"}},
+    // a name of a level swapped with that level's HL, the name's body after
+    // the HL: the name is out of place where it stands, and the level reads
+    // its body on in a name of its own (a name of a wrong code right before
+    // the next level's own name keeps the validator's "Invalid Value")
+    {"270 information receiver's name swapped with its level's HL", "eligibility_270.x12", "HL*2*1*21*1",
+     "NM1*1P*2*BONE", nullptr, {"NM1*1P*2*BONE AND JOINT CLINIC*****SV*2000035 | <Error> NM1: Segment Out Of Order"}},
+    {"278 dependent's name swapped with its level's HL", "services_review_278.x12", "HL*4*3*23*1", "NM1*QC*1*DOE",
+     nullptr, {"NM1*QC*1*DOE*JIMMY | <Error> NM1: Segment Out Of Order"}},
     {"835 service line ahead of the next claim's own segments", "remit835.x12", "SVC*HC:99214", "CLP*CLAIM2", nullptr,
      {"CLP*CLAIM1*1*300*180*20*MC*PAYERCLAIM1*11 | <Error> CLP03/04 and CAS: BALANCING: Charge(300) - Payment(180) - "
       "Adjustment(50) <> 0",

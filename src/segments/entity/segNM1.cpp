@@ -30,6 +30,7 @@ using Branch = segNM1::Branch;
 // segments and code match is the branch. A name no row matches takes nothing.
 constexpr Branch kBranches[] = {
     // eligibility inquiry
+    {"270", "20", "* * *", "2B 36 GP P5 PR", '\0', "", nullptr, "2100"},
     {"270", "21", "* * *", "1P 2B 36 80 FA GP P5 PR", '\0', "REF N3 N4 PER PRV", nullptr, "2100"},
     {"270", "22", "* * *", "IL", '\0', "REF N3 N4 PRV DMG INS DTP EQ", nullptr, "2100"},
     {"270", "23", "* * *", "03", '\0', "REF N3 N4 PRV DMG INS DTP EQ", nullptr, "2100"},
@@ -316,7 +317,21 @@ bool segNM1::declines(ParseContext& ctx, const std::string& rec) {
         knownLoop = knownLoop || here;
         if (idListed(b.codes, code)) (here ? inThisLoop : elsewhere) = true;
     }
-    return knownLoop && elsewhere && !inThisLoop;
+    if (!knownLoop) return false;
+    if (inThisLoop) return swappedWithNextLevel(ctx, set, loop, code);
+    return elsewhere;
+}
+
+bool segNM1::swappedWithNextLevel(const ParseContext& ctx, std::string_view set, std::string_view loop,
+                                  std::string_view code) const {
+    if (ctx.reader.peekSegmentId() != "HL") return false;
+    const std::string after = ctx.reader.peekSegmentIdAfterNext();
+    if (after.empty()) return false;
+    for (const auto& b : kBranches)
+        if (set == b.set && loop == b.loopKey && idListed(b.codes, code) &&
+            idListed(childrenOf(b, lkeyTransmissionTypeCode()), after))
+            return true;
+    return false;
 }
 
 bool segNM1::belongsElsewhere() const {

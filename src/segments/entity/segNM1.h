@@ -119,8 +119,14 @@ public:
 protected:
     // A name whose NM101 no branch of its loop lists (its loop key, at any
     // place), while a branch of another loop of the set does, belongs to
-    // that other loop.
+    // that other loop. So does one whose NM101 only the names of another
+    // level of its loop key list, swapped with the HL after it.
     bool declines(ParseContext& ctx, const std::string& rec) override;
+    // Whether this name, its code (NM101) listed by the names of its loop
+    // key at another level, stands where it swapped places with the next
+    // level's HL: that HL follows, and then a segment those names take.
+    bool swappedWithNextLevel(const ParseContext& ctx, std::string_view set, std::string_view loop,
+                              std::string_view code) const;
     void parseChildren(ParseContext& ctx, std::string& rec) override;
     // The name of a later letter of its loop that this name's NM1 came right
     // after in the same loop, which took nothing after its own NM1 (an 837
