@@ -237,7 +237,7 @@ bool ParseContext::innerLoopOutOfPlace(size_t at, std::string_view id) {
     if (at + 2 < openLoops.size() && outer.before != outer.start) return false;
     // a child whose codes only other places list, with a segment of the loop
     // that stands before it after its body: the child is the one out of place
-    if (at + 2 == openLoops.size() && child.loop->belongsElsewhere()) return true;
+    if (child.loop->belongsElsewhere()) return true;
     std::string code;
     const std::string next = reader.peekSegmentId(&code);
     if (next.empty()) return false;
@@ -425,7 +425,10 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
         child.noteOutOfPlace(ctx);
         // a loop of another place, read as one of this place: its body stands
         // as it stood there
-        if (child.belongsElsewhere()) child.forgetOrderFindingsOfBody();
+        // (the loops open inside it are not among its children yet)
+        if (child.belongsElsewhere())
+            for (size_t i = taker + 1; i < ctx.openLoops.size(); ++i)
+                if (Segment* open = ctx.openLoops[i].loop) open->forgetOrderFindingsOfBody();
         ctx.openLoops[taker].reached = ctx.openLoops[taker].before;
         ctx.childOutOfPlace = &child;
         ctx.childOutOfPlaceAt = taker + 1;
@@ -603,6 +606,8 @@ void Segment::forgetOrderFindingsOfBody() {
             const std::string& text = found.Item(i).ErrDescription;
             if (text == kSegmentOutOfOrder || text == "Segment Repeat Count Exceeded") found.Remove(i);
         }
+        // and the bodies of the loops inside it
+        item.child->forgetOrderFindingsOfBody();
     }
 }
 

@@ -468,8 +468,9 @@ protected:
     void noteTakenBehind(ParseContext& ctx, size_t itemsBefore);
     // The order finding on this segment, unless it has it already.
     void noteOutOfPlace(ParseContext& ctx);
-    // Drops the order and repeat findings of the segments this loop took: it
-    // read them as a loop of a place it does not belong to.
+    // Drops the order and repeat findings of the segments this loop and the
+    // loops inside it took: it read them as a loop of a place it does not
+    // belong to.
     void forgetOrderFindingsOfBody();
     // Keeps a child loop found out of place as it read among this loop's
     // segments out of place, in the order read, out of the slot it was made

@@ -191,6 +191,11 @@ const Fault kFaults[] = {
      nullptr, {"@ | <Error> NM1: Segment Out Of Order"}},
     {"271 other payer's name swapped with the LS that wraps it", "eligibility_271.x12", "NM1*PR*2*OTHER PAYER",
      "DTP*771", nullptr, {"@ | <Error> NM1: Segment Out Of Order"}},
+    // with its inquiry loop open inside it, such a name written right
+    // after the next level's HL is the one out of place too
+    {"270 subscriber's name with its inquiry after the dependent level's HL", "eligibility_270.x12",
+     "NM1*IL*1*SMITH*JOHN", "HL*4*3*23", nullptr,
+     {"@ | <Error> NM1: Segment Out Of Order"}, 13},
     // a name of a level swapped with that level's HL, the name's body after
     // the HL: the name is out of place where it stands, and the level reads
     // its body on in a name of its own (a name of a wrong code right before

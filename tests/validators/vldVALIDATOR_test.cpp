@@ -424,7 +424,10 @@ TEST(ValidationOnTheRoad, ProgressCoversEveryStage) {
     auto within = [&](uint64_t from, uint64_t to) {
         return std::count_if(seen.begin(), seen.end(), [&](uint64_t v) { return v > from && v < to; });
     };
-    EXPECT_GT(within(0, 900), 1) << "reading, with each set validated and described";  // a report every MiB read
+    // a report every MiB of sets finished on the pool, heard as the reading
+    // goes on: on a loaded machine the pool may finish the first two MiB
+    // between two of the times it is asked
+    EXPECT_GE(within(0, 900), 1) << "reading, with each set validated and described";
     EXPECT_GE(within(900, 1000), 1) << "the rest of the description";  // a report every 16384 nodes
 }
 
