@@ -387,6 +387,7 @@ namespace {
 // id) by its codes as well (its index in `at`): true when it takes it only
 // behind the place it has reached.
 bool codeTakerBehind(ParseContext& ctx, const std::string& id, const std::string& rec, size_t& at) {
+    if (ctx.openLoops.size() < 2) return false;
     const bool was = ctx.probing;
     ctx.probing = true;
     bool behind = false;
@@ -441,9 +442,9 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
         // When one of those takes the segment after it (and the segment
         // opens no loop), it stands in their midst: the enclosing loop
         // takes it now, out of order, and they stay open.
-        // A loop start there, whose loops take nothing of the segment after
-        // it, is out of place where it stands: it opens no loop there, and
-        // the loops stay open.
+        // A loop start there, right ahead of an LS that one of those loops
+        // takes, is out of place where it stands: it opens no loop there,
+        // and the loops stay open.
         if (!ctx.closedLoopsTakeNext(taker, id)) {
             if (!ctx.startAmidClosedLoops(taker, id)) return false;
         } else if (takeOutOfTurn(ctx, taker, id)) {
