@@ -39,7 +39,7 @@ struct Fault {
     size_t count = 1;       // the segments moved, from `segment` on (a loop start with its body)
     bool copy = false;      // the segment is repeated after moveAfter rather than moved
     // segments of the fixture written otherwise first, in this order: the
-    // one beginning `first` becomes `second`
+    // one beginning `first` becomes `second` (segments split at '~')
     std::vector<std::pair<const char*, const char*>> base = {};
 };
 
@@ -196,6 +196,11 @@ const Fault kFaults[] = {
     {"270 subscriber's name with its inquiry after the dependent level's HL", "eligibility_270.x12",
      "NM1*IL*1*SMITH*JOHN", "HL*4*3*23", nullptr,
      {"@ | <Error> NM1: Segment Out Of Order"}, 13},
+    // a name given a code no guide lists stands for the next name of its
+    // place whose loop takes what follows it, the code of its PRV included
+    {"837P claim's rendering provider with a code no guide lists", "claim_837p.x12", "NM1*82*1*KILDARE", nullptr,
+     "NM1*82|NM1*9K", {"@ | <Error> NM101: Invalid Value"}, 1, false,
+     {{"NM1*82*1*KILDARE", "NM1*82*1*KILDARE*BEN****24*123456789~PRV*PE*ZZ*207Q00000X"}}},
     // a name of a level swapped with that level's HL, the name's body after
     // the HL: the name is out of place where it stands, and the level reads
     // its body on in a name of its own (a name of a wrong code right before
@@ -252,7 +257,11 @@ TEST(MisplacedSegment, CostsOneFindingAndNoSegmentAfterItChangesLoop) {
     for (const Fault& f : kFaults) {
         SCOPED_TRACE(f.what);
         std::vector<std::string> clean = splitSegments(readBytes(fixture(f.fixture)));
-        for (const auto& [first, second] : f.base) clean[indexOf(clean, first)] = second;
+        for (const auto& [first, second] : f.base) {
+            const auto at = clean.begin() + static_cast<std::ptrdiff_t>(indexOf(clean, first));
+            const std::vector<std::string> more = splitSegments(std::string(second) + "~");
+            clean.insert(clean.erase(at), more.begin(), more.end());
+        }
         std::vector<std::string> faulty = clean;
         const size_t at = indexOf(faulty, f.segment);
         std::string segment = faulty[at];

@@ -346,14 +346,22 @@ bool segNM1::listsChild(std::string_view id) const {
     return !b || idListed(childrenOf(*b, lkeyTransmissionTypeCode()), id);
 }
 
-const segNM1::Branch* segNM1::placeOfUnlisted(const ParseContext& ctx, std::string_view next) const {
+const segNM1::Branch* segNM1::placeOfUnlisted(const ParseContext& ctx, const std::string& rec) const {
     const std::string set = loopSet();
     if (set.empty()) return nullptr;
     const std::string* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
     std::vector<const Branch*> here;
     forBranchesHere(set, lkeyHierarchLevelCode(), records, delimiters(), [&](const Branch& b) { here.push_back(&b); });
+    const std::string next = ctx.segmentId(rec);
+    const std::string_view code = fncFieldView(rec, 1, ctx.delims);
+    std::string loop;
     const Branch* b = nextNamePlace<Branch>(ctx, here, next, [&](const Branch& br, std::string_view id) {
-        return idListed(childrenOf(br, lkeyTransmissionTypeCode()), id);
+        if (!idListed(childrenOf(br, lkeyTransmissionTypeCode()), id)) return false;
+        // the segment after the name tells the names apart by its code too
+        // (a provider's role in its PRV)
+        if (id != next || !br.letter) return true;
+        loop.assign(LoopID).push_back(br.letter);
+        return !fncCodePlacedElsewhere(ctx.setKey, loop, id, code);
     });
     return b && b->letter ? b : nullptr;
 }
@@ -378,7 +386,7 @@ void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
     if (!b) {
         unlisted = unlistedChildren();
         if (unlisted.empty()) return;
-        standsFor = placeOfUnlisted(ctx, ctx.segmentId(rec));
+        standsFor = placeOfUnlisted(ctx, rec);
         standsFor_ = standsFor;
     }
     if (b || standsFor) recordName(ctx, b ? b : standsFor);

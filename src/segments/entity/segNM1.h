@@ -97,9 +97,11 @@ public:
     // The branch whose place a name whose NM101 no branch lists stands in:
     // of the branches of its place, the first after the one the name before
     // it in the same loop took, whose loop takes the two segments that
-    // follow the name (next and the one after it), or else next, or else the
-    // first after it. nullptr when that branch adds no letter to the loop ID.
-    const Branch* placeOfUnlisted(const ParseContext& ctx, std::string_view next) const;
+    // follow the name (rec, the current segment, by its ID and by the code
+    // that places it in a loop, and the one after it), or else rec, or else
+    // the first after it. nullptr when that branch adds no letter to the
+    // loop ID.
+    const Branch* placeOfUnlisted(const ParseContext& ctx, const std::string& rec) const;
     // The code the name is read by: its NM101, or for a name whose NM101 no
     // branch lists, the first code of the name whose place it stands in.
     std::string_view roleCode() const;
