@@ -67,6 +67,14 @@ namespace {
 // trailer of a loop that wraps others (the 271's LS and LE).
 bool endsLoop(std::string_view ownId, std::string_view id) { return id == "SE" || (ownId == "LS" && id == "LE"); }
 
+// Whether the open loop l takes the segment id where its first element is
+// code: by its ID, and not placed in another loop by that code.
+bool takesByCode(const ParseContext& ctx, const ParseContext::OpenLoop& l, const std::string& id,
+                 std::string_view code) {
+    return l.wouldTake(l.take, id) &&
+           !(l.loop && fncCodePlacedElsewhere(ctx.setKey, l.loop->LoopID, id, code));
+}
+
 // The segment that opens a wrap of loops, which the matching trailer ends.
 constexpr std::string_view kWrapStart = "LS";
 
@@ -243,11 +251,7 @@ bool ParseContext::innerLoopOutOfPlace(size_t at, std::string_view id) {
     if (next.empty()) return false;
     const bool was = probing;
     probing = true;
-    // whether a loop takes the segment after id, by its ID and its code
-    const auto takesNext = [&](const OpenLoop& l) {
-        return l.wouldTake(l.take, next) &&
-               !(l.loop && fncCodePlacedElsewhere(setKey, l.loop->LoopID, next, code));
-    };
+    const auto takesNext = [&](const OpenLoop& l) { return takesByCode(*this, l, next, code); };
     // the segment after id: the outer loop takes it from the place of id on,
     // behind the place the child brought it to
     const int q = placeOf(outer.places, next);
@@ -394,8 +398,7 @@ bool codeTakerBehind(ParseContext& ctx, const std::string& id, const std::string
     const std::string_view code = fncFieldView(rec, 1, ctx.delims);
     for (size_t i = ctx.openLoops.size() - 1; i-- > 0;) {
         const ParseContext::OpenLoop& l = ctx.openLoops[i];
-        if (!l.loop || !l.wouldTake(l.take, id) || fncCodePlacedElsewhere(ctx.setKey, l.loop->LoopID, id, code))
-            continue;
+        if (!l.loop || !takesByCode(ctx, l, id, code)) continue;
         behind = !l.takesForward(id);
         at = i;
         break;
