@@ -530,17 +530,51 @@ Segment* Segment::passedOver(Segment& sibling) const {
     return &sibling;
 }
 
-bool Segment::strayOfSiblingBefore(ParseContext& ctx, const Segment& sibling, const std::string& id,
-                                   const std::string& rec) const {
-    if (!ctx.insideTransactionSet || id == SegmentID()) return false;
-    // the loop before has none of it (most often it has)
-    for (const OrderItem& item : sibling.order_)
-        if (item.child && item.child->SegmentID() == id) return false;
+namespace {
+
+// Whether the open loop `l` takes id, asked without taking it.
+bool openLoopTakes(ParseContext& ctx, const ParseContext::OpenLoop& l, const std::string& id) {
+    const bool was = ctx.probing;
+    ctx.probing = true;
+    const bool yes = l.wouldTake(l.take, id);
+    ctx.probing = was;
+    return yes;
+}
+
+// Whether `loop` lists id (with its code, where the code tables know the
+// loop's codes) and has none of it (none with that code); `once`: and, the
+// codes not known, its part of the guide places id once.
+bool listsAndLacks(const ParseContext& ctx, const Segment& loop, const std::string& id, std::string_view code,
+                   bool once) {
+    if (placeOf(findLoopPlaces(ctx.tranSet, loop.LoopID), id) < 0 || !loop.listsChild(id)) return false;
+    if (fncCodePlacedElsewhere(ctx.setKey, loop.LoopID, id, code)) return false;
+    // (a code no loop lists is only a wrong code: the segment is told by its ID)
+    const bool byCode = fncCodeListed(ctx.setKey, loop.LoopID, id, code) == CodeListing::Listed;
+    if (!byCode && once && !fncGuideAllowsOnce(ctx.tranSet, loop.LoopID, id)) return false;
+    for (const OrderItem& item : loop.orderItems()) {
+        if (!item.child || item.child->SegmentID() != id) continue;
+        if (!byCode) return false;
+        const Segment& c = *item.child;
+        if (fncFieldView(c.ownText(), 1, c.delimiters()) == code) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Segment::strayAtStart(ParseContext& ctx, const Segment* sibling, const std::string& id,
+                           const std::string& rec) const {
+    if (!ctx.insideTransactionSet || !present() || id == SegmentID() || tookAnyChild() ||
+        fncIsLoopStartSegment(ctx.tranSet, id) || ctx.openLoops.empty())
+        return false;
     // the segment after it, which in a correct file never answers: this
     // loop's own one again where the guide allows one, or one this loop
-    // places before it
-    const std::string next = ctx.reader.peekSegmentId();
-    if (next.empty()) return false;
+    // places before it (and takes, by its ID and its code)
+    std::string nextCode;
+    const std::string next = ctx.reader.peekSegmentId(&nextCode);
+    if (next.empty() || !openLoopTakes(ctx, ctx.openLoops.back(), next) ||
+        fncCodePlacedElsewhere(ctx.setKey, LoopID, next, nextCode))
+        return false;
     if (next == id) {
         if (!fncGuideAllowsOnce(ctx.tranSet, LoopID, id)) return false;
     } else {
@@ -548,13 +582,14 @@ bool Segment::strayOfSiblingBefore(ParseContext& ctx, const Segment& sibling, co
         const int after = placeOf(own, next);
         if (after < 0 || after >= placeOf(own, id) || fncIsLoopStartSegment(ctx.tranSet, next)) return false;
     }
-    if (fncIsLoopStartSegment(ctx.tranSet, id)) return false;
-    // the loop before places it once and takes it as read
-    if (placeOf(findLoopPlaces(ctx.tranSet, sibling.LoopID), id) < 0 ||
-        !fncGuideAllowsOnce(ctx.tranSet, sibling.LoopID, id) || !sibling.listsChild(id))
-        return false;
-    // and lists its code (a date, a provider's role)
-    return !fncCodePlacedElsewhere(ctx.setKey, sibling.LoopID, id, fncFieldView(rec, 1, ctx.delims));
+    const std::string_view code = fncFieldView(rec, 1, ctx.delims);
+    // the loop before, which most often has it
+    if (sibling && listsAndLacks(ctx, *sibling, id, code, true)) return true;
+    // or the loop around this one, which takes it
+    if (ctx.openLoops.size() < 2) return false;
+    const ParseContext::OpenLoop& around = ctx.openLoops[ctx.openLoops.size() - 2];
+    return around.loop && around.loop->present() && openLoopTakes(ctx, around, id) &&
+           listsAndLacks(ctx, *around.loop, id, code, false);
 }
 
 bool Segment::takesGoingOn(const ParseContext& ctx, const char* accepts, const std::string& id,

@@ -335,13 +335,14 @@ protected:
     bool readLoop(ParseContext& ctx, std::string& rec, Take& take, Segment* sibling, Segment* passed) {
         OpenLoopScope open(ctx, *this, take);
         ctx.openLoops.back().passed = passed;
+        bool first = true;
         while (!rec.empty()) {
             std::string id = ctx.segmentId(rec);
             if (passed && ctx.openLoops.back().passesOn(id, ctx.tranSet) && wouldTake(ctx, take, id)) return true;
-            // the first segment after the start may be one of the loop before's body
-            if (const Segment* before = std::exchange(sibling, nullptr);
-                before && strayOfSiblingBefore(ctx, *before, id, rec) && wouldTake(ctx, take, id) &&
-                passOverForeign(ctx, rec, id, true))
+            // the first segment after the start may be one of the body of the
+            // loop before or of the loop around this one
+            if (std::exchange(first, false) && strayAtStart(ctx, std::exchange(sibling, nullptr), id, rec) &&
+                wouldTake(ctx, take, id) && passOverForeign(ctx, rec, id, true))
                 continue;
             // this loop opened right after a loop out of place whose start it
             // takes: the rest of that loop's body stands here, and a loop of
@@ -416,12 +417,14 @@ protected:
     // That loop, when it is of this one's kind and took nothing after its start.
     Segment* passedOver(Segment& sibling) const;
     // Whether id, offered as the first segment after this loop's start, is
-    // one of the body of the loop before (`sibling`) that stands here: that
-    // loop's part of the guide places it once and it has none, and the
-    // segment after it is this loop's own one again (where the guide allows
-    // one) or one this loop places before it.
-    bool strayOfSiblingBefore(ParseContext& ctx, const Segment& sibling, const std::string& id,
-                              const std::string& rec) const;
+    // one of the body of another loop that stands here: of the loop before
+    // (`sibling`, which may be nullptr), whose part of the guide places it
+    // once, or of the loop around this one; that loop lists it (and its
+    // code, where the code tables know the loop's codes) and has none of it
+    // (none with its code), and the segment after it is this loop's own one
+    // again (where the guide allows one) or one this loop places before it.
+    bool strayAtStart(ParseContext& ctx, const Segment* sibling, const std::string& id,
+                      const std::string& rec) const;
     // Records this loop as the loop before, as its loop ends.
     void noteLoopEnded(ParseContext& ctx);
     // This loop, written between the start of `passed` and its body, is out

@@ -118,13 +118,15 @@ std::string_view fncGuideSetKey(std::string_view tranSet, std::string_view guide
 
 std::span<const CodePlace> fncCodePlaces() noexcept { return kCodePlaces; }
 
-bool fncCodePlacedElsewhere(std::string_view setKey, std::string_view loopID, std::string_view segmentID,
-                            std::string_view code) noexcept {
-    if (setKey.empty() || code.empty()) return false;
-    struct SetRows {
-        std::string_view set;
-        size_t from, to;
-    };
+namespace {
+
+struct SetRows {
+    std::string_view set;
+    size_t from, to;
+};
+
+// The rows of one set, or nullptr.
+const SetRows* rowsOfSet(std::string_view setKey) noexcept {
     static const std::vector<SetRows> bySet = [] {
         std::vector<SetRows> out;
         for (size_t i = 0; i < std::size(kCodePlaces); ++i) {
@@ -133,22 +135,44 @@ bool fncCodePlacedElsewhere(std::string_view setKey, std::string_view loopID, st
         }
         return out;
     }();
-    const SetRows* rows = nullptr;
     for (const SetRows& r : bySet)
-        if (sameText(r.set, setKey)) rows = &r;
+        if (sameText(r.set, setKey)) return &r;
+    return nullptr;
+}
+
+// The row of loopID for the segment among rows, or SIZE_MAX.
+size_t rowOfLoop(const SetRows& rows, std::string_view loopID, std::string_view segmentID) noexcept {
+    for (size_t i = rows.from; i < rows.to; ++i) {
+        const CodePlace& p = kCodePlaces[i];
+        if (sameText(p.segmentID, segmentID) && loopID.size() >= p.loop.size() &&
+            sameText(loopID.substr(0, p.loop.size()), p.loop))
+            return i;
+    }
+    return SIZE_MAX;
+}
+
+}  // namespace
+
+bool fncCodePlacedElsewhere(std::string_view setKey, std::string_view loopID, std::string_view segmentID,
+                            std::string_view code) noexcept {
+    if (setKey.empty() || code.empty()) return false;
+    const SetRows* rows = rowsOfSet(setKey);
     if (!rows) return false;
     // the loop's own row first, which lists the code in nearly every file
-    auto ofSegment = [&](const CodePlace& p) { return sameText(p.segmentID, segmentID); };
-    size_t own = SIZE_MAX;
-    for (size_t i = rows->from; i < rows->to && own == SIZE_MAX; ++i) {
-        const CodePlace& p = kCodePlaces[i];
-        if (ofSegment(p) && loopID.size() >= p.loop.size() && sameText(loopID.substr(0, p.loop.size()), p.loop))
-            own = i;
-    }
+    const size_t own = rowOfLoop(*rows, loopID, segmentID);
     if (own == SIZE_MAX || idListed(kCodePlaces[own].codes, code)) return false;
     for (size_t i = rows->from; i < rows->to; ++i)
-        if (i != own && ofSegment(kCodePlaces[i]) && idListed(kCodePlaces[i].codes, code)) return true;
+        if (i != own && sameText(kCodePlaces[i].segmentID, segmentID) && idListed(kCodePlaces[i].codes, code))
+            return true;
     return false;
+}
+
+CodeListing fncCodeListed(std::string_view setKey, std::string_view loopID, std::string_view segmentID,
+                          std::string_view code) noexcept {
+    const SetRows* rows = setKey.empty() ? nullptr : rowsOfSet(setKey);
+    const size_t own = rows ? rowOfLoop(*rows, loopID, segmentID) : SIZE_MAX;
+    if (own == SIZE_MAX) return CodeListing::Unknown;
+    return idListed(kCodePlaces[own].codes, code) ? CodeListing::Listed : CodeListing::NotListed;
 }
 
 }  // namespace velmora

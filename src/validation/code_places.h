@@ -34,4 +34,10 @@ std::span<const CodePlace> fncCodePlaces() noexcept;
 bool fncCodePlacedElsewhere(std::string_view setKey, std::string_view loopID, std::string_view segmentID,
                             std::string_view code) noexcept;
 
+// Whether loopID's row lists code for the segment; Unknown where the set's
+// tables give no row of codes for that loop and segment.
+enum class CodeListing { Unknown, Listed, NotListed };
+CodeListing fncCodeListed(std::string_view setKey, std::string_view loopID, std::string_view segmentID,
+                          std::string_view code) noexcept;
+
 }  // namespace velmora

@@ -231,6 +231,15 @@ const Fault kFaults[] = {
      {"CLM*26463775*565***11::1*Y*A*Y*Y*C | <Error> CLM02: Service lines sum (525) <> total charge amount for the "
       "claim (565)",
       "LX*1 | <Error> SV1: Required Segment Missing", "@ | <Error> SV1: Segment Out Of Order"}},
+    // the same for a segment of the loop before that only its code tells
+    // from the next loop's own one (a line's date of service, which every
+    // line holds once), and for one of the loop around it that it lacks (a
+    // subscriber's eligibility date, which its inquiry takes too)
+    {"837P line's date of service after the next line's LX", "service_lines_837p.x12", "DTP*472*D8*20070310",
+     "LX*2", nullptr,
+     {"LX*1 | <Error> DTP: Required Segment Missing: Service Date", "@ | <Error> DTP: Segment Out Of Order"}},
+    {"270 subscriber's eligibility date after its inquiry's EQ", "eligibility_270.x12", "DTP*307*D8*20070301",
+     "EQ*30", nullptr, {"@ | <Error> DTP: Segment Out Of Order"}},
     // a loop moved with its body right after the start of a loop of another
     // kind, ahead of that loop's own segments: its body stays with it
     {"837P other subscriber written after the first line's LX", "other_payer_837p.x12", "SBR*T*18", "LX*1", nullptr,
