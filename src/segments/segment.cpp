@@ -542,15 +542,12 @@ bool openLoopTakes(ParseContext& ctx, const ParseContext::OpenLoop& l, const std
 }
 
 // Whether `loop` lists id (with its code, where the code tables know the
-// loop's codes) and has none of it (none with that code); `once`: and, the
-// codes not known, its part of the guide places id once.
-bool listsAndLacks(const ParseContext& ctx, const Segment& loop, const std::string& id, std::string_view code,
-                   bool once) {
+// loop's codes) and has none of it (none with that code).
+bool listsAndLacks(const ParseContext& ctx, const Segment& loop, const std::string& id, std::string_view code) {
     if (placeOf(findLoopPlaces(ctx.tranSet, loop.LoopID), id) < 0 || !loop.listsChild(id)) return false;
     if (fncCodePlacedElsewhere(ctx.setKey, loop.LoopID, id, code)) return false;
     // (a code no loop lists is only a wrong code: the segment is told by its ID)
     const bool byCode = fncCodeListed(ctx.setKey, loop.LoopID, id, code) == CodeListing::Listed;
-    if (!byCode && once && !fncGuideAllowsOnce(ctx.tranSet, loop.LoopID, id)) return false;
     for (const OrderItem& item : loop.orderItems()) {
         if (!item.child || item.child->SegmentID() != id) continue;
         if (!byCode) return false;
@@ -584,12 +581,12 @@ bool Segment::strayAtStart(ParseContext& ctx, const Segment* sibling, const std:
     }
     const std::string_view code = fncFieldView(rec, 1, ctx.delims);
     // the loop before, which most often has it
-    if (sibling && listsAndLacks(ctx, *sibling, id, code, true)) return true;
+    if (sibling && listsAndLacks(ctx, *sibling, id, code)) return true;
     // or the loop around this one, which takes it
     if (ctx.openLoops.size() < 2) return false;
     const ParseContext::OpenLoop& around = ctx.openLoops[ctx.openLoops.size() - 2];
     return around.loop && around.loop->present() && openLoopTakes(ctx, around, id) &&
-           listsAndLacks(ctx, *around.loop, id, code, false);
+           listsAndLacks(ctx, *around.loop, id, code);
 }
 
 bool Segment::takesGoingOn(const ParseContext& ctx, const char* accepts, const std::string& id,

@@ -418,11 +418,11 @@ protected:
     Segment* passedOver(Segment& sibling) const;
     // Whether id, offered as the first segment after this loop's start, is
     // one of the body of another loop that stands here: of the loop before
-    // (`sibling`, which may be nullptr), whose part of the guide places it
-    // once, or of the loop around this one; that loop lists it (and its
-    // code, where the code tables know the loop's codes) and has none of it
-    // (none with its code), and the segment after it is this loop's own one
-    // again (where the guide allows one) or one this loop places before it.
+    // (`sibling`, which may be nullptr) or of the loop around this one, which
+    // lists it (and its code, where the code tables know the loop's codes)
+    // and has none of it (none with its code), while the segment after it is
+    // this loop's own one again (where the guide allows one) or one this
+    // loop places before it.
     bool strayAtStart(ParseContext& ctx, const Segment* sibling, const std::string& id,
                       const std::string& rec) const;
     // Records this loop as the loop before, as its loop ends.

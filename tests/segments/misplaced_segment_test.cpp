@@ -238,6 +238,8 @@ const Fault kFaults[] = {
     {"837P line's date of service after the next line's LX", "service_lines_837p.x12", "DTP*472*D8*20070310",
      "LX*2", nullptr,
      {"LX*1 | <Error> DTP: Required Segment Missing: Service Date", "@ | <Error> DTP: Segment Out Of Order"}},
+    {"278 provider's REF after the next service level's HL", "services_review_278.x12", "REF*1G*A12345",
+     "HL*6*5*SS*0", nullptr, {"@ | <Error> REF: Segment Out Of Order"}},
     {"270 subscriber's eligibility date after its inquiry's EQ", "eligibility_270.x12", "DTP*307*D8*20070301",
      "EQ*30", nullptr, {"@ | <Error> DTP: Segment Out Of Order"}},
     // a loop moved with its body right after the start of a loop of another
