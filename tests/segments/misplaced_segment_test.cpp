@@ -256,6 +256,10 @@ const Fault kFaults[] = {
      nullptr, {"@ | <Error> NM1: Segment Out Of Order"}, 4},
     {"278 dependent's name after the provider level's HL", "services_review_278.x12", "NM1*QC*1", "HL*5*4*19",
      nullptr, {"@ | <Error> NM1: Segment Out Of Order"}, 4},
+    // a level moved with its body past the next level of the same parent,
+    // which has nothing yet: that level reads its body on after it
+    {"276 subscriber level with its claim after the next subscriber's HL", "claim_status_276.x12", "HL*4*3*22*0",
+     "HL*5*3*22*1", nullptr, {"@ | <Error> HL: Segment Out Of Order"}, 11},
     // a level joins the parent its HL02 names, whatever the parent's HL04 says
     {"271 subscriber level whose HL04 is written with a blank", "eligibility_271.x12", "HL*3*2*22*1", nullptr,
      "*22*1|*22*1 ",

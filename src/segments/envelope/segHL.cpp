@@ -130,7 +130,8 @@ void segHL::parseChildren(ParseContext& ctx, std::string& rec) {
     if (!present()) return;
     const Branch* b = branch();
     if (!b) return;
-    if (!relinking_) {
+    // (once: a level that reads its body on after a level out of place has its letter)
+    if (!relinking_ && LoopID.size() == 4) {
         LoopID += b->letter;
         ctx.levelsByHL01.emplace(HL01, this);
     }

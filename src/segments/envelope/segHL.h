@@ -102,6 +102,10 @@ public:
 
 protected:
     void parseChildren(ParseContext& ctx, std::string& rec) override;
+    // A level moved with its body right after the next level of its kind,
+    // which has nothing yet, is out of place there: that level reads its
+    // body on after it.
+    bool readsBodyLater() const override { return true; }
     std::string caption() const override;
     int nodeType() const override { return nodetype::Level; }
 
