@@ -260,6 +260,10 @@ const Fault kFaults[] = {
     // which has nothing yet: that level reads its body on after it
     {"276 subscriber level with its claim after the next subscriber's HL", "claim_status_276.x12", "HL*4*3*22*0",
      "HL*5*3*22*1", nullptr, {"@ | <Error> HL: Segment Out Of Order"}, 11},
+    // (the names of a request's service level take nothing: the name keeps
+    // the body of the provider's name its code names)
+    {"278 provider's name after the first service level's HL", "services_review_278.x12", "NM1*SJ*1*JONES",
+     "HL*6*5*SS*0", nullptr, {"@ | <Error> NM1: Segment Out Of Order"}, 6},
     // a level joins the parent its HL02 names, whatever the parent's HL04 says
     {"271 subscriber level whose HL04 is written with a blank", "eligibility_271.x12", "HL*3*2*22*1", nullptr,
      "*22*1|*22*1 ",

@@ -281,8 +281,7 @@ std::string segNM1::unlistedChildren() const {
     const std::string set = loopSet();
     std::string out;
     if (set.empty()) return out;
-    const std::string* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
-    forBranchesHere(set, lkeyHierarchLevelCode(), records, delimiters(), [&](const Branch& b) {
+    auto addAll = [&](const Branch& b) {
         const std::string_view list = childrenOf(b, lkeyTransmissionTypeCode());
         for (size_t p = 0; p < list.size();) {
             size_t e = std::min(list.find(' ', p), list.size());
@@ -290,7 +289,19 @@ std::string segNM1::unlistedChildren() const {
             if (!id.empty() && !idListed(out, id)) out.append(out.empty() ? "" : " ").append(id);
             p = e + 1;
         }
+    };
+    const std::string* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
+    bool namesHere = false;
+    forBranchesHere(set, lkeyHierarchLevelCode(), records, delimiters(), [&](const Branch& b) {
+        namesHere = true;
+        addAll(b);
     });
+    // and, where names stand, what the names of the places its code names
+    // take: a name of another place keeps its own body (a place without
+    // names of its own takes any name, whose loop takes nothing)
+    if (namesHere && !NM101.empty())
+        for (const Branch* b : rowsOf(set))
+            if (idListed(b->codes, NM101)) addAll(*b);
     return out;
 }
 

@@ -90,9 +90,9 @@ public:
     std::string loopSet() const;
     // The branch that the loop keys and NM101 select, or nullptr.
     const Branch* branch() const;
-    // What a name whose NM101 no branch of the set lists takes where it
-    // stands: every segment a name of that place takes ("" when no name
-    // stands there).
+    // What a name whose NM101 no branch of the place it stands in lists
+    // takes: every segment a name of that place takes, and every segment the
+    // names of the places that list its NM101 take ("" where no name stands).
     std::string unlistedChildren() const;
     // The branch whose place a name whose NM101 no branch lists stands in:
     // of the branches of its place, the first after the one the name before
