@@ -242,6 +242,10 @@ const Fault kFaults[] = {
      "HL*6*5*SS*0", nullptr, {"@ | <Error> REF: Segment Out Of Order"}},
     {"270 subscriber's eligibility date after its inquiry's EQ", "eligibility_270.x12", "DTP*307*D8*20070301",
      "EQ*30", nullptr, {"@ | <Error> DTP: Segment Out Of Order"}},
+    // a child loop moved with its body right after its parent's start: the
+    // reference after it is the parent's, by a qualifier only the parent lists
+    {"834 coverage after the next member's INS", "834_clean.x12", "HD*021**HLT", "INS*N*19", nullptr,
+     {"@ | <Error> HD: Segment Out Of Order"}, 12},
     // a loop moved with its body right after the start of a loop of another
     // kind, ahead of that loop's own segments: its body stays with it
     {"837P other subscriber written after the first line's LX", "other_payer_837p.x12", "SBR*T*18", "LX*1", nullptr,

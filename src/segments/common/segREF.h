@@ -23,6 +23,11 @@ public:
 
 protected:
     std::string caption() const override;
+    // A reference whose qualifier its loop does not list, but a loop around
+    // it does (where the code tables know both loops' qualifiers; not the
+    // set's header), belongs to that loop. (One whose qualifier only a loop elsewhere lists is only
+    // a wrong qualifier, for the validators.)
+    bool declines(ParseContext& ctx, const std::string& rec) override;
 };
 
 }  // namespace velmora
