@@ -230,6 +230,22 @@ std::string SegmentReader::peekSegmentIdAfterNext() const {
     return idAt(static_cast<size_t>(static_cast<const char*>(at) - bytes()) + 1, nullptr);
 }
 
+std::vector<std::string> SegmentReader::peekSegmentIds(size_t n) const {
+    std::vector<std::string> out;
+    const char T = delims_.terminator;
+    if (!open_ || ISACharCount >= 0 || T == 0) return out;
+    for (size_t from = pos_; out.size() < n && from < end_;) {
+        std::string id = idAt(from, nullptr);
+        if (id.empty()) break;
+        out.push_back(std::move(id));
+        const size_t ready = readyTo(from + kHeadBytes);
+        const void* at = std::memchr(bytes() + from, T, ready - from);
+        if (!at) break;
+        from = static_cast<size_t>(static_cast<const char*>(at) - bytes()) + 1;
+    }
+    return out;
+}
+
 std::string SegmentReader::idAt(size_t from, std::string* code) const {
     const char T = delims_.terminator;
     if (code) code->clear();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "core/context.h"
@@ -44,6 +45,10 @@ public:
     // The ID of the segment after that one, read the same way (empty where
     // the next segment is not whole within a few hundred bytes).
     std::string peekSegmentIdAfterNext() const;
+    // The IDs of up to n segments from the next one on, read the same way
+    // (fewer where the file ends or a segment is not whole within a few
+    // hundred bytes).
+    std::vector<std::string> peekSegmentIds(size_t n) const;
 
     // The same without a copy where possible: either a span of the file's
     // buffer (offset, length) or, where line breaks had to be taken out, a

@@ -220,8 +220,21 @@ bool ParseContext::startAmidClosedLoops(size_t at, std::string_view id) {
     // the start of a wrap of loops (the 271's LS), which a loop of another
     // kind than id's (not the one before of id's own) takes going forward
     if (!setHasWraps(tranSet) || !fncIsLoopStartSegment(tranSet, id)) return false;
-    const std::string next = reader.peekSegmentId();
-    if (next != kWrapStart) return false;
+    const std::string next(kWrapStart);
+    if (reader.peekSegmentId() != next) {
+        // or with the start's body between them: segments a loop the start
+        // opens places, none of them a loop start (a benefit entity's name
+        // with its address and contact ahead of the LS)
+        constexpr size_t kBodyAhead = 16;
+        const std::vector<std::string> ahead = reader.peekSegmentIds(kBodyAhead);
+        const auto opened = fncLoopsOpenedBy(tranSet, id);
+        size_t k = 0;
+        while (k < ahead.size() && !fncIsLoopStartSegment(tranSet, ahead[k]) &&
+               std::any_of(opened.begin(), opened.end(),
+                           [&](const auto& loop) { return placeOf(loop.second, ahead[k]) >= 0; }))
+            ++k;
+        if (k == 0 || k >= ahead.size() || ahead[k] != next) return false;
+    }
     const bool was = probing;
     probing = true;
     bool found = false;

@@ -191,6 +191,10 @@ const Fault kFaults[] = {
      nullptr, {"@ | <Error> NM1: Segment Out Of Order"}},
     {"271 other payer's name swapped with the LS that wraps it", "eligibility_271.x12", "NM1*PR*2*OTHER PAYER",
      "DTP*771", nullptr, {"@ | <Error> NM1: Segment Out Of Order"}},
+    // the same with the name's body between it and the LS: the body stays
+    // with the name, and the LS and LE stand empty
+    {"271 provider name with its body ahead of the LS that wraps it", "eligibility_271.x12", "NM1*P3*1*JONES",
+     "III*ZZ*21", nullptr, {"@ | <Error> NM1: Segment Out Of Order"}, 5},
     // with its inquiry loop open inside it, such a name written right
     // after the next level's HL is the one out of place too
     {"270 subscriber's name with its inquiry after the dependent level's HL", "eligibility_270.x12",
