@@ -251,9 +251,19 @@ std::string SegmentReader::idAt(size_t from, std::string* code) const {
     if (code) code->clear();
     if (!open_ || ISACharCount >= 0 || T == 0 || from >= end_) return {};
     const std::string_view rest(bytes() + from, readyTo(from + kHeadBytes) - from);
+    const size_t first = fncLayoutLength(rest, T);
+    if (!code) {
+        // most often the ID stands whole, up to its element delimiter
+        size_t end = first;
+        while (end < rest.size() && end - first < 4 && rest[end] != T && rest[end] != delims_.element &&
+               rest[end] != '\n' && rest[end] != '\r')
+            ++end;
+        if (end < rest.size() && (rest[end] == T || rest[end] == delims_.element))
+            return std::string(rest.substr(first, end - first));
+    }
     std::string id;
     std::string* into = &id;
-    for (size_t i = fncLayoutLength(rest, T); i < rest.size(); ++i) {
+    for (size_t i = first; i < rest.size(); ++i) {
         const char c = rest[i];
         if (c == T) break;
         if (c == delims_.element) {

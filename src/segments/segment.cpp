@@ -574,24 +574,26 @@ bool listsAndLacks(const ParseContext& ctx, const Segment& loop, const std::stri
 
 bool Segment::strayAtStart(ParseContext& ctx, const Segment* sibling, const std::string& id,
                            const std::string& rec) const {
-    if (!ctx.insideTransactionSet || !present() || id == SegmentID() || tookAnyChild() ||
-        fncIsLoopStartSegment(ctx.tranSet, id) || ctx.openLoops.empty())
+    if (!ctx.insideTransactionSet || !present() || id == SegmentID() || tookAnyChild() || ctx.openLoops.empty())
         return false;
     // the segment after it, which in a correct file never answers: this
     // loop's own one again where the guide allows one, or one this loop
-    // places before it (and takes, by its ID and its code)
-    std::string nextCode;
-    const std::string next = ctx.reader.peekSegmentId(&nextCode);
-    if (next.empty() || !openLoopTakes(ctx, ctx.openLoops.back(), next) ||
-        fncCodePlacedElsewhere(ctx.setKey, LoopID, next, nextCode))
-        return false;
+    // places before it (and takes, by its ID and its code); the places
+    // first, which rule out nearly every segment of a correct file
+    const std::string next = ctx.reader.peekSegmentId();
+    if (next.empty()) return false;
+    const ParseContext::OpenLoop& l = ctx.openLoops.back();
     if (next == id) {
         if (!fncGuideAllowsOnce(ctx.tranSet, LoopID, id)) return false;
     } else {
-        const LoopPlaces* own = ctx.openLoops.back().places;
-        const int after = placeOf(own, next);
-        if (after < 0 || after >= placeOf(own, id) || fncIsLoopStartSegment(ctx.tranSet, next)) return false;
+        const int after = placeOf(l.places, next);
+        if (after < 0 || after >= placeOf(l.places, id) || fncIsLoopStartSegment(ctx.tranSet, next)) return false;
     }
+    std::string nextCode;
+    ctx.reader.peekSegmentId(&nextCode);
+    if (fncIsLoopStartSegment(ctx.tranSet, id) || !openLoopTakes(ctx, l, next) ||
+        fncCodePlacedElsewhere(ctx.setKey, LoopID, next, nextCode))
+        return false;
     const std::string_view code = fncFieldView(rec, 1, ctx.delims);
     // the loop before, which most often has it
     if (sibling && listsAndLacks(ctx, *sibling, id, code)) return true;

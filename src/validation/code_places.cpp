@@ -1,5 +1,6 @@
 #include "validation/code_places.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -127,6 +128,10 @@ namespace {
 struct SetRows {
     std::string_view set;
     size_t from, to;
+    std::vector<std::string_view> segments;  // those its rows tell apart by code
+    bool codes(std::string_view segmentID) const {
+        return std::any_of(segments.begin(), segments.end(), [&](std::string_view s) { return sameText(s, segmentID); });
+    }
 };
 
 // The rows of one set, or nullptr.
@@ -134,8 +139,10 @@ const SetRows* rowsOfSet(std::string_view setKey) noexcept {
     static const std::vector<SetRows> bySet = [] {
         std::vector<SetRows> out;
         for (size_t i = 0; i < std::size(kCodePlaces); ++i) {
-            if (out.empty() || out.back().set != kCodePlaces[i].set) out.push_back({kCodePlaces[i].set, i, i});
+            const CodePlace& p = kCodePlaces[i];
+            if (out.empty() || out.back().set != p.set) out.push_back({p.set, i, i, {}});
             out.back().to = i + 1;
+            if (!out.back().codes(p.segmentID)) out.back().segments.push_back(p.segmentID);
         }
         return out;
     }();
@@ -161,7 +168,7 @@ bool fncCodePlacedElsewhere(std::string_view setKey, std::string_view loopID, st
                             std::string_view code) noexcept {
     if (setKey.empty() || code.empty()) return false;
     const SetRows* rows = rowsOfSet(setKey);
-    if (!rows) return false;
+    if (!rows || !rows->codes(segmentID)) return false;
     // the loop's own row first, which lists the code in nearly every file
     const size_t own = rowOfLoop(*rows, loopID, segmentID);
     if (own == SIZE_MAX || idListed(kCodePlaces[own].codes, code)) return false;
@@ -174,7 +181,7 @@ bool fncCodePlacedElsewhere(std::string_view setKey, std::string_view loopID, st
 CodeListing fncCodeListed(std::string_view setKey, std::string_view loopID, std::string_view segmentID,
                           std::string_view code) noexcept {
     const SetRows* rows = setKey.empty() ? nullptr : rowsOfSet(setKey);
-    const size_t own = rows ? rowOfLoop(*rows, loopID, segmentID) : SIZE_MAX;
+    const size_t own = rows && rows->codes(segmentID) ? rowOfLoop(*rows, loopID, segmentID) : SIZE_MAX;
     if (own == SIZE_MAX) return CodeListing::Unknown;
     return idListed(kCodePlaces[own].codes, code) ? CodeListing::Listed : CodeListing::NotListed;
 }
