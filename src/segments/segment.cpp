@@ -141,8 +141,13 @@ void ParseContext::MisplacedLoop::start(std::string_view set, std::string_view i
     clear();
     tranSet.assign(set);
     auto kinds = kindsOpenedBy(set, id);
+    // a wrap of loops out of place (an LS) holds the loops it wraps, until its LE
+    const bool wrap = kinds.empty() && id == kWrapStart;
+    if (wrap)
+        for (const auto& [key, places] : fncLoopsWrappedBy(set, id)) kinds.push_back({key, places, -1});
     if (kinds.empty()) return;
     levels.push_back({std::string(id), std::move(kinds), text});
+    if (wrap) wrapAt = 0;
     bodyless = withoutBody;
 }
 

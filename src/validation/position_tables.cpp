@@ -428,6 +428,27 @@ std::vector<std::pair<std::string_view, const LoopPlaces*>> fncLoopsOpenedBy(std
     return out;
 }
 
+std::vector<std::pair<std::string_view, const LoopPlaces*>> fncLoopsWrappedBy(std::string_view tranSet,
+                                                                              std::string_view wrapStart) {
+    std::vector<std::pair<std::string_view, const LoopPlaces*>> out;
+    const PositionSet* set = findSet(tranSet);
+    if (!set) return out;
+    const auto rows = set->rows;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].segmentID != wrapStart) continue;
+        // the first row of the key after the wrap's place (past the rows that share it)
+        size_t j = i + 1;
+        while (j < rows.size() && rows[j].loopKey == rows[i].loopKey && rows[j].position == rows[i].position) ++j;
+        if (j >= rows.size() || rows[j].loopKey != rows[i].loopKey) continue;
+        for (size_t k = 0; k < rows.size(); ++k)
+            if (rows[k].segmentID == rows[j].segmentID && rows[k].position == rows[j].position &&
+                firstOfItsKey(rows, k))
+                if (const LoopPlaces* p = findLoopPlaces(tranSet, rows[k].loopKey)) out.emplace_back(rows[k].loopKey, p);
+        break;
+    }
+    return out;
+}
+
 int placeOf(const LoopPlaces* places, std::string_view segmentID) noexcept {
     if (!places) return -1;
     if (segmentID.size() > 3) return -1;

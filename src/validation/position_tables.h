@@ -56,6 +56,11 @@ int placeOf(const LoopPlaces* places, std::string_view segmentID) noexcept;
 // Whether the tables place segmentID in any loop of the set.
 bool fncSetPlaces(std::string_view tranSet, std::string_view segmentID) noexcept;
 
+// The loops a wrap of loops holds (the 271's LS): those opened by the
+// segment its loop key places right after wrapStart (and its trailer) that
+// begin at that place; empty when wrapStart wraps none.
+std::vector<std::pair<std::string_view, const LoopPlaces*>> fncLoopsWrappedBy(std::string_view tranSet,
+                                                                              std::string_view wrapStart);
 // Each loop that startID opens in the set (a loop key whose first row is
 // startID) with its places, in guide order; empty when it opens none.
 std::vector<std::pair<std::string_view, const LoopPlaces*>> fncLoopsOpenedBy(std::string_view tranSet,

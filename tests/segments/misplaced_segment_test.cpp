@@ -191,6 +191,11 @@ const Fault kFaults[] = {
      nullptr, {"@ | <Error> NM1: Segment Out Of Order"}},
     {"271 other payer's name swapped with the LS that wraps it", "eligibility_271.x12", "NM1*PR*2*OTHER PAYER",
      "DTP*771", nullptr, {"@ | <Error> NM1: Segment Out Of Order"}},
+    // an LS written ahead of its benefit loop's EB is out of place: the EB
+    // carries the rest of the wrap on (its name and its LE)
+    {"271 benefit loop swapped with its LS", "eligibility_271.x12", "EB*1*IND*35", "LS*2121", nullptr,
+     {"LS*2121 | <Error> LS: Segment Out Of Order"}, 1, false,
+     {{"DTP*346", "DTP*346*D8*20060101~EB*1*IND*35~LS*2121~NM1*P3*1*DOC~LE*2121"}}},
     // the same with the name's body between it and the LS: the body stays
     // with the name, and the LS and LE stand empty
     {"271 provider name with its body ahead of the LS that wraps it", "eligibility_271.x12", "NM1*P3*1*JONES",
