@@ -221,27 +221,25 @@ std::string SegmentReader::fncGetNextSegment() {
 
 std::string SegmentReader::peekSegmentId(std::string* code) const { return idAt(pos_, code); }
 
-std::string SegmentReader::peekSegmentIdAfterNext() const {
+size_t SegmentReader::startAfter(size_t from) const {
     const char T = delims_.terminator;
-    if (!open_ || ISACharCount >= 0 || T == 0 || pos_ >= end_) return {};
-    const size_t ready = readyTo(pos_ + kHeadBytes);
-    const void* at = std::memchr(bytes() + pos_, T, ready - pos_);
-    if (!at) return {};
-    return idAt(static_cast<size_t>(static_cast<const char*>(at) - bytes()) + 1, nullptr);
+    if (!open_ || ISACharCount >= 0 || T == 0 || from >= end_) return std::string_view::npos;
+    const size_t ready = readyTo(from + kHeadBytes);
+    const void* at = std::memchr(bytes() + from, T, ready - from);
+    return at ? static_cast<size_t>(static_cast<const char*>(at) - bytes()) + 1 : std::string_view::npos;
+}
+
+std::string SegmentReader::peekSegmentIdAfterNext() const {
+    const size_t after = startAfter(pos_);
+    return after == std::string_view::npos ? std::string() : idAt(after, nullptr);
 }
 
 std::vector<std::string> SegmentReader::peekSegmentIds(size_t n) const {
     std::vector<std::string> out;
-    const char T = delims_.terminator;
-    if (!open_ || ISACharCount >= 0 || T == 0) return out;
-    for (size_t from = pos_; out.size() < n && from < end_;) {
+    for (size_t from = pos_; out.size() < n && from != std::string_view::npos; from = startAfter(from)) {
         std::string id = idAt(from, nullptr);
         if (id.empty()) break;
         out.push_back(std::move(id));
-        const size_t ready = readyTo(from + kHeadBytes);
-        const void* at = std::memchr(bytes() + from, T, ready - from);
-        if (!at) break;
-        from = static_cast<size_t>(static_cast<const char*>(at) - bytes()) + 1;
     }
     return out;
 }

@@ -85,6 +85,9 @@ private:
     std::string readIsa();
     // The ID (and first element) of the segment that starts at `from`.
     std::string idAt(size_t from, std::string* code) const;
+    // Where the segment after the one that starts at `from` starts; npos
+    // where that one does not end within a few hundred bytes.
+    size_t startAfter(size_t from) const;
     void step();
     const char* bytes() const { return data_->bytes.get(); }
 

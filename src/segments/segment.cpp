@@ -67,6 +67,20 @@ namespace {
 // trailer of a loop that wraps others (the 271's LS and LE).
 bool endsLoop(std::string_view ownId, std::string_view id) { return id == "SE" || (ownId == "LS" && id == "LE"); }
 
+// Sets the context probing for as long as it stands: the open loops' takes
+// only answer.
+class Probing {
+public:
+    explicit Probing(ParseContext& ctx) : ctx_(ctx), was_(ctx.probing) { ctx.probing = true; }
+    ~Probing() { ctx_.probing = was_; }
+    Probing(const Probing&) = delete;
+    Probing& operator=(const Probing&) = delete;
+
+private:
+    ParseContext& ctx_;
+    bool was_;
+};
+
 // Whether the open loop l takes the segment id where its first element is
 // code: by its ID, and not placed in another loop by that code.
 bool takesByCode(const ParseContext& ctx, const ParseContext::OpenLoop& l, const std::string& id,
@@ -190,8 +204,7 @@ bool ParseContext::MisplacedLoop::takes(std::string_view id, const std::string& 
 }
 
 ParseContext::Enclosing ParseContext::enclosingLoopTakes(const std::string& id, size_t* at) {
-    const bool was = probing;
-    probing = true;
+    const Probing probe(*this);
     Enclosing found = Enclosing::None;
     for (size_t i = openLoops.size(); i-- > 1 && found == Enclosing::None;) {
         const OpenLoop& l = openLoops[i - 1];
@@ -202,7 +215,6 @@ ParseContext::Enclosing ParseContext::enclosingLoopTakes(const std::string& id, 
             if (at) *at = i - 1;
         }
     }
-    probing = was;
     return found;
 }
 
@@ -210,14 +222,12 @@ bool ParseContext::closedLoopsTakeNext(size_t at, std::string_view id) {
     if (fncIsLoopStartSegment(tranSet, id)) return false;
     const std::string next = reader.peekSegmentId();
     if (next.empty()) return false;
-    const bool was = probing;
-    probing = true;
+    const Probing probe(*this);
     bool found = false;
     for (size_t i = at + 1; i < openLoops.size() && !found; ++i) {
         const OpenLoop& l = openLoops[i];
         found = l.wouldTake(l.take, next) && l.takesForward(next);
     }
-    probing = was;
     return found;
 }
 
@@ -240,14 +250,12 @@ bool ParseContext::startAmidClosedLoops(size_t at, std::string_view id) {
             ++k;
         if (k == 0 || k >= ahead.size() || ahead[k] != next) return false;
     }
-    const bool was = probing;
-    probing = true;
+    const Probing probe(*this);
     bool found = false;
     for (size_t i = at + 1; i < openLoops.size() && !found; ++i) {
         const OpenLoop& l = openLoops[i];
         found = l.ownId != id && l.wouldTake(l.take, next) && l.takesForward(next);
     }
-    probing = was;
     return found;
 }
 
@@ -267,8 +275,7 @@ bool ParseContext::innerLoopOutOfPlace(size_t at, std::string_view id) {
     std::string code;
     const std::string next = reader.peekSegmentId(&code);
     if (next.empty()) return false;
-    const bool was = probing;
-    probing = true;
+    const Probing probe(*this);
     const auto takesNext = [&](const OpenLoop& l) { return takesByCode(*this, l, next, code); };
     // the segment after id: the outer loop takes it from the place of id on,
     // behind the place the child brought it to
@@ -282,7 +289,6 @@ bool ParseContext::innerLoopOutOfPlace(size_t at, std::string_view id) {
             found = placeOf(inner.places, next) == inner.reached &&
                     fncGuideAllowsOnce(tranSet, inner.loop->LoopID, next);
     }
-    probing = was;
     return found;
 }
 
@@ -410,8 +416,7 @@ namespace {
 // behind the place it has reached.
 bool codeTakerBehind(ParseContext& ctx, const std::string& id, const std::string& rec, size_t& at) {
     if (ctx.openLoops.size() < 2) return false;
-    const bool was = ctx.probing;
-    ctx.probing = true;
+    const Probing probe(ctx);
     bool behind = false;
     const std::string_view code = fncFieldView(rec, 1, ctx.delims);
     for (size_t i = ctx.openLoops.size() - 1; i-- > 0;) {
@@ -421,7 +426,6 @@ bool codeTakerBehind(ParseContext& ctx, const std::string& id, const std::string
         at = i;
         break;
     }
-    ctx.probing = was;
     return behind;
 }
 
@@ -550,15 +554,6 @@ Segment* Segment::passedOver(Segment& sibling) const {
 
 namespace {
 
-// Whether the open loop `l` takes id, asked without taking it.
-bool openLoopTakes(ParseContext& ctx, const ParseContext::OpenLoop& l, const std::string& id) {
-    const bool was = ctx.probing;
-    ctx.probing = true;
-    const bool yes = l.wouldTake(l.take, id);
-    ctx.probing = was;
-    return yes;
-}
-
 // Whether `loop` lists id (with its code, where the code tables know the
 // loop's codes) and has none of it (none with that code).
 bool listsAndLacks(const ParseContext& ctx, const Segment& loop, const std::string& id, std::string_view code) {
@@ -596,16 +591,15 @@ bool Segment::strayAtStart(ParseContext& ctx, const Segment* sibling, const std:
     }
     std::string nextCode;
     ctx.reader.peekSegmentId(&nextCode);
-    if (fncIsLoopStartSegment(ctx.tranSet, id) || !openLoopTakes(ctx, l, next) ||
-        fncCodePlacedElsewhere(ctx.setKey, LoopID, next, nextCode))
-        return false;
+    const Probing probe(ctx);
+    if (fncIsLoopStartSegment(ctx.tranSet, id) || !takesByCode(ctx, l, next, nextCode)) return false;
     const std::string_view code = fncFieldView(rec, 1, ctx.delims);
     // the loop before, which most often has it
     if (sibling && listsAndLacks(ctx, *sibling, id, code)) return true;
     // or the loop around this one, which takes it
     if (ctx.openLoops.size() < 2) return false;
     const ParseContext::OpenLoop& around = ctx.openLoops[ctx.openLoops.size() - 2];
-    return around.loop && around.loop->present() && openLoopTakes(ctx, around, id) &&
+    return around.loop && around.loop->present() && around.wouldTake(around.take, id) &&
            listsAndLacks(ctx, *around.loop, id, code);
 }
 

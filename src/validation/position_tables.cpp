@@ -440,10 +440,8 @@ std::vector<std::pair<std::string_view, const LoopPlaces*>> fncLoopsWrappedBy(st
         size_t j = i + 1;
         while (j < rows.size() && rows[j].loopKey == rows[i].loopKey && rows[j].position == rows[i].position) ++j;
         if (j >= rows.size() || rows[j].loopKey != rows[i].loopKey) continue;
-        for (size_t k = 0; k < rows.size(); ++k)
-            if (rows[k].segmentID == rows[j].segmentID && rows[k].position == rows[j].position &&
-                firstOfItsKey(rows, k))
-                if (const LoopPlaces* p = findLoopPlaces(tranSet, rows[k].loopKey)) out.emplace_back(rows[k].loopKey, p);
+        for (const auto& loop : fncLoopsOpenedBy(tranSet, rows[j].segmentID))
+            if (findPosNbr(tranSet, loop.first, rows[j].segmentID) == rows[j].position) out.push_back(loop);
         break;
     }
     return out;

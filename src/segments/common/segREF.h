@@ -25,8 +25,8 @@ protected:
     std::string caption() const override;
     // A reference whose qualifier its loop does not list, but a loop around
     // it does (where the code tables know both loops' qualifiers; not the
-    // set's header), belongs to that loop. (One whose qualifier only a loop elsewhere lists is only
-    // a wrong qualifier, for the validators.)
+    // set's header), belongs to that loop. (One whose qualifier only a loop
+    // elsewhere lists is only a wrong qualifier, for the validators.)
     bool declines(ParseContext& ctx, const std::string& rec) override;
 };
 
