@@ -206,16 +206,38 @@ bool ParseContext::MisplacedLoop::takes(std::string_view id, const std::string& 
 ParseContext::Enclosing ParseContext::enclosingLoopTakes(const std::string& id, size_t* at) {
     const Probing probe(*this);
     Enclosing found = Enclosing::None;
+    size_t taker = 0;
     for (size_t i = openLoops.size(); i-- > 1 && found == Enclosing::None;) {
         const OpenLoop& l = openLoops[i - 1];
         if (l.wouldTake(l.take, id)) {
             // the body of a loop passed over goes on there
             found = l.takesForward(id) || (l.passed && l.passesOn(id, tranSet)) ? Enclosing::Forward
                                                                                  : Enclosing::Behind;
-            if (at) *at = i - 1;
+            taker = i - 1;
         }
     }
+    // ... and there, too, where a loop inside would take it only behind its
+    // place (a level moved with its claims past the next level's HL, whose
+    // SBR a claim would take as another subscriber's)
+    for (size_t i = taker; found == Enclosing::Behind && i-- > 0;) {
+        const OpenLoop& l = openLoops[i];
+        if (l.passed && l.passesOn(id, tranSet) && l.wouldTake(l.take, id)) {
+            found = Enclosing::Forward;
+            taker = i;
+        }
+    }
+    if (at && found != Enclosing::None) *at = taker;
     return found;
+}
+
+bool Segment::bodyGoesOnOutside(ParseContext& ctx, const std::string& id) const {
+    if (!ctx.insideTransactionSet || ctx.openLoops.size() < 2) return false;
+    const Probing probe(ctx);
+    for (size_t i = ctx.openLoops.size() - 1; i-- > 0;) {
+        const ParseContext::OpenLoop& l = ctx.openLoops[i];
+        if (l.passed && l.passesOn(id, ctx.tranSet) && l.wouldTake(l.take, id)) return true;
+    }
+    return false;
 }
 
 bool ParseContext::closedLoopsTakeNext(size_t at, std::string_view id) {
@@ -429,6 +451,33 @@ bool codeTakerBehind(ParseContext& ctx, const std::string& id, const std::string
     return behind;
 }
 
+// A loop further out than `at` whose first child holds the loops inside (it
+// took nothing of its own before that child), and which takes id and the
+// segment after it, both behind the place the child brought it to: the
+// child, with its body, is the one out of place (a claim moved with its
+// lines past the next level's HL, ahead of that level's SBR and name, which
+// the claim and its lines would take as another subscriber's and a line's).
+// Sets `at` to that loop's index.
+bool firstChildOutOfPlaceFurtherOut(ParseContext& ctx, const std::string& id, const std::string& rec, size_t& at) {
+    std::string nextCode;
+    const std::string next = ctx.reader.peekSegmentId(&nextCode);
+    if (next.empty()) return false;
+    const std::string_view code = fncFieldView(rec, 1, ctx.delims);
+    const Probing probe(ctx);
+    for (size_t i = at; i-- > 0;) {
+        const ParseContext::OpenLoop& l = ctx.openLoops[i];
+        if (!l.loop || l.before != l.start || i + 2 >= ctx.openLoops.size()) continue;
+        const Segment* child = ctx.openLoops[i + 1].loop;
+        const int p = placeOf(l.places, id);
+        if (!child || !child->present() || p < l.before || !takesByCode(ctx, l, id, code)) continue;
+        if (placeOf(l.places, next) >= p && takesByCode(ctx, l, next, nextCode) && !l.takesForward(next)) {
+            at = i;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id, bool declined) {
@@ -446,7 +495,7 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
     // out of place. Its start gets the finding, and it ends here with the
     // loops inside it.
     if (around == ParseContext::Enclosing::Behind && (!declined || codeTakerBehind(ctx, id, rec, taker)) &&
-        ctx.innerLoopOutOfPlace(taker, id)) {
+        (ctx.innerLoopOutOfPlace(taker, id) || firstChildOutOfPlaceFurtherOut(ctx, id, rec, taker))) {
         Segment& child = *ctx.openLoops[taker + 1].loop;
         child.noteOutOfPlace(ctx);
         // a loop of another place, read as one of this place: its body stands

@@ -330,6 +330,10 @@ protected:
         }
         noteLoopEnded(ctx);
     }
+    // Whether a loop around this one, opened right after one of its kind
+    // that took nothing, would take id behind its place: it stood between
+    // that loop and its body, which goes on there rather than behind here.
+    bool bodyGoesOnOutside(ParseContext& ctx, const std::string& id) const;
     // The loop of loopOver; true when it ended to hand the body on to `passed`.
     template <class Take>
     bool readLoop(ParseContext& ctx, std::string& rec, Take& take, Segment* sibling, Segment* passed) {
@@ -387,6 +391,10 @@ protected:
             // opens reads on, and given back when it is not taken
             bool behind = false;
             const int reached = open.took(id, behind);
+            if (behind && bodyGoesOnOutside(ctx, id)) {
+                open.giveBack(reached);
+                return false;
+            }
             const bool taken = take(id);
             const bool declined = std::exchange(ctx.declined, false);
             if (std::exchange(ctx.outOfPlace.passing, false) && (!taken || declined)) ctx.outOfPlace.clear();

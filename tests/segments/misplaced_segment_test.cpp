@@ -273,6 +273,18 @@ const Fault kFaults[] = {
     // which has nothing yet: that level reads its body on after it
     {"276 subscriber level with its claim after the next subscriber's HL", "claim_status_276.x12", "HL*4*3*22*0",
      "HL*5*3*22*1", nullptr, {"@ | <Error> HL: Segment Out Of Order"}, 11},
+    // ... also where the claim and lines it holds would take the next level's
+    // SBR as another subscriber's
+    {"837P subscriber level with its claim and lines after the next subscriber's HL", "subscribers_837p.x12",
+     "HL*2*1*22*0", "HL*3*1*22*0", nullptr, {"@ | <Error> HL: Segment Out Of Order"}, 15},
+    // a claim moved with its lines past the next level's HL, ahead of that
+    // level's SBR and name: the claim is out of place (its level, left
+    // without a claim, no longer has the subscriber as the patient)
+    {"837I claim with its lines after the next subscriber's HL", "subscribers_837i.x12", "CLM*CLAIM2",
+     "HL*3*1*22*0", nullptr,
+     {"SBR*P*18*GRP200******CI | <Error> SBR02: Field Not Used: Subscriber is the Patient",
+      "@ | <Error> CLM: Segment Out Of Order"},
+     10},
     // (the names of a request's service level take nothing: the name keeps
     // the body of the provider's name its code names)
     {"278 provider's name after the first service level's HL", "services_review_278.x12", "NM1*SJ*1*JONES",

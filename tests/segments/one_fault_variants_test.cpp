@@ -134,9 +134,14 @@ std::string segmentOfSource(std::string source) {
     return source;
 }
 
+// A rule the guide ties to what a loop holds: an 837 subscriber is the
+// patient when the level holds claims, and SBR02 is used only then, so a
+// claim moved out of its level changes what that level's SBR02 may hold.
+bool isARuleOverTheLoop(const std::string& row) { return namesOneOf(row, {"Subscriber is the Patient"}); }
+
 bool namesWhatTheMoveChanged(const std::string& row) {
-    if (isASum(row) || namesOneOf(row, {"Segment Missing", "Required Loop Missing", "Missing:", "Not Found", "does not",
-                                        "Does Not"}))
+    if (isASum(row) || isARuleOverTheLoop(row) ||
+        namesOneOf(row, {"Segment Missing", "Required Loop Missing", "Missing:", "Not Found", "does not", "Does Not"}))
         return true;
     const size_t bar = row.find(" | <Error> ");
     if (bar == std::string::npos) return false;
