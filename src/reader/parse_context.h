@@ -232,6 +232,9 @@ public:
     // The hierarchical levels of the set being read, by HL01 (the first of
     // an HL01 written twice): a level joins the parent its HL02 names here.
     std::unordered_map<std::string, segHL*> levelsByHL01;
+    // The level read last (the level that begins to read its body); a level
+    // after it that is not its child finds it here.
+    segHL* lastLevelRead = nullptr;
     // After a set's SE, until the next segment that ends the set (ST, GE,
     // GS, IEA, ISA): what stands there is kept with its finding.
     bool afterSetTrailer = false;

@@ -221,7 +221,8 @@ ParseContext::Enclosing ParseContext::enclosingLoopTakes(const std::string& id, 
     // SBR a claim would take as another subscriber's)
     for (size_t i = taker; found == Enclosing::Behind && i-- > 0;) {
         const OpenLoop& l = openLoops[i];
-        if (l.passed && l.passesOn(id, tranSet) && l.wouldTake(l.take, id)) {
+        if (l.passed && l.passesOn(id, tranSet) &&
+            (l.wouldTake(l.take, id) || l.passed->readsOnAfterItsStart(id))) {
             found = Enclosing::Forward;
             taker = i;
         }
@@ -235,7 +236,9 @@ bool Segment::bodyGoesOnOutside(ParseContext& ctx, const std::string& id) const 
     const Probing probe(ctx);
     for (size_t i = ctx.openLoops.size() - 1; i-- > 0;) {
         const ParseContext::OpenLoop& l = ctx.openLoops[i];
-        if (l.passed && l.passesOn(id, ctx.tranSet) && l.wouldTake(l.take, id)) return true;
+        if (l.passed && l.passesOn(id, ctx.tranSet) &&
+            (l.wouldTake(l.take, id) || l.passed->readsOnAfterItsStart(id)))
+            return true;
     }
     return false;
 }

@@ -322,8 +322,10 @@ protected:
     // before it reads its body on.
     template <class Take>
     void loopOver(ParseContext& ctx, std::string& rec, Take&& take) {
+        Segment* elsewhere = passedOverElsewhere(ctx);
         Segment* sibling = siblingBefore(ctx);
         Segment* passed = sibling && sibling->readsBodyLater() && readsBodyLater() ? passedOver(*sibling) : nullptr;
+        if (!passed) passed = elsewhere;
         if (readLoop(ctx, rec, take, sibling, passed)) {
             handBodyTo(ctx, rec, *passed);
             return;
@@ -342,7 +344,9 @@ protected:
         bool first = true;
         while (!rec.empty()) {
             std::string id = ctx.segmentId(rec);
-            if (passed && ctx.openLoops.back().passesOn(id, ctx.tranSet) && wouldTake(ctx, take, id)) return true;
+            if (passed && ctx.openLoops.back().passesOn(id, ctx.tranSet) &&
+                (wouldTake(ctx, take, id) || passed->readsOnAfterItsStart(id)))
+                return true;
             // the first segment after the start may be one of the body of the
             // loop before or of the loop around this one
             if (std::exchange(first, false) && strayAtStart(ctx, std::exchange(sibling, nullptr), id, rec) &&
@@ -453,6 +457,16 @@ protected:
     // kind was read between its start and that body: parseChildren, run again
     // on a loop that took nothing, reads that body.
     virtual bool readsBodyLater() const { return false; }
+    // A loop that took nothing, read right before this one though not in the
+    // same loop (a level of another parent): this loop may have been written
+    // between its start and its body. nullptr by default.
+    virtual Segment* passedOverElsewhere(ParseContext&) { return nullptr; }
+public:
+    // Whether such a loop passed over, once its start is read, would take id
+    // in its body though this loop's own take would not (a level of another
+    // kind: its branch's segments).
+    virtual bool readsOnAfterItsStart(const std::string&) const { return false; }
+protected:
     // Whether take would take id, asked without taking it.
     template <class Take>
     static bool wouldTake(ParseContext& ctx, Take& take, const std::string& id) {

@@ -277,6 +277,10 @@ const Fault kFaults[] = {
     // SBR as another subscriber's
     {"837P subscriber level with its claim and lines after the next subscriber's HL", "subscribers_837p.x12",
      "HL*2*1*22*0", "HL*3*1*22*0", nullptr, {"@ | <Error> HL: Segment Out Of Order"}, 15},
+    // a patient's level moved with its body past the next subscriber's HL,
+    // a level of another parent: the subscriber's level reads its body on
+    {"837P patient level with its claim after the next subscriber's HL", "patients_837p.x12", "HL*3*2*23*0",
+     "HL*4*1*22*1", nullptr, {"@ | <Error> HL: Segment Out Of Order"}, 14},
     // a claim moved with its lines past the next level's HL, ahead of that
     // level's SBR and name: the claim is out of place (its level, left
     // without a claim, no longer has the subscriber as the patient)

@@ -1,6 +1,7 @@
 #include "segments/envelope/segHL.h"
 
 #include <cstring>
+#include <utility>
 
 #include "reader/codes_segment.h"
 
@@ -136,6 +137,21 @@ void segHL::parseChildren(ParseContext& ctx, std::string& rec) {
         ctx.levelsByHL01.emplace(HL01, this);
     }
     loopOver(ctx, rec, [&](const std::string& id) { return idListed(b->accepts, id) && takeChild(ctx, rec, id); });
+}
+
+Segment* segHL::passedOverElsewhere(ParseContext& ctx) {
+    if (relinking_) return nullptr;
+    segHL* before = std::exchange(ctx.lastLevelRead, this);
+    // (one of the same parent is the sibling before, which loopOver finds itself)
+    if (!ctx.insideTransactionSet || !before || before == this || !before->present() || before->tookAnyChild() ||
+        before->HL01.empty() || before->HL01 == HL02 || before->HL02 == HL02 || !before->branch())
+        return nullptr;
+    return before;
+}
+
+bool segHL::readsOnAfterItsStart(const std::string& id) const {
+    const Branch* b = branch();
+    return b && id != "HL" && idListed(b->accepts, id);
 }
 
 // The other children take the level's own loop ID (with its letter).

@@ -106,6 +106,15 @@ protected:
     // which has nothing yet, is out of place there: that level reads its
     // body on after it.
     bool readsBodyLater() const override { return true; }
+    // The level read right before this one, when it took nothing and is
+    // neither this level's parent nor of its parent (a patient's level moved
+    // with its body past the next subscriber's HL).
+    Segment* passedOverElsewhere(ParseContext& ctx) override;
+
+public:
+    bool readsOnAfterItsStart(const std::string& id) const override;
+
+protected:
     std::string caption() const override;
     int nodeType() const override { return nodetype::Level; }
 

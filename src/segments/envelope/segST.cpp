@@ -58,6 +58,7 @@ void segST::parseChildren(ParseContext& ctx, std::string& rec) {
     ctx.afterSetTrailer = false;
     ctx.outOfPlace.clear();
     ctx.levelsByHL01.clear();
+    ctx.lastLevelRead = nullptr;
     ctx.tranSet = ST01;
     ctx.setKey = fncGuideSetKey(ST01, TransmissionTypeCode);
     // after the SE the set takes nothing: what stands before the next ST or
@@ -68,6 +69,7 @@ void segST::parseChildren(ParseContext& ctx, std::string& rec) {
     ctx.insideTransactionSet = false;
     ctx.outOfPlace.clear();
     ctx.levelsByHL01.clear();
+    ctx.lastLevelRead = nullptr;
     ctx.tranSet.clear();
     ctx.setKey.clear();
 }
