@@ -305,7 +305,9 @@ bool ParseContext::innerLoopOutOfPlace(size_t at, std::string_view id) {
     // the segment after id: the outer loop takes it from the place of id on,
     // behind the place the child brought it to
     const int q = placeOf(outer.places, next);
-    bool found = q >= p && takesNext(outer) && !outer.takesForward(next);
+    // (the start of another loop of the child's kind, where the loop holds one, stands behind too)
+    const bool again = next == child.ownId && q == outer.reached && fncGuideAllowsOnce(tranSet, outer.loop->LoopID, next);
+    bool found = q >= p && takesNext(outer) && (!outer.takesForward(next) || again);
     // and no loop inside it takes it going forward (a second one of a
     // segment a loop holds once is a repeat, not a step forward)
     for (size_t i = at + 1; found && i < openLoops.size(); ++i) {
@@ -587,6 +589,11 @@ bool Segment::keepWithMisplacedLoop(ParseContext& ctx, std::string& rec, const s
         misplaced.levels.back().kept = &kept;
     ctx.outOfPlace = std::move(misplaced);
     return true;
+}
+
+bool Segment::repeatsLastTaken(const std::string& rec) const {
+    const Segment* last = lastChildTaken();
+    return last && last->present() && last->ownText() == rec;
 }
 
 Segment* Segment::siblingBefore(ParseContext& ctx) const {

@@ -185,6 +185,8 @@ public:
     virtual std::string_view SegmentID() const = 0;
     // The child taken last (in file order), or nullptr.
     const Segment* lastChildTaken() const { return order_.empty() ? nullptr : order_.back().child; }
+    // Whether rec is the text of the segment this loop took last, written again.
+    bool repeatsLastTaken(const std::string& rec) const;
     // Whether, read where it stands, its codes name a loop that the set
     // places somewhere else only (a name whose code only names of other
     // places list).
@@ -344,8 +346,9 @@ protected:
         bool first = true;
         while (!rec.empty()) {
             std::string id = ctx.segmentId(rec);
+            // (a segment written twice over is a repeat, not the body passed over)
             if (passed && ctx.openLoops.back().passesOn(id, ctx.tranSet) &&
-                (wouldTake(ctx, take, id) || passed->readsOnAfterItsStart(id)))
+                (wouldTake(ctx, take, id) || passed->readsOnAfterItsStart(id)) && !repeatsLastTaken(rec))
                 return true;
             // the first segment after the start may be one of the body of the
             // loop before or of the loop around this one
