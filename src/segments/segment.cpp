@@ -456,6 +456,7 @@ bool codeTakerBehind(ParseContext& ctx, const std::string& id, const std::string
     return behind;
 }
 
+// (With childMayBeInnermost, that child may be the innermost loop itself.)
 // A loop further out than `at` whose first child holds the loops inside (it
 // took nothing of its own before that child), and which takes id and the
 // segment after it, both behind the place the child brought it to: the
@@ -463,7 +464,8 @@ bool codeTakerBehind(ParseContext& ctx, const std::string& id, const std::string
 // lines past the next level's HL, ahead of that level's SBR and name, which
 // the claim and its lines would take as another subscriber's and a line's).
 // Sets `at` to that loop's index.
-bool firstChildOutOfPlaceFurtherOut(ParseContext& ctx, const std::string& id, const std::string& rec, size_t& at) {
+bool firstChildOutOfPlaceFurtherOut(ParseContext& ctx, const std::string& id, const std::string& rec, size_t& at,
+                                    bool childMayBeInnermost = false) {
     std::string nextCode;
     const std::string next = ctx.reader.peekSegmentId(&nextCode);
     if (next.empty()) return false;
@@ -471,19 +473,45 @@ bool firstChildOutOfPlaceFurtherOut(ParseContext& ctx, const std::string& id, co
     const Probing probe(ctx);
     for (size_t i = at; i-- > 0;) {
         const ParseContext::OpenLoop& l = ctx.openLoops[i];
-        if (!l.loop || l.before != l.start || i + 2 >= ctx.openLoops.size()) continue;
+        if (!l.loop || l.before != l.start || i + 2 > ctx.openLoops.size() ||
+            (!childMayBeInnermost && i + 2 == ctx.openLoops.size()))
+            continue;
         const Segment* child = ctx.openLoops[i + 1].loop;
         const int p = placeOf(l.places, id);
         if (!child || !child->present() || p < l.before || !takesByCode(ctx, l, id, code)) continue;
-        if (placeOf(l.places, next) >= p && takesByCode(ctx, l, next, nextCode) && !l.takesForward(next)) {
-            at = i;
-            return true;
+        if (placeOf(l.places, next) < p || !takesByCode(ctx, l, next, nextCode) || l.takesForward(next)) continue;
+        // a segment a loop inside would take where it stands (where not one
+        // of its own kind refused: it is not read by the body from there)
+        bool inside = false;
+        for (size_t j = i + 1; childMayBeInnermost && j < ctx.openLoops.size() && !inside; ++j) {
+            const ParseContext::OpenLoop& in = ctx.openLoops[j];
+            inside = in.loop && takesByCode(ctx, in, next, nextCode) && in.takesForward(next);
         }
+        if (inside) continue;
+        at = i;
+        return true;
     }
     return false;
 }
 
 }  // namespace
+
+bool Segment::endsAsChildOutOfPlace(ParseContext& ctx, const std::string& rec, const std::string& id, bool behind) {
+    if (!ctx.insideTransactionSet || ctx.settings.ValidateSyntax != 1 || ctx.openLoops.size() < 2) return false;
+    const ParseContext::OpenLoop& self = ctx.openLoops.back();
+    const int p = placeOf(self.places, id);
+    if (!behind && (p < 0 || p != self.before || !fncGuideAllowsOnce(ctx.tranSet, LoopID, id))) return false;
+    size_t at = ctx.openLoops.size() - 1;
+    if (!firstChildOutOfPlaceFurtherOut(ctx, id, rec, at, true)) return false;
+    Segment& child = *ctx.openLoops[at + 1].loop;
+    child.noteOutOfPlace(ctx);
+    ctx.openLoops[at].reached = ctx.openLoops[at].before;
+    if (at + 2 < ctx.openLoops.size()) {
+        ctx.childOutOfPlace = &child;
+        ctx.childOutOfPlaceAt = at + 1;
+    }
+    return true;
+}
 
 bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id, bool declined) {
     if ((!ctx.insideTransactionSet && !ctx.afterSetTrailer) || id == "ISA") return false;
@@ -655,6 +683,11 @@ bool Segment::strayAtStart(ParseContext& ctx, const Segment* sibling, const std:
     const std::string_view code = fncFieldView(rec, 1, ctx.delims);
     // the loop before, which most often has it
     if (sibling && listsAndLacks(ctx, *sibling, id, code)) return true;
+    // or the last loop inside it, which ended with it (a service's status
+    // written first in the next claim)
+    for (const Segment* in = sibling ? sibling->lastChildTaken() : nullptr;
+         in && in->present() && fncIsLoopStartSegment(ctx.tranSet, in->SegmentID()); in = in->lastChildTaken())
+        if (listsAndLacks(ctx, *in, id, code)) return true;
     // or the loop around this one, which takes it
     if (ctx.openLoops.size() < 2) return false;
     const ParseContext::OpenLoop& around = ctx.openLoops[ctx.openLoops.size() - 2];

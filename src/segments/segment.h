@@ -338,6 +338,9 @@ protected:
     // that took nothing, would take id behind its place: it stood between
     // that loop and its body, which goes on there rather than behind here.
     bool bodyGoesOnOutside(ParseContext& ctx, const std::string& id) const;
+    // See readLoop: the loop around it that the child out of place stands in
+    // stands at its start again, and the loops from that child in end.
+    bool endsAsChildOutOfPlace(ParseContext& ctx, const std::string& rec, const std::string& id, bool behind);
     // The loop of loopOver; true when it ended to hand the body on to `passed`.
     template <class Take>
     bool readLoop(ParseContext& ctx, std::string& rec, Take& take, Segment* sibling, Segment* passed) {
@@ -399,6 +402,14 @@ protected:
             bool behind = false;
             const int reached = open.took(id, behind);
             if (behind && bodyGoesOnOutside(ctx, id)) {
+                open.giveBack(reached);
+                return false;
+            }
+            // a segment this loop would take behind its place, or a second
+            // time where it holds one, that a loop around it takes (with the
+            // segment after it) ahead of its first child, which this loop is
+            // or stands in: that child is out of place, and ends here
+            if (endsAsChildOutOfPlace(ctx, rec, id, behind)) {
                 open.giveBack(reached);
                 return false;
             }

@@ -281,6 +281,24 @@ const Fault kFaults[] = {
     // a level of another parent: the subscriber's level reads its body on
     {"837P patient level with its claim after the next subscriber's HL", "patients_837p.x12", "HL*3*2*23*0",
      "HL*4*1*22*1", nullptr, {"@ | <Error> HL: Segment Out Of Order"}, 14},
+    // a name moved with its body past the next level's HL: the level holds
+    // one name, and its TRN follows the name's body
+    {"270 subscriber's name with its inquiries after the next subscriber's HL", "subscribers_270.x12",
+     "NM1*IL*1*SMITH", "HL*4*2*22*0", nullptr, {"@ | <Error> NM1: Segment Out Of Order"}, 7},
+    // a segment written twice over is a repeat, not the body of the inquiry
+    // before it, which took nothing
+    {"270 inquiry's date written twice", "subscribers_270.x12", "DTP*472*D8*20070310", "DTP*472*D8*20070310",
+     nullptr, {"@ | <Error> DTP: Segment Repeat Count Exceeded"}, 1, true},
+    // a service moved with its body past the next claim's TRN, ahead of that
+    // claim's status, which the service would take a second time
+    {"277 service after the next claim's TRN", "claims_277.x12", "SVC*HC:80051*40", "TRN*2*TRACE01", nullptr,
+     {"@ | <Error> SVC: Segment Out Of Order"}, 3},
+    // a service's status written first in the next claim, ahead of that
+    // claim's own: the service, which ended with the claim before, lacks it
+    // (and the validator says so on the service)
+    {"277 service's status after the next claim's TRN", "claims_277.x12", "STC*A3:20*20070310", "TRN*2*TRACE01",
+     nullptr,
+     {"SVC*HC:80051*40*0****1 | <Error> STC02: Required Field Missing", "@ | <Error> STC: Segment Out Of Order"}},
     // a claim moved with its lines past the next level's HL, ahead of that
     // level's SBR and name: the claim is out of place (its level, left
     // without a claim, no longer has the subscriber as the patient)
