@@ -409,7 +409,8 @@ protected:
             // time where it holds one, that a loop around it takes (with the
             // segment after it) ahead of its first child, which this loop is
             // or stands in: that child is out of place, and ends here
-            if (endsAsChildOutOfPlace(ctx, rec, id, behind)) {
+            if ((behind || ctx.openLoops.back().reached == ctx.openLoops.back().before) &&
+                endsAsChildOutOfPlace(ctx, rec, id, behind)) {
                 open.giveBack(reached);
                 return false;
             }
