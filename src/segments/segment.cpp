@@ -498,6 +498,14 @@ bool firstChildOutOfPlaceFurtherOut(ParseContext& ctx, const std::string& id, co
 
 bool Segment::endsAsChildOutOfPlace(ParseContext& ctx, const std::string& rec, const std::string& id, bool behind) {
     if (!ctx.insideTransactionSet || ctx.settings.ValidateSyntax != 1 || ctx.openLoops.size() < 2) return false;
+    // a loop around it that took nothing of its own before its first child
+    // (few do), before the lookups
+    bool firstChild = false;
+    for (size_t i = ctx.openLoops.size() - 1; i-- > 0 && !firstChild;) {
+        const ParseContext::OpenLoop& l = ctx.openLoops[i];
+        firstChild = l.loop && l.before == l.start && l.loop->lastChildTaken() == ctx.openLoops[i + 1].loop;
+    }
+    if (!firstChild) return false;
     const ParseContext::OpenLoop& self = ctx.openLoops.back();
     const int p = placeOf(self.places, id);
     if (!behind && (p < 0 || p != self.before || !fncGuideAllowsOnce(ctx.tranSet, LoopID, id))) return false;
@@ -960,7 +968,7 @@ void Segment::setSlots(const SlotTable* first, std::span<const SlotRef> more) {
     // Every loop object asks, with the slots of its class: a thread keeps
     // the lists it used lately, found by a few of their entries and then
     // compared whole, and asks the program's list only for one it has not.
-    thread_local std::array<const SlotTable*, 64> seen{};
+    thread_local std::array<const SlotTable*, 256> seen{};
     const auto at = [self](const SlotRef& r) { return reinterpret_cast<const char*>(r.slot) - self; };
     size_t h = n * 0x9E3779B97F4A7C15u ^ reinterpret_cast<uintptr_t>(first);
     if (!more.empty())
