@@ -305,8 +305,16 @@ bool ParseContext::innerLoopOutOfPlace(size_t at, std::string_view id) {
     // the segment after id: the outer loop takes it from the place of id on,
     // behind the place the child brought it to
     const int q = placeOf(outer.places, next);
-    // (the start of another loop of the child's kind, where the loop holds one, stands behind too)
-    const bool again = next == child.ownId && q == outer.reached && fncGuideAllowsOnce(tranSet, outer.loop->LoopID, next);
+    // (the start of another loop of the child's kind stands behind too where
+    // the loop holds one such loop, or where the child, the first the loop
+    // took after its start, has a body: an 835 claim moved past the next
+    // LX, ahead of that LX's TS3 and its own claim)
+    // (a name of another code is another kind of loop: a level's SBR after
+    // its subscriber's name block, ahead of the payer's name, is the one out of place)
+    const bool again = next == child.ownId && q == outer.reached &&
+                       (fncGuideAllowsOnce(tranSet, outer.loop->LoopID, next) ||
+                        (outer.before == outer.start && child.loop->tookAnyChild() &&
+                         (next != "NM1" || fncFieldView(child.loop->ownText(), 1, delims) == code)));
     bool found = q >= p && takesNext(outer) && (!outer.takesForward(next) || again);
     // and no loop inside it takes it going forward (a second one of a
     // segment a loop holds once is a repeat, not a step forward)
@@ -503,7 +511,9 @@ bool Segment::endsAsChildOutOfPlace(ParseContext& ctx, const std::string& rec, c
     bool firstChild = false;
     for (size_t i = ctx.openLoops.size() - 1; i-- > 0 && !firstChild;) {
         const ParseContext::OpenLoop& l = ctx.openLoops[i];
-        firstChild = l.loop && l.before == l.start && l.loop->lastChildTaken() == ctx.openLoops[i + 1].loop;
+        // (a child is listed in its loop's order once read, or as it begins)
+        const Segment* last = l.loop ? l.loop->lastChildTaken() : nullptr;
+        firstChild = l.loop && l.start >= 0 && l.before == l.start && (!last || last == ctx.openLoops[i + 1].loop);
     }
     if (!firstChild) return false;
     const ParseContext::OpenLoop& self = ctx.openLoops.back();
