@@ -701,9 +701,10 @@ bool Segment::strayAtStart(ParseContext& ctx, const Segment* sibling, const std:
     const std::string_view code = fncFieldView(rec, 1, ctx.delims);
     // the loop before, which most often has it
     if (sibling && listsAndLacks(ctx, *sibling, id, code)) return true;
-    // or the last loop inside it, which ended with it (a service's status
-    // written first in the next claim)
-    for (const Segment* in = sibling ? sibling->lastChildTaken() : nullptr;
+    // or, where this loop's own one follows, the last loop inside it, which
+    // ended with it (a service's status written first in the next claim,
+    // ahead of the claim's own)
+    for (const Segment* in = sibling && next == id ? sibling->lastChildTaken() : nullptr;
          in && in->present() && fncIsLoopStartSegment(ctx.tranSet, in->SegmentID()); in = in->lastChildTaken())
         if (listsAndLacks(ctx, *in, id, code)) return true;
     // or the loop around this one, which takes it
