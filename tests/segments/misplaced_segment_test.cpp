@@ -299,6 +299,13 @@ const Fault kFaults[] = {
     {"277 service's status after the next claim's TRN", "claims_277.x12", "STC*A3:20*20070310", "TRN*2*TRACE01",
      nullptr,
      {"SVC*HC:80051*40*0****1 | <Error> STC02: Required Field Missing", "@ | <Error> STC: Segment Out Of Order"}},
+    // a claim moved with its service past the next LX, ahead of that LX's
+    // TS3 and its own first claim (a claim out of place is not summed)
+    {"835 claim after the next LX", "remit_groups_835.x12", "CLP*CL01", "LX*2", nullptr,
+     {"BPR*I*560*C*ACH*CCP*01*999999999*DA*123456789*1512345678**01*999988880*DA*98765*20070320 | <Error> "
+      "BPR02/CLP04 and PLB: BALANCING: TransPayment(560) - ClaimPayments(441) + ProviderAdjustments(22) <> 0",
+      "@ | <Error> CLP: Segment Out Of Order"},
+     8},
     // a claim moved with its lines past the next level's HL, ahead of that
     // level's SBR and name: the claim is out of place (its level, left
     // without a claim, no longer has the subscriber as the patient)
