@@ -308,9 +308,9 @@ bool ParseContext::innerLoopOutOfPlace(size_t at, std::string_view id) {
     // (the start of another loop of the child's kind stands behind too where
     // the loop holds one such loop, or where the child, the first the loop
     // took after its start, has a body: an 835 claim moved past the next
-    // LX, ahead of that LX's TS3 and its own claim)
-    // (a name of another code is another kind of loop: a level's SBR after
-    // its subscriber's name block, ahead of the payer's name, is the one out of place)
+    // LX, ahead of that LX's TS3 and its own claim; a name of another code
+    // is another kind of loop, so a level's SBR written after its
+    // subscriber's name block, ahead of the payer's name, is out of place)
     const bool again = next == child.ownId && q == outer.reached &&
                        (fncGuideAllowsOnce(tranSet, outer.loop->LoopID, next) ||
                         (outer.before == outer.start && child.loop->tookAnyChild() &&
@@ -464,13 +464,14 @@ bool codeTakerBehind(ParseContext& ctx, const std::string& id, const std::string
     return behind;
 }
 
-// (With childMayBeInnermost, that child may be the innermost loop itself.)
 // A loop further out than `at` whose first child holds the loops inside (it
 // took nothing of its own before that child), and which takes id and the
 // segment after it, both behind the place the child brought it to: the
 // child, with its body, is the one out of place (a claim moved with its
 // lines past the next level's HL, ahead of that level's SBR and name, which
 // the claim and its lines would take as another subscriber's and a line's).
+// With childMayBeInnermost that child may be the innermost loop itself, and
+// no loop from the child in may take the segment after id going forward.
 // Sets `at` to that loop's index.
 bool firstChildOutOfPlaceFurtherOut(ParseContext& ctx, const std::string& id, const std::string& rec, size_t& at,
                                     bool childMayBeInnermost = false) {
