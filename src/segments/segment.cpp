@@ -311,11 +311,24 @@ bool ParseContext::innerLoopOutOfPlace(size_t at, std::string_view id) {
     // LX, ahead of that LX's TS3 and its own claim; a name of another code
     // is another kind of loop, so a level's SBR written after its
     // subscriber's name block, ahead of the payer's name, is out of place)
+    const bool firstWithBody = outer.before == outer.start && child.loop->tookAnyChild();
     const bool again = next == child.ownId && q == outer.reached &&
                        (fncGuideAllowsOnce(tranSet, outer.loop->LoopID, next) ||
-                        (outer.before == outer.start && child.loop->tookAnyChild() &&
-                         (next != "NM1" || fncFieldView(child.loop->ownText(), 1, delims) == code)));
-    bool found = q >= p && takesNext(outer) && (!outer.takesForward(next) || again);
+                        (firstWithBody && (next != "NM1" || fncFieldView(child.loop->ownText(), 1, delims) == code)));
+    // At the end of the loop only a child that holds loops of its own counts
+    // as moved with its body: a single segment written after a name's body,
+    // ahead of the next level, stays the one out of place.
+    const auto holdsLoops = [&](const Segment& s) {
+        return std::any_of(s.orderItems().begin(), s.orderItems().end(), [&](const OrderItem& item) {
+            return item.child && fncIsLoopStartSegment(tranSet, item.child->SegmentID());
+        });
+    };
+    // (or the loop ends right after id, at the next level's HL or the set's
+    // SE, where the child, the first it took after its start, has a body: a
+    // 276 claim moved past the next subscriber's HL, ahead of its name)
+    const bool ends = (next == "HL" || next == "SE") && firstWithBody &&
+                      (at + 2 < openLoops.size() || holdsLoops(*child.loop));
+    bool found = (q >= p && takesNext(outer) && (!outer.takesForward(next) || again)) || ends;
     // and no loop inside it takes it going forward (a second one of a
     // segment a loop holds once is a repeat, not a step forward)
     for (size_t i = at + 1; found && i < openLoops.size(); ++i) {

@@ -299,6 +299,10 @@ const Fault kFaults[] = {
     {"277 service's status after the next claim's TRN", "claims_277.x12", "STC*A3:20*20070310", "TRN*2*TRACE01",
      nullptr,
      {"SVC*HC:80051*40*0****1 | <Error> STC02: Required Field Missing", "@ | <Error> STC: Segment Out Of Order"}},
+    // a claim moved with its service past the next subscriber's HL, ahead of
+    // that level's name, the level's last segment before the next HL
+    {"276 claim with its service after the next subscriber's HL", "claim_status_276.x12", "TRN*1*ABCXYZ1",
+     "HL*5*3*22*1", nullptr, {"@ | <Error> TRN: Segment Out Of Order"}, 8},
     // a claim moved with its service past the next LX, ahead of that LX's
     // TS3 and its own first claim (a claim out of place is not summed)
     {"835 claim after the next LX", "remit_groups_835.x12", "CLP*CL01", "LX*2", nullptr,
