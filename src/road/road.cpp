@@ -365,16 +365,24 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
         // on to the segment that ends the set, which the envelope takes from here
         rec.clear();
         SegmentReader::Piece piece;
+        bool afterTrailer = false;  // the segment read last was the set's SE
         while (ctx.reader.nextPiece(piece)) {
             const std::string_view text =
                 piece.cleaned ? std::string_view(piece.text) : buffer->arriving().substr(piece.offset, piece.length);
-            if (fncEndsTransactionSet(fncGetSegmentID(text, delims))) {
+            const std::string id = fncGetSegmentID(text, delims);
+            if (fncEndsTransactionSet(id)) {
                 rec.assign(text);
                 break;
             }
+            afterTrailer = id == "SE";
         }
         cut.to = ctx.reader.bytesRead();
         cut.ended = !rec.empty();
+        // A set that a segment ends before its SE, or with something between
+        // its SE and that segment, may read on past it in the parse of the
+        // whole file (an IEA in its midst, with the set's segments after it):
+        // the sets do not stand apart, and the road goes on one thread.
+        if (cut.ended && !afterTrailer) throw SplitFailed{};
         runBytes += cut.to - cut.from;
         run.push_back(std::move(cut));
         // a run goes on only into the next set of the group, right after this one
