@@ -203,6 +203,17 @@ bool ParseContext::MisplacedLoop::takes(std::string_view id, const std::string& 
     return false;
 }
 
+namespace {
+
+// Whether l, opened right after a loop of its kind that took nothing, shows
+// that loop's body to follow with id, which l or the loop passed over takes
+// (asked while probing).
+bool passedLoopReadsOn(const ParseContext::OpenLoop& l, const std::string& id, std::string_view tranSet) {
+    return l.passed && l.passesOn(id, tranSet) && (l.wouldTake(l.take, id) || l.passed->readsOnAfterItsStart(id));
+}
+
+}  // namespace
+
 ParseContext::Enclosing ParseContext::enclosingLoopTakes(const std::string& id, size_t* at) {
     const Probing probe(*this);
     Enclosing found = Enclosing::None;
@@ -220,9 +231,7 @@ ParseContext::Enclosing ParseContext::enclosingLoopTakes(const std::string& id, 
     // place (a level moved with its claims past the next level's HL, whose
     // SBR a claim would take as another subscriber's)
     for (size_t i = taker; found == Enclosing::Behind && i-- > 0;) {
-        const OpenLoop& l = openLoops[i];
-        if (l.passed && l.passesOn(id, tranSet) &&
-            (l.wouldTake(l.take, id) || l.passed->readsOnAfterItsStart(id))) {
+        if (passedLoopReadsOn(openLoops[i], id, tranSet)) {
             found = Enclosing::Forward;
             taker = i;
         }
@@ -234,12 +243,8 @@ ParseContext::Enclosing ParseContext::enclosingLoopTakes(const std::string& id, 
 bool Segment::bodyGoesOnOutside(ParseContext& ctx, const std::string& id) const {
     if (!ctx.insideTransactionSet || ctx.openLoops.size() < 2) return false;
     const Probing probe(ctx);
-    for (size_t i = ctx.openLoops.size() - 1; i-- > 0;) {
-        const ParseContext::OpenLoop& l = ctx.openLoops[i];
-        if (l.passed && l.passesOn(id, ctx.tranSet) &&
-            (l.wouldTake(l.take, id) || l.passed->readsOnAfterItsStart(id)))
-            return true;
-    }
+    for (size_t i = ctx.openLoops.size() - 1; i-- > 0;)
+        if (passedLoopReadsOn(ctx.openLoops[i], id, ctx.tranSet)) return true;
     return false;
 }
 
