@@ -383,6 +383,9 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
         // whole file (an IEA in its midst, with the set's segments after it):
         // the sets do not stand apart, and the road goes on one thread.
         if (cut.ended && !afterTrailer) throw SplitFailed{};
+        // the group reads on as after the set's SE in the parse of the whole
+        // file (an IEA there, ahead of the GE, is taken out of turn)
+        ctx.afterSetTrailer = afterTrailer;
         runBytes += cut.to - cut.from;
         run.push_back(std::move(cut));
         // a run goes on only into the next set of the group, right after this one

@@ -249,7 +249,9 @@ bool Segment::bodyGoesOnOutside(ParseContext& ctx, const std::string& id) const 
 }
 
 bool ParseContext::closedLoopsTakeNext(size_t at, std::string_view id) {
-    if (fncIsLoopStartSegment(tranSet, id)) return false;
+    // (a GS opens a group, which would read the rest of the file inside the
+    // group it stands in: it closes that group, whose GE is missing)
+    if (id == "GS" || fncIsLoopStartSegment(tranSet, id)) return false;
     const std::string next = reader.peekSegmentId();
     if (next.empty()) return false;
     const Probing probe(*this);
@@ -445,7 +447,7 @@ private:
     Kind kind_;
     long runLength_ = 1;
     std::string runTexts_;  // the texts of the run after the first, end to end
-    Segment* carriedBy_ = nullptr;  // described after this one, in the same set
+    Segment* carriedBy_ = nullptr;  // in the same set, which hands its findings over before either is described
 };
 
 }  // namespace
@@ -792,7 +794,7 @@ void Segment::forgetOrderFindingsOfBody() {
 }
 
 void Segment::noteOutOfPlace(ParseContext& ctx) {
-    if (!ctx.insideTransactionSet || ctx.settings.ValidateSyntax != 1) return;
+    if ((!ctx.insideTransactionSet && !ctx.afterSetTrailer) || ctx.settings.ValidateSyntax != 1) return;
     for (long i = 1; i <= HIPAAErrors.Count(); ++i)
         if (HIPAAErrors.Item(i).ErrDescription == kSegmentOutOfOrder) return;
     addFinding(level::Loop, etype::Syntax, severity::DataTypeHigh, std::string(SegmentID()),
@@ -844,7 +846,10 @@ void Segment::noteTaken(ParseContext& ctx, OpenLoopScope& open, size_t itemsBefo
 }
 
 void Segment::noteTakenBehind(ParseContext& ctx, size_t itemsBefore) {
-    if (order_.size() <= itemsBefore || !ctx.insideTransactionSet || ctx.settings.ValidateSyntax != 1) return;
+    // (after a set's SE, an envelope trailer ahead of the group's GE)
+    if (order_.size() <= itemsBefore || (!ctx.insideTransactionSet && !ctx.afterSetTrailer) ||
+        ctx.settings.ValidateSyntax != 1)
+        return;
     Segment* child = order_.back().child;
     // a loop start behind another child loop opens a loop of its own there
     if (!child || !child->present() || fncIsLoopStartSegment(ctx.tranSet, child->SegmentID())) return;
@@ -899,7 +904,14 @@ void Segment::carryMisplacedBody(ParseContext& ctx, std::string& rec) {
     ParseContext::MisplacedLoop& m = ctx.outOfPlace;
     // while it reads on, the loop stands for its start: the loops inside it
     // that are chosen by their parent's text are handed the start's text
-    if (Segment* kept = m.levels.front().kept) static_cast<segForeign*>(kept)->carriedOnBy(*this);
+    if (Segment* kept = m.levels.front().kept) {
+        static_cast<segForeign*>(kept)->carriedOnBy(*this);
+        // the two may stand anywhere in their set (a level joins the parent
+        // its HL02 names, which may have been described and released before
+        // the start is reached): the set hands the findings over first
+        for (auto open = ctx.openLoops.rbegin(); open != ctx.openLoops.rend(); ++open)
+            if (open->loop && open->loop->keepsWaitingFindings(*kept)) break;
+    }
     std::string start = std::exchange(rec, std::exchange(m.carried, std::string()));
     ctx.elements.split(start, ctx.delims);
     loadFields(ctx.elements);

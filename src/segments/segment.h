@@ -298,6 +298,14 @@ protected:
     virtual bool showsFindings() const { return true; }
     // Called as the node walk reaches the segment, before its findings are shown.
     virtual void beforeDescribe() {}
+    // Keeps a segment whose findings wait for the node walk (the start of a
+    // loop out of place, which takes over the findings of the loop that
+    // carries its body on): a loop that keeps it answers true and lets it take
+    // them as the walk reaches this loop, before any segment below is
+    // described or released, so that the order of the two below it does not
+    // matter.
+    virtual bool keepsWaitingFindings(Segment&) { return false; }
+    static void takeWaitingFindings(Segment& waiting) { waiting.beforeDescribe(); }
     // The children in the fixed order of the record-string listing.
     void registerSlots(std::initializer_list<SlotRef> slots) {
         setSlots(nullptr, {slots.begin(), slots.size()});

@@ -61,6 +61,33 @@ TEST(Interchange, TwoGroupsParseDescribeAndCount) {
     EXPECT_EQ(texts.Item(13L).Record, "IEA*1*000000905~");
 }
 
+// A group whose GE is missing ends at the next GS, which opens the next
+// group (it does not read the rest of the file inside the first); an IEA
+// ahead of its group's GE is out of order where it stands, and the GE after
+// it still closes the group.
+TEST(Interchange, GroupWithoutItsTrailerAndTrailersSwapped) {
+    std::vector<std::string> noGe = kGroup1;
+    noGe.pop_back();
+    auto p = parseText(interchange(cat(noGe, kGroup2)));
+    EXPECT_EQ(p->isa->SegmentOrderArray(), (StringArray{"", " GS1", " GS2", "IEA"}));
+    ASSERT_EQ(p->isa->FunctionalGroups.Count(), 2);
+    EXPECT_EQ(p->isa->FunctionalGroups.Item(1).GS06, "1");
+    EXPECT_EQ(p->isa->FunctionalGroups.Item(1).TransactionSets.Count(), 1);
+    EXPECT_EQ(p->isa->FunctionalGroups.Item(2).GS06, "2");
+    EXPECT_EQ(p->isa->FunctionalGroups.Item(2).TransactionSets.Count(), 1);
+    EXPECT_EQ(p->isa->fncRecordCount(), 12);
+
+    std::vector<std::string> swapped = kGroup1;
+    swapped.insert(swapped.end() - 1, "IEA*1*000000905");
+    p = parseText(interchange(swapped, false));
+    ASSERT_EQ(p->isa->FunctionalGroups.Count(), 1);
+    EXPECT_TRUE(p->isa->FunctionalGroups.Item(1).SegmentGE.found());
+    ASSERT_TRUE(p->isa->SegmentIEA.found());
+    EXPECT_EQ(p->isa->SegmentIEA.found()->HIPAAErrors.Count(), 1);
+    EXPECT_EQ(p->isa->SegmentIEA.found()->HIPAAErrors.Item(1).ErrDescription, "Segment Out Of Order");
+    EXPECT_EQ(p->isa->fncRecordCount(), 8);
+}
+
 TEST(Interchange, ControlNumberMismatchesGoThroughTheNotifier) {
     std::vector<std::string> body = kGroup1;
     body.back() = "GE*1*0001";

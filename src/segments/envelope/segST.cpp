@@ -1,5 +1,7 @@
 #include "segments/envelope/segST.h"
 
+#include <utility>
+
 #include "reader/codes_segment.h"
 #include "segments/claim/claim_guide.h"
 #include "validation/code_places.h"
@@ -38,6 +40,10 @@ segST::segST() {
                    &AckGrpResponse, &ProviderLevelAdjusts, &SegmentSE});
 }
 segST::~segST() = default;
+
+void segST::beforeDescribe() {
+    for (Segment* s : std::exchange(waiting_, {})) takeWaitingFindings(*s);
+}
 
 std::span<const segST::HeaderLoop> segST::headerLoops() { return kHeaderLoops; }
 

@@ -74,9 +74,15 @@ protected:
     void details(std::vector<DetailRow>& rows) const override;
     std::string ownErrorDescription() const override;
     std::shared_ptr<AheadBlock>* aheadSlot() override { return &ahead_; }
+    bool keepsWaitingFindings(Segment& waiting) override {
+        waiting_.push_back(&waiting);
+        return true;
+    }
+    void beforeDescribe() override;
 
 private:
     std::shared_ptr<AheadBlock> ahead_;
+    std::vector<Segment*> waiting_;  // segments of the set that take findings as it is described
     long counted_ = -1;  // the set's nodes, when it was described as soon as it was read
     // How each header child is taken; which IDs a set accepts is its header loop's.
     static const ChildRule<segST> kChildren[];
