@@ -68,6 +68,10 @@ namespace {
 std::unique_ptr<segISA> readOpened(ParseContext& ctx) {
     ctx.reader.ISACharCount = 0;
     ctx.delims.clear();
+    // a parse starts outside every set (a road given up on may have left it
+    // after one)
+    ctx.insideTransactionSet = false;
+    ctx.afterSetTrailer = false;
     auto isa = std::make_unique<segISA>();
     try {
         std::string rec = ctx.next();
