@@ -328,6 +328,22 @@ TEST(RoadOnThreads, FilesThatFallBackReadAsOnOneThread) {
     EXPECT_GE(files, 6u);
 }
 
+// The start of a loop out of place shows the findings of the loop that
+// carries its body on, also where that loop joins a level described (and
+// let go of) before the start is reached: a level naming an earlier parent.
+TEST(RoadOnThreads, CarriedStartKeepsItsFindingsWhereverItsCarrierStands) {
+    const std::string path = (std::filesystem::path(VELMORA_FIXTURES) / "repro" / "road-carried-start-in-later-level.x12").string();
+    for (unsigned threads : {1u, 3u}) {
+        SCOPED_TRACE(threads);
+        const Described d = roadOn(path, 1, 1, threads);
+        const size_t start = d.text.find("|NM1*7\n|");
+        ASSERT_NE(start, std::string::npos);
+        const std::string after = d.text.substr(start);
+        EXPECT_NE(after.find("|_Error NM1*Segment Out Of Order\n|"), std::string::npos);
+        EXPECT_NE(after.find("|_Error NM101*Invalid Value\n|"), std::string::npos);
+    }
+}
+
 // The bar only goes forward, also where the pool road gives up and the
 // road on one thread reads the file again.
 TEST(RoadProgress, TheBarNeverGoesBack) {
