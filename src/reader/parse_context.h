@@ -235,9 +235,10 @@ public:
     // The level read last (the level that begins to read its body); a level
     // after it that is not its child finds it here.
     segHL* lastLevelRead = nullptr;
-    // After a set's SE, until the next segment that ends the set (ST, GE,
-    // GS, IEA, ISA): what stands there is kept with its finding.
-    bool afterSetTrailer = false;
+    // In a group outside its sets: after its GS or a set's SE, until the next
+    // segment that ends a set (ST, GE, GS, IEA, ISA). What stands there is
+    // kept with its finding, and the parse reads on.
+    bool betweenSets = false;
 
     std::string next() { return reader.fncGetNextSegment(); }
     std::string segmentId(std::string_view text) const { return fncGetSegmentID(text, delims); }

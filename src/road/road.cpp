@@ -385,7 +385,7 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
         if (cut.ended && !afterTrailer) throw SplitFailed{};
         // the group reads on as after the set's SE in the parse of the whole
         // file (an IEA there, ahead of the GE, is taken out of turn)
-        ctx.afterSetTrailer = afterTrailer;
+        ctx.betweenSets = afterTrailer;
         runBytes += cut.to - cut.from;
         run.push_back(std::move(cut));
         // a run goes on only into the next set of the group, right after this one

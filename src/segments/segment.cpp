@@ -453,8 +453,11 @@ private:
 }  // namespace
 
 void Segment::noteRepeat(ParseContext& ctx, Segment& child) {
-    if (!ctx.insideTransactionSet || ctx.settings.ValidateSyntax != 1) return;
-    if (!fncGuideAllowsOnce(ctx.tranSet, child.LoopID, child.SegmentID())) return;
+    if (ctx.settings.ValidateSyntax != 1) return;
+    // outside the sets: a group ends with one GE, the interchange with one IEA
+    const std::string_view id = child.SegmentID();
+    if (ctx.insideTransactionSet ? !fncGuideAllowsOnce(ctx.tranSet, child.LoopID, id) : id != "GE" && id != "IEA")
+        return;
     child.addFinding(level::Loop, etype::Syntax, severity::High, std::string(child.SegmentID()),
                      "Segment Repeat Count Exceeded");
 }
@@ -553,9 +556,10 @@ bool Segment::endsAsChildOutOfPlace(ParseContext& ctx, const std::string& rec, c
 }
 
 bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id, bool declined) {
-    if ((!ctx.insideTransactionSet && !ctx.afterSetTrailer) || id == "ISA") return false;
-    // after its SE the set is closed: the group keeps what stands before its next ST or GE
-    if (ctx.afterSetTrailer && SegmentID() == "ST") return false;
+    if ((!ctx.insideTransactionSet && !ctx.betweenSets) || id == "ISA") return false;
+    // after its SE the set is closed: the group keeps what stands before its
+    // next ST or GE (as it keeps what stands between its GS and its first ST)
+    if (ctx.betweenSets && SegmentID() == "ST") return false;
     size_t taker = 0;
     // a segment declined here belongs to another loop by its codes: it is out
     // of place where it stands, and closes no loop on the strength of its ID
@@ -794,7 +798,7 @@ void Segment::forgetOrderFindingsOfBody() {
 }
 
 void Segment::noteOutOfPlace(ParseContext& ctx) {
-    if ((!ctx.insideTransactionSet && !ctx.afterSetTrailer) || ctx.settings.ValidateSyntax != 1) return;
+    if ((!ctx.insideTransactionSet && !ctx.betweenSets) || ctx.settings.ValidateSyntax != 1) return;
     for (long i = 1; i <= HIPAAErrors.Count(); ++i)
         if (HIPAAErrors.Item(i).ErrDescription == kSegmentOutOfOrder) return;
     addFinding(level::Loop, etype::Syntax, severity::DataTypeHigh, std::string(SegmentID()),
@@ -846,8 +850,8 @@ void Segment::noteTaken(ParseContext& ctx, OpenLoopScope& open, size_t itemsBefo
 }
 
 void Segment::noteTakenBehind(ParseContext& ctx, size_t itemsBefore) {
-    // (after a set's SE, an envelope trailer ahead of the group's GE)
-    if (order_.size() <= itemsBefore || (!ctx.insideTransactionSet && !ctx.afterSetTrailer) ||
+    // (between sets, an envelope trailer ahead of the group's GE)
+    if (order_.size() <= itemsBefore || (!ctx.insideTransactionSet && !ctx.betweenSets) ||
         ctx.settings.ValidateSyntax != 1)
         return;
     Segment* child = order_.back().child;

@@ -88,6 +88,30 @@ TEST(Interchange, GroupWithoutItsTrailerAndTrailersSwapped) {
     EXPECT_EQ(p->isa->fncRecordCount(), 8);
 }
 
+// What stands in a group ahead of its first ST is kept by the group with its
+// finding, as what stands between two sets, and the parse reads on; a second
+// GE or IEA is a repeat.
+TEST(Interchange, SegmentsAheadOfTheFirstSetAndRepeatedTrailers) {
+    std::vector<std::string> body = kGroup1;
+    body.insert(body.begin() + 1, "ZZZ*1");
+    auto p = parseText(interchange(body));
+    EXPECT_EQ(p->isa->HIPAAErrors.Count(), 0);
+    segGS& gs = p->isa->FunctionalGroups.Item(1);
+    EXPECT_EQ(gs.TransactionSets.Count(), 1);
+    EXPECT_TRUE(gs.SegmentGE.found());
+    EXPECT_TRUE(p->isa->SegmentIEA.found());
+    EXPECT_NE(p->dump().find("L_GS \"<Error> ZZZ*1~: Unable to identify this Segment ID Code as typed\""), std::string::npos);
+    EXPECT_EQ(p->isa->fncRecordCount(), 9);
+
+    for (const char* again : {"GE*1*1", "IEA*1*000000905"}) {
+        SCOPED_TRACE(again);
+        // (the IEA the interchange ends with follows: the given one is the first)
+        p = parseText(interchange(cat(kGroup1, {again})));
+        const std::string id = std::string(again).substr(0, std::string(again).find('*'));
+        EXPECT_NE(p->dump().find("<Error> " + id + ": Segment Repeat Count Exceeded"), std::string::npos);
+    }
+}
+
 TEST(Interchange, ControlNumberMismatchesGoThroughTheNotifier) {
     std::vector<std::string> body = kGroup1;
     body.back() = "GE*1*0001";

@@ -156,9 +156,13 @@ TEST(TransactionSet, UnknownOrMissingSetNeverAborts) {
             segST& st = firstSet(*p);
             EXPECT_EQ(st.ST01, st01);
             EXPECT_FALSE(st.SegmentBHT->present());
-            // the segment after the ST goes back up and ends the parse there
-            ASSERT_EQ(p->isa->HIPAAErrors.Count(), 1);
-            EXPECT_EQ(p->isa->HIPAAErrors.Item(1).ErrSource, "BHT*0022*13~");
+            // the segments after the ST go back up to the group, which keeps
+            // them with one finding and reads on to its GE and the IEA
+            EXPECT_EQ(p->isa->HIPAAErrors.Count(), 0);
+            EXPECT_NE(p->dump().find("L_GS \"<Error> BHT*0022*13~: Unable to identify this Segment ID Code as typed\""),
+                      std::string::npos);
+            EXPECT_TRUE(p->isa->FunctionalGroups.Item(1).SegmentGE.found());
+            EXPECT_TRUE(p->isa->SegmentIEA.found());
             EXPECT_TRUE(p->described);
         }
     }

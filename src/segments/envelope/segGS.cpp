@@ -20,7 +20,7 @@ const ChildRule<segGS> segGS::kChildren[] = {
      }},
     {"GE", nullptr,
      [](segGS& gs, ParseContext& ctx, std::string& rec) {
-         ctx.afterSetTrailer = false;
+         ctx.betweenSets = false;
          segGE& ge = gs.takeOne(gs.SegmentGE, ctx, rec, WithLoopID{gs.LoopID}, true);
          if (ge.GE02 != gs.GS06)
              ctx.notify().message("Group Control Numbers do not match. GS06=" + gs.GS06 + "  GE02=" + ge.GE02,
@@ -50,9 +50,12 @@ long segGS::letGoOfSet(const segST& set, long position, size_t orderAt, Segment&
 }
 
 void segGS::parseChildren(ParseContext& ctx, std::string& rec) {
+    // what stands ahead of the first ST is kept with its finding, as what
+    // stands between two sets
+    ctx.betweenSets = true;
     takeChildren(ctx, rec, kChildren);
     // what follows the group is outside every set
-    ctx.afterSetTrailer = false;
+    ctx.betweenSets = false;
 }
 
 std::string segGS::caption() const { return "GS  " + fncFunctionalIDCodeDesc(GS01, "NAME"); }

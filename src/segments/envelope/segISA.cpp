@@ -71,7 +71,7 @@ std::unique_ptr<segISA> readOpened(ParseContext& ctx) {
     // a parse starts outside every set (a road given up on may have left it
     // after one)
     ctx.insideTransactionSet = false;
-    ctx.afterSetTrailer = false;
+    ctx.betweenSets = false;
     auto isa = std::make_unique<segISA>();
     try {
         std::string rec = ctx.next();

@@ -61,7 +61,7 @@ void segST::parseChildren(ParseContext& ctx, std::string& rec) {
     // the set is open until its SE; a segment no loop of it takes is kept
     // where it stands (see loopOver)
     ctx.insideTransactionSet = true;
-    ctx.afterSetTrailer = false;
+    ctx.betweenSets = false;
     ctx.outOfPlace.clear();
     ctx.levelsByHL01.clear();
     ctx.lastLevelRead = nullptr;
@@ -70,7 +70,7 @@ void segST::parseChildren(ParseContext& ctx, std::string& rec) {
     // after the SE the set takes nothing: what stands before the next ST or
     // GE is kept by the group with its finding
     loopOver(ctx, rec, [&](const std::string& id) {
-        return !ctx.afterSetTrailer && idListed(loop->accepts, id) && takeChild(ctx, rec, id);
+        return !ctx.betweenSets && idListed(loop->accepts, id) && takeChild(ctx, rec, id);
     });
     ctx.insideTransactionSet = false;
     ctx.outOfPlace.clear();
@@ -143,7 +143,7 @@ const ChildRule<segST> segST::kChildren[] = {
          const bool summary = st.ST01 == "820" || st.ST01 == "835";
          st.takeOne(st.SegmentSE, ctx, rec, WithLoopID{summary ? "S_TS" : st.LoopID}, true);
          ctx.insideTransactionSet = false;
-         ctx.afterSetTrailer = true;
+         ctx.betweenSets = true;
      }},
 };
 
