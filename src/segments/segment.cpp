@@ -373,7 +373,7 @@ namespace {
 // finding, so that it is shown, counted, listed and rebuilt like any other.
 class segForeign : public Segment {
 public:
-    enum class Kind { Unidentified, OutOfOrder, OfALoopOutOfOrder };
+    enum class Kind { Unidentified, OutOfOrder, OfALoopOutOfOrder, Repeated };
     segForeign(std::string id, Kind kind) : id_(std::move(id)), kind_(kind) {}
     std::string_view SegmentID() const override { return id_; }
     Kind kind() const { return kind_; }
@@ -425,8 +425,11 @@ protected:
             addFinding(level::Loop, etype::Syntax, severity::DataTypeHigh, id_, std::string(kSegmentOutOfOrder));
         else if (kind_ == Kind::Unidentified)
             addUnidentifiedFinding(ownText());
+        else if (kind_ == Kind::Repeated)
+            addFinding(level::Loop, etype::Syntax, severity::High, id_, std::string(kRepeatCountExceeded));
     }
     std::string caption() const override {
+        if (kind_ == Kind::Repeated) return id_ + "  " + std::string(kRepeatCountExceeded);
         if (kind_ != Kind::Unidentified) return id_ + "  Segment Out Of Order";
         std::string c = id_ + "  Unidentified Segment";
         if (runLength_ > 1) c += ", " + std::to_string(runLength_) + " in a row";
@@ -459,7 +462,7 @@ void Segment::noteRepeat(ParseContext& ctx, Segment& child) {
     if (ctx.insideTransactionSet ? !fncGuideAllowsOnce(ctx.tranSet, child.LoopID, id) : id != "GE" && id != "IEA")
         return;
     child.addFinding(level::Loop, etype::Syntax, severity::High, std::string(child.SegmentID()),
-                     "Segment Repeat Count Exceeded");
+                     std::string(kRepeatCountExceeded));
 }
 
 void Segment::addUnidentifiedFinding(std::string text) {
@@ -790,7 +793,7 @@ void Segment::forgetOrderFindingsOfBody() {
         colHIPAAErrors& found = item.child->HIPAAErrors;
         for (long i = found.Count(); i >= 1; --i) {
             const std::string& text = found.Item(i).ErrDescription;
-            if (text == kSegmentOutOfOrder || text == "Segment Repeat Count Exceeded") found.Remove(i);
+            if (text == kSegmentOutOfOrder || text == kRepeatCountExceeded) found.Remove(i);
         }
         // and the bodies of the loops inside it
         item.child->forgetOrderFindingsOfBody();
@@ -833,6 +836,13 @@ Segment& Segment::keepForeign(ParseContext& ctx, std::string& rec, const std::st
     seg->LoopID = LoopID;
     seg->parse(ctx, rec);
     return keepAmongForeign(*this, foreign_, std::move(seg), id);
+}
+
+bool Segment::keepsRepeatOfItsStart(ParseContext& ctx, std::string& rec) {
+    if (!present() || rec != ownText()) return false;
+    const std::string id(SegmentID());
+    keepForeign(ctx, rec, id, static_cast<int>(segForeign::Kind::Repeated));
+    return true;
 }
 
 bool Segment::gatherForeign(colRecordStrings& data) {

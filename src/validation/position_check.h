@@ -12,6 +12,7 @@ namespace velmora {
 class ParseContext;
 
 inline constexpr std::string_view kSegmentOutOfOrder = "Segment Out Of Order";
+inline constexpr std::string_view kRepeatCountExceeded = "Segment Repeat Count Exceeded";
 
 // ISA, GS and ST.
 bool fncIsEnvelopeSegment(std::string_view segmentID);

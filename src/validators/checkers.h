@@ -27,6 +27,7 @@
 
 #include "segments/collections.h"
 #include "validation/element_checks.h"  // kInvalidDate
+#include "validation/position_check.h"  // kRepeatCountExceeded
 #include "validators/validator.h"
 
 namespace velmora {
@@ -50,7 +51,6 @@ inline constexpr std::string_view kAppearsInvalid = " appears to be invalid";
 inline constexpr std::string_view kDoesNotAppearValid = " does not appear to be valid";
 inline constexpr std::string_view kHLLinkNotFound = "Invalid Value: HL Link Not Found";
 inline constexpr std::string_view kChildLevelsNotFound = "Child HL Levels Not Found";
-inline constexpr std::string_view kRepeatCountExceeded = "Segment Repeat Count Exceeded";
 inline constexpr std::string_view kIncorrectSegmentCount = "Incorrect Segment Count:  Count=";
 inline constexpr std::string_view kErrorInTranSet = "Error In TranSet";
 

@@ -89,9 +89,9 @@ TEST(Interchange, GroupWithoutItsTrailerAndTrailersSwapped) {
 }
 
 // What stands in a group ahead of its first ST is kept by the group with its
-// finding, as what stands between two sets, and the parse reads on; a second
-// GE or IEA is a repeat.
-TEST(Interchange, SegmentsAheadOfTheFirstSetAndRepeatedTrailers) {
+// finding, as what stands between two sets, and the parse reads on; an ST
+// written twice over, and a second GE or IEA, is a repeat.
+TEST(Interchange, SegmentsAheadOfTheFirstSetAndRepeatedEnvelopeSegments) {
     std::vector<std::string> body = kGroup1;
     body.insert(body.begin() + 1, "ZZZ*1");
     auto p = parseText(interchange(body));
@@ -102,6 +102,13 @@ TEST(Interchange, SegmentsAheadOfTheFirstSetAndRepeatedTrailers) {
     EXPECT_TRUE(p->isa->SegmentIEA.found());
     EXPECT_NE(p->dump().find("L_GS \"<Error> ZZZ*1~: Unable to identify this Segment ID Code as typed\""), std::string::npos);
     EXPECT_EQ(p->isa->fncRecordCount(), 9);
+
+    body = kGroup1;
+    body.insert(body.begin() + 2, body[1]);
+    p = parseText(interchange(body));
+    ASSERT_EQ(p->isa->FunctionalGroups.Item(1).TransactionSets.Count(), 1);
+    EXPECT_TRUE(firstSet(*p).SegmentBHT->present());
+    EXPECT_NE(p->dump().find("<Error> ST: Segment Repeat Count Exceeded"), std::string::npos);
 
     for (const char* again : {"GE*1*1", "IEA*1*000000905"}) {
         SCOPED_TRACE(again);
