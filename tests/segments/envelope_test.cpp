@@ -103,12 +103,17 @@ TEST(Interchange, SegmentsAheadOfTheFirstSetAndRepeatedEnvelopeSegments) {
     EXPECT_NE(p->dump().find("L_GS \"<Error> ZZZ*1~: Unable to identify this Segment ID Code as typed\""), std::string::npos);
     EXPECT_EQ(p->isa->fncRecordCount(), 9);
 
-    body = kGroup1;
-    body.insert(body.begin() + 2, body[1]);
-    p = parseText(interchange(body));
-    ASSERT_EQ(p->isa->FunctionalGroups.Item(1).TransactionSets.Count(), 1);
-    EXPECT_TRUE(firstSet(*p).SegmentBHT->present());
-    EXPECT_NE(p->dump().find("<Error> ST: Segment Repeat Count Exceeded"), std::string::npos);
+    for (size_t at : {0, 1}) {
+        body = kGroup1;
+        body.insert(body.begin() + at + 1, body[at]);
+        p = parseText(interchange(body));
+        ASSERT_EQ(p->isa->FunctionalGroups.Count(), 1);
+        ASSERT_EQ(p->isa->FunctionalGroups.Item(1).TransactionSets.Count(), 1);
+        EXPECT_TRUE(firstSet(*p).SegmentBHT->present());
+        const std::string id = at == 0 ? "GS" : "ST";
+        EXPECT_NE(p->dump().find("<Error> " + id + ": Segment Repeat Count Exceeded"), std::string::npos) << id;
+        EXPECT_EQ(p->dump().find("Required Field Missing"), std::string::npos) << id;
+    }
 
     for (const char* again : {"GE*1*1", "IEA*1*000000905"}) {
         SCOPED_TRACE(again);

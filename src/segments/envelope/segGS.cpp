@@ -53,6 +53,8 @@ void segGS::parseChildren(ParseContext& ctx, std::string& rec) {
     // what stands ahead of the first ST is kept with its finding, as what
     // stands between two sets
     ctx.betweenSets = true;
+    // a GS written twice over is a repeat, not an empty group ahead of this one
+    keepsRepeatOfItsStart(ctx, rec);
     takeChildren(ctx, rec, kChildren);
     // what follows the group is outside every set
     ctx.betweenSets = false;
