@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -342,6 +343,63 @@ TEST(RoadOnThreads, CarriedStartKeepsItsFindingsWhereverItsCarrierStands) {
         EXPECT_NE(after.find("|_Error NM1*Segment Out Of Order\n|"), std::string::npos);
         EXPECT_NE(after.find("|_Error NM101*Invalid Value\n|"), std::string::npos);
     }
+}
+
+// One-fault changes of the envelope, made of every fixture of a set: each GS,
+// ST, SE, GE and IEA swapped with the segment after it, written twice over,
+// and left out. Both roads read each alike; the parse reads on to the end of
+// the file, but where the interchange's rules end it (an ST ahead of its GS,
+// which a GS left out leaves too) or the IEA is the one left out; and where
+// it reads on, no finding of the file as written is lost (but the set's
+// own, where its ST is left out).
+TEST(RoadOnThreads, EnvelopeFaultsReadAlikeAndReadOn) {
+    enum Change { Swapped, Repeated, LeftOut };
+    auto findings = [](const Described& d) {
+        std::multiset<std::string> out;
+        // (each row is "key parent text")
+        for (const std::string& row : d.errorEvents) out.insert(row.substr(row.find(' ', row.find(' ') + 1) + 1));
+        return out;
+    };
+    size_t variants = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(VELMORA_FIXTURES)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string text = readBytes(entry.path().string());
+        if (text.rfind("ISA*", 0) != 0 || text.size() < 106 || text[105] != '~' || text.find("GE*") == std::string::npos)
+            continue;
+        const std::vector<std::string> segs = test::splitSegments(text);
+        const test::TempFile asWritten(test::joinSegments(segs), "velmora_envelope");
+        const std::multiset<std::string> before = findings(roadOn(asWritten.path.string(), 1, 1, 1));
+        const std::string ends = "<Error> L_ISA: Interchange Control Trailer Not Found";
+        if (before.count(ends)) continue;  // (a file cut short, its IEA unread)
+        for (size_t i = 1; i < segs.size(); ++i) {
+            const std::string id = segs[i].substr(0, segs[i].find('*'));
+            if (id != "GS" && id != "ST" && id != "SE" && id != "GE" && id != "IEA") continue;
+            for (Change change : {Swapped, Repeated, LeftOut}) {
+                std::vector<std::string> changed = segs;
+                if (change == Swapped) {
+                    if (i + 1 >= segs.size()) continue;
+                    std::swap(changed[i], changed[i + 1]);
+                } else if (change == Repeated) {
+                    changed.insert(changed.begin() + static_cast<long>(i), segs[i]);
+                } else {
+                    changed.erase(changed.begin() + static_cast<long>(i));
+                }
+                SCOPED_TRACE(entry.path().filename().string() + " " + segs[i] + " change " + std::to_string(change));
+                ++variants;
+                const test::TempFile file(test::joinSegments(changed), "velmora_envelope");
+                const Described one = roadOn(file.path.string(), 1, 1, 1);
+                expectSame(roadOn(file.path.string(), 1, 1, 2), one);
+                const std::multiset<std::string> after = findings(one);
+                const bool ended = after.count(ends) != 0;
+                const bool mayEnd = (id == "GS" && change != Repeated) || (id == "IEA" && change == LeftOut);
+                if (ended) EXPECT_TRUE(mayEnd) << "the parse ended";
+                if (ended || (id == "ST" && change == LeftOut)) continue;
+                for (const std::string& f : before)
+                    EXPECT_GE(after.count(f), before.count(f)) << "lost: " << f;
+            }
+        }
+    }
+    EXPECT_GT(variants, 300u);
 }
 
 // The bar only goes forward, also where the pool road gives up and the
