@@ -212,6 +212,10 @@ bool passedLoopReadsOn(const ParseContext::OpenLoop& l, const std::string& id, s
     return l.passed && l.passesOn(id, tranSet) && (l.wouldTake(l.take, id) || l.passed->readsOnAfterItsStart(id));
 }
 
+// Whether the parse stands where a segment out of place is kept with its
+// finding: inside a set, or in a group between its sets.
+bool keepsStrays(const ParseContext& ctx) { return ctx.insideTransactionSet || ctx.betweenSets; }
+
 }  // namespace
 
 ParseContext::Enclosing ParseContext::enclosingLoopTakes(const std::string& id, size_t* at) {
@@ -461,8 +465,7 @@ void Segment::noteRepeat(ParseContext& ctx, Segment& child) {
     const std::string_view id = child.SegmentID();
     if (ctx.insideTransactionSet ? !fncGuideAllowsOnce(ctx.tranSet, child.LoopID, id) : id != "GE" && id != "IEA")
         return;
-    child.addFinding(level::Loop, etype::Syntax, severity::High, std::string(child.SegmentID()),
-                     std::string(kRepeatCountExceeded));
+    child.addFinding(level::Loop, etype::Syntax, severity::High, std::string(id), std::string(kRepeatCountExceeded));
 }
 
 void Segment::addUnidentifiedFinding(std::string text) {
@@ -559,7 +562,7 @@ bool Segment::endsAsChildOutOfPlace(ParseContext& ctx, const std::string& rec, c
 }
 
 bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id, bool declined) {
-    if ((!ctx.insideTransactionSet && !ctx.betweenSets) || id == "ISA") return false;
+    if (!keepsStrays(ctx) || id == "ISA") return false;
     // after its SE the set is closed: the group keeps what stands before its
     // next ST or GE (as it keeps what stands between its GS and its first ST)
     if (ctx.betweenSets && SegmentID() == "ST") return false;
@@ -801,7 +804,7 @@ void Segment::forgetOrderFindingsOfBody() {
 }
 
 void Segment::noteOutOfPlace(ParseContext& ctx) {
-    if ((!ctx.insideTransactionSet && !ctx.betweenSets) || ctx.settings.ValidateSyntax != 1) return;
+    if (!keepsStrays(ctx) || ctx.settings.ValidateSyntax != 1) return;
     for (long i = 1; i <= HIPAAErrors.Count(); ++i)
         if (HIPAAErrors.Item(i).ErrDescription == kSegmentOutOfOrder) return;
     addFinding(level::Loop, etype::Syntax, severity::DataTypeHigh, std::string(SegmentID()),
@@ -861,9 +864,7 @@ void Segment::noteTaken(ParseContext& ctx, OpenLoopScope& open, size_t itemsBefo
 
 void Segment::noteTakenBehind(ParseContext& ctx, size_t itemsBefore) {
     // (between sets, an envelope trailer ahead of the group's GE)
-    if (order_.size() <= itemsBefore || (!ctx.insideTransactionSet && !ctx.betweenSets) ||
-        ctx.settings.ValidateSyntax != 1)
-        return;
+    if (order_.size() <= itemsBefore || !keepsStrays(ctx) || ctx.settings.ValidateSyntax != 1) return;
     Segment* child = order_.back().child;
     // a loop start behind another child loop opens a loop of its own there
     if (!child || !child->present() || fncIsLoopStartSegment(ctx.tranSet, child->SegmentID())) return;
