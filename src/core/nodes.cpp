@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <new>
+#include <thread>
 #include <utility>
 
 #include "core/errors.h"
@@ -76,6 +77,19 @@ bool colRecordNodes::isHeaderStop(int t) {
     return false;
 }
 
+struct colRecordNodes::DeferredJoin {
+    colRecordNodes block;
+    size_t base = 0;
+    NodeKey parent;
+    uint32_t* room = nullptr;
+    clsRecordNode* extra = nullptr;
+    std::vector<uint32_t> marks;
+    ~DeferredJoin() {
+        if (extra) freeNodes(extra);
+    }
+};
+
+colRecordNodes::colRecordNodes() = default;
 colRecordNodes::~colRecordNodes() { clear(); }
 
 colRecordNodes::colRecordNodes(colRecordNodes&& other) noexcept { *this = std::move(other); }
@@ -91,6 +105,16 @@ colRecordNodes& colRecordNodes::operator=(colRecordNodes&& other) noexcept {
     removed_ = std::exchange(other.removed_, 0);
     shrunk_ = std::exchange(other.shrunk_, false);
     countsOnly_ = std::exchange(other.countsOnly_, false);
+    tops_ = std::move(other.tops_);
+    marks_ = std::move(other.marks_);
+    other.tops_.clear();
+    other.marks_.clear();
+    idRoom_ = std::exchange(other.idRoom_, 0);
+    deferring_ = std::exchange(other.deferring_, false);
+    deferred_ = std::move(other.deferred_);
+    heldEvents_ = std::move(other.heldEvents_);
+    other.deferred_.clear();
+    other.heldEvents_.clear();
     spare_ = std::move(other.spare_);
     other.spare_.clear();
     live_ = std::move(other.live_);
@@ -119,6 +143,14 @@ colRecordNodes& colRecordNodes::operator=(colRecordNodes&& other) noexcept {
 }
 
 void colRecordNodes::clear() {
+    // blocks whose joins were put off are made first, so that every id holds a node
+    for (auto& j : deferred_) fillJoin(*j);
+    deferred_.clear();
+    heldEvents_.clear();
+    deferring_ = false;
+    tops_.clear();
+    marks_.clear();
+    idRoom_ = 0;
     for (size_t id = added_; id >= 1; --id) slot(static_cast<long>(id)).~clsRecordNode();
     for (size_t i = 0; i < chunks_.size(); ++i) dropChunk(chunks_[i], !(shrunk_ && i + 1 == chunks_.size()));
     chunks_.clear();
@@ -381,15 +413,23 @@ std::string colRecordNodes::caption(const clsRecordNode& node) const {
 void colRecordNodes::linkIn(clsRecordNode& ref) {
     const long id = ref.Key.id();
     if (removed_ > 0) live_.push_back(static_cast<uint32_t>(id));
-    if (isHeaderType(ref.NodeType)) {
-        if (HeaderNodeAdded) HeaderNodeAdded(ref);
-    } else if (ref.NodeType == nodetype::Error) {
-        if (ErrorNodeAdded) ErrorNodeAdded(ref);
+    const bool header = isHeaderType(ref.NodeType), error = !header && ref.NodeType == nodetype::Error;
+    if (header ? bool(HeaderNodeAdded) : error && bool(ErrorNodeAdded)) {
+        if (deferring_) heldEvents_.push_back(static_cast<uint32_t>(id));
+        else raise(static_cast<uint32_t>(id));
     }
-    if (!ref.ParentKey.empty()) {
-        clsRecordNode& parent = Item(ref.ParentKey);
-        if (countsOnly_) parent.children_.countOne();
-        else parent.children_.push_back(static_cast<uint32_t>(id));
+    if (countsOnly_) {
+        // a block: what its join needs, kept as it fills
+        if (header || error) marks_.push_back(static_cast<uint32_t>(id));
+        if (ref.ParentKey.empty()) {
+            tops_.push_back(static_cast<uint32_t>(id));
+        } else {
+            ChildList& kids = Item(ref.ParentKey).children_;
+            kids.countOne();
+            if (const size_t n = kids.counted(); n > 2) idRoom_ += (n == 3 ? 5 : 1) * sizeof(uint32_t);
+        }
+    } else if (!ref.ParentKey.empty()) {
+        Item(ref.ParentKey).children_.push_back(static_cast<uint32_t>(id));
     }
     if ((id & 0x3FFF) == 0 && NodesAdded) NodesAdded(id);
 }
@@ -504,6 +544,8 @@ void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
         if (std::find(files_.begin(), files_.end(), f) == files_.end()) files_.push_back(std::move(f));
     block.files_.clear();
     if (file_.empty()) file_ = block.file_;
+    if (deferring_ && !countsOnly_ && block.countsOnly_ && !block.joins_ && block.added_ > 0)
+        return reserveJoin(std::move(block), parent);
     const long base = static_cast<long>(added_);
     for (size_t id = 1; id <= block.added_; ++id) {
         const clsRecordNode& n = block.slot(static_cast<long>(id));
@@ -531,6 +573,145 @@ void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
     block.added_ = 0;
     block.shrunk_ = false;
     block = colRecordNodes();
+}
+
+void colRecordNodes::reserveJoin(colRecordNodes&& block, NodeKey parent) {
+    if (shrunk_) {
+        resizeLastChunk(kChunk);
+        shrunk_ = false;
+    }
+    const size_t from = added_, to = added_ + block.added_;  // the block's places, [from, to)
+    // What may fail is done before anything changes: a store that runs out
+    // of memory here stays as it was.
+    auto j = std::make_unique<DeferredJoin>();
+    j->base = from;
+    j->parent = parent;
+    deferred_.reserve(deferred_.size() + 1);
+    // The blocks of nodes the range shares with the nodes around it are made
+    // here; those wholly inside it are the join's to fill: the first with
+    // `extra`, each further one with a block of the joined store's own
+    // emptied by then (its first k blocks are empty by the start of the
+    // k+1th block wholly inside).
+    const size_t chunks = (to + kChunk - 1) >> kChunkBits;
+    if (chunks_.capacity() < chunks) chunks_.reserve(std::max(chunks, 2 * chunks_.capacity()));
+    auto whole = [&](size_t c) { return c * kChunk >= from && (c + 1) * kChunk <= to; };
+    std::vector<clsRecordNode*> made;
+    made.reserve(2);  // (at most the first and the last)
+    try {
+        for (size_t c = chunks_.size(); c < chunks; ++c)
+            if (!whole(c)) made.push_back(newChunk());
+        if (chunks > chunks_.size() && whole(chunks_.size())) j->extra = newChunk();
+        if (block.idRoom_ > 0) {
+            texts_.reserve(texts_.size() + 1);
+            auto room = std::make_unique_for_overwrite<char[]>(block.idRoom_);
+            j->room = reinterpret_cast<uint32_t*>(room.get());
+            texts_.push_back(std::move(room));
+        }
+        if (!parent.empty()) {
+            ChildList& kids = Item(parent).children_;
+            kids.reserve(kids.size() + block.tops_.size());
+        }
+    } catch (...) {
+        for (clsRecordNode* c : made) freeNodes(c);
+        throw;
+    }
+    for (size_t c = chunks_.size(), k = 0; c < chunks; ++c) chunks_.push_back(whole(c) ? nullptr : made[k++]);
+    // the top nodes go under parent now, in the order they would have
+    if (!parent.empty()) {
+        ChildList& kids = Item(parent).children_;
+        for (uint32_t t : block.tops_) kids.push_back(static_cast<uint32_t>(from + t));
+    }
+    j->marks = std::move(block.marks_);
+    block.marks_.clear();
+    block.tops_.clear();
+    j->block = std::move(block);
+    added_ = to;
+    deferred_.push_back(std::move(j));
+    if (NodesAdded && (from >> 14) != (to >> 14)) NodesAdded(static_cast<long>(to & ~size_t{0x3FFF}));
+}
+
+void colRecordNodes::fillJoin(DeferredJoin& j) noexcept {
+    colRecordNodes& block = j.block;
+    const size_t n = block.added_;
+    clsRecordNode* freed = std::exchange(j.extra, nullptr);
+    uint32_t* room = j.room;
+    for (size_t id = 1; id <= n; ++id) {
+        const size_t at = j.base + id - 1;
+        clsRecordNode*& chunk = chunks_[at >> kChunkBits];
+        if (!chunk) chunk = std::exchange(freed, nullptr);
+        const clsRecordNode& src = block.slot(static_cast<long>(id));
+        clsRecordNode& ref = *new (&chunk[at & (kChunk - 1)]) clsRecordNode();
+        ref.Key = NodeKey(static_cast<long>(at + 1));
+        ref.LoopID = src.LoopID;
+        ref.RecordType = src.RecordType;
+        ref.Description = src.Description;
+        ref.RecordString = src.RecordString;
+        ref.ErrorSeverity = src.ErrorSeverity;
+        ref.Relationship = src.Relationship;
+        ref.NodeType = src.NodeType;
+        if (const size_t kids = src.children_.counted(); kids > 2) {
+            ref.children_.useLentRoom(room, kids);
+            room += kids + 2;
+        }
+        if (src.ParentKey.empty()) {
+            ref.ParentKey = j.parent;  // listed under it already
+        } else {
+            ref.ParentKey = NodeKey(static_cast<long>(j.base + src.ParentKey.id()));
+            slot(ref.ParentKey.id()).children_.push_back(static_cast<uint32_t>(at + 1));
+        }
+        if ((id & (kChunk - 1)) == 0) {
+            // a block of the joined store emptied: it serves the next block wholly inside
+            clsRecordNode*& done = block.chunks_[(id - 1) >> kChunkBits];
+            for (size_t i = 0; i < kChunk; ++i) done[i].~clsRecordNode();
+            if (freed) freeNodes(done);
+            else freed = done;
+            done = nullptr;
+        }
+    }
+    if (const size_t rest = n & (kChunk - 1)) block.releaseChunk(n >> kChunkBits, rest, nullptr);
+    if (freed) freeNodes(freed);
+    block.chunks_.clear();
+    block.added_ = 0;
+    block.shrunk_ = false;
+}
+
+void colRecordNodes::raise(uint32_t id) {
+    clsRecordNode& n = slot(id);
+    if (isHeaderType(n.NodeType)) {
+        if (HeaderNodeAdded) HeaderNodeAdded(n);
+    } else if (n.NodeType == nodetype::Error) {
+        if (ErrorNodeAdded) ErrorNodeAdded(n);
+    }
+}
+
+void colRecordNodes::finishJoins(unsigned threads) {
+    deferring_ = false;
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < deferred_.size();) fillJoin(*deferred_[i]);
+    };
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < std::min<size_t>(threads, deferred_.size()); ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (...) {
+            break;  // the threads there are do the rest
+        }
+    }
+    work();
+    for (std::thread& h : helpers) h.join();
+    // the events, as the nodes would have raised them one by one
+    std::vector<uint32_t> held = std::move(heldEvents_);
+    heldEvents_.clear();
+    std::vector<std::unique_ptr<DeferredJoin>> joins = std::move(deferred_);
+    deferred_.clear();
+    size_t h = 0;
+    for (const auto& j : joins) {
+        for (; h < held.size() && held[h] <= j->base; ++h) raise(held[h]);
+        if (HeaderNodeAdded || ErrorNodeAdded)
+            for (uint32_t m : j->marks) raise(static_cast<uint32_t>(j->base + m));
+    }
+    for (; h < held.size(); ++h) raise(held[h]);
 }
 
 void colRecordNodes::Remove(std::string_view key) {

@@ -323,7 +323,7 @@ static_assert(sizeof(void*) != 8 || sizeof(clsRecordNode) == 40);
 
 class colRecordNodes {
 public:
-    colRecordNodes() = default;
+    colRecordNodes();
     ~colRecordNodes();
     colRecordNodes(colRecordNodes&& other) noexcept;
     colRecordNodes& operator=(colRecordNodes&& other) noexcept;
@@ -377,6 +377,15 @@ public:
     // added here: its top nodes go under parent, keys are renumbered, and
     // the events fire. The other store is emptied as it goes.
     void appendBlock(colRecordNodes&& block, NodeKey parent);
+    // Joins put off, for a store that takes many blocks at the end of a
+    // road: from deferJoins on, appendBlock takes a block made to be joined
+    // (countChildrenOnly) by its ids alone; its nodes are made, and the
+    // events of every node added meanwhile raised in the order of their ids,
+    // by finishJoins, which fills the blocks side by side on up to `threads`
+    // threads. Between the two only the nodes added outside the blocks may
+    // be read.
+    void deferJoins() { deferring_ = removed_ == 0; }
+    void finishJoins(unsigned threads);
     // Keeps this store's texts in owner's text blocks: for a block of nodes
     // made to be appended to owner later, so that its texts are written once
     // where they stay. owner must outlive this store's nodes.
@@ -477,6 +486,13 @@ private:
     void releaseChunk(size_t index, size_t nodes, colRecordNodes* to);
     // Files a node just made: its place among the live ids, its events, its parent's child list.
     void linkIn(clsRecordNode& node);
+    // A block whose join is put off (see deferJoins): its ids here are
+    // base+1..base+n, its child lists go in `room`, and `extra` is the one
+    // block of nodes it needs beyond its own, which it hands on as it empties them.
+    struct DeferredJoin;
+    void reserveJoin(colRecordNodes&& block, NodeKey parent);
+    void fillJoin(DeferredJoin& join) noexcept;
+    void raise(uint32_t id);
     void clear();
     // Packs what waits to be packed (with captionsMutex_ held where readers may be).
     void sealPending() const;
@@ -489,6 +505,15 @@ private:
     size_t removed_ = 0;
     bool shrunk_ = false;  // the last block of nodes holds only its nodes
     bool countsOnly_ = false;  // see countChildrenOnly
+    // In a store that only counts children: its nodes without a parent, its
+    // header and error nodes, and the room their child lists take once joined.
+    std::vector<uint32_t> tops_, marks_;
+    size_t idRoom_ = 0;
+    // Joins put off, in the order of their ids, and the nodes added
+    // meanwhile whose events wait for them.
+    bool deferring_ = false;
+    std::vector<std::unique_ptr<DeferredJoin>> deferred_;
+    std::vector<uint32_t> heldEvents_;
     std::vector<clsRecordNode*> spare_;  // blocks of full size with no nodes made in them
     std::vector<uint32_t> live_;  // ids by position, kept only once a node was removed
     // The texts of the nodes, end to end in blocks that never move.

@@ -84,9 +84,11 @@ long finishSet(segST& set, long counted, vldVALIDATOR* validator, bool firstOfIt
 }
 
 // The end of either road: the envelope validated, then described with the
-// sets' blocks joined in, the bar counting nodes against segments.
+// sets' blocks joined in, the bar counting nodes against segments. The
+// blocks made on other threads are filled into the store side by side on
+// `threads` threads once the envelope's own nodes are in.
 RoadResult describeInterchange(ParseContext& ctx, segISA& isa, long released, colRecordNodes& nodes,
-                               const ProgressFn& whole) {
+                               const ProgressFn& whole, unsigned threads = 1) {
     RoadResult r;
     r.parsed = true;
     r.segmentsParsed = isa.fncRecordCount() + released;
@@ -103,7 +105,9 @@ RoadResult describeInterchange(ParseContext& ctx, segISA& isa, long released, co
             describe(std::min(static_cast<uint64_t>(made), expected * 99 / 100), expected);
         };
     }
+    if (threads > 1) nodes.deferJoins();
     r.described = isa.describeReleasing(nodes);
+    nodes.finishJoins(threads);
     nodes.sealCaptions();
     nodes.NodesAdded = nullptr;
     if (whole) whole(kBarSteps, kBarSteps);
@@ -416,7 +420,7 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
     }
     if (!isa) return RoadResult{};
     held.passOn(hooks.outer());
-    RoadResult r = describeInterchange(ctx, *isa, released, nodes, hooks.whole());
+    RoadResult r = describeInterchange(ctx, *isa, released, nodes, hooks.whole(), threads);
     r.threads = threads;
     return r;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -140,6 +141,101 @@ TEST(NodeStore, AppendedBlockReadsAsAddedInPlace) {
     block.shareTextsOf(other);
     add(block, nodetype::Segment, "");
     EXPECT_THROW(n.appendBlock(std::move(block), NodeKey()), VelmoraError);
+}
+
+namespace {
+// A block as a set's nodes make one: a top node, nodes below it and below
+// one another (some with many children), header and error rows, a trailer
+// beside the top node.
+colRecordNodes setBlock(int size, int seed) {
+    colRecordNodes b;
+    b.countChildrenOnly();
+    b.packCaptions(true);
+    b.Add("ST*837*" + std::to_string(seed) + "~", "ST  Set", NodeKey(), nodetype::TransactionSet, "ST", 4,
+          kSeverityNone, "", "H_TS");
+    for (int i = 2; i < size; ++i) {
+        const long parent = i % 5 == 0 ? 1 : std::max(1, i - 1 - (i + seed) % 3);
+        const int type = i % 9 == 0 ? nodetype::Error : i % 4 == 0 ? nodetype::Claim : nodetype::Segment;
+        b.Add("X*" + std::to_string(i) + "~", "X  " + std::to_string(i * seed), NodeKey(parent), type, "X", 4,
+              kSeverityNone, i % 6 == 0 ? "Errors Detected" : "", "L" + std::to_string(i % 4));
+    }
+    if (size > 1) b.Add("SE*1~", "SE", NodeKey(), nodetype::Segment, "SE", 4, kSeverityNone, "", "H_TS");
+    b.shrinkToFit();
+    return b;
+}
+
+// Every node of a store as text: its fields, its parent, its children.
+std::vector<std::string> nodesOf(const colRecordNodes& n) {
+    std::vector<std::string> out;
+    for (const clsRecordNode* node : n) {
+        std::string s = node->Key.str() + "<" + node->ParentKey.str() + " " + std::string(node->RecordString.view()) +
+                        "|" + n.caption(*node) + "|" + std::string(node->ErrorDescription().view()) + "|" +
+                        std::string(node->LoopID.view()) + "|" + std::to_string(node->NodeType) + ":";
+        for (long k = 0; k < node->ChildKeyCount(); ++k) s += " " + node->GetChildKey(k);
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+}  // namespace
+
+// Joins put off and filled side by side give the store the serial joins
+// give, node for node, with the events in the same order; blocks of every
+// size around the edges of the store's blocks of nodes, nodes of the store
+// itself between them.
+TEST(NodeStore, JoinsPutOffFillTheStoreAsJoinsInTurn) {
+    const std::vector<int> sizes{1, 2, 30, 31, 32, 33, 64, 65, 97, 1500, 3, 200};
+    auto build = [&](bool defer, unsigned threads, std::vector<std::string>& events) {
+        colRecordNodes n;
+        n.packCaptions(true);
+        n.HeaderNodeAdded = [&](clsRecordNode& node) {
+            events.push_back("H" + node.Key.str() + "<" + node.ParentKey.str());
+        };
+        n.ErrorNodeAdded = [&](clsRecordNode& node) { events.push_back("E" + node.Key.str()); };
+        add(n, nodetype::Interchange, "");
+        add(n, nodetype::Group, "NODE1");
+        if (defer) n.deferJoins();
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            // a group's nodes now and then, and an error row of the group between sets
+            if (i % 4 == 3) add(n, nodetype::Group, "NODE1");
+            if (i % 3 == 1) add(n, nodetype::Error, "NODE2");
+            n.appendBlock(setBlock(sizes[i], static_cast<int>(i) + 1), NodeKey(i % 4 >= 3 ? n.Count() : 2));
+        }
+        add(n, nodetype::Segment, "NODE1");
+        if (defer) {
+            EXPECT_EQ(events.size(), 2u);  // the blocks' and the store's own wait for the fill
+            n.finishJoins(threads);
+        }
+        n.sealCaptions();
+        return nodesOf(n);
+    };
+    std::vector<std::string> serialEvents;
+    const std::vector<std::string> serial = build(false, 1, serialEvents);
+    ASSERT_GT(serial.size(), 2000u);
+    for (unsigned threads : {1u, 4u}) {
+        std::vector<std::string> events;
+        EXPECT_EQ(build(true, threads, events), serial) << threads;
+        EXPECT_EQ(events, serialEvents) << threads;
+    }
+    // a store dropped with joins still put off frees every node; one that
+    // takes more after them reads on
+    {
+        colRecordNodes dropped;
+        add(dropped, nodetype::Group, "");
+        dropped.deferJoins();
+        dropped.appendBlock(setBlock(100, 1), NodeKey(1));
+    }
+    colRecordNodes more;
+    add(more, nodetype::Group, "");
+    more.deferJoins();
+    more.appendBlock(setBlock(70, 2), NodeKey(1));
+    more.finishJoins(2);
+    add(more, nodetype::Segment, "NODE2");
+    ASSERT_EQ(more.Count(), 72);
+    const long kids = more.Item("NODE2").ChildKeyCount();
+    EXPECT_EQ(more.Item("NODE2").GetChildKey(kids - 1), "NODE72");
+    more.Remove("NODE72");
+    EXPECT_EQ(more.Count(), 71);
+    EXPECT_EQ(more.Item("NODE2").ChildKeyCount(), kids - 1);
 }
 
 // Texts of every length are kept whole, each ended for c_str(), and stay
