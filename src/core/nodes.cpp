@@ -79,11 +79,14 @@ bool colRecordNodes::isHeaderStop(int t) {
 
 struct colRecordNodes::DeferredJoin {
     colRecordNodes block;
-    size_t base = 0;
+    size_t base = 0, count = 0;  // its ids here: base+1..base+count
     NodeKey parent;
     uint32_t* room = nullptr;
     clsRecordNode* extra = nullptr;
+    // its header and error nodes, found as it is filled when the store has
+    // listeners (`lost`: no room for them, so they are looked for again)
     std::vector<uint32_t> marks;
+    bool lost = false;
     ~DeferredJoin() {
         if (extra) freeNodes(extra);
     }
@@ -106,9 +109,7 @@ colRecordNodes& colRecordNodes::operator=(colRecordNodes&& other) noexcept {
     shrunk_ = std::exchange(other.shrunk_, false);
     countsOnly_ = std::exchange(other.countsOnly_, false);
     tops_ = std::move(other.tops_);
-    marks_ = std::move(other.marks_);
     other.tops_.clear();
-    other.marks_.clear();
     idRoom_ = std::exchange(other.idRoom_, 0);
     deferring_ = std::exchange(other.deferring_, false);
     deferred_ = std::move(other.deferred_);
@@ -144,12 +145,11 @@ colRecordNodes& colRecordNodes::operator=(colRecordNodes&& other) noexcept {
 
 void colRecordNodes::clear() {
     // blocks whose joins were put off are made first, so that every id holds a node
-    for (auto& j : deferred_) fillJoin(*j);
+    for (auto& j : deferred_) fillJoin(*j, false);
     deferred_.clear();
     heldEvents_.clear();
     deferring_ = false;
     tops_.clear();
-    marks_.clear();
     idRoom_ = 0;
     for (size_t id = added_; id >= 1; --id) slot(static_cast<long>(id)).~clsRecordNode();
     for (size_t i = 0; i < chunks_.size(); ++i) dropChunk(chunks_[i], !(shrunk_ && i + 1 == chunks_.size()));
@@ -420,7 +420,6 @@ void colRecordNodes::linkIn(clsRecordNode& ref) {
     }
     if (countsOnly_) {
         // a block: what its join needs, kept as it fills
-        if (header || error) marks_.push_back(static_cast<uint32_t>(id));
         if (ref.ParentKey.empty()) {
             tops_.push_back(static_cast<uint32_t>(id));
         } else {
@@ -585,8 +584,10 @@ void colRecordNodes::reserveJoin(colRecordNodes&& block, NodeKey parent) {
     // of memory here stays as it was.
     auto j = std::make_unique<DeferredJoin>();
     j->base = from;
+    j->count = to - from;
     j->parent = parent;
-    deferred_.reserve(deferred_.size() + 1);
+    if (deferred_.size() == deferred_.capacity())
+        deferred_.reserve(std::max<size_t>(16, 2 * deferred_.capacity()));
     // The blocks of nodes the range shares with the nodes around it are made
     // here; those wholly inside it are the join's to fill: the first with
     // `extra`, each further one with a block of the joined store's own
@@ -600,16 +601,26 @@ void colRecordNodes::reserveJoin(colRecordNodes&& block, NodeKey parent) {
     try {
         for (size_t c = chunks_.size(); c < chunks; ++c)
             if (!whole(c)) made.push_back(newChunk());
-        if (chunks > chunks_.size() && whole(chunks_.size())) j->extra = newChunk();
+        // (a block that was cut to its nodes keeps its former last block of
+        // nodes, empty, which serves)
+        if (chunks > chunks_.size() && whole(chunks_.size())) {
+            if (block.spare_.empty()) {
+                j->extra = newChunk();
+            } else {
+                j->extra = block.spare_.back();
+                block.spare_.pop_back();
+            }
+        }
         if (block.idRoom_ > 0) {
-            texts_.reserve(texts_.size() + 1);
+            if (texts_.size() == texts_.capacity()) texts_.reserve(std::max<size_t>(16, 2 * texts_.capacity()));
             auto room = std::make_unique_for_overwrite<char[]>(block.idRoom_);
             j->room = reinterpret_cast<uint32_t*>(room.get());
             texts_.push_back(std::move(room));
         }
         if (!parent.empty()) {
             ChildList& kids = Item(parent).children_;
-            kids.reserve(kids.size() + block.tops_.size());
+            if (const size_t need = kids.size() + block.tops_.size(); need > kids.capacity())
+                kids.reserve(std::max(need, 2 * kids.capacity()));
         }
     } catch (...) {
         for (clsRecordNode* c : made) freeNodes(c);
@@ -621,16 +632,18 @@ void colRecordNodes::reserveJoin(colRecordNodes&& block, NodeKey parent) {
         ChildList& kids = Item(parent).children_;
         for (uint32_t t : block.tops_) kids.push_back(static_cast<uint32_t>(from + t));
     }
-    j->marks = std::move(block.marks_);
-    block.marks_.clear();
-    block.tops_.clear();
+    // what the fill does not read goes now
+    std::vector<uint32_t>().swap(block.tops_);
+    decltype(block.shared_)().swap(block.shared_);
+    for (clsRecordNode* c : block.spare_) freeNodes(c);
+    block.spare_.clear();
     j->block = std::move(block);
     added_ = to;
     deferred_.push_back(std::move(j));
     if (NodesAdded && (from >> 14) != (to >> 14)) NodesAdded(static_cast<long>(to & ~size_t{0x3FFF}));
 }
 
-void colRecordNodes::fillJoin(DeferredJoin& j) noexcept {
+void colRecordNodes::fillJoin(DeferredJoin& j, bool marks) noexcept {
     colRecordNodes& block = j.block;
     const size_t n = block.added_;
     clsRecordNode* freed = std::exchange(j.extra, nullptr);
@@ -649,6 +662,13 @@ void colRecordNodes::fillJoin(DeferredJoin& j) noexcept {
         ref.ErrorSeverity = src.ErrorSeverity;
         ref.Relationship = src.Relationship;
         ref.NodeType = src.NodeType;
+        if (marks && !j.lost && (isHeaderType(ref.NodeType) || ref.NodeType == nodetype::Error)) {
+            try {
+                j.marks.push_back(static_cast<uint32_t>(at + 1));
+            } catch (...) {
+                j.lost = true;
+            }
+        }
         if (const size_t kids = src.children_.counted(); kids > 2) {
             ref.children_.useLentRoom(room, kids);
             room += kids + 2;
@@ -686,9 +706,10 @@ void colRecordNodes::raise(uint32_t id) {
 
 void colRecordNodes::finishJoins(unsigned threads) {
     deferring_ = false;
+    const bool listening = HeaderNodeAdded || ErrorNodeAdded;
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < deferred_.size();) fillJoin(*deferred_[i]);
+        for (size_t i; (i = next.fetch_add(1)) < deferred_.size();) fillJoin(*deferred_[i], listening);
     };
     std::vector<std::thread> helpers;
     for (size_t t = 1; t < std::min<size_t>(threads, deferred_.size()); ++t) {
@@ -708,8 +729,11 @@ void colRecordNodes::finishJoins(unsigned threads) {
     size_t h = 0;
     for (const auto& j : joins) {
         for (; h < held.size() && held[h] <= j->base; ++h) raise(held[h]);
-        if (HeaderNodeAdded || ErrorNodeAdded)
-            for (uint32_t m : j->marks) raise(static_cast<uint32_t>(j->base + m));
+        if (j->lost) {
+            for (size_t id = j->base + 1; id <= j->base + j->count; ++id) raise(static_cast<uint32_t>(id));
+        } else {
+            for (uint32_t m : j->marks) raise(m);
+        }
     }
     for (; h < held.size(); ++h) raise(held[h]);
 }

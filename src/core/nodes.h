@@ -204,6 +204,8 @@ public:
         return w_ == 0 ? 0 : (w_ >> 32) == 0 ? 1 : 2;
     }
     bool empty() const { return w_ == 0 || size() == 0; }
+    // The ids the list holds without growing.
+    size_t capacity() const { return onHeap() ? heap()[1] : 2; }
     uint32_t operator[](size_t i) const {
         if (onHeap()) return heap()[2 + i];
         return i == 0 ? static_cast<uint32_t>((w_ >> 1) & kInlineMax) : static_cast<uint32_t>(w_ >> 32);
@@ -272,7 +274,6 @@ private:
     uint32_t* heap() const { return onHeap() ? reinterpret_cast<uint32_t*>(w_ & ~kLent) : nullptr; }
     uint32_t* owned() const { return onHeap() && (w_ & kLent) == 0 ? reinterpret_cast<uint32_t*>(w_) : nullptr; }
     uint32_t* lentRoom() const { return onHeap() && (w_ & kLent) != 0 ? heap() : nullptr; }
-    size_t capacity() const { return onHeap() ? heap()[1] : 2; }
     uint64_t w_ = 0;  // 0, the ids in place (bit 0 set), or the block
 };
 
@@ -491,7 +492,7 @@ private:
     // block of nodes it needs beyond its own, which it hands on as it empties them.
     struct DeferredJoin;
     void reserveJoin(colRecordNodes&& block, NodeKey parent);
-    void fillJoin(DeferredJoin& join) noexcept;
+    void fillJoin(DeferredJoin& join, bool marks) noexcept;
     void raise(uint32_t id);
     void clear();
     // Packs what waits to be packed (with captionsMutex_ held where readers may be).
@@ -505,9 +506,9 @@ private:
     size_t removed_ = 0;
     bool shrunk_ = false;  // the last block of nodes holds only its nodes
     bool countsOnly_ = false;  // see countChildrenOnly
-    // In a store that only counts children: its nodes without a parent, its
-    // header and error nodes, and the room their child lists take once joined.
-    std::vector<uint32_t> tops_, marks_;
+    // In a store that only counts children: its nodes without a parent, and
+    // the room their child lists take once joined.
+    std::vector<uint32_t> tops_;
     size_t idRoom_ = 0;
     // Joins put off, in the order of their ids, and the nodes added
     // meanwhile whose events wait for them.
