@@ -19,6 +19,17 @@ clsRecordNode* rawNodes(size_t n) {
 }
 void freeNodes(clsRecordNode* p) { ::operator delete(p, std::align_val_t{alignof(clsRecordNode)}); }
 
+// What a node of a block appended brings along but its keys and children.
+void takeFields(clsRecordNode& to, const clsRecordNode& from) {
+    to.LoopID = from.LoopID;
+    to.RecordType = from.RecordType;
+    to.Description = from.Description;
+    to.RecordString = from.RecordString;
+    to.ErrorSeverity = from.ErrorSeverity;
+    to.Relationship = from.Relationship;
+    to.NodeType = from.NodeType;
+}
+
 // The raw captions of a pack at about this size are packed.
 constexpr size_t kCaptionPack = size_t{48} << 10;
 
@@ -549,13 +560,7 @@ void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
     for (size_t id = 1; id <= block.added_; ++id) {
         const clsRecordNode& n = block.slot(static_cast<long>(id));
         clsRecordNode& ref = newNode();
-        ref.LoopID = n.LoopID;
-        ref.RecordType = n.RecordType;
-        ref.Description = n.Description;
-        ref.RecordString = n.RecordString;
-        ref.ErrorSeverity = n.ErrorSeverity;
-        ref.Relationship = n.Relationship;
-        ref.NodeType = n.NodeType;
+        takeFields(ref, n);
         ref.ParentKey = n.ParentKey.empty() ? parent : NodeKey(base + n.ParentKey.id());
         // the children to come are counted: their list takes room beside
         // the texts, sized to them, rather than a block of the heap of its own
@@ -655,13 +660,7 @@ void colRecordNodes::fillJoin(DeferredJoin& j, bool marks) noexcept {
         const clsRecordNode& src = block.slot(static_cast<long>(id));
         clsRecordNode& ref = *new (&chunk[at & (kChunk - 1)]) clsRecordNode();
         ref.Key = NodeKey(static_cast<long>(at + 1));
-        ref.LoopID = src.LoopID;
-        ref.RecordType = src.RecordType;
-        ref.Description = src.Description;
-        ref.RecordString = src.RecordString;
-        ref.ErrorSeverity = src.ErrorSeverity;
-        ref.Relationship = src.Relationship;
-        ref.NodeType = src.NodeType;
+        takeFields(ref, src);
         if (marks && !j.lost && (isHeaderType(ref.NodeType) || ref.NodeType == nodetype::Error)) {
             try {
                 j.marks.push_back(static_cast<uint32_t>(at + 1));
