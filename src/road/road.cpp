@@ -106,7 +106,16 @@ RoadResult describeInterchange(ParseContext& ctx, segISA& isa, long released, co
         };
     }
     if (threads > 1) nodes.deferJoins();
-    r.described = isa.describeReleasing(nodes);
+    try {
+        r.described = isa.describeReleasing(nodes);
+    } catch (...) {
+        // the store the caller keeps holds every node it counts
+        try {
+            nodes.finishJoins(1);
+        } catch (...) {
+        }
+        throw;
+    }
     nodes.finishJoins(threads);
     nodes.sealCaptions();
     nodes.NodesAdded = nullptr;
