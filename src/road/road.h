@@ -31,8 +31,9 @@ struct RoadOptions {
 };
 
 // ctx.X12Version and ctx.settings must be set by the caller. The node
-// store's events fire while it is filled, on the caller's thread, as do the
-// context's messages and the progress. A progress function the caller put
+// store's events fire in the order of the nodes' ids on the caller's thread
+// (on the pool's road, once the store is filled), as do the context's
+// messages and the progress. A progress function the caller put
 // in ctx.reader hears the whole road as one bar of 1000 steps: the sets
 // read and finished to 900, then the rest of the description.
 RoadResult parseValidateDescribe(ParseContext& ctx, const std::string& path, colRecordNodes& nodes);
