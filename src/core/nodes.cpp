@@ -508,12 +508,16 @@ void colRecordNodes::resizeLastChunk(size_t room) {
     chunks_.back() = moved;
 }
 
-void colRecordNodes::releaseChunk(size_t index, size_t nodes, colRecordNodes* to) {
-    clsRecordNode* c = chunks_[index];
+clsRecordNode* colRecordNodes::emptyChunk(size_t index, size_t nodes) {
+    clsRecordNode* c = std::exchange(chunks_[index], nullptr);
     for (size_t i = 0; i < nodes; ++i) c[i].~clsRecordNode();
+    return c;
+}
+
+void colRecordNodes::releaseChunk(size_t index, size_t nodes, colRecordNodes* to) {
+    clsRecordNode* c = emptyChunk(index, nodes);
     if (to) to->spare_.push_back(c);
     else freeNodes(c);
-    chunks_[index] = nullptr;
 }
 
 void colRecordNodes::shrinkToFit() {
@@ -680,11 +684,9 @@ void colRecordNodes::fillJoin(DeferredJoin& j, bool marks) noexcept {
         }
         if ((id & (kChunk - 1)) == 0) {
             // a block of the joined store emptied: it serves the next block wholly inside
-            clsRecordNode*& done = block.chunks_[(id - 1) >> kChunkBits];
-            for (size_t i = 0; i < kChunk; ++i) done[i].~clsRecordNode();
+            clsRecordNode* done = block.emptyChunk((id - 1) >> kChunkBits, kChunk);
             if (freed) freeNodes(done);
             else freed = done;
-            done = nullptr;
         }
     }
     if (const size_t rest = n & (kChunk - 1)) block.releaseChunk(n >> kChunkBits, rest, nullptr);

@@ -482,8 +482,10 @@ private:
     // sets described ahead serve the store they join).
     clsRecordNode* newChunk();
     void dropChunk(clsRecordNode* chunk, bool full);
-    // Unmakes the first `nodes` nodes of a block and hands the block to
-    // `to`'s pool (freed when to is null).
+    // Unmakes the first `nodes` nodes of a block, takes it out of the list
+    // and gives it back.
+    clsRecordNode* emptyChunk(size_t index, size_t nodes);
+    // The same, handing the block to `to`'s pool (freed when to is null).
     void releaseChunk(size_t index, size_t nodes, colRecordNodes* to);
     // Files a node just made: its place among the live ids, its events, its parent's child list.
     void linkIn(clsRecordNode& node);

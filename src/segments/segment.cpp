@@ -841,11 +841,9 @@ Segment& Segment::keepForeign(ParseContext& ctx, std::string& rec, const std::st
     return keepAmongForeign(*this, foreign_, std::move(seg), id);
 }
 
-bool Segment::keepsRepeatOfItsStart(ParseContext& ctx, std::string& rec) {
-    if (!present() || rec != ownText()) return false;
-    const std::string id(SegmentID());
-    keepForeign(ctx, rec, id, static_cast<int>(segForeign::Kind::Repeated));
-    return true;
+void Segment::keepRepeatOfItsStart(ParseContext& ctx, std::string& rec) {
+    if (!present() || rec != ownText()) return;
+    keepForeign(ctx, rec, std::string(SegmentID()), static_cast<int>(segForeign::Kind::Repeated));
 }
 
 bool Segment::gatherForeign(colRecordStrings& data) {

@@ -547,8 +547,8 @@ protected:
     // Appends the texts of the foreign segments this loop holds.
     bool gatherForeign(colRecordStrings& data);
     // The loop's own segment written twice over (rec): kept here as a repeat
-    // with its finding, and the loop reads on; false (nothing done) otherwise.
-    bool keepsRepeatOfItsStart(ParseContext& ctx, std::string& rec);
+    // with its finding, and the loop reads on; anything else is left as it is.
+    void keepRepeatOfItsStart(ParseContext& ctx, std::string& rec);
     // A second occurrence of a single child: where the guide allows the
     // segment once in its loop, it gets its repeat finding where it stands.
     static void noteRepeat(ParseContext& ctx, Segment& child);

@@ -54,7 +54,7 @@ void segGS::parseChildren(ParseContext& ctx, std::string& rec) {
     // stands between two sets
     ctx.betweenSets = true;
     // a GS written twice over is a repeat, not an empty group ahead of this one
-    keepsRepeatOfItsStart(ctx, rec);
+    keepRepeatOfItsStart(ctx, rec);
     takeChildren(ctx, rec, kChildren);
     // what follows the group is outside every set
     ctx.betweenSets = false;

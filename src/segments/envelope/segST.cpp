@@ -69,7 +69,7 @@ void segST::parseChildren(ParseContext& ctx, std::string& rec) {
     ctx.setKey = fncGuideSetKey(ST01, TransmissionTypeCode);
     // an ST written twice over is a repeat: the set keeps it and reads on
     // (the next ST would start a set, leaving this one empty)
-    keepsRepeatOfItsStart(ctx, rec);
+    keepRepeatOfItsStart(ctx, rec);
     // after the SE the set takes nothing: what stands before the next ST or
     // GE is kept by the group with its finding
     loopOver(ctx, rec, [&](const std::string& id) {
