@@ -65,13 +65,13 @@ long NodeKey::idOf(std::string_view key) {
 
 void clsRecordNode::RemoveChildKeyByIdx(long prmINDEX) {
     if (prmINDEX < 0 || prmINDEX >= ChildKeyCount()) return;
-    children_.erase(static_cast<size_t>(prmINDEX));
+    children_.erase(self(), static_cast<size_t>(prmINDEX));
 }
 
 void clsRecordNode::RemoveChildKeyByVal(std::string_view prmVALUE) {
     const long id = NodeKey::idOf(prmVALUE);
     if (id == 0) return;
-    children_.eraseValue(static_cast<uint32_t>(id));
+    children_.eraseValue(self(), static_cast<uint32_t>(id));
 }
 
 bool colRecordNodes::isHeaderType(int t) {
@@ -434,12 +434,16 @@ void colRecordNodes::linkIn(clsRecordNode& ref) {
         if (ref.ParentKey.empty()) {
             tops_.push_back(static_cast<uint32_t>(id));
         } else {
-            ChildList& kids = Item(ref.ParentKey).children_;
-            kids.countOne();
-            if (const size_t n = kids.counted(); n > 2) idRoom_ += (n == 3 ? 5 : 1) * sizeof(uint32_t);
+            clsRecordNode& parent = Item(ref.ParentKey);
+            ChildList& kids = parent.children_;
+            const bool fitted = ChildList::fitInWord(kids.counted(), kids.farthest());
+            kids.countOne(parent.self(), static_cast<uint32_t>(id));
+            if (const size_t n = kids.counted(); !ChildList::fitInWord(n, kids.farthest()))
+                idRoom_ += (fitted ? n + 2 : 1) * sizeof(uint32_t);
         }
     } else if (!ref.ParentKey.empty()) {
-        Item(ref.ParentKey).children_.push_back(static_cast<uint32_t>(id));
+        clsRecordNode& parent = Item(ref.ParentKey);
+        parent.children_.push_back(parent.self(), static_cast<uint32_t>(id));
     }
     if ((id & 0x3FFF) == 0 && NodesAdded) NodesAdded(id);
 }
@@ -566,9 +570,10 @@ void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
         clsRecordNode& ref = newNode();
         takeFields(ref, n);
         ref.ParentKey = n.ParentKey.empty() ? parent : NodeKey(base + n.ParentKey.id());
-        // the children to come are counted: their list takes room beside
-        // the texts, sized to them, rather than a block of the heap of its own
-        if (const size_t kids = block.countsOnly_ ? n.children_.counted() : n.children_.size(); kids > 2)
+        // the children to come are counted: a list that does not stand in
+        // the node's word takes room beside the texts, sized to them, rather
+        // than a block of the heap of its own
+        if (const auto [kids, far] = block.countedChildren(n); !ChildList::fitInWord(kids, far))
             ref.children_.useLentRoom(roomForIds(kids), kids);
         linkIn(ref);
         // each block of nodes of the other store is done with at once, and
@@ -581,6 +586,17 @@ void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
     block.added_ = 0;
     block.shrunk_ = false;
     block = colRecordNodes();
+}
+
+std::pair<size_t, uint64_t> colRecordNodes::countedChildren(const clsRecordNode& n) const {
+    if (countsOnly_) return {n.children_.counted(), n.children_.farthest()};
+    uint64_t far = 0;
+    const uint32_t self = n.self();
+    for (size_t i = 0; i < n.children_.size(); ++i) {
+        const uint32_t id = n.children_.at(self, i);
+        far = std::max<uint64_t>(far, id >= self ? id - self : 0xFFFFFFFFu);
+    }
+    return {n.children_.size(), far};
 }
 
 void colRecordNodes::reserveJoin(colRecordNodes&& block, NodeKey parent) {
@@ -627,9 +643,10 @@ void colRecordNodes::reserveJoin(colRecordNodes&& block, NodeKey parent) {
             texts_.push_back(std::move(room));
         }
         if (!parent.empty()) {
-            ChildList& kids = Item(parent).children_;
+            clsRecordNode& p = Item(parent);
+            ChildList& kids = p.children_;
             if (const size_t need = kids.size() + block.tops_.size(); need > kids.capacity())
-                kids.reserve(std::max(need, 2 * kids.capacity()));
+                kids.reserve(p.self(), std::max(need, 2 * kids.capacity()));
         }
     } catch (...) {
         for (clsRecordNode* c : made) freeNodes(c);
@@ -638,8 +655,8 @@ void colRecordNodes::reserveJoin(colRecordNodes&& block, NodeKey parent) {
     for (size_t c = chunks_.size(), k = 0; c < chunks; ++c) chunks_.push_back(whole(c) ? nullptr : made[k++]);
     // the top nodes go under parent now, in the order they would have
     if (!parent.empty()) {
-        ChildList& kids = Item(parent).children_;
-        for (uint32_t t : block.tops_) kids.push_back(static_cast<uint32_t>(from + t));
+        clsRecordNode& p = Item(parent);
+        for (uint32_t t : block.tops_) p.children_.push_back(p.self(), static_cast<uint32_t>(from + t));
     }
     // what the fill does not read goes now
     std::vector<uint32_t>().swap(block.tops_);
@@ -672,7 +689,7 @@ void colRecordNodes::fillJoin(DeferredJoin& j, bool marks) noexcept {
                 j.lost = true;
             }
         }
-        if (const size_t kids = src.children_.counted(); kids > 2) {
+        if (const size_t kids = src.children_.counted(); !ChildList::fitInWord(kids, src.children_.farthest())) {
             ref.children_.useLentRoom(room, kids);
             room += kids + 2;
         }
@@ -680,7 +697,8 @@ void colRecordNodes::fillJoin(DeferredJoin& j, bool marks) noexcept {
             ref.ParentKey = j.parent;  // listed under it already
         } else {
             ref.ParentKey = NodeKey(static_cast<long>(j.base + src.ParentKey.id()));
-            slot(ref.ParentKey.id()).children_.push_back(static_cast<uint32_t>(at + 1));
+            clsRecordNode& parent = slot(ref.ParentKey.id());
+            parent.children_.push_back(parent.self(), static_cast<uint32_t>(at + 1));
         }
         if ((id & (kChunk - 1)) == 0) {
             // a block of the joined store emptied: it serves the next block wholly inside
@@ -746,7 +764,7 @@ void colRecordNodes::Remove(std::string_view key) {
     std::vector<uint32_t> order{static_cast<uint32_t>(n.id())};
     for (size_t i = 0; i < order.size(); ++i)
         if (clsRecordNode* c = find(NodeKey(order[i])))
-            for (size_t k = 0; k < c->children_.size(); ++k) order.push_back(c->children_[k]);
+            for (size_t k = 0; k < c->children_.size(); ++k) order.push_back(c->children_.at(c->self(), k));
     if (clsRecordNode* parent = find(n.ParentKey)) parent->RemoveChildKeyByVal(n.Key.str());
     if (removed_ == 0) {
         live_.resize(added_);

@@ -3,6 +3,7 @@
 // live by value, addressed by their integer id; parent and children are ids.
 // The key text of a node ("NODE" and its id) is made only where a caller
 // asks for it. Header nodes and error rows are announced as they are added.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -170,21 +171,29 @@ private:
     uint64_t w_ = 0;
 };
 
-// The child ids of a node, in one word: none, or up to two ids standing in
-// the word itself (the first in bits 1-31 with bit 0 set, the second in
-// bits 32-63), or a block holding the ids with their count and room at its
-// head. Most nodes have no child or one or two. The block is the list's own
-// on the heap, or (bit 1 set) room its store lent it for good, sized when
-// the number of children is known; a list that outgrows lent room moves to
-// the heap.
+// The child ids of a node, in one word: none; or up to seven ids standing
+// in the word itself, each as its distance past the id of the node the list
+// belongs to (`self`: children come after their parent, mostly close by, as
+// a claim's lines come a few ids after the claim); or a block holding the
+// ids with their count and room at its head, once they no longer fit. The
+// block is the list's own on the heap, or (bit 1 set) room its store lent it
+// for good, sized when the number of children is known; a list that
+// outgrows lent room moves to the heap.
+//
+// In the word: bit 0 set, the number of ids in bits 1-3, and the distances
+// from bit 4 on, each as wide as the 60 bits share out among them (one id:
+// 60 bits, two: 30 each, seven: 8 each). A list that counts (a store that
+// only counts children, see colRecordNodes::countChildrenOnly) keeps there
+// instead the number in bits 1-31 and the farthest distance in bits 32-63.
 class ChildList {
 public:
     ChildList() = default;
     ~ChildList() { std::free(owned()); }
     ChildList(const ChildList& o) : w_(o.onHeap() ? 0 : o.w_) {
         if (!o.onHeap()) return;
-        reserve(o.size());
-        for (size_t i = 0; i < o.size(); ++i) push_back(o[i]);
+        reserveBlock(o.size());
+        std::memcpy(heap() + 2, o.heap() + 2, o.size() * sizeof(uint32_t));
+        heap()[0] = static_cast<uint32_t>(o.size());
     }
     ChildList& operator=(const ChildList& o) {
         if (this != &o) {
@@ -199,82 +208,136 @@ public:
         return *this;
     }
 
+    // The most ids the word holds.
+    static constexpr size_t kInWord = 7;
+
     size_t size() const {
         if (onHeap()) return heap()[0];
-        return w_ == 0 ? 0 : (w_ >> 32) == 0 ? 1 : 2;
+        return w_ == 0 ? 0 : (w_ >> 1) & 7;
     }
-    bool empty() const { return w_ == 0 || size() == 0; }
-    // The ids the list holds without growing.
-    size_t capacity() const { return onHeap() ? heap()[1] : 2; }
-    uint32_t operator[](size_t i) const {
+    bool empty() const { return size() == 0; }
+    // Whether the ids stand in the word (no block).
+    bool inWord() const { return !onHeap(); }
+    // The ids the list holds without growing (the word: those it holds).
+    size_t capacity() const { return onHeap() ? heap()[1] : size(); }
+    uint32_t at(uint32_t self, size_t i) const {
         if (onHeap()) return heap()[2 + i];
-        return i == 0 ? static_cast<uint32_t>((w_ >> 1) & kInlineMax) : static_cast<uint32_t>(w_ >> 32);
+        const int w = width(size());
+        return self + static_cast<uint32_t>((w_ >> (4 + i * w)) & mask(w));
     }
-    void push_back(uint32_t id) {
+    void push_back(uint32_t self, uint32_t id) {
         const size_t n = size();
-        if (!onHeap() && n < 2 && id <= kInlineMax) {
-            w_ = n == 0 ? (uint64_t{id} << 1) | 1 : w_ | (uint64_t{id} << 32);
-            return;
+        if (!onHeap()) {
+            uint32_t ids[kInWord];
+            read(self, ids);
+            if (n < kInWord) {
+                ids[n] = id;
+                if (write(self, ids, n + 1)) return;
+            }
+            moveToBlock(ids, n, n < 2 ? 4 : 2 * n);
+        } else if (n == capacity()) {
+            reserveBlock(n < 2 ? 4 : 2 * n);
         }
-        if (!onHeap() || n == capacity()) reserve(n < 4 ? 4 : n * 2);
         uint32_t* p = heap();
         p[2 + p[0]++] = id;
     }
-    // Room for n ids; the ids stay.
-    void reserve(size_t n) {
-        if (n <= capacity()) return;
-        const size_t was = size();
-        uint32_t first = was > 0 ? (*this)[0] : 0, second = was > 1 ? (*this)[1] : 0;
-        const uint32_t* lent = lentRoom();
-        auto* grown = static_cast<uint32_t*>(std::realloc(owned(), (n + 2) * sizeof(uint32_t)));
-        if (!grown) throw std::bad_alloc();
-        if (lent) {  // the ids move out of the lent room, which stays the store's
-            std::memcpy(grown, lent, (was + 2) * sizeof(uint32_t));
-        } else if (!onHeap()) {  // the ids that stood in the word move to the block
-            grown[0] = static_cast<uint32_t>(was);
-            grown[2] = first;
-            grown[3] = second;
-        }
-        grown[1] = static_cast<uint32_t>(n);
-        w_ = reinterpret_cast<uintptr_t>(grown);
+    // Room for n ids; the ids stay. A list in the word moves to a block.
+    void reserve(uint32_t self, size_t n) {
+        if (onHeap()) return reserveBlock(n);
+        if (n <= size()) return;
+        uint32_t ids[kInWord];
+        const size_t was = read(self, ids);
+        moveToBlock(ids, was, n);
     }
-    // Takes room for n ids (more than fit in the word) that is not the
-    // list's own: room[0..n+1], 4-byte aligned, valid as long as the list.
-    // Only for a list without children.
+    // Whether n ids, the farthest `farthest` past self, stand in the word.
+    static bool fitInWord(size_t n, uint64_t farthest) {
+        return n <= kInWord && (n == 0 || farthest <= mask(width(n)));
+    }
+    // Takes room for n ids that is not the list's own: room[0..n+1],
+    // 4-byte aligned, valid as long as the list. Only for a list without
+    // children.
     void useLentRoom(uint32_t* room, size_t n) {
         room[0] = 0;
         room[1] = static_cast<uint32_t>(n);
         w_ = reinterpret_cast<uintptr_t>(room) | kLent;
     }
-    void erase(size_t i) {
+    void erase(uint32_t self, size_t i) {
         const size_t n = size();
         if (i >= n) return;
         if (onHeap()) {
             uint32_t* p = heap();
             std::memmove(p + 2 + i, p + 3 + i, (n - i - 1) * sizeof(uint32_t));
             --p[0];
-        } else {
-            const uint32_t rest = n == 2 ? (*this)[1 - i] : 0;
-            w_ = rest ? (uint64_t{rest} << 1) | 1 : 0;
+            return;
         }
+        uint32_t ids[kInWord];
+        read(self, ids);
+        std::memmove(ids + i, ids + i + 1, (n - i - 1) * sizeof(uint32_t));
+        write(self, ids, n - 1);  // (fewer ids have more room each)
     }
-    // For a store that only counts children (colRecordNodes::countChildrenOnly):
-    // one child more, and how many; the word then holds only the count.
-    void countOne() { w_ = ((counted() + 1) << 1) | 1; }
-    size_t counted() const { return static_cast<size_t>(w_ >> 1); }
-    void eraseValue(uint32_t id) {
+    void eraseValue(uint32_t self, uint32_t id) {
         for (size_t i = size(); i-- > 0;)
-            if ((*this)[i] == id) erase(i);
+            if (at(self, i) == id) erase(self, i);
     }
 
+    // For a store that only counts children: one child more.
+    void countOne(uint32_t self, uint32_t id) {
+        const uint64_t far = id >= self ? id - self : 0xFFFFFFFFu;  // (before self: never in the word)
+        w_ = (std::max(farthest(), far) << 32) | ((counted() + 1) << 1) | 1;
+    }
+    size_t counted() const { return static_cast<size_t>((w_ >> 1) & 0x7FFFFFFF); }
+    uint64_t farthest() const { return w_ >> 32; }
+
 private:
-    static constexpr uint32_t kInlineMax = 0x7FFFFFFF;
     static constexpr uintptr_t kLent = 2;
+    static constexpr int width(size_t n) { return n == 0 ? 0 : static_cast<int>(60 / n); }
+    static constexpr uint64_t mask(int w) { return (uint64_t{1} << w) - 1; }
     bool onHeap() const { return w_ != 0 && (w_ & 1) == 0; }
     uint32_t* heap() const { return onHeap() ? reinterpret_cast<uint32_t*>(w_ & ~kLent) : nullptr; }
     uint32_t* owned() const { return onHeap() && (w_ & kLent) == 0 ? reinterpret_cast<uint32_t*>(w_) : nullptr; }
     uint32_t* lentRoom() const { return onHeap() && (w_ & kLent) != 0 ? heap() : nullptr; }
-    uint64_t w_ = 0;  // 0, the ids in place (bit 0 set), or the block
+    // The ids of a list in the word; answers how many.
+    size_t read(uint32_t self, uint32_t* ids) const {
+        const size_t n = size();
+        for (size_t i = 0; i < n; ++i) ids[i] = at(self, i);
+        return n;
+    }
+    // Puts n ids in the word if they fit there; otherwise changes nothing.
+    bool write(uint32_t self, const uint32_t* ids, size_t n) {
+        if (n == 0) {
+            w_ = 0;
+            return true;
+        }
+        const int w = width(n);
+        uint64_t word = (uint64_t{n} << 1) | 1;
+        for (size_t i = 0; i < n; ++i) {
+            if (ids[i] < self || ids[i] - self > mask(w)) return false;
+            word |= uint64_t{ids[i] - self} << (4 + i * w);
+        }
+        w_ = word;
+        return true;
+    }
+    void moveToBlock(const uint32_t* ids, size_t n, size_t room) {
+        auto* block = static_cast<uint32_t*>(std::malloc((room + 2) * sizeof(uint32_t)));
+        if (!block) throw std::bad_alloc();
+        block[0] = static_cast<uint32_t>(n);
+        block[1] = static_cast<uint32_t>(room);
+        if (n > 0) std::memcpy(block + 2, ids, n * sizeof(uint32_t));
+        w_ = reinterpret_cast<uintptr_t>(block);
+    }
+    // A list in a block: room for n ids.
+    void reserveBlock(size_t n) {
+        if (onHeap() && n <= capacity()) return;
+        if (!onHeap()) return moveToBlock(nullptr, 0, n);
+        const uint32_t* lent = lentRoom();
+        const size_t was = size();
+        auto* grown = static_cast<uint32_t*>(std::realloc(owned(), (n + 2) * sizeof(uint32_t)));
+        if (!grown) throw std::bad_alloc();
+        if (lent) std::memcpy(grown, lent, (was + 2) * sizeof(uint32_t));  // the lent room stays the store's
+        grown[1] = static_cast<uint32_t>(n);
+        w_ = reinterpret_cast<uintptr_t>(grown);
+    }
+    uint64_t w_ = 0;  // 0, the ids in the word (bit 0 set), or the block
 };
 
 class clsRecordNode {
@@ -300,14 +363,14 @@ private:
 public:
     long ChildKeyCount() const { return static_cast<long>(children_.size()); }
     long AddChildKey(std::string_view prmKEY) {
-        children_.push_back(static_cast<uint32_t>(NodeKey::idOf(prmKEY)));
+        children_.push_back(self(), static_cast<uint32_t>(NodeKey::idOf(prmKEY)));
         return static_cast<long>(children_.size()) - 1;
     }
     std::string GetChildKey(long prmINDEX) const { return childKey(prmINDEX).str(); }
     // The child at a 0-based index; the empty key outside the list.
     NodeKey childKey(long prmINDEX) const {
         if (prmINDEX < 0 || prmINDEX >= ChildKeyCount()) return {};
-        return NodeKey(children_[static_cast<size_t>(prmINDEX)]);
+        return NodeKey(children_.at(self(), static_cast<size_t>(prmINDEX)));
     }
     void RemoveChildKeyByIdx(long prmINDEX);
     void RemoveChildKeyByVal(std::string_view prmVALUE);
@@ -317,6 +380,8 @@ public:
 
 private:
     friend class colRecordNodes;
+    // (the id the list reads its ids in the word against)
+    uint32_t self() const { return static_cast<uint32_t>(Key.id()); }
 };
 
 // (a node's size is what the store's memory is made of)
@@ -495,6 +560,9 @@ private:
     struct DeferredJoin;
     void reserveJoin(colRecordNodes&& block, NodeKey parent);
     void fillJoin(DeferredJoin& join, bool marks) noexcept;
+    // How many children a node of this store has, and the farthest past it
+    // (whether the store counts them or lists them).
+    std::pair<size_t, uint64_t> countedChildren(const clsRecordNode& n) const;
     void raise(uint32_t id);
     void clear();
     // Packs what waits to be packed (with captionsMutex_ held where readers may be).

@@ -145,8 +145,8 @@ TEST(NodeStore, AppendedBlockReadsAsAddedInPlace) {
 
 namespace {
 // A block as a set's nodes make one: a top node, nodes below it and below
-// one another (some with many children), header and error rows, a trailer
-// beside the top node.
+// one another (some with many children, one with a few far apart), header
+// and error rows, a trailer beside the top node.
 colRecordNodes setBlock(int size, int seed) {
     colRecordNodes b;
     b.countChildrenOnly();
@@ -154,7 +154,7 @@ colRecordNodes setBlock(int size, int seed) {
     b.Add("ST*837*" + std::to_string(seed) + "~", "ST  Set", NodeKey(), nodetype::TransactionSet, "ST", 4,
           kSeverityNone, "", "H_TS");
     for (int i = 2; i < size; ++i) {
-        const long parent = i % 5 == 0 ? 1 : std::max(1, i - 1 - (i + seed) % 3);
+        const long parent = i % 200 == 0 ? 3 : i % 5 == 0 ? 1 : std::max(1, i - 1 - (i + seed) % 3);
         const int type = i % 9 == 0 ? nodetype::Error : i % 4 == 0 ? nodetype::Claim : nodetype::Segment;
         b.Add("X*" + std::to_string(i) + "~", "X  " + std::to_string(i * seed), NodeKey(parent), type, "X", 4,
               kSeverityNone, i % 6 == 0 ? "Errors Detected" : "", "L" + std::to_string(i % 4));
@@ -375,73 +375,94 @@ TEST(NodeStore, FileHeldOutlivesReaderAndBlocks) {
 }
 
 // A child list holds its ids in order through every change, whether they
-// stand in its own word (up to two small ids) or in a block of the heap,
-// and a copy is a list of its own.
+// stand in its own word (up to seven, each close enough past the node's own
+// id) or in a block of the heap, and a copy is a list of its own.
 TEST(NodeStore, ChildListKeepsItsIdsInEveryForm) {
-    constexpr uint32_t big = 0x80000005u;  // too large to stand in the word
+    constexpr uint32_t self = 1000;
     struct Case {
         const char* name;
         std::vector<uint32_t> added;
+        bool inWord;  // where the added ids stand
         std::vector<long> erased;  // indexes erased, one after the other
         std::vector<uint32_t> left;
     };
     const std::vector<Case> cases{
-        {"none", {}, {0}, {}},
-        {"one", {7}, {}, {7}},
-        {"one erased", {7}, {0}, {}},
-        {"two", {7, 9}, {}, {7, 9}},
-        {"two, first erased", {7, 9}, {0}, {9}},
-        {"two, second erased", {7, 9}, {1}, {7}},
-        {"two, both erased, out of range kept", {7, 9}, {1, 5, 0}, {}},
-        {"three", {7, 9, 11}, {}, {7, 9, 11}},
-        {"three, middle erased", {7, 9, 11}, {1}, {7, 11}},
-        {"many", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 7}, {2, 3, 4, 5, 6, 7, 8}},
-        {"a large id first", {big, 3}, {}, {big, 3}},
-        {"a large id second", {3, big}, {0}, {big}},
-        {"the largest id in the word", {0x7FFFFFFFu, 0xFFFFFFFFu}, {}, {0x7FFFFFFFu, 0xFFFFFFFFu}},
+        {"none", {}, true, {0}, {}},
+        {"one", {1007}, true, {}, {1007}},
+        {"one erased", {1007}, true, {0}, {}},
+        {"two", {1007, 1009}, true, {}, {1007, 1009}},
+        {"two, first erased", {1007, 1009}, true, {0}, {1009}},
+        {"two, second erased", {1007, 1009}, true, {1}, {1007}},
+        {"two, both erased, out of range kept", {1007, 1009}, true, {1, 5, 0}, {}},
+        {"three, middle erased", {1007, 1009, 1011}, true, {1}, {1007, 1011}},
+        {"seven close by", {1001, 1002, 1010, 1011, 1020, 1100, 1255}, true, {3, 0}, {1002, 1010, 1020, 1100, 1255}},
+        {"seven, one too far", {1001, 1002, 1010, 1011, 1020, 1100, 1256}, false, {6}, {1001, 1002, 1010, 1011, 1020, 1100}},
+        {"eight", {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008}, false, {0, 6}, {1002, 1003, 1004, 1005, 1006, 1007}},
+        {"one as far as an id goes", {0xFFFFFFFFu}, true, {}, {0xFFFFFFFFu}},
+        {"two, the second too far", {1001, self + (1u << 30)}, false, {0}, {self + (1u << 30)}},
+        {"an id before the node's own", {1003, 999}, false, {}, {1003, 999}},
+        {"the node's own id", {1000}, true, {}, {1000}},
     };
     auto ids = [](const ChildList& l) {
         std::vector<uint32_t> out;
-        for (size_t i = 0; i < l.size(); ++i) out.push_back(l[i]);
+        for (size_t i = 0; i < l.size(); ++i) out.push_back(l.at(self, i));
         return out;
     };
     for (const Case& c : cases) {
         ChildList l;
-        for (uint32_t id : c.added) l.push_back(id);
+        for (uint32_t id : c.added) l.push_back(self, id);
+        EXPECT_EQ(l.inWord(), c.inWord) << c.name;
         const ChildList before = l;
-        for (long i : c.erased) l.erase(static_cast<size_t>(i));
+        for (long i : c.erased) l.erase(self, static_cast<size_t>(i));
         EXPECT_EQ(ids(l), c.left) << c.name;
         EXPECT_EQ(l.empty(), c.left.empty()) << c.name;
         EXPECT_EQ(ids(before), c.added) << c.name;  // the copy kept what it had
         ChildList moved = std::move(l);
         EXPECT_EQ(ids(moved), c.left) << c.name;
-        moved.push_back(42);  // and takes more after the changes
-        EXPECT_EQ(moved[moved.size() - 1], 42u) << c.name;
+        moved.push_back(self, 4242);  // and takes more after the changes
+        EXPECT_EQ(moved.at(self, moved.size() - 1), 4242u) << c.name;
         ChildList grown;
-        grown.reserve(c.added.size());
-        for (uint32_t id : c.added) grown.push_back(id);
-        grown.eraseValue(c.added.empty() ? 0 : c.added[0]);
-        if (!c.added.empty()) EXPECT_EQ(ids(grown), std::vector<uint32_t>(c.added.begin() + 1, c.added.end())) << c.name;
-        if (c.added.size() <= 2) continue;
+        grown.push_back(self, 1001);
+        grown.reserve(self, c.added.size() + 2);  // into a block, the id kept
+        for (uint32_t id : c.added) grown.push_back(self, id);
+        grown.eraseValue(self, 1001);
+        std::vector<uint32_t> rest;
+        for (uint32_t id : c.added)
+            if (id != 1001) rest.push_back(id);
+        EXPECT_EQ(ids(grown), rest) << c.name;
+        if (c.added.empty()) continue;
         // in room lent to it, sized to its ids: read and changed in place,
         // copied into a list of its own, and moved to the heap once it
         // outgrows the room, which it never frees
         std::vector<uint32_t> room(c.added.size() + 2, 0xDEADBEEFu);
         ChildList lent;
         lent.useLentRoom(room.data(), c.added.size());
-        for (uint32_t id : c.added) lent.push_back(id);
+        for (uint32_t id : c.added) lent.push_back(self, id);
         const ChildList copy = lent;
-        for (long i : c.erased) lent.erase(static_cast<size_t>(i));
+        for (long i : c.erased) lent.erase(self, static_cast<size_t>(i));
         EXPECT_EQ(ids(lent), c.left) << c.name << " (lent)";
         std::vector<uint32_t> more = c.left;
-        for (uint32_t id = 100; more.size() <= c.added.size(); ++id) {
-            lent.push_back(id);
+        for (uint32_t id = 1100; more.size() <= c.added.size(); ++id) {
+            lent.push_back(self, id);
             more.push_back(id);
         }
         room.assign(room.size(), 0);  // the list no longer reads its room
         EXPECT_EQ(ids(lent), more) << c.name << " (lent)";
         EXPECT_EQ(ids(copy), c.added) << c.name << " (lent, copied)";
     }
+    // However many ids, the word holds them exactly as far as the rule says.
+    for (size_t n = 2; n <= ChildList::kInWord; ++n) {
+        const uint64_t widest = (uint64_t{1} << (60 / n)) - 1;
+        for (uint64_t last : {widest, widest + 1}) {
+            ChildList l;
+            for (size_t i = 1; i < n; ++i) l.push_back(self, self + static_cast<uint32_t>(i));
+            l.push_back(self, static_cast<uint32_t>(self + last));
+            EXPECT_EQ(l.inWord(), ChildList::fitInWord(n, last)) << n << " ids, the last " << last << " past";
+            EXPECT_EQ(l.inWord(), last == widest) << n;
+            EXPECT_EQ(l.at(self, n - 1), static_cast<uint32_t>(self + last)) << n;
+        }
+    }
+    EXPECT_FALSE(ChildList::fitInWord(ChildList::kInWord + 1, 1));
 }
 
 // A store that packs its captions reads every caption back through
