@@ -6,10 +6,13 @@
 // or std::shared_ptr where one object may stand in two collections.
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <new>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/errors.h"
@@ -39,21 +42,29 @@ public:
     Collection() = default;
     Collection(const Collection&) = delete;
     Collection& operator=(const Collection&) = delete;
-    Collection(Collection&&) noexcept = default;
-    Collection& operator=(Collection&&) noexcept = default;
+    Collection(Collection&& o) noexcept : head_(std::exchange(o.head_, nullptr)) {}
+    Collection& operator=(Collection&& o) noexcept {
+        if (this != &o) {
+            Collection gone(std::move(*this));
+            head_ = std::exchange(o.head_, nullptr);
+        }
+        return *this;
+    }
     ~Collection() {
+        if (!head_) return;
         // release from the back so deep chains of owners unwind one level at a time
-        while (!items_.empty()) items_.pop_back();
+        while (head_->count > 0) items()[--head_->count].~Ptr();
+        freeHead();
     }
 
-    long Count() const { return static_cast<long>(items_.size()); }
-    bool empty() const { return items_.empty(); }
+    long Count() const { return head_ ? static_cast<long>(head_->count) : 0; }
+    bool empty() const { return Count() == 0; }
 
     // 1-based position; out of range raises error 9.
     T& Item(long position) const {
-        if (position < 1 || position > Count() || !items_[static_cast<size_t>(position - 1)])
+        if (position < 1 || position > Count() || !items()[position - 1])
             throw VelmoraError(err::OutOfRange, "Collection", "Subscript out of range");
-        return *items_[static_cast<size_t>(position - 1)];
+        return *items()[position - 1];
     }
     // By key; a key that is not present raises error 5.
     T& Item(std::string_view key) const {
@@ -64,14 +75,15 @@ public:
     // The item under a key, or nullptr. A few keys are searched in place; a
     // hash index is built once a collection holds many.
     T* find(std::string_view key) const {
-        if (!keys_) return nullptr;
-        if (keys_->index) {
-            auto it = keys_->index->find(foldKey(key));
-            return it == keys_->index->end() ? nullptr : it->second;
+        const Keys* keys = head_ ? head_->keys.get() : nullptr;
+        if (!keys) return nullptr;
+        if (keys->index) {
+            auto it = keys->index->find(foldKey(key));
+            return it == keys->index->end() ? nullptr : it->second;
         }
-        const auto& k = keys_->itemKeys;
+        const auto& k = keys->itemKeys;
         for (size_t i = 0; i < k.size(); ++i)
-            if (sameFolded(k[i], key)) return items_[i].get();
+            if (sameFolded(k[i], key)) return items()[i].get();
         return nullptr;
     }
     bool hasKey(std::string_view key) const { return find(key) != nullptr; }
@@ -80,19 +92,23 @@ public:
     // present raises error 457 and leaves the collection unchanged.
     T& Add(Ptr item, std::string_view sKey = {}) {
         T* raw = item.get();
+        if (!sKey.empty() && find(sKey))
+            throw VelmoraError(err::DuplicateKey, "Collection", "This key is already associated with an element of this collection");
+        const size_t n = static_cast<size_t>(Count());
+        if (!head_ || n == head_->room) grow(n < 2 ? 2 : 2 * n);
+        std::unique_ptr<Keys>& keys = head_->keys;
         if (!sKey.empty()) {
-            if (find(sKey))
-                throw VelmoraError(err::DuplicateKey, "Collection", "This key is already associated with an element of this collection");
-            if (!keys_) keys_ = std::make_unique<Keys>();
-            keys_->itemKeys.resize(items_.size());
-            keys_->itemKeys.emplace_back(sKey);
-            ++keys_->keyed;
-            if (keys_->index) keys_->index->emplace(foldKey(sKey), raw);
-        } else if (keys_ && !keys_->itemKeys.empty()) {
-            keys_->itemKeys.emplace_back();
+            if (!keys) keys = std::make_unique<Keys>();
+            keys->itemKeys.resize(n);
+            keys->itemKeys.emplace_back(sKey);
+            ++keys->keyed;
+            if (keys->index) keys->index->emplace(foldKey(sKey), raw);
+        } else if (keys && !keys->itemKeys.empty()) {
+            keys->itemKeys.emplace_back();
         }
-        items_.push_back(std::move(item));
-        if (keys_ && !keys_->index && keys_->keyed > kIndexFrom) buildIndex();
+        new (items() + n) Ptr(std::move(item));
+        ++head_->count;
+        if (keys && !keys->index && keys->keyed > kIndexFrom) buildIndex();
         return *raw;
     }
 
@@ -100,23 +116,30 @@ public:
         if (position < 1 || position > Count())
             throw VelmoraError(err::OutOfRange, "Collection", "Subscript out of range");
         size_t i = static_cast<size_t>(position - 1);
-        if (keys_ && i < keys_->itemKeys.size()) {
-            auto& k = keys_->itemKeys;
+        if (Keys* keys = head_->keys.get(); keys && i < keys->itemKeys.size()) {
+            auto& k = keys->itemKeys;
             if (!k[i].empty()) {
-                --keys_->keyed;
-                if (keys_->index) keys_->index->erase(foldKey(k[i]));
+                --keys->keyed;
+                if (keys->index) keys->index->erase(foldKey(k[i]));
             }
             k.erase(k.begin() + static_cast<long>(i));
         }
-        items_.erase(items_.begin() + static_cast<long>(i));
+        Ptr gone = std::move(items()[i]);
+        std::move(items() + i + 1, items() + head_->count, items() + i);
+        items()[--head_->count].~Ptr();
     }
     void Remove(std::string_view key) {
         T* p = find(key);
         if (!p) throw VelmoraError(err::InvalidArgument, "Collection", "Invalid procedure call or argument");
-        for (size_t i = 0; i < items_.size(); ++i)
-            if (items_[i].get() == p) { Remove(static_cast<long>(i + 1)); return; }
+        for (long i = 1; i <= Count(); ++i)
+            if (items()[i - 1].get() == p) { Remove(i); return; }
     }
-    void Clear() { items_.clear(); keys_.reset(); }
+    void Clear() {
+        if (!head_) return;
+        std::destroy_n(items(), head_->count);
+        head_->count = 0;
+        freeHead();
+    }
     // Takes the item at a position out but keeps its place: Count still
     // counts it, iteration passes over it, and Item there raises error 9.
     // For a collection whose owner lets go of items it has done with.
@@ -124,26 +147,27 @@ public:
         if (position < 1 || position > Count())
             throw VelmoraError(err::OutOfRange, "Collection", "Subscript out of range");
         const size_t i = static_cast<size_t>(position - 1);
-        if (keys_ && i < keys_->itemKeys.size() && !keys_->itemKeys[i].empty()) {
-            --keys_->keyed;
-            if (keys_->index) keys_->index->erase(foldKey(keys_->itemKeys[i]));
-            keys_->itemKeys[i].clear();
+        if (Keys* keys = head_->keys.get(); keys && i < keys->itemKeys.size() && !keys->itemKeys[i].empty()) {
+            --keys->keyed;
+            if (keys->index) keys->index->erase(foldKey(keys->itemKeys[i]));
+            keys->itemKeys[i].clear();
         }
-        return std::move(items_[i]);
+        return std::move(items()[i]);
     }
 
-    // The pointer at a 1-based position (shared ownership collections hand it on).
+    // The pointer at a 1-based position (shared ownership collections hand
+    // it on); the pointers stand one after another.
     const Ptr& pointerAt(long position) const {
         if (position < 1 || position > Count())
             throw VelmoraError(err::OutOfRange, "Collection", "Subscript out of range");
-        return items_[static_cast<size_t>(position - 1)];
+        return items()[position - 1];
     }
-    T* last() const { return items_.empty() ? nullptr : items_.back().get(); }
+    T* last() const { return empty() ? nullptr : items()[Count() - 1].get(); }
 
     // Enumeration in position order (NewEnum).
     // (passes over places whose item was taken out)
     struct iterator {
-        typename std::vector<Ptr>::const_iterator it, end;
+        const Ptr *it, *end;
         T& operator*() const { return **it; }
         T* operator->() const { return it->get(); }
         iterator& operator++() {
@@ -158,30 +182,63 @@ public:
         }
     };
     iterator begin() const {
-        iterator i{items_.begin(), items_.end()};
+        iterator i{items(), itemsEnd()};
         i.skipEmpty();
         return i;
     }
-    iterator end() const { return {items_.end(), items_.end()}; }
+    iterator end() const { return {itemsEnd(), itemsEnd()}; }
 
 private:
     static constexpr size_t kIndexFrom = 16;
     void buildIndex() {
-        keys_->index = std::make_unique<std::unordered_map<std::string, T*>>();
-        const auto& k = keys_->itemKeys;
+        Keys& keys = *head_->keys;
+        keys.index = std::make_unique<std::unordered_map<std::string, T*>>();
+        const auto& k = keys.itemKeys;
         for (size_t i = 0; i < k.size(); ++i)
-            if (!k[i].empty()) keys_->index->emplace(foldKey(k[i]), items_[i].get());
+            if (!k[i].empty()) keys.index->emplace(foldKey(k[i]), items()[i].get());
     }
 
     // The keys, made when the first item with a key is added: most
-    // collections never use one, and stay two words.
+    // collections never use one.
     struct Keys {
         std::vector<std::string> itemKeys;  // the key of each position up to the last keyed one
         size_t keyed = 0;                   // how many items carry a key
         std::unique_ptr<std::unordered_map<std::string, T*>> index;  // made once more than kIndexFrom carry one
     };
-    std::vector<Ptr> items_;
-    std::unique_ptr<Keys> keys_;
+    // The items live in one block of the heap made with the first of them:
+    // this head, then room for `room` pointers. A collection is one word,
+    // and one that stays empty (most of a loop's kinds of children) takes
+    // nothing more.
+    struct Head {
+        uint32_t count = 0;
+        uint32_t room = 0;
+        std::unique_ptr<Keys> keys;
+    };
+    static_assert(sizeof(Head) % alignof(Ptr) == 0);
+    Ptr* items() const { return head_ ? reinterpret_cast<Ptr*>(head_ + 1) : nullptr; }
+    Ptr* itemsEnd() const { return head_ ? items() + head_->count : nullptr; }
+    // Moves the items and keys to a block with room for n.
+    void grow(size_t n) {
+        if (n > UINT32_MAX) throw std::bad_alloc();
+        void* raw = ::operator new(sizeof(Head) + n * sizeof(Ptr));
+        Head* h = new (raw) Head;
+        h->room = static_cast<uint32_t>(n);
+        if (head_) {
+            h->count = head_->count;
+            h->keys = std::move(head_->keys);
+            std::uninitialized_move_n(items(), head_->count, reinterpret_cast<Ptr*>(h + 1));
+            std::destroy_n(items(), head_->count);
+            head_->count = 0;
+            freeHead();
+        }
+        head_ = h;
+    }
+    void freeHead() {
+        head_->~Head();
+        ::operator delete(head_);
+        head_ = nullptr;
+    }
+    Head* head_ = nullptr;
 };
 
 }  // namespace velmora

@@ -334,3 +334,53 @@ TEST(Collection, AnItemTakenOutKeepsItsPlace) {
     EXPECT_EQ(c.last(), nullptr);
     EXPECT_EQ(errorOf([&] { c.takeOut(4); }), err::OutOfRange);
 }
+
+// A collection is one word until its first item: empty, cleared or moved
+// from, it iterates over nothing and takes items again; a move hands its
+// items and keys over whole; and it lets its items go from the last.
+TEST(Collection, EmptyMovedAndReleasedFromTheBack) {
+    static_assert(sizeof(Collection<Item>) == sizeof(void*));
+    auto seen = [](const Collection<Item>& c) {
+        std::string s;
+        for (auto& it : c) s += std::to_string(it.v);
+        return s;
+    };
+    Collection<Item> c;
+    EXPECT_EQ(seen(c), "");
+    EXPECT_EQ(c.last(), nullptr);
+    EXPECT_EQ(errorOf([&] { c.Remove(1); }), err::OutOfRange);
+    for (int i = 1; i <= 5; ++i) c.Add(std::make_unique<Item>(Item{i}), i == 4 ? "four" : "");
+    Collection<Item> moved(std::move(c));
+    EXPECT_EQ(seen(moved), "12345");
+    EXPECT_EQ(moved.Item("FOUR").v, 4);
+    EXPECT_EQ(c.Count(), 0);  // NOLINT(bugprone-use-after-move): the moved-from collection is empty
+    c.Add(std::make_unique<Item>(Item{9}), "four");  // and its own again
+    EXPECT_EQ(seen(c), "9");
+    Collection<Item> assigned;
+    assigned.Add(std::make_unique<Item>(Item{7}));
+    assigned = std::move(moved);  // what it held goes
+    EXPECT_EQ(seen(assigned), "12345");
+    EXPECT_EQ(assigned.Item("four").v, 4);
+    assigned.Remove(5);
+    assigned.Remove(1);
+    EXPECT_EQ(seen(assigned), "234");
+    EXPECT_EQ(assigned.last()->v, 4);
+    assigned.Clear();
+    EXPECT_EQ(seen(assigned), "");
+    assigned.Add(std::make_unique<Item>(Item{6}));
+    EXPECT_EQ(seen(assigned), "6");
+
+    struct Noted {
+        std::string* order;
+        char name;
+        ~Noted() { *order += name; }
+    };
+    std::string order;
+    {
+        Collection<Noted> n;
+        for (char name : std::string("abc")) n.Add(std::make_unique<Noted>(&order, name));
+        n.Remove(2);
+        EXPECT_EQ(order, "b");
+    }
+    EXPECT_EQ(order, "bca");
+}
