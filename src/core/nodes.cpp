@@ -573,8 +573,7 @@ void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
         // the children to come are counted: a list that does not stand in
         // the node's word takes room beside the texts, sized to them, rather
         // than a block of the heap of its own
-        if (const auto [kids, far] = block.countedChildren(n); !ChildList::fitInWord(kids, far))
-            ref.children_.useLentRoom(roomForIds(kids), kids);
+        if (const size_t kids = block.lentIdsFor(n)) ref.children_.useLentRoom(roomForIds(kids), kids);
         linkIn(ref);
         // each block of nodes of the other store is done with at once, and
         // its memory comes back here for the nodes still to come
@@ -588,15 +587,16 @@ void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
     block = colRecordNodes();
 }
 
-std::pair<size_t, uint64_t> colRecordNodes::countedChildren(const clsRecordNode& n) const {
-    if (countsOnly_) return {n.children_.counted(), n.children_.farthest()};
-    uint64_t far = 0;
-    const uint32_t self = n.self();
-    for (size_t i = 0; i < n.children_.size(); ++i) {
-        const uint32_t id = n.children_.at(self, i);
-        far = std::max<uint64_t>(far, id >= self ? id - self : 0xFFFFFFFFu);
+size_t colRecordNodes::lentIdsFor(const clsRecordNode& n) const {
+    const ChildList& kids = n.children_;
+    size_t count = kids.counted();
+    uint64_t far = kids.farthest();
+    if (!countsOnly_) {
+        count = kids.size();
+        far = 0;
+        for (size_t i = 0; i < count; ++i) far = std::max(far, ChildList::distance(n.self(), kids.at(n.self(), i)));
     }
-    return {n.children_.size(), far};
+    return ChildList::fitInWord(count, far) ? 0 : count;
 }
 
 void colRecordNodes::reserveJoin(colRecordNodes&& block, NodeKey parent) {
@@ -689,7 +689,7 @@ void colRecordNodes::fillJoin(DeferredJoin& j, bool marks) noexcept {
                 j.lost = true;
             }
         }
-        if (const size_t kids = src.children_.counted(); !ChildList::fitInWord(kids, src.children_.farthest())) {
+        if (const size_t kids = block.lentIdsFor(src)) {
             ref.children_.useLentRoom(room, kids);
             room += kids + 2;
         }

@@ -190,10 +190,7 @@ public:
     ChildList() = default;
     ~ChildList() { std::free(owned()); }
     ChildList(const ChildList& o) : w_(o.onHeap() ? 0 : o.w_) {
-        if (!o.onHeap()) return;
-        reserveBlock(o.size());
-        std::memcpy(heap() + 2, o.heap() + 2, o.size() * sizeof(uint32_t));
-        heap()[0] = static_cast<uint32_t>(o.size());
+        if (o.onHeap()) moveToBlock(o.heap() + 2, o.size(), o.size());
     }
     ChildList& operator=(const ChildList& o) {
         if (this != &o) {
@@ -249,9 +246,12 @@ public:
         const size_t was = read(self, ids);
         moveToBlock(ids, was, n);
     }
+    // How far an id stands past self, as the word counts it: an id before
+    // self never stands there.
+    static uint64_t distance(uint32_t self, uint32_t id) { return id >= self ? id - self : kNever; }
     // Whether n ids, the farthest `farthest` past self, stand in the word.
     static bool fitInWord(size_t n, uint64_t farthest) {
-        return n <= kInWord && (n == 0 || farthest <= mask(width(n)));
+        return n <= kInWord && (n == 0 || (farthest < kNever && farthest <= mask(width(n))));
     }
     // Takes room for n ids that is not the list's own: room[0..n+1],
     // 4-byte aligned, valid as long as the list. Only for a list without
@@ -282,14 +282,14 @@ public:
 
     // For a store that only counts children: one child more.
     void countOne(uint32_t self, uint32_t id) {
-        const uint64_t far = id >= self ? id - self : 0xFFFFFFFFu;  // (before self: never in the word)
-        w_ = (std::max(farthest(), far) << 32) | ((counted() + 1) << 1) | 1;
+        w_ = (std::max(farthest(), distance(self, id)) << 32) | ((counted() + 1) << 1) | 1;
     }
     size_t counted() const { return static_cast<size_t>((w_ >> 1) & 0x7FFFFFFF); }
     uint64_t farthest() const { return w_ >> 32; }
 
 private:
     static constexpr uintptr_t kLent = 2;
+    static constexpr uint64_t kNever = 0xFFFFFFFF;  // (the most the counting word keeps)
     static constexpr int width(size_t n) { return n == 0 ? 0 : static_cast<int>(60 / n); }
     static constexpr uint64_t mask(int w) { return (uint64_t{1} << w) - 1; }
     bool onHeap() const { return w_ != 0 && (w_ & 1) == 0; }
@@ -311,8 +311,9 @@ private:
         const int w = width(n);
         uint64_t word = (uint64_t{n} << 1) | 1;
         for (size_t i = 0; i < n; ++i) {
-            if (ids[i] < self || ids[i] - self > mask(w)) return false;
-            word |= uint64_t{ids[i] - self} << (4 + i * w);
+            const uint64_t d = distance(self, ids[i]);
+            if (d == kNever || d > mask(w)) return false;
+            word |= d << (4 + i * w);
         }
         w_ = word;
         return true;
@@ -327,8 +328,7 @@ private:
     }
     // A list in a block: room for n ids.
     void reserveBlock(size_t n) {
-        if (onHeap() && n <= capacity()) return;
-        if (!onHeap()) return moveToBlock(nullptr, 0, n);
+        if (n <= capacity()) return;
         const uint32_t* lent = lentRoom();
         const size_t was = size();
         auto* grown = static_cast<uint32_t*>(std::realloc(owned(), (n + 2) * sizeof(uint32_t)));
@@ -560,9 +560,10 @@ private:
     struct DeferredJoin;
     void reserveJoin(colRecordNodes&& block, NodeKey parent);
     void fillJoin(DeferredJoin& join, bool marks) noexcept;
-    // How many children a node of this store has, and the farthest past it
-    // (whether the store counts them or lists them).
-    std::pair<size_t, uint64_t> countedChildren(const clsRecordNode& n) const;
+    // How many ids a node of this block needs room for beside the texts of
+    // the store it joins: its children, when they will not stand in its word
+    // (whether the block counts them or lists them); otherwise none.
+    size_t lentIdsFor(const clsRecordNode& n) const;
     void raise(uint32_t id);
     void clear();
     // Packs what waits to be packed (with captionsMutex_ held where readers may be).

@@ -463,6 +463,9 @@ TEST(NodeStore, ChildListKeepsItsIdsInEveryForm) {
         }
     }
     EXPECT_FALSE(ChildList::fitInWord(ChildList::kInWord + 1, 1));
+    // an id before the node's own never stands in the word, however few
+    EXPECT_FALSE(ChildList::fitInWord(1, ChildList::distance(self, self - 1)));
+    EXPECT_TRUE(ChildList::fitInWord(1, ChildList::distance(self, 0xFFFFFFFFu)));
 }
 
 // A store that packs its captions reads every caption back through
