@@ -822,7 +822,7 @@ Segment& keepAmongForeign(Segment& loop, ForeignSegments& foreign, std::unique_p
     if (!foreign) foreign = std::make_unique<std::vector<std::unique_ptr<Segment>>>();
     foreign->push_back(std::move(seg));
     Segment& kept = *foreign->back();
-    loop.prcAddSegOrdArrayItem(fncPadLeft(id, 3, ' ') + std::to_string(foreign->size()), &kept);
+    loop.prcAddSegOrdArrayItem(id, static_cast<uint32_t>(foreign->size()), &kept);
     return kept;
 }
 
@@ -1184,14 +1184,27 @@ void Segment::prcResetSegOrdArray() {
     orderReset_ = true;
 }
 
-void Segment::prcAddSegOrdArrayItem(std::string prmITEM, Segment* child, bool beside) {
+void Segment::prcAddSegOrdArrayItem(std::string_view prmID, uint32_t prmIndex, Segment* child, bool beside) {
     // the blank first item (also for a loop that never read its own segment),
     // with room for the few children most loops hold
     if (order_.empty()) {
         order_.reserve(4);
         order_.push_back(OrderItem{});
     }
-    order_.push_back(OrderItem{std::move(prmITEM), child, beside});
+    OrderItem item{child, prmIndex, {}, beside};
+    const std::string id = fncPadLeft(prmID, 3, ' ');
+    if (id.size() == 3) id.copy(item.id, 3);  // a longer one is its child's ID, read from it
+    order_.push_back(item);
+}
+
+std::string OrderItem::text() const {
+    std::string t;
+    if (id[0] || id[1] || id[2])
+        t.assign(id, 3);
+    else if (child)
+        t = fncPadLeft(child->SegmentID(), 3, ' ');
+    if (index) t += std::to_string(index);
+    return t;
 }
 
 const std::vector<OrderItem>& Segment::orderItems() const {
@@ -1201,7 +1214,7 @@ const std::vector<OrderItem>& Segment::orderItems() const {
 
 StringArray Segment::SegmentOrderArray() const {
     StringArray out;
-    for (auto& i : orderItems()) out.push_back(i.text);
+    for (auto& i : orderItems()) out.push_back(i.text());
     return out;
 }
 

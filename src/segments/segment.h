@@ -83,12 +83,17 @@ private:
     std::vector<Entry> entries_;
 };
 
-// An item of the order array: the child it names, in file order.
+// An item of the order array: the child it names, in file order. Its text,
+// the segment ID right-aligned in three and the index of a repeating child,
+// is made when asked for.
 struct OrderItem {
-    std::string text;        // the segment ID right-aligned in three, and the index for a repeating child
     Segment* child = nullptr;
-    bool beside = false;     // a trailer described beside its header, not below it
+    uint32_t index = 0;  // the index of a repeating child, 0 for a single one
+    char id[3] = {};     // the ID right-aligned in three; zeros for the blank item or an ID too long (the child's)
+    bool beside = false;  // a trailer described beside its header, not below it
+    std::string text() const;
 };
+static_assert(sizeof(void*) != 8 || sizeof(OrderItem) == 16);
 
 // A detail row under a segment's own node. Its record text is the label, the
 // element separator, the text and the terminator, its description the label,
@@ -251,7 +256,9 @@ public:
     bool present() const { return RecordStrings.Count() > 0; }
 
     void prcResetSegOrdArray();
-    void prcAddSegOrdArrayItem(std::string prmITEM, Segment* child = nullptr, bool beside = false);
+    // Adds the item of a child of segment ID prmID (right-aligned in three),
+    // with its index when it repeats (0: none).
+    void prcAddSegOrdArrayItem(std::string_view prmID, uint32_t prmIndex, Segment* child, bool beside = false);
     StringArray SegmentOrderArray() const;
     const std::vector<OrderItem>& orderItems() const;
 
@@ -641,9 +648,23 @@ public:
 template <class T>
 class One : public ChildSlot {
 public:
+    One() = default;
+    ~One() { release(); }
+    One(const One&) = delete;
+    One& operator=(const One&) = delete;
+    One(One&& o) noexcept : w_(std::exchange(o.w_, 0)) {}
+    One& operator=(One&& o) noexcept {
+        if (this != &o) {
+            release();
+            w_ = std::exchange(o.w_, 0);
+        }
+        return *this;
+    }
+
     const T& get() const {
         if (T* l = latest()) return *l;
-        return extra_ && extra_->detached ? *extra_->detached : emptyObject();
+        const Extra* x = extraOrNull();
+        return x && x->detached ? *x->detached : emptyObject();
     }
     T& get() {
         if (T* l = latest()) return *l;
@@ -662,21 +683,34 @@ public:
         return l && l->present() ? l : nullptr;
     }
     // The latest occurrence read, nullptr when none was.
-    T* latest() const { return extra_ && !extra_->more.empty() ? extra_->more.back().get() : first_.get(); }
+    T* latest() const {
+        const Extra* x = extraOrNull();
+        if (!x) return reinterpret_cast<T*>(w_);
+        return x->more.empty() ? x->first.get() : x->more.back().get();
+    }
     T& add(std::unique_ptr<T> child) {
-        if (!first_) {
-            first_ = std::move(child);
-            return *first_;
+        if (!first()) {
+            T* c = child.release();
+            if (Extra* x = extraOrNull())
+                x->first.reset(c);
+            else
+                w_ = reinterpret_cast<uintptr_t>(c);
+            return *c;
         }
         auto& more = extra().more;
         more.push_back(std::move(child));
         return *more.back();
     }
-    long occurrences() const { return (first_ ? 1 : 0) + (extra_ ? static_cast<long>(extra_->more.size()) : 0); }
+    long occurrences() const {
+        const Extra* x = extraOrNull();
+        return (first() ? 1 : 0) + (x ? static_cast<long>(x->more.size()) : 0);
+    }
     T& occurrence(long i) const {
-        if (i == 1 && first_) return *first_;
-        if (!first_ || !extra_) throw std::out_of_range("One::occurrence");
-        return *extra_->more.at(static_cast<size_t>(i - 2));
+        T* f = first();
+        if (i == 1 && f) return *f;
+        const Extra* x = extraOrNull();
+        if (!f || !x) throw std::out_of_range("One::occurrence");
+        return *x->more.at(static_cast<size_t>(i - 2));
     }
     long recordCount() const {
         long n = 0;
@@ -691,8 +725,11 @@ public:
         return ok;
     }
     void release() {
-        extra_.reset();
-        first_.reset();
+        if (Extra* x = extraOrNull())
+            delete x;
+        else
+            delete reinterpret_cast<T*>(w_);
+        w_ = 0;
     }
 
 private:
@@ -701,24 +738,36 @@ private:
         return empty;
     }
     // What a slot rarely needs: occurrences after the first, and the object
-    // a changeable access makes while none was read.
+    // a changeable access makes while none was read. The slot's one word
+    // holds the first occurrence until it needs these, then these with it.
     struct Extra {
+        std::unique_ptr<T> first;
         std::vector<std::unique_ptr<T>> more;
         std::unique_ptr<T> detached;
     };
+    Extra* extraOrNull() const { return (w_ & 1) ? reinterpret_cast<Extra*>(w_ & ~uintptr_t{1}) : nullptr; }
+    T* first() const {
+        const Extra* x = extraOrNull();
+        return x ? x->first.get() : reinterpret_cast<T*>(w_);
+    }
     Extra& extra() {
-        if (!extra_) extra_ = std::make_unique<Extra>();
-        return *extra_;
+        if (!(w_ & 1)) {
+            auto* x = new Extra;
+            x->first.reset(reinterpret_cast<T*>(w_));
+            w_ = reinterpret_cast<uintptr_t>(x) | 1;
+        }
+        return *extraOrNull();
     }
     template <class F>
     void forEach(F&& f) const {
-        if (!first_) return;
-        f(*first_);
-        if (extra_)
-            for (auto& c : extra_->more) f(*c);
+        T* c = first();
+        if (!c) return;
+        f(*c);
+        if (const Extra* x = extraOrNull())
+            for (auto& m : x->more) f(*m);
     }
-    std::unique_ptr<T> first_;    // the first occurrence read
-    std::unique_ptr<Extra> extra_;
+    // 0, the first occurrence (a T*), or the Extra with bit 0 set
+    uintptr_t w_ = 0;
 };
 
 // --- the class template ----------------------------------------------------------
@@ -908,7 +957,7 @@ protected:
         if (ctx && ctx->childOutOfPlace == child.get())
             return static_cast<T&>(keepOutOfPlace(*ctx, std::move(child)));
         T& ref = slot.Add(std::move(child));
-        prcAddSegOrdArrayItem(fncPadLeft(T::kSegmentID, 3, ' ') + std::to_string(slot.Count()), &ref);
+        prcAddSegOrdArrayItem(T::kSegmentID, static_cast<uint32_t>(slot.Count()), &ref);
         return ref;
     }
     // Creates a single child, lets it parse, keeps it and its order item.
@@ -922,7 +971,7 @@ protected:
         if (ctx.childOutOfPlace == child.get()) return static_cast<T&>(keepOutOfPlace(ctx, std::move(child)));
         if (again) noteRepeat(ctx, *child);
         T& ref = slot.add(std::move(child));
-        prcAddSegOrdArrayItem(fncPadLeft(T::kSegmentID, 3, ' '), &ref, beside);
+        prcAddSegOrdArrayItem(T::kSegmentID, 0, &ref, beside);
         return ref;
     }
 

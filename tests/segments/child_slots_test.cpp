@@ -95,3 +95,27 @@ TEST(SingleChildSlot, FoundMakesNoObject) {
     EXPECT_EQ(slot.found(), &read);
     EXPECT_EQ(slot.occurrences(), 2);
 }
+
+// A slot is one word; a move hands over every occurrence and the object of
+// its own, and leaves the slot it came from empty and usable.
+TEST(SingleChildSlot, OneWordMovedAndUsedAgain) {
+    static_assert(sizeof(One<segREF>) == sizeof(void*));
+    for (int n : {0, 1, 3}) {
+        SCOPED_TRACE(n);
+        One<segREF> a;
+        if (n == 0) a->REF02 = "own";
+        for (int i = 1; i <= n; ++i) a.add(readRef(std::to_string(i)));
+        One<segREF> b(std::move(a));
+        EXPECT_EQ(b.occurrences(), n);
+        EXPECT_EQ(std::as_const(b)->REF02, n == 0 ? "own" : std::to_string(n));
+        EXPECT_EQ(a.occurrences(), 0);
+        EXPECT_EQ(std::as_const(a)->REF02, "");
+        One<segREF> c;
+        c.add(readRef("x"));
+        c = std::move(b);  // lets go of what c held
+        EXPECT_EQ(c.occurrences(), n);
+        if (n > 0) EXPECT_EQ(c.occurrence(n).REF02, std::to_string(n));
+        a.add(readRef("again"));
+        EXPECT_EQ(listed(a), std::vector<std::string>{"REF*EI*again~"});
+    }
+}

@@ -51,6 +51,12 @@ TEST(ForeignSegment, InsideAClaimIsReportedAndPassedOver) {
     const segCLM& clm = claimOf(*p);
     EXPECT_EQ(clm.SegmentOrderArray(), (StringArray{"", " HI1", "ZZZ1", "NM11", " LX1", " LX2"}));
     EXPECT_TRUE(firstSet(*p).SegmentSE->present());
+    // IDs of other lengths keep theirs in the order array: a short one
+    // right-aligned, a long one whole
+    auto odd = parseText(claimFile({"ABCDE*1", "NTE*ADD*NOTE", "Q*2"}));
+    EXPECT_EQ(claimOf(*odd).SegmentOrderArray(),
+              (StringArray{"", " HI1", "ABCDE1", "NTE1", "  Q2", "NM11", " LX1", " LX2"}))
+        << odd->dump();
     EXPECT_TRUE(p->isa->SegmentIEA->present());
     EXPECT_EQ(p->isa->HIPAAErrors.Count(), 0);
     // it counts for the SE, is listed with the claim's texts and shown under the claim

@@ -256,7 +256,7 @@ bool segHL::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) 
         child->prcHL_LOOP(ctx, rec, false);
         child->parent_ = nullptr;
         segHL& ref = HierarchicalLevels.Add(std::move(child));
-        prcAddSegOrdArrayItem(" HL" + std::to_string(HierarchicalLevels.Count()), &ref);
+        prcAddSegOrdArrayItem("HL", static_cast<uint32_t>(HierarchicalLevels.Count()), &ref);
         return true;
     }
     return takeByRules(ctx, rec, id, kChildren);
@@ -273,9 +273,7 @@ void segHL::prcRemoveChildHL(long p) {
     HierarchicalLevels.Remove(p);
     if (p < before) {
         for (auto& item : order_) {
-            if (item.text.rfind(" HL", 0) != 0) continue;
-            long n = std::atol(item.text.c_str() + 3);
-            if (n > p) item.text = " HL" + std::to_string(n - 1);
+            if (std::string_view(item.id, 3) == " HL" && item.index > p) --item.index;
         }
     }
     if (HierarchicalLevels.Count() == 0) {

@@ -161,7 +161,7 @@ void segST::takeLevel(ParseContext& ctx, std::string& rec) {
         level->prcSET_LOOPKEY(ST01, TransmissionTypeCode);
         level->prcHL_LOOP(ctx, rec, false);
         segHL& ref = HierarchicalLevels.Add(std::move(level));
-        prcAddSegOrdArrayItem(" HL" + std::to_string(HierarchicalLevels.Count()), &ref);
+        prcAddSegOrdArrayItem("HL", static_cast<uint32_t>(HierarchicalLevels.Count()), &ref);
         return ref;
     };
     if (ctx.field(rec, 2).empty()) {

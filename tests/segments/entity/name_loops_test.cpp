@@ -219,7 +219,7 @@ TEST(NameLoops, BranchesOfEverySetAndGuide) {
         EXPECT_EQ(r.left, c.left);
         // every child carries the loop ID with the letter
         for (auto& item : r.nm1->orderItems())
-            if (item.child) EXPECT_EQ(item.child->LoopID, c.loopId) << item.text;
+            if (item.child) EXPECT_EQ(item.child->LoopID, c.loopId) << item.text();
     }
 }
 
