@@ -5,9 +5,10 @@
 namespace velmora {
 
 void colRecordStrings::keepText(std::string Record, std::string RecordType, std::string& sKey) {
-    if (Count() == 0 && (sKey.empty() || sKey == RecordType)) {
+    if (Count() == 0 && (sKey.empty() || sKey == RecordType) && RecordType.size() <= UINT8_MAX &&
+        std::string_view(Record).starts_with(RecordType)) {
         record_ = std::move(Record);
-        type_ = std::move(RecordType);
+        typeLength_ = static_cast<uint8_t>(RecordType.size());
         keyedByType_ = !sKey.empty();
         inPlace_ = true;
         return;
@@ -18,12 +19,12 @@ void colRecordStrings::keepText(std::string Record, std::string RecordType, std:
 void colRecordStrings::share() const {
     if (!inPlace_) return;
     auto item = std::make_shared<KeyedText>();
+    item->RecordType = std::string(typeInPlace());
     item->Record = std::move(record_);
-    item->RecordType = std::move(type_);
     if (keyedByType_) item->key = item->RecordType;
-    one_ = std::move(item);
+    one() = std::move(item);
     record_.clear();
-    type_.clear();
+    typeLength_ = 0;
     inPlace_ = false;
 }
 
@@ -35,13 +36,13 @@ const std::string& colRecordStrings::firstRecord() const {
 
 clsRecordString& colRecordStrings::Add(std::string Record, std::string RecordType, std::string& sKey) {
     share();
-    if (!one_ && !many_) {
+    if (!hasOne() && !manyOrNull()) {
         auto item = std::make_shared<KeyedText>();
         item->Record = std::move(Record);
         item->RecordType = std::move(RecordType);
         item->key = sKey;
-        one_ = std::move(item);
-        return *one_;
+        one() = std::move(item);
+        return *shared_->one;
     }
     auto item = std::make_shared<clsRecordString>();
     item->Record = std::move(Record);
@@ -51,16 +52,18 @@ clsRecordString& colRecordStrings::Add(std::string Record, std::string RecordTyp
 
 Collection<clsRecordString, colRecordStrings::pointer>& colRecordStrings::many() {
     share();
-    if (!many_) {
-        many_ = std::make_unique<Collection<clsRecordString, pointer>>();
+    one();  // makes the shared part
+    auto& many = shared_->many;
+    if (!many) {
+        many = std::make_unique<Collection<clsRecordString, pointer>>();
         // the text held alone goes first, under its own key
-        if (one_) {
+        if (pointer& first = shared_->one) {
             const std::string key = oneKey();
-            many_->Add(std::move(one_), key);
-            one_.reset();
+            many->Add(std::move(first), key);
+            first.reset();
         }
     }
-    return *many_;
+    return *many;
 }
 
 clsRecordString& colRecordStrings::AddWholeObject(pointer RecordString, std::string& sKey) {
@@ -71,42 +74,43 @@ clsRecordString& colRecordStrings::AddWholeObject(pointer RecordString, std::str
 }
 
 clsRecordString* colRecordStrings::Item(std::string_view key) const {
-    if (many_) return many_->find(key);
-    if (!one_ && !inPlace_) return nullptr;
-    const std::string_view k = !inPlace_ ? std::string_view(oneKey()) : keyedByType_ ? std::string_view(type_) : "";
+    if (auto* many = manyOrNull()) return many->find(key);
+    if (!hasOne() && !inPlace_) return nullptr;
+    const std::string_view k = !inPlace_ ? std::string_view(oneKey()) : keyedByType_ ? typeInPlace() : "";
     const bool same = !k.empty() && k.size() == key.size() &&
                       std::equal(key.begin(), key.end(), k.begin(),
                                  [](char a, char b) { return foldChar(a) == foldChar(b); });
     if (!same) return nullptr;
     share();
-    return one_.get();
+    return shared_->one.get();
 }
 
 const colRecordStrings::pointer& colRecordStrings::pointerAt(long position) const {
-    if (many_) return many_->pointerAt(position);
+    if (auto* many = manyOrNull()) return many->pointerAt(position);
     share();
-    if (position != 1 || !one_) throw VelmoraError(err::OutOfRange, "Collection", "Subscript out of range");
-    return one_;
+    if (position != 1 || !hasOne()) throw VelmoraError(err::OutOfRange, "Collection", "Subscript out of range");
+    return shared_->one;
 }
 
 void colRecordStrings::Remove(long position) {
     share();
-    if (many_) return many_->Remove(position);
+    if (auto* many = manyOrNull()) return many->Remove(position);
     pointerAt(position);  // raises outside the range
-    one_.reset();
+    shared_->one.reset();
 }
 
 void colRecordStrings::Remove(std::string_view key) {
     share();
-    if (many_) return many_->Remove(key);
+    if (auto* many = manyOrNull()) return many->Remove(key);
     if (!Item(key)) throw VelmoraError(err::InvalidArgument, "Collection", "Invalid procedure call or argument");
-    one_.reset();
+    shared_->one.reset();
 }
 
 colRecordStrings::iterator colRecordStrings::begin() const {
     share();
-    if (many_) return {many_->empty() ? nullptr : &many_->pointerAt(1)};
-    return {&one_};
+    if (auto* many = manyOrNull()) return {many->empty() ? nullptr : &many->pointerAt(1)};
+    static const pointer none;
+    return {hasOne() ? &shared_->one : &none};
 }
 
 long colRecords::Add(std::string Data) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/byte_buffer.h"
@@ -47,7 +48,10 @@ public:
     // The item at a 1-based position; out of range raises error 9.
     clsRecordString& Item(long position) const { return *pointerAt(position); }
     const pointer& pointerAt(long position) const;
-    long Count() const { return many_ ? many_->Count() : (one_ || inPlace_ ? 1 : 0); }
+    long Count() const {
+        if (!shared_) return inPlace_ ? 1 : 0;
+        return shared_->many ? shared_->many->Count() : (shared_->one ? 1 : 0);
+    }
     // Out of range raises error 9; a key not present raises error 5.
     void Remove(long position);
     void Remove(std::string_view key);
@@ -68,16 +72,30 @@ private:
     struct KeyedText : clsRecordString {
         std::string key;  // "" for none
     };
-    const std::string& oneKey() const { return static_cast<const KeyedText&>(*one_).key; }
+    // The texts once they are handed out as objects.
+    struct Shared {
+        pointer one;  // the only text, a KeyedText, while there is no collection
+        std::unique_ptr<Collection<clsRecordString, pointer>> many;
+    };
+    const std::string& oneKey() const { return static_cast<const KeyedText&>(*shared_->one).key; }
+    pointer& one() const {
+        if (!shared_) shared_ = std::make_unique<Shared>();
+        return shared_->one;
+    }
+    Collection<clsRecordString, pointer>* manyOrNull() const { return shared_ ? shared_->many.get() : nullptr; }
+    bool hasOne() const { return shared_ && shared_->one; }
     Collection<clsRecordString, pointer>& many();
     // Moves a text kept in place into its block.
     void share() const;
+    std::string_view typeInPlace() const { return std::string_view(record_).substr(0, typeLength_); }
 
-    mutable std::string record_, type_;  // the text kept in place
+    // The text kept in place; its record type is the start of it (as a
+    // segment's ID is of its text), typeLength_ bytes.
+    mutable std::string record_;
+    mutable uint8_t typeLength_ = 0;
     mutable bool inPlace_ = false;
-    mutable bool keyedByType_ = false;   // the text in place stands under its record type
-    mutable pointer one_;                // the only text, a KeyedText, while there is no collection
-    std::unique_ptr<Collection<clsRecordString, pointer>> many_;
+    mutable bool keyedByType_ = false;  // the text in place stands under its record type
+    mutable std::unique_ptr<Shared> shared_;
 };
 
 struct clsRecord {

@@ -189,6 +189,17 @@ TEST(RecordStrings, TextKeptInPlace) {
     EXPECT_EQ(other.Count(), 0);
     EXPECT_EQ(other.firstRecord(), "");
     EXPECT_EQ(errorOf([&] { other.Remove(1L); }), err::OutOfRange);
+
+    // a record type that is not the start of its text is kept with it all the same
+    colRecordStrings apart;
+    key = "LQ";
+    apart.keepText("SV1*HC:1~", "LQ", key);
+    EXPECT_EQ(apart.Count(), 1);
+    EXPECT_EQ(apart.firstRecord(), "SV1*HC:1~");
+    ASSERT_NE(apart.Item("lq"), nullptr);
+    EXPECT_EQ(apart.Item("lq")->RecordType, "LQ");
+    EXPECT_EQ(apart.Item("SV1"), nullptr);
+    static_assert(sizeof(void*) != 8 || sizeof(colRecordStrings) == 48);
 }
 
 TEST(Findings, WordsOfTheCodes) {
