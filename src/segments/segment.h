@@ -682,6 +682,14 @@ public:
         T* l = latest();
         return l && l->present() ? l : nullptr;
     }
+    // The object a changeable access gives, without making one: the latest
+    // occurrence, else the slot's own object, else nullptr. For code that
+    // changes a child only where it finds one.
+    T* held() const {
+        if (T* l = latest()) return l;
+        const Extra* x = extraOrNull();
+        return x ? x->detached.get() : nullptr;
+    }
     // The latest occurrence read, nullptr when none was.
     T* latest() const {
         const Extra* x = extraOrNull();

@@ -87,12 +87,19 @@ TEST(SingleChildSlot, ChangeableAccessToAnEmptySlotIsNeitherCountedNorShared) {
 TEST(SingleChildSlot, FoundMakesNoObject) {
     One<segREF> slot;
     EXPECT_EQ(slot.found(), nullptr);
+    EXPECT_EQ(slot.held(), nullptr);  // nor does held
+    EXPECT_EQ(slot.held(), nullptr);
+    One<segREF> own;
+    segREF& made = *own;  // a changeable access: held gives that object from then on
+    EXPECT_EQ(own.held(), &made);
+    EXPECT_EQ(own.found(), nullptr);
     EXPECT_EQ(slot.occurrences(), 0);
     EXPECT_FALSE(std::as_const(slot)->present());
     slot.add(std::make_unique<segREF>());  // an occurrence that holds no text
     EXPECT_EQ(slot.found(), nullptr);
     segREF& read = slot.add(readRef("7"));
     EXPECT_EQ(slot.found(), &read);
+    EXPECT_EQ(slot.held(), &read);
     EXPECT_EQ(slot.occurrences(), 2);
 }
 

@@ -109,8 +109,8 @@ bool vld835::fncValidateClaimPayment(segCLP& clp) {
     if (names.counted(0) == 0) c.raise(kRepeat, "NM1", "Missing Segment: Patient Name");
     names.raiseExceeded(c, clp, kRepeat, "NM1", 1);
 
-    segMIA& mia = *clp.MedicareInpatAdjud;
-    if (mia.present() && mia.MIA01.empty()) c.raise(mia, kCodeHigh, "MIA01", kRequiredFieldMissing);
+    if (segMIA* mia = clp.MedicareInpatAdjud.held(); mia && mia->present() && mia->MIA01.empty())
+        c.raise(*mia, kCodeHigh, "MIA01", kRequiredFieldMissing);
 
     fncCheckREFs(c, clp, clp.AdditionalIDs,
                  {.kinds = kClaimReferences, .ref01 = kDetailCode, .ref02Missing = kCodeHigh, .kindGrade = kRepeat});

@@ -466,8 +466,9 @@ void checkQuantities(Checks& c, segCLM& clm) {
 }
 
 void checkPricing(Checks& c, segCLM& clm) {
-    segHCP& hcp = *clm.PricingInfo;
-    if (!hcp.present()) return;
+    segHCP* found = clm.PricingInfo.held();
+    if (!found || !found->present()) return;
+    segHCP& hcp = *found;
     fncCheckCode(c, hcp, "HCP01", hcp.HCP01, kHCP01, kCode);
     fncCheckRequired(c, hcp, "HCP02", hcp.HCP02);
     if (!hcp.HCP09.empty() && hcp.HCP09 != "HC") c.raise(hcp, kHigh, "HCP09", kInvalidLowerValue);

@@ -183,9 +183,9 @@ void checkNameREFs(Checks& c, segNM1& nm1, const NameRefRules& r) {
 // The patient's address and DMG, an absent one reported when required.
 void checkPatientDetails(Checks& c, segNM1& nm1, const Guide837& g, bool required) {
     checkAddress(c, nm1, required);
-    segDMG& dmg = *nm1.DemographicInfo;
-    if (dmg.present()) checkDemographics(c, dmg, g);
-    else if (required) fncRaiseMissing(c, dmg, {&nm1}, {2, 2, 1}, "DMG", kRequiredSegmentMissing);
+    segDMG* dmg = nm1.DemographicInfo.held();
+    if (dmg && dmg->present()) checkDemographics(c, *dmg, g);
+    else if (required) c.raise(nm1, {2, 2, 1}, "DMG", kRequiredSegmentMissing);
 }
 
 void checkSubscriberREFs(Checks& c, segNM1& nm1, const Guide837& g) {
@@ -264,8 +264,8 @@ bool vld837Claim::fncValidateSubscriber() {
 
         checkLevelHL(c, hl, kSubscriberLevel, kChildLevelFound);
 
-        segSBR& sbr = *hl.SegmentSBR;
-        if (sbr.present()) checkSBR(c, sbr, g, subscriberIsPatient);
+        segSBR* sbr = hl.SegmentSBR.held();
+        if (sbr && sbr->present()) checkSBR(c, *sbr, g, subscriberIsPatient);
         else c.raise(hl, {2, 2, 0}, "SBR", kRequiredSegmentMissing);
 
         if (g.subscriberPATChecked && std::as_const(hl).SegmentPAT->present()) checkPATDetails(c, *hl.SegmentPAT, PATDateRule::D8StrictFormat, true);
@@ -332,10 +332,9 @@ bool vld837Claim::fncValidatePatient() {
         // A patient level's own child levels are reported, never walked.
         checkLevelHL(c, hl, kPatientLevel, kChildLevelsFound);
 
-        segPAT& pat = *hl.SegmentPAT;
-        if (pat.present()) {
-            fncCheckCode(c, pat, "PAT01", pat.PAT01, g.pat01Codes, {true, {0, 2, 0}, {0, 0, 0}});
-            checkPATDetails(c, pat, g.patDates, g.pat07To09Used);
+        if (segPAT* pat = hl.SegmentPAT.held(); pat && pat->present()) {
+            fncCheckCode(c, *pat, "PAT01", pat->PAT01, g.pat01Codes, {true, {0, 2, 0}, {0, 0, 0}});
+            checkPATDetails(c, *pat, g.patDates, g.pat07To09Used);
         } else {
             c.raise(hl, {2, 2, 1}, "PAT", kRequiredSegmentMissing);
         }

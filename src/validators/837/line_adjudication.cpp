@@ -58,11 +58,12 @@ void checkSVD(Checks& c, segSVD& svd, const AdjudicationRows& g) {
 
 // The adjudication date: DTP*573 as a D8 date; an absent one is reported on the SVD.
 void checkAdjudicationDate(Checks& c, segSVD& svd, Grade badDate) {
-    segDTP& dtp = *svd.DateTime;
-    if (!dtp.present()) {
-        fncRaiseMissing(c, dtp, {&svd}, {2, 2, 1}, "DTP", kRequiredSegmentMissing);
+    segDTP* found = svd.DateTime.held();
+    if (!found || !found->present()) {
+        c.raise(svd, {2, 2, 1}, "DTP", kRequiredSegmentMissing);
         return;
     }
+    segDTP& dtp = *found;
     fncCheckCode(c, dtp, "DTP01", dtp.DTP01, kAdjudicationDate);
     if (dtp.DTP02 == "D8") fncCheckD8(c, dtp, "DTP03", dtp.DTP03, {kInvalidDate, badDate, true});
     else fncCheckCode(c, dtp, "DTP02", dtp.DTP02, kD8);

@@ -158,11 +158,12 @@ void checkAmounts(Checks& c, segSBR_LOOP& sbr, std::span<const CountedKind> kind
 // The other subscriber's DMG: needed for a person; when there, the birth date
 // beside its format, the sex, and DMG04 to DMG06 unused.
 void checkDemographics(Checks& c, segSBR_LOOP& sbr, bool person, Grade badDate) {
-    segDMG& dmg = *sbr.DemographicInfo;
-    if (!dmg.present()) {
-        if (person) fncRaiseMissing(c, dmg, {&sbr}, {2, 2, 1}, "DMG", kRequiredSegmentMissing);
+    segDMG* found = sbr.DemographicInfo.held();
+    if (!found || !found->present()) {
+        if (person) c.raise(sbr, {2, 2, 1}, "DMG", kRequiredSegmentMissing);
         return;
     }
+    segDMG& dmg = *found;
     fncCheckDMGDate(c, dmg, dmg, {.badDate = badDate});
     fncCheckCode(c, dmg, "DMG03", dmg.DMG03, kSexCodes);
     fncCheckNotUsed(c, dmg, "DMG04", dmg.MaritalStatus());
@@ -171,11 +172,12 @@ void checkDemographics(Checks& c, segSBR_LOOP& sbr, bool person, Grade badDate) 
 }
 
 void checkOtherInsurance(Checks& c, segSBR_LOOP& sbr, const OtherSubscriberRows& g) {
-    segOI& oi = *sbr.SegmentOI;
-    if (!oi.present()) {
-        fncRaiseMissing(c, oi, {&sbr}, {2, 2, 1}, "OI", kRequiredSegmentMissing);
+    segOI* found = sbr.SegmentOI.held();
+    if (!found || !found->present()) {
+        c.raise(sbr, {2, 2, 1}, "OI", kRequiredSegmentMissing);
         return;
     }
+    segOI& oi = *found;
     fncCheckCode(c, oi, "OI03", oi.OI03, kYesNo);
     if (g.oi04.empty()) fncCheckNotUsed(c, oi, "OI04", oi.OI04);
     else fncCheckCode(c, oi, "OI04", oi.OI04, g.oi04, {.required = oi.OI06 != "N"});
@@ -193,8 +195,8 @@ bool vld837Claim::fncValidateOtherSubscriber(segSBR_LOOP& prmSBR) {
     checkAmounts(c, prmSBR, g.amounts);
     checkDemographics(c, prmSBR, person, g.dmgBadDate);
     checkOtherInsurance(c, prmSBR, g);
-    segMIA& mia = *prmSBR.MedicareInpatAdjud;
-    if (g.miaChecked && mia.present()) fncCheckRequired(c, mia, "MIA01", mia.MIA01);
+    if (segMIA* mia = prmSBR.MedicareInpatAdjud.held(); g.miaChecked && mia && mia->present())
+        fncCheckRequired(c, *mia, "MIA01", mia->MIA01);
     std::array<long, kMaxKinds> names{};
     for (segNM1& nm1 : prmSBR.IndividualOrgEntities) {
         c.include(fncValidateNM1_OtherSubscriber(nm1));
