@@ -423,7 +423,7 @@ protected:
     void loadFields(const RecordView&) override {}
     void checkFields(ParseContext&) override {}
     void checkPosition(ParseContext&) override {}
-    std::vector<std::pair<int, std::string*>> modelledElements() override { return {}; }
+    std::vector<std::pair<int, std::string_view>> modelledElements() override { return {}; }
     void afterRead(ParseContext&) override {
         if (kind_ == Kind::OutOfOrder)
             addFinding(level::Loop, etype::Syntax, severity::DataTypeHigh, id_, std::string(kSegmentOutOfOrder));
@@ -1159,7 +1159,7 @@ void Segment::prcSetRecordStrings() {
     for (auto& [k, p] : modelledElements()) {
         if (k < 1) continue;
         if (elems.size() < static_cast<size_t>(k)) elems.resize(static_cast<size_t>(k));
-        elems[static_cast<size_t>(k - 1)] = *p;
+        elems[static_cast<size_t>(k - 1)] = p;
     }
     // trailing empty elements are cut, but never one that was read
     size_t last = elems.size();

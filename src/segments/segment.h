@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/collection.h"
+#include "core/element_text.h"
 #include "core/findings.h"
 #include "core/nodes.h"
 #include "core/record.h"
@@ -269,7 +270,7 @@ protected:
     virtual void loadFields(const RecordView& record) = 0;
     virtual void checkFields(ParseContext& ctx) = 0;
     // Element positions and the properties behind them, for the rebuild.
-    virtual std::vector<std::pair<int, std::string*>> modelledElements() = 0;
+    virtual std::vector<std::pair<int, std::string_view>> modelledElements() = 0;
     // Whether the current segment is this class's own.
     virtual bool isOwnSegment(ParseContext& ctx, const std::string& text) const;
     // Whether the segment its loop made this object for belongs, by its own
@@ -784,7 +785,7 @@ private:
 template <class D>
 struct Element {
     const char* name;
-    std::string D::*member;
+    ElementText D::*member;
     const char* type;
     int min;
     int max;
@@ -910,10 +911,10 @@ protected:
         compositesBefore(INT_MAX);
     }
 
-    std::vector<std::pair<int, std::string*>> modelledElements() override {
+    std::vector<std::pair<int, std::string_view>> modelledElements() override {
         D& self = static_cast<D&>(*this);
-        std::vector<std::pair<int, std::string*>> out;
-        for (const auto& e : D::kElements) out.emplace_back(elementNumberOf(e.name, D::kSegmentID), &(self.*e.member));
+        std::vector<std::pair<int, std::string_view>> out;
+        for (const auto& e : D::kElements) out.emplace_back(elementNumberOf(e.name, D::kSegmentID), (self.*e.member).view());
         // a composite is written as its components joined
         const auto comps = composites();
         if (comps.empty()) return out;
@@ -922,7 +923,7 @@ protected:
         texts.assign(comps.size(), std::string());
         for (size_t i = 0; i < comps.size(); ++i) {
             texts[i] = (self.*comps[i].member).joined(delims_.component);
-            out.emplace_back(elementNumberOf(comps[i].name, D::kSegmentID), &texts[i]);
+            out.emplace_back(elementNumberOf(comps[i].name, D::kSegmentID), std::string_view(texts[i]));
         }
         return out;
     }

@@ -237,7 +237,7 @@ private:
 // above their limits (on owner, source, at the repeat grade).
 template <class Items, class Item>
 void fncCheckKindLimits(Checks& c, Segment& owner, std::string_view source, const Items& items,
-                        std::string Item::*code, std::span<const RefKind> kinds) {
+                        ElementText Item::*code, std::span<const RefKind> kinds) {
     Tally tally(kinds);
     for (const Item& item : items) tally.count(item.*code);
     tally.raiseExceeded(c, owner, source);

@@ -428,7 +428,7 @@ TEST(Checkers, CASAdjustments) {
         std::string text = "CAS";
         for (const auto& e : c.elements) text += "*" + e;
         segCAS cas;
-        std::string* fields[] = {&cas.CAS01, &cas.CAS02, &cas.CAS03, &cas.CAS04, &cas.CAS05, &cas.CAS06, &cas.CAS07,
+        ElementText* fields[] = {&cas.CAS01, &cas.CAS02, &cas.CAS03, &cas.CAS04, &cas.CAS05, &cas.CAS06, &cas.CAS07,
                                  &cas.CAS08, &cas.CAS09, &cas.CAS10, &cas.CAS11, &cas.CAS12, &cas.CAS13, &cas.CAS14,
                                  &cas.CAS15, &cas.CAS16, &cas.CAS17, &cas.CAS18, &cas.CAS19};
         for (size_t i = 0; i < c.elements.size(); ++i) *fields[i] = c.elements[i];

@@ -48,10 +48,10 @@ public:
             checkElementInto(errors, byIndex(i), elementCode(segmentId, First + static_cast<int>(i) - 1), "ID", 1, 3);
     }
     // The codes at their element positions, for rebuilding the segment text.
-    void modelled(std::vector<std::pair<int, std::string*>>& out) {
+    void modelled(std::vector<std::pair<int, std::string_view>>& out) {
         for (long i = 1; i <= kSlots; ++i) {
             texts_[static_cast<size_t>(i - 1)] = byIndex(i);
-            out.emplace_back(First + static_cast<int>(i) - 1, &texts_[static_cast<size_t>(i - 1)]);
+            out.emplace_back(First + static_cast<int>(i) - 1, std::string_view(texts_[static_cast<size_t>(i - 1)]));
         }
     }
 

@@ -11,7 +11,7 @@ namespace velmora {
 class segAK1 : public AckSegmentOf<segAK1> {
 public:
     static constexpr const char* kSegmentID = "AK1";
-    std::string AK101, AK102;
+    ElementText AK101, AK102;
     static constexpr Element<segAK1> kElements[] = {
         {"AK101", &segAK1::AK101, "ID", 2, 2},  // Functional Identifier Code
         {"AK102", &segAK1::AK102, "N0", 1, 9},  // Group Control Number

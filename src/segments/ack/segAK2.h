@@ -10,7 +10,7 @@ namespace velmora {
 class segAK2 : public AckSegmentOf<segAK2> {
 public:
     static constexpr const char* kSegmentID = "AK2";
-    std::string AK201, AK202;
+    ElementText AK201, AK202;
     static constexpr Element<segAK2> kElements[] = {
         {"AK201", &segAK2::AK201, "ID", 3, 3},  // Transaction Set Identifier Code
         {"AK202", &segAK2::AK202, "AN", 4, 9},  // Transaction Set Control Number

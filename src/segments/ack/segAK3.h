@@ -9,7 +9,7 @@ namespace velmora {
 class segAK3 : public AckSegmentOf<segAK3> {
 public:
     static constexpr const char* kSegmentID = "AK3";
-    std::string AK301, AK302, AK303, AK304;
+    ElementText AK301, AK302, AK303, AK304;
     static constexpr Element<segAK3> kElements[] = {
         {"AK301", &segAK3::AK301, "ID", 2, 3},  // Segment ID Code
         {"AK302", &segAK3::AK302, "N0", 1, 6},  // Segment Position in Transaction Set

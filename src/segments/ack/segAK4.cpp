@@ -29,10 +29,10 @@ void segAK4::loadComponents(const RecordView& record) {
     AK401_2 = v.substr(p + 1, q == std::string_view::npos ? std::string_view::npos : q - p - 1);
 }
 
-std::vector<std::pair<int, std::string*>> segAK4::modelledElements() {
+std::vector<std::pair<int, std::string_view>> segAK4::modelledElements() {
     ak401Text_ = AK401_1;
     if (!AK401_2.empty()) ak401Text_ += delimiters().component + AK401_2;
-    return {{1, &ak401Text_}, {2, &AK402}, {3, &AK403}, {4, &AK404}};
+    return {{1, ak401Text_}, {2, AK402.view()}, {3, AK403.view()}, {4, AK404.view()}};
 }
 
 std::string segAK4::caption() const {

@@ -10,7 +10,8 @@ namespace velmora {
 class segAK4 : public AckSegmentOf<segAK4> {
 public:
     static constexpr const char* kSegmentID = "AK4";
-    std::string AK401_1, AK401_2, AK402, AK403, AK404;
+    ElementText AK402, AK403, AK404;
+    ElementText AK401_1, AK401_2;
     static constexpr Element<segAK4> kElements[] = {
         {"AK401-1", &segAK4::AK401_1, "N0", 1, 2},  // Element Position in Segment
         {"AK401-2", &segAK4::AK401_2, "N0", 1, 2},  // Component Data Element Position in Composite
@@ -29,7 +30,7 @@ public:
     void loadComponents(const RecordView& record);
 
 protected:
-    std::vector<std::pair<int, std::string*>> modelledElements() override;
+    std::vector<std::pair<int, std::string_view>> modelledElements() override;
     std::string caption() const override;
     int nodeType() const override { return nodetype::AckElement; }
 

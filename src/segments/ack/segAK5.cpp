@@ -9,7 +9,7 @@ void segAK5::checkFields(ParseContext& ctx) {
     SyntaxErrArray.check(HIPAAErrors, kSegmentID);
 }
 
-std::vector<std::pair<int, std::string*>> segAK5::modelledElements() {
+std::vector<std::pair<int, std::string_view>> segAK5::modelledElements() {
     auto out = AckSegmentOf<segAK5>::modelledElements();
     SyntaxErrArray.modelled(out);
     return out;

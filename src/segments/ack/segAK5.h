@@ -8,7 +8,7 @@ namespace velmora {
 class segAK5 : public AckSegmentOf<segAK5> {
 public:
     static constexpr const char* kSegmentID = "AK5";
-    std::string AK501;
+    ElementText AK501;
     static constexpr Element<segAK5> kElements[] = {
         {"AK501", &segAK5::AK501, "ID", 1, 1},  // Transaction Set Acknowledgment Code
     };
@@ -44,7 +44,7 @@ public:
 
 protected:
     void checkFields(ParseContext& ctx) override;
-    std::vector<std::pair<int, std::string*>> modelledElements() override;
+    std::vector<std::pair<int, std::string_view>> modelledElements() override;
     std::string caption() const override;
     int nodeType() const override { return nodetype::AckSet; }
     void details(std::vector<DetailRow>& rows) const override;

@@ -9,7 +9,7 @@ void segAK9::checkFields(ParseContext& ctx) {
     SyntaxErrArray.check(HIPAAErrors, kSegmentID);
 }
 
-std::vector<std::pair<int, std::string*>> segAK9::modelledElements() {
+std::vector<std::pair<int, std::string_view>> segAK9::modelledElements() {
     auto out = AckSegmentOf<segAK9>::modelledElements();
     SyntaxErrArray.modelled(out);
     return out;
@@ -21,7 +21,7 @@ namespace {
 // The three count rows, in this order, whatever their values.
 struct CountRow {
     const char* text;
-    std::string segAK9::*member;
+    ElementText segAK9::*member;
 };
 constexpr CountRow kCountRows[] = {
     {"TranSets Included = ", &segAK9::AK902},

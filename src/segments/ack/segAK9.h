@@ -9,7 +9,7 @@ namespace velmora {
 class segAK9 : public AckSegmentOf<segAK9> {
 public:
     static constexpr const char* kSegmentID = "AK9";
-    std::string AK901, AK902, AK903, AK904;
+    ElementText AK901, AK902, AK903, AK904;
     static constexpr Element<segAK9> kElements[] = {
         {"AK901", &segAK9::AK901, "ID", 1, 1},  // Functional Group Acknowledge Code
         {"AK902", &segAK9::AK902, "N0", 1, 6},  // Number of Transaction Sets Included
@@ -40,7 +40,7 @@ public:
 
 protected:
     void checkFields(ParseContext& ctx) override;
-    std::vector<std::pair<int, std::string*>> modelledElements() override;
+    std::vector<std::pair<int, std::string_view>> modelledElements() override;
     std::string caption() const override;
     int nodeType() const override { return nodetype::AckGroup; }
     void details(std::vector<DetailRow>& rows) const override;

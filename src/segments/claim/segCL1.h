@@ -8,7 +8,7 @@ namespace velmora {
 class segCL1 : public SegmentOf<segCL1> {
 public:
     static constexpr const char* kSegmentID = "CL1";
-    std::string CL101, CL102, CL103, CL104;
+    ElementText CL101, CL102, CL103, CL104;
     static constexpr Element<segCL1> kElements[] = {
         {"CL101", &segCL1::CL101, "ID", 1, 1},  // Admission Type Code
         {"CL102", &segCL1::CL102, "ID", 1, 1},  // Admission Source Code

@@ -37,7 +37,7 @@ private:
 
 public:
     static constexpr const char* kSegmentID = "CLM";
-    std::string CLM01, CLM02, CLM06, CLM07, CLM08, CLM09, CLM10, CLM12, CLM16, CLM18, CLM19, CLM20;
+    ElementText CLM01, CLM02, CLM06, CLM07, CLM08, CLM09, CLM10, CLM12, CLM16, CLM18, CLM19, CLM20;
     static constexpr Element<segCLM> kElements[] = {
         {"CLM01", &segCLM::CLM01, "AN", 1, 38},  // Claim Submitter's Identifier
         {"CLM02", &segCLM::CLM02, "R", 1, 18},   // Monetary Amount

@@ -7,7 +7,7 @@ namespace velmora {
 class segCN1 : public SegmentOf<segCN1> {
 public:
     static constexpr const char* kSegmentID = "CN1";
-    std::string CN101, CN102, CN103, CN104, CN105, CN106;
+    ElementText CN101, CN102, CN103, CN104, CN105, CN106;
     static constexpr Element<segCN1> kElements[] = {
         {"CN101", &segCN1::CN101, "ID", 2, 2},   // Contract Type Code
         {"CN102", &segCN1::CN102, "R", 1, 18},   // Monetary Amount

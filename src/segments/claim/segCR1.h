@@ -8,7 +8,7 @@ namespace velmora {
 class segCR1 : public SegmentOf<segCR1> {
 public:
     static constexpr const char* kSegmentID = "CR1";
-    std::string CR101, CR102, CR103, CR104, CR105, CR106, CR107, CR108, CR109, CR110;
+    ElementText CR101, CR102, CR103, CR104, CR105, CR106, CR107, CR108, CR109, CR110;
     static constexpr Element<segCR1> kElements[] = {
         {"CR101", &segCR1::CR101, "ID", 2, 2},  // Unit or Basis for Measurement Code (weight)
         {"CR102", &segCR1::CR102, "R", 1, 10},  // Weight

@@ -12,7 +12,7 @@ std::string segCR2::caption() const {
 // A note row carries the segment text, the segment's own record type and
 // severity, and the loop ID.
 void segCR2::details(std::vector<DetailRow>& rows) const {
-    for (const std::string* note : {&CR210, &CR211})
+    for (const ElementText* note : {&CR210, &CR211})
         if (!note->empty()) {
             DetailRow r{"_CR2", "Note: " + *note, std::nullopt, "CR2"};
             r.ownRecord = true;

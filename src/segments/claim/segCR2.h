@@ -9,7 +9,7 @@ namespace velmora {
 class segCR2 : public SegmentOf<segCR2> {
 public:
     static constexpr const char* kSegmentID = "CR2";
-    std::string CR201, CR202, CR203, CR204, CR205, CR206, CR207, CR208, CR209, CR210, CR211, CR212;
+    ElementText CR201, CR202, CR203, CR204, CR205, CR206, CR207, CR208, CR209, CR210, CR211, CR212;
     static constexpr Element<segCR2> kElements[] = {
         {"CR201", &segCR2::CR201, "N0", 1, 9},  // Count (treatment series number)
         {"CR202", &segCR2::CR202, "R", 1, 15},  // Quantity (treatment count)

@@ -8,7 +8,7 @@ namespace velmora {
 class segCR3 : public SegmentOf<segCR3> {
 public:
     static constexpr const char* kSegmentID = "CR3";
-    std::string CR301, CR302, CR303;
+    ElementText CR301, CR302, CR303;
     static constexpr Element<segCR3> kElements[] = {
         {"CR301", &segCR3::CR301, "ID", 1, 1},  // Certification Type Code
         {"CR302", &segCR3::CR302, "ID", 2, 2},  // Unit or Basis for Measurement Code

@@ -8,7 +8,7 @@ namespace velmora {
 class segCR5 : public SegmentOf<segCR5> {
 public:
     static constexpr const char* kSegmentID = "CR5";
-    std::string CR501, CR502, CR503, CR504, CR505, CR506, CR507, CR508, CR509, CR510, CR511, CR512, CR513, CR514, CR515, CR516, CR517, CR518;
+    ElementText CR501, CR502, CR503, CR504, CR505, CR506, CR507, CR508, CR509, CR510, CR511, CR512, CR513, CR514, CR515, CR516, CR517, CR518;
     static constexpr Element<segCR5> kElements[] = {
         {"CR501", &segCR5::CR501, "ID", 1, 1},  // Certification Type Code
         {"CR502", &segCR5::CR502, "R", 1, 15},  // Quantity (certification period, months)

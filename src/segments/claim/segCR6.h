@@ -9,7 +9,7 @@ namespace velmora {
 class segCR6 : public SegmentOf<segCR6> {
 public:
     static constexpr const char* kSegmentID = "CR6";
-    std::string CR601, CR602, CR603, CR604, CR605, CR606, CR607, CR608, CR609, CR610, CR611, CR612, CR613, CR614, CR615, CR616, CR617, CR618, CR619, CR620, CR621;
+    ElementText CR601, CR602, CR603, CR604, CR605, CR606, CR607, CR608, CR609, CR610, CR611, CR612, CR613, CR614, CR615, CR616, CR617, CR618, CR619, CR620, CR621;
     static constexpr Element<segCR6> kElements[] = {
         {"CR601", &segCR6::CR601, "ID", 1, 1},  // Prognosis Code
         {"CR602", &segCR6::CR602, "DT", 8, 8},  // Date

@@ -11,7 +11,7 @@ namespace velmora {
 class segCR7 : public SegmentOf<segCR7> {
 public:
     static constexpr const char* kSegmentID = "CR7";
-    std::string CR701, CR702, CR703;
+    ElementText CR701, CR702, CR703;
     static constexpr Element<segCR7> kElements[] = {
         {"CR701", &segCR7::CR701, "ID", 2, 2},  // Discipline Type Code
         {"CR702", &segCR7::CR702, "N0", 1, 9},  // Number (total visits rendered)

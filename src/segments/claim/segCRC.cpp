@@ -6,8 +6,8 @@
 
 namespace velmora {
 
-std::string* segCRC::code(int position) {
-    std::string* const codes[kConditionCodes] = {&crc03_, &crc04_, &crc05_, &crc06_, &crc07_};
+ElementText* segCRC::code(int position) {
+    ElementText* const codes[kConditionCodes] = {&crc03_, &crc04_, &crc05_, &crc06_, &crc07_};
     if (position < 1 || position > kConditionCodes) return nullptr;
     return codes[position - 1];
 }
@@ -32,7 +32,7 @@ std::string segCRC::fncGET_CONDITION_CODE_ELEMENT(int i) const {
 }
 
 void segCRC::prcSET_CONDITON_CODE(int i, const std::string& v) {
-    if (std::string* c = code(i)) *c = v;
+    if (ElementText* c = code(i)) *c = v;
 }
 
 void segCRC::prcADD_CONDITION_CODE(const std::string& v, int i) {

@@ -17,11 +17,11 @@ public:
     static constexpr const char* kSegmentID = "CRC";
     static constexpr int kConditionCodes = 5;
 
-    std::string CRC01;  // Code Category
-    std::string CRC02;  // Yes/No Condition or Response Code
+    ElementText CRC01;  // Code Category
+    ElementText CRC02;  // Yes/No Condition or Response Code
 
 private:
-    std::string crc03_, crc04_, crc05_, crc06_, crc07_;
+    ElementText crc03_, crc04_, crc05_, crc06_, crc07_;
 
 public:
     static constexpr Element<segCRC> kElements[] = {
@@ -49,11 +49,11 @@ public:
     // code present. A position past the fifth stores nothing.
     void prcADD_CONDITION_CODE(const std::string& prmVALUE, int prmINDEX);
 
-    std::string CRC03() const { return crc03_; }
-    std::string CRC04() const { return crc04_; }
-    std::string CRC05() const { return crc05_; }
-    std::string CRC06() const { return crc06_; }
-    std::string CRC07() const { return crc07_; }
+    std::string CRC03() const { return crc03_.str(); }
+    std::string CRC04() const { return crc04_.str(); }
+    std::string CRC05() const { return crc05_.str(); }
+    std::string CRC06() const { return crc06_.str(); }
+    std::string CRC07() const { return crc07_.str(); }
     void CRC03(const std::string& v) { prcSET_CONDITON_CODE(1, v); }
     void CRC04(const std::string& v) { prcSET_CONDITON_CODE(2, v); }
     void CRC05(const std::string& v) { prcSET_CONDITON_CODE(3, v); }
@@ -71,8 +71,8 @@ protected:
     void details(std::vector<DetailRow>& rows) const override;
 
 private:
-    std::string* code(int position);
-    const std::string* code(int position) const { return const_cast<segCRC*>(this)->code(position); }
+    ElementText* code(int position);
+    const ElementText* code(int position) const { return const_cast<segCRC*>(this)->code(position); }
 };
 
 }  // namespace velmora

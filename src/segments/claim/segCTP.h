@@ -11,7 +11,7 @@ private:
 
 public:
     static constexpr const char* kSegmentID = "CTP";
-    std::string CTP03, CTP04;
+    ElementText CTP03, CTP04;
     static constexpr Element<segCTP> kElements[] = {
         {"CTP03", &segCTP::CTP03, "R", 1, 17},  // Drug Unit Price
         {"CTP04", &segCTP::CTP04, "R", 1, 15},  // National Drug Unit Count

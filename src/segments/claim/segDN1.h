@@ -8,7 +8,7 @@ namespace velmora {
 class segDN1 : public SegmentOf<segDN1> {
 public:
     static constexpr const char* kSegmentID = "DN1";
-    std::string DN101, DN102, DN103;
+    ElementText DN101, DN102, DN103;
     static constexpr Element<segDN1> kElements[] = {
         {"DN101", &segDN1::DN101, "R", 1, 15},  // Quantity (total months)
         {"DN102", &segDN1::DN102, "R", 1, 15},  // Quantity (months remaining)

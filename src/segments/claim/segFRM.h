@@ -8,7 +8,7 @@ namespace velmora {
 class segFRM : public SegmentOf<segFRM> {
 public:
     static constexpr const char* kSegmentID = "FRM";
-    std::string FRM01, FRM02, FRM03, FRM04, FRM05;
+    ElementText FRM01, FRM02, FRM03, FRM04, FRM05;
     static constexpr Element<segFRM> kElements[] = {
         {"FRM01", &segFRM::FRM01, "AN", 1, 20},  // Question Number/Letter
         {"FRM02", &segFRM::FRM02, "ID", 1, 1},   // Question Response (yes/no)

@@ -8,7 +8,7 @@ namespace velmora {
 class segHCP : public SegmentOf<segHCP> {
 public:
     static constexpr const char* kSegmentID = "HCP";
-    std::string HCP01, HCP02, HCP03, HCP04, HCP05, HCP06, HCP07, HCP08, HCP09, HCP10, HCP11, HCP12, HCP13, HCP14, HCP15;
+    ElementText HCP01, HCP02, HCP03, HCP04, HCP05, HCP06, HCP07, HCP08, HCP09, HCP10, HCP11, HCP12, HCP13, HCP14, HCP15;
     static constexpr Element<segHCP> kElements[] = {
         {"HCP01", &segHCP::HCP01, "ID", 2, 2},  // Pricing Methodology
         {"HCP02", &segHCP::HCP02, "R", 1, 18},  // Monetary Amount (repriced allowed)

@@ -8,7 +8,7 @@ namespace velmora {
 class segK3 : public SegmentOf<segK3> {
 public:
     static constexpr const char* kSegmentID = "K3";
-    std::string K301;
+    ElementText K301;
     static constexpr Element<segK3> kElements[] = {
         {"K301", &segK3::K301, "AN", 1, 80},  // Fixed Format Information
     };

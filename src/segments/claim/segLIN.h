@@ -11,7 +11,7 @@ namespace velmora {
 class segLIN : public SegmentOf<segLIN> {
 public:
     static constexpr const char* kSegmentID = "LIN";
-    std::string LIN02, LIN03;
+    ElementText LIN02, LIN03;
     static constexpr Element<segLIN> kElements[] = {
         {"LIN02", &segLIN::LIN02, "ID", 2, 2},   // Product/Service ID Qualifier
         {"LIN03", &segLIN::LIN03, "AN", 1, 48},  // National Drug Code

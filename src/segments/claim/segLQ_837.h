@@ -10,7 +10,7 @@ namespace velmora {
 class segLQ_837 : public SegmentOf<segLQ_837> {
 public:
     static constexpr const char* kSegmentID = "LQ";
-    std::string LQ01, LQ02;
+    ElementText LQ01, LQ02;
     static constexpr Element<segLQ_837> kElements[] = {
         {"LQ01", &segLQ_837::LQ01, "ID", 1, 3},   // Code List Qualifier Code
         {"LQ02", &segLQ_837::LQ02, "AN", 1, 30},  // Form Identifier

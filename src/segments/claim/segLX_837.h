@@ -40,7 +40,7 @@ namespace velmora {
 class segLX_837 : public SegmentOf<segLX_837> {
 public:
     static constexpr const char* kSegmentID = "LX";
-    std::string LX01;
+    ElementText LX01;
     static constexpr Element<segLX_837> kElements[] = {
         {"LX01", &segLX_837::LX01, "N0", 1, 6},  // Assigned Number
     };

@@ -8,7 +8,7 @@ namespace velmora {
 class segMEA : public SegmentOf<segMEA> {
 public:
     static constexpr const char* kSegmentID = "MEA";
-    std::string MEA01, MEA02, MEA03;
+    ElementText MEA01, MEA02, MEA03;
     static constexpr Element<segMEA> kElements[] = {
         {"MEA01", &segMEA::MEA01, "ID", 2, 2},  // Measurement Reference ID Code
         {"MEA02", &segMEA::MEA02, "ID", 1, 3},  // Measurement Qualifier

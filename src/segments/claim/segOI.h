@@ -7,7 +7,7 @@ namespace velmora {
 class segOI : public SegmentOf<segOI> {
 public:
     static constexpr const char* kSegmentID = "OI";
-    std::string OI03, OI04, OI06;
+    ElementText OI03, OI04, OI06;
     static constexpr Element<segOI> kElements[] = {
         {"OI03", &segOI::OI03, "ID", 1, 1},  // Benefits Assignment Certification Indicator
         {"OI04", &segOI::OI04, "ID", 1, 1},  // Patient Signature Source Code

@@ -8,7 +8,7 @@ namespace velmora {
 class segPAT : public SegmentOf<segPAT> {
 public:
     static constexpr const char* kSegmentID = "PAT";
-    std::string PAT01, PAT04, PAT05, PAT06, PAT07, PAT08, PAT09;
+    ElementText PAT01, PAT04, PAT05, PAT06, PAT07, PAT08, PAT09;
     static constexpr Element<segPAT> kElements[] = {
         {"PAT01", &segPAT::PAT01, "ID", 2, 2},   // Individual Relationship Code
         {"PAT04", &segPAT::PAT04, "ID", 1, 1},   // Student Status Code

@@ -8,7 +8,7 @@ namespace velmora {
 class segPS1 : public SegmentOf<segPS1> {
 public:
     static constexpr const char* kSegmentID = "PS1";
-    std::string PS101, PS102;
+    ElementText PS101, PS102;
     static constexpr Element<segPS1> kElements[] = {
         {"PS101", &segPS1::PS101, "AN", 1, 30},  // Purchased Service Provider Identifier
         {"PS102", &segPS1::PS102, "R", 1, 18},   // Purchased Service Charge Amount

@@ -8,7 +8,7 @@ namespace velmora {
 class segSBR : public SegmentOf<segSBR> {
 public:
     static constexpr const char* kSegmentID = "SBR";
-    std::string SBR01, SBR02, SBR03, SBR04, SBR05, SBR06, SBR09;
+    ElementText SBR01, SBR02, SBR03, SBR04, SBR05, SBR06, SBR09;
     static constexpr Element<segSBR> kElements[] = {
         {"SBR01", &segSBR::SBR01, "ID", 1, 1},   // Payer Responsibility Sequence Number Code
         {"SBR02", &segSBR::SBR02, "ID", 2, 2},   // Individual Relationship Code

@@ -19,7 +19,7 @@ namespace velmora {
 class segSBR_LOOP : public SegmentOf<segSBR_LOOP> {
 public:
     static constexpr const char* kSegmentID = "SBR";
-    std::string SBR01, SBR02, SBR03, SBR04, SBR05, SBR09;
+    ElementText SBR01, SBR02, SBR03, SBR04, SBR05, SBR09;
     static constexpr Element<segSBR_LOOP> kElements[] = {
         {"SBR01", &segSBR_LOOP::SBR01, "ID", 1, 1},   // Payer Responsibility Sequence Number Code
         {"SBR02", &segSBR_LOOP::SBR02, "ID", 2, 2},   // Individual Relationship Code

@@ -12,7 +12,7 @@ private:
 
 public:
     static constexpr const char* kSegmentID = "SV1";
-    std::string SV102, SV103, SV104, SV105, SV109, SV111, SV112, SV115;
+    ElementText SV102, SV103, SV104, SV105, SV109, SV111, SV112, SV115;
     static constexpr Element<segSV1> kElements[] = {
         {"SV102", &segSV1::SV102, "R", 1, 18},  // Line Item Charge Amount
         {"SV103", &segSV1::SV103, "ID", 2, 2},  // Unit or Basis for Measurement Code

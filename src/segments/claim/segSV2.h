@@ -11,7 +11,7 @@ private:
 
 public:
     static constexpr const char* kSegmentID = "SV2";
-    std::string SV201, SV203, SV204, SV205, SV206, SV207;
+    ElementText SV201, SV203, SV204, SV205, SV206, SV207;
     static constexpr Element<segSV2> kElements[] = {
         {"SV201", &segSV2::SV201, "AN", 1, 48},  // Service Line Revenue Code
         {"SV203", &segSV2::SV203, "R", 1, 18},   // Line Item Charge Amount

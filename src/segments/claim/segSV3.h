@@ -12,7 +12,7 @@ private:
 
 public:
     static constexpr const char* kSegmentID = "SV3";
-    std::string SV302, SV303, SV305, SV306;
+    ElementText SV302, SV303, SV305, SV306;
     static constexpr Element<segSV3> kElements[] = {
         {"SV302", &segSV3::SV302, "R", 1, 18},  // Line Item Charge Amount
         {"SV303", &segSV3::SV303, "AN", 1, 2},  // Place of Service Code

@@ -12,7 +12,7 @@ private:
 
 public:
     static constexpr const char* kSegmentID = "SV5";
-    std::string SV502, SV503, SV504, SV505, SV506;
+    ElementText SV502, SV503, SV504, SV505, SV506;
     static constexpr Element<segSV5> kElements[] = {
         {"SV502", &segSV5::SV502, "ID", 2, 2},  // Unit or Basis for Measurement Code
         {"SV503", &segSV5::SV503, "R", 1, 15},  // Length of Medical Necessity (days)

@@ -15,7 +15,7 @@ private:
 
 public:
     static constexpr const char* kSegmentID = "SVD";
-    std::string SVD01, SVD02, SVD04, SVD05, SVD06;
+    ElementText SVD01, SVD02, SVD04, SVD05, SVD06;
     static constexpr Element<segSVD> kElements[] = {
         {"SVD01", &segSVD::SVD01, "AN", 2, 80},  // Other Payer Primary Identifier
         {"SVD02", &segSVD::SVD02, "R", 1, 18},   // Service Line Paid Amount

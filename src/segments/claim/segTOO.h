@@ -11,7 +11,7 @@ private:
 
 public:
     static constexpr const char* kSegmentID = "TOO";
-    std::string TOO01, TOO02;
+    ElementText TOO01, TOO02;
     static constexpr Element<segTOO> kElements[] = {
         {"TOO01", &segTOO::TOO01, "ID", 1, 3},   // Code List Qualifier Code
         {"TOO02", &segTOO::TOO02, "AN", 1, 30},  // Tooth Number

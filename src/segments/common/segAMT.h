@@ -7,7 +7,7 @@ namespace velmora {
 class segAMT : public SegmentOf<segAMT> {
 public:
     static constexpr const char* kSegmentID = "AMT";
-    std::string AMT01, AMT02;
+    ElementText AMT01, AMT02;
     static constexpr Element<segAMT> kElements[] = {
         {"AMT01", &segAMT::AMT01, "ID", 1, 3},  // Amount Qualifier Code
         {"AMT02", &segAMT::AMT02, "R", 1, 18},  // Monetary Amount

@@ -7,7 +7,7 @@ namespace {
 // The parts of the caption: a label for each element present, in order.
 struct Part {
     const char* label;
-    std::string segCUR::*member;
+    ElementText segCUR::*member;
 };
 constexpr Part kParts[] = {
     {"Entity = ", &segCUR::CUR01},

@@ -8,7 +8,7 @@ namespace velmora {
 class segCUR : public SegmentOf<segCUR> {
 public:
     static constexpr const char* kSegmentID = "CUR";
-    std::string CUR01, CUR02, CUR03;
+    ElementText CUR01, CUR02, CUR03;
     static constexpr Element<segCUR> kElements[] = {
         {"CUR01", &segCUR::CUR01, "ID", 2, 3},  // Entity Identifier Code
         {"CUR02", &segCUR::CUR02, "ID", 3, 3},  // Currency Code

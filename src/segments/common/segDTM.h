@@ -8,7 +8,7 @@ namespace velmora {
 class segDTM : public SegmentOf<segDTM> {
 public:
     static constexpr const char* kSegmentID = "DTM";
-    std::string DTM01, DTM02, DTM05, DTM06;
+    ElementText DTM01, DTM02, DTM05, DTM06;
     static constexpr Element<segDTM> kElements[] = {
         {"DTM01", &segDTM::DTM01, "ID", 3, 3},   // Date/Time Qualifier
         {"DTM02", &segDTM::DTM02, "DT", 8, 8},   // Date

@@ -7,7 +7,7 @@ namespace velmora {
 class segDTP : public SegmentOf<segDTP> {
 public:
     static constexpr const char* kSegmentID = "DTP";
-    std::string DTP01, DTP02, DTP03;
+    ElementText DTP01, DTP02, DTP03;
     static constexpr Element<segDTP> kElements[] = {
         {"DTP01", &segDTP::DTP01, "ID", 3, 3},   // Date/Time Qualifier
         {"DTP02", &segDTP::DTP02, "ID", 2, 3},   // Date Time Period Format Qualifier

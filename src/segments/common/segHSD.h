@@ -8,7 +8,7 @@ namespace velmora {
 class segHSD : public SegmentOf<segHSD> {
 public:
     static constexpr const char* kSegmentID = "HSD";
-    std::string HSD01, HSD02, HSD03, HSD04, HSD05, HSD06, HSD07, HSD08;
+    ElementText HSD01, HSD02, HSD03, HSD04, HSD05, HSD06, HSD07, HSD08;
     static constexpr Element<segHSD> kElements[] = {
         {"HSD01", &segHSD::HSD01, "ID", 2, 2},  // Quantity Qualifier
         {"HSD02", &segHSD::HSD02, "R", 1, 15},  // Quantity

@@ -8,7 +8,7 @@ namespace velmora {
 class segMSG : public SegmentOf<segMSG> {
 public:
     static constexpr const char* kSegmentID = "MSG";
-    std::string MSG01;
+    ElementText MSG01;
     static constexpr Element<segMSG> kElements[] = {
         {"MSG01", &segMSG::MSG01, "AN", 1, 264},  // Free-Form Message Text
     };

@@ -7,7 +7,7 @@ namespace velmora {
 class segNTE : public SegmentOf<segNTE> {
 public:
     static constexpr const char* kSegmentID = "NTE";
-    std::string NTE01, NTE02;
+    ElementText NTE01, NTE02;
     static constexpr Element<segNTE> kElements[] = {
         {"NTE01", &segNTE::NTE01, "ID", 3, 3},   // Note Reference Code
         {"NTE02", &segNTE::NTE02, "AN", 1, 80},  // Description

@@ -9,7 +9,7 @@ namespace velmora {
 class segPWK : public SegmentOf<segPWK> {
 public:
     static constexpr const char* kSegmentID = "PWK";
-    std::string PWK01, PWK02, PWK05, PWK06, PWK07;
+    ElementText PWK01, PWK02, PWK05, PWK06, PWK07;
     static constexpr Element<segPWK> kElements[] = {
         {"PWK01", &segPWK::PWK01, "ID", 2, 2},   // Report Type Code
         {"PWK02", &segPWK::PWK02, "ID", 1, 2},   // Report Transmission Code

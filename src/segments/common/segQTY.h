@@ -11,7 +11,7 @@ private:
 
 public:
     static constexpr const char* kSegmentID = "QTY";
-    std::string QTY01, QTY02;
+    ElementText QTY01, QTY02;
     static constexpr Element<segQTY> kElements[] = {
         {"QTY01", &segQTY::QTY01, "ID", 2, 2},  // Quantity Qualifier
         {"QTY02", &segQTY::QTY02, "R", 1, 15},  // Quantity

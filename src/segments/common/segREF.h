@@ -8,7 +8,7 @@ namespace velmora {
 class segREF : public SegmentOf<segREF> {
 public:
     static constexpr const char* kSegmentID = "REF";
-    std::string REF01, REF02, REF03;
+    ElementText REF01, REF02, REF03;
     static constexpr Element<segREF> kElements[] = {
         {"REF01", &segREF::REF01, "ID", 2, 3},   // Reference Identification Qualifier
         {"REF02", &segREF::REF02, "AN", 1, 30},  // Reference Identification (50 outside 4010)

@@ -8,7 +8,7 @@ namespace velmora {
 class segACT : public SegmentOf<segACT> {
 public:
     static constexpr const char* kSegmentID = "ACT";
-    std::string ACT01, ACT06;
+    ElementText ACT01, ACT06;
     static constexpr Element<segACT> kElements[] = {
         {"ACT01", &segACT::ACT01, "AN", 1, 35},  // Account Number
         {"ACT06", &segACT::ACT06, "AN", 1, 35},  // Account Number

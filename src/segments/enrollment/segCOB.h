@@ -12,7 +12,7 @@ namespace velmora {
 class segCOB : public SegmentOf<segCOB> {
 public:
     static constexpr const char* kSegmentID = "COB";
-    std::string COB01, COB02, COB03;
+    ElementText COB01, COB02, COB03;
     static constexpr Element<segCOB> kElements[] = {
         {"COB01", &segCOB::COB01, "ID", 1, 1},   // Payer Responsibility Sequence Number Code
         {"COB02", &segCOB::COB02, "AN", 1, 30},  // Reference Identification

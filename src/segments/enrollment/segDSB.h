@@ -10,19 +10,19 @@ namespace velmora {
 class segDSB : public SegmentOf<segDSB> {
 public:
     static constexpr const char* kSegmentID = "DSB";
-    std::string DSB01, DSB07, DSB08;  // DSB02 to DSB06 stay in the segment text only
+    ElementText DSB01, DSB07, DSB08;  // DSB02 to DSB06 stay in the segment text only
     static constexpr Element<segDSB> kElements[] = {
         {"DSB01", &segDSB::DSB01, "ID", 1, 1},   // Disability Type Code
         {"DSB07", &segDSB::DSB07, "ID", 2, 2},   // Product/Service ID Qualifier
         {"DSB08", &segDSB::DSB08, "AN", 1, 15},  // Medical Code Value
     };
     // Second names of the same values.
-    std::string& DisabilityType() { return DSB01; }
-    std::string& ProdServIDQual() { return DSB07; }
-    std::string& DiagnosisCode() { return DSB08; }
-    const std::string& DisabilityType() const { return DSB01; }
-    const std::string& ProdServIDQual() const { return DSB07; }
-    const std::string& DiagnosisCode() const { return DSB08; }
+    ElementText& DisabilityType() { return DSB01; }
+    ElementText& ProdServIDQual() { return DSB07; }
+    ElementText& DiagnosisCode() { return DSB08; }
+    const ElementText& DisabilityType() const { return DSB01; }
+    const ElementText& ProdServIDQual() const { return DSB07; }
+    const ElementText& DiagnosisCode() const { return DSB08; }
 
     colDTP DateTimes;
 

@@ -16,7 +16,7 @@ namespace velmora {
 class segHD : public SegmentOf<segHD> {
 public:
     static constexpr const char* kSegmentID = "HD";
-    std::string HD01, HD03, HD04, HD05;  // HD02 and the elements after HD05 stay in the text only
+    ElementText HD01, HD03, HD04, HD05;  // HD02 and the elements after HD05 stay in the text only
     static constexpr Element<segHD> kElements[] = {
         {"HD01", &segHD::HD01, "ID", 3, 3},   // Maintenance Type Code
         {"HD03", &segHD::HD03, "ID", 2, 3},   // Insurance Line Code

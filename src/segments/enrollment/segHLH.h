@@ -8,7 +8,7 @@ namespace velmora {
 class segHLH : public SegmentOf<segHLH> {
 public:
     static constexpr const char* kSegmentID = "HLH";
-    std::string HLH01, HLH02, HLH03;
+    ElementText HLH01, HLH02, HLH03;
     static constexpr Element<segHLH> kElements[] = {
         {"HLH01", &segHLH::HLH01, "ID", 1, 1},  // Health-Related Code
         {"HLH02", &segHLH::HLH02, "R", 1, 8},   // Height

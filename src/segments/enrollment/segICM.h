@@ -8,7 +8,7 @@ namespace velmora {
 class segICM : public SegmentOf<segICM> {
 public:
     static constexpr const char* kSegmentID = "ICM";
-    std::string ICM01, ICM02, ICM03, ICM04, ICM05;
+    ElementText ICM01, ICM02, ICM03, ICM04, ICM05;
     static constexpr Element<segICM> kElements[] = {
         {"ICM01", &segICM::ICM01, "ID", 1, 1},   // Frequency Code
         {"ICM02", &segICM::ICM02, "R", 1, 18},   // Monetary Amount

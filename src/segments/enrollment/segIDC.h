@@ -7,7 +7,7 @@ namespace velmora {
 class segIDC : public SegmentOf<segIDC> {
 public:
     static constexpr const char* kSegmentID = "IDC";
-    std::string IDC01, IDC02, IDC03, IDC04;
+    ElementText IDC01, IDC02, IDC03, IDC04;
     static constexpr Element<segIDC> kElements[] = {
         {"IDC01", &segIDC::IDC01, "AN", 1, 50},  // Plan Coverage Description
         {"IDC02", &segIDC::IDC02, "ID", 1, 1},   // Identification Card Type Code

@@ -17,7 +17,7 @@ class segINS : public SegmentOf<segINS> {
 public:
     static constexpr const char* kSegmentID = "INS";
     // INS13 to INS16 and the elements after INS17 stay in the text only.
-    std::string INS01, INS02, INS03, INS04, INS05, INS06, INS07, INS08, INS09, INS10, INS11, INS12, INS17;
+    ElementText INS01, INS02, INS03, INS04, INS05, INS06, INS07, INS08, INS09, INS10, INS11, INS12, INS17;
     static constexpr Element<segINS> kElements[] = {
         {"INS01", &segINS::INS01, "ID", 1, 1},   // Yes/No Condition or Response Code (subscriber)
         {"INS02", &segINS::INS02, "ID", 2, 2},   // Individual Relationship Code

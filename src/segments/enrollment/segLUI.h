@@ -8,7 +8,7 @@ namespace velmora {
 class segLUI : public SegmentOf<segLUI> {
 public:
     static constexpr const char* kSegmentID = "LUI";
-    std::string LUI01, LUI02, LUI03, LUI04;
+    ElementText LUI01, LUI02, LUI03, LUI04;
     static constexpr Element<segLUI> kElements[] = {
         {"LUI01", &segLUI::LUI01, "ID", 1, 2},   // Identification Code Qualifier
         {"LUI02", &segLUI::LUI02, "AN", 2, 80},  // Identification Code

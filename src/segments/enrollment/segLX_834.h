@@ -10,7 +10,7 @@ namespace velmora {
 class segLX_834 : public SegmentOf<segLX_834> {
 public:
     static constexpr const char* kSegmentID = "LX";
-    std::string LX01;
+    ElementText LX01;
     static constexpr Element<segLX_834> kElements[] = {
         {"LX01", &segLX_834::LX01, "N0", 1, 6},  // Assigned Number
     };

@@ -9,7 +9,7 @@ namespace velmora {
 class segPLA : public SegmentOf<segPLA> {
 public:
     static constexpr const char* kSegmentID = "PLA";
-    std::string PLA01, PLA02, PLA03, PLA05;
+    ElementText PLA01, PLA02, PLA03, PLA05;
     static constexpr Element<segPLA> kElements[] = {
         {"PLA01", &segPLA::PLA01, "ID", 1, 2},  // Action Code
         {"PLA02", &segPLA::PLA02, "ID", 2, 3},  // Entity Identifier Code

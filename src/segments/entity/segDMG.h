@@ -7,7 +7,7 @@ namespace velmora {
 class segDMG : public SegmentOf<segDMG> {
 public:
     static constexpr const char* kSegmentID = "DMG";
-    std::string DMG01, DMG02, DMG03, DMG04, DMG05, DMG06;
+    ElementText DMG01, DMG02, DMG03, DMG04, DMG05, DMG06;
     static constexpr Element<segDMG> kElements[] = {
         {"DMG01", &segDMG::DMG01, "ID", 2, 3},   // Date Time Period Format Qualifier
         {"DMG02", &segDMG::DMG02, "AN", 1, 35},  // Date Time Period (birth date)
@@ -18,12 +18,12 @@ public:
     };
 
     // The names the validators read the last three elements by: the same storage.
-    std::string& MaritalStatus() { return DMG04; }
-    std::string& RaceCode() { return DMG05; }
-    std::string& CitizenStatus() { return DMG06; }
-    const std::string& MaritalStatus() const { return DMG04; }
-    const std::string& RaceCode() const { return DMG05; }
-    const std::string& CitizenStatus() const { return DMG06; }
+    ElementText& MaritalStatus() { return DMG04; }
+    ElementText& RaceCode() { return DMG05; }
+    ElementText& CitizenStatus() { return DMG06; }
+    const ElementText& MaritalStatus() const { return DMG04; }
+    const ElementText& RaceCode() const { return DMG05; }
+    const ElementText& CitizenStatus() const { return DMG06; }
 
     void prcDMG_LOOP(ParseContext& ctx, std::string& prmRECORD) { parse(ctx, prmRECORD); }
 

@@ -20,7 +20,7 @@ namespace velmora {
 class segN1 : public SegmentOf<segN1> {
 public:
     static constexpr const char* kSegmentID = "N1";
-    std::string N101, N102, N103, N104;  // N105 and N106 stay in the segment text only
+    ElementText N101, N102, N103, N104;  // N105 and N106 stay in the segment text only
     static constexpr Element<segN1> kElements[] = {
         {"N101", &segN1::N101, "ID", 2, 3},   // Entity Identifier Code
         {"N102", &segN1::N102, "AN", 1, 60},  // Name

@@ -7,7 +7,7 @@ namespace velmora {
 class segN2 : public SegmentOf<segN2> {
 public:
     static constexpr const char* kSegmentID = "N2";
-    std::string N201;  // a second name in N202 stays only in the segment text
+    ElementText N201;  // a second name in N202 stays only in the segment text
     static constexpr Element<segN2> kElements[] = {
         {"N201", &segN2::N201, "AN", 1, 60},  // Additional Name
     };

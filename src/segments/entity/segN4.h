@@ -7,7 +7,7 @@ namespace velmora {
 class segN4 : public SegmentOf<segN4> {
 public:
     static constexpr const char* kSegmentID = "N4";
-    std::string N401, N402, N403, N404, N405, N406, N407;
+    ElementText N401, N402, N403, N404, N405, N406, N407;
     static constexpr Element<segN4> kElements[] = {
         {"N401", &segN4::N401, "AN", 2, 30},  // City Name
         {"N402", &segN4::N402, "ID", 2, 2},   // State or Province Code

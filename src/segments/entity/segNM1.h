@@ -26,7 +26,7 @@ namespace velmora {
 class segNM1 : public SegmentOf<segNM1> {
 public:
     static constexpr const char* kSegmentID = "NM1";
-    std::string NM101, NM102, NM103, NM104, NM105, NM106, NM107, NM108, NM109, NM110;
+    ElementText NM101, NM102, NM103, NM104, NM105, NM106, NM107, NM108, NM109, NM110;
     // Read by the validators but never filled: they stay in the segment text only.
     std::string NM111, NM112;
     static constexpr Element<segNM1> kElements[] = {

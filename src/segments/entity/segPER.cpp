@@ -4,19 +4,19 @@
 
 namespace velmora {
 
-std::string* segPER::field(int pair, int fld) {
-    std::string* const fields[kCommNbrPairs][2] = {{&per03_, &per04_}, {&per05_, &per06_}, {&per07_, &per08_}};
+ElementText* segPER::field(int pair, int fld) {
+    ElementText* const fields[kCommNbrPairs][2] = {{&per03_, &per04_}, {&per05_, &per06_}, {&per07_, &per08_}};
     if (pair < 1 || pair > kCommNbrPairs || fld < 1 || fld > 2) return nullptr;
     return fields[pair - 1][fld - 1];
 }
 
 std::string segPER::PER_CommNbr(int pair, int fld) const {
-    const std::string* f = field(pair, fld);
-    return f ? *f : std::string();
+    const ElementText* f = field(pair, fld);
+    return f ? f->str() : std::string();
 }
 
 void segPER::PER_CommNbr(int pair, int fld, std::string v) {
-    std::string* f = field(pair, fld);
+    ElementText* f = field(pair, fld);
     if (!f) return;
     int& len = length_[static_cast<size_t>(pair - 1)];
     if (!v.empty() && len < fld) len = fld;

@@ -12,13 +12,13 @@ public:
     static constexpr const char* kSegmentID = "PER";
     static constexpr int kCommNbrPairs = 3;
 
-    std::string PER01;  // Contact Function Code
-    std::string PER02;  // Name
-    std::string PER09;  // Contact Inquiry Reference, not part of a pair
+    ElementText PER01;  // Contact Function Code
+    ElementText PER02;  // Name
+    ElementText PER09;  // Contact Inquiry Reference, not part of a pair
 
 private:
     // The pairs behind PER03 to PER08, read and written through PER_CommNbr.
-    std::string per03_, per04_, per05_, per06_, per07_, per08_;
+    ElementText per03_, per04_, per05_, per06_, per07_, per08_;
     // The highest field of each pair that ever held a value (0, 1 or 2).
     std::array<int, kCommNbrPairs> length_{};
 
@@ -76,8 +76,8 @@ protected:
     void details(std::vector<DetailRow>& rows) const override;
 
 private:
-    std::string* field(int pair, int fld);
-    const std::string* field(int pair, int fld) const { return const_cast<segPER*>(this)->field(pair, fld); }
+    ElementText* field(int pair, int fld);
+    const ElementText* field(int pair, int fld) const { return const_cast<segPER*>(this)->field(pair, fld); }
 };
 
 }  // namespace velmora

@@ -7,7 +7,7 @@ namespace velmora {
 class segPRV : public SegmentOf<segPRV> {
 public:
     static constexpr const char* kSegmentID = "PRV";
-    std::string PRV01, PRV02, PRV03;
+    ElementText PRV01, PRV02, PRV03;
     static constexpr Element<segPRV> kElements[] = {
         {"PRV01", &segPRV::PRV01, "ID", 1, 3},   // Provider Code
         {"PRV02", &segPRV::PRV02, "ID", 2, 3},   // Reference Identification Qualifier

@@ -7,7 +7,7 @@ namespace velmora {
 class segBHT : public SegmentOf<segBHT> {
 public:
     static constexpr const char* kSegmentID = "BHT";
-    std::string BHT01, BHT02, BHT03, BHT04, BHT05, BHT06;
+    ElementText BHT01, BHT02, BHT03, BHT04, BHT05, BHT06;
     static constexpr Element<segBHT> kElements[] = {
         {"BHT01", &segBHT::BHT01, "ID", 4, 4},  // Hierarchial Structure Code
         {"BHT02", &segBHT::BHT02, "ID", 2, 2},  // Transaction Set Purpose Code
@@ -25,7 +25,7 @@ protected:
 class segBGN : public SegmentOf<segBGN> {
 public:
     static constexpr const char* kSegmentID = "BGN";
-    std::string BGN01, BGN02, BGN03, BGN04, BGN05, BGN06, BGN08;
+    ElementText BGN01, BGN02, BGN03, BGN04, BGN05, BGN06, BGN08;
     static constexpr Element<segBGN> kElements[] = {
         {"BGN01", &segBGN::BGN01, "ID", 2, 2},   // Transaction Set Purpose Code
         {"BGN02", &segBGN::BGN02, "AN", 1, 30},  // Transaction Set Identifier Code
@@ -44,7 +44,7 @@ protected:
 class segBPR : public SegmentOf<segBPR> {
 public:
     static constexpr const char* kSegmentID = "BPR";
-    std::string BPR01, BPR02, BPR03, BPR04, BPR05, BPR06, BPR07, BPR08, BPR09, BPR10, BPR11, BPR12, BPR13, BPR14,
+    ElementText BPR01, BPR02, BPR03, BPR04, BPR05, BPR06, BPR07, BPR08, BPR09, BPR10, BPR11, BPR12, BPR13, BPR14,
         BPR15, BPR16;
     static constexpr Element<segBPR> kElements[] = {
         {"BPR01", &segBPR::BPR01, "ID", 1, 2},   // Transaction Handling Code

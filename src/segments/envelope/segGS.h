@@ -9,7 +9,7 @@ namespace velmora {
 class segGS : public SegmentOf<segGS> {
 public:
     static constexpr const char* kSegmentID = "GS";
-    std::string GS01, GS02, GS03, GS04, GS05, GS06, GS07, GS08;
+    ElementText GS01, GS02, GS03, GS04, GS05, GS06, GS07, GS08;
     static constexpr Element<segGS> kElements[] = {
         {"GS01", &segGS::GS01, "ID", 2, 2},  {"GS02", &segGS::GS02, "AN", 2, 15},
         {"GS03", &segGS::GS03, "AN", 2, 15}, {"GS04", &segGS::GS04, "DT", 8, 8},
@@ -57,7 +57,7 @@ public:
 protected:
     void loadFields(const RecordView&) override {}
     void checkFields(ParseContext&) override {}
-    std::vector<std::pair<int, std::string*>> modelledElements() override { return {}; }
+    std::vector<std::pair<int, std::string_view>> modelledElements() override { return {}; }
     std::string caption() const override { return {}; }
     std::shared_ptr<AheadBlock>* aheadSlot() override { return &block_; }
 

@@ -37,7 +37,7 @@ inline constexpr int kMaxLevelDepth = 64;
 class segHL : public SegmentOf<segHL> {
 public:
     static constexpr const char* kSegmentID = "HL";
-    std::string HL01, HL02, HL03, HL04;
+    ElementText HL01, HL02, HL03, HL04;
     static constexpr Element<segHL> kElements[] = {
         {"HL01", &segHL::HL01, "AN", 1, 12},
         {"HL02", &segHL::HL02, "AN", 1, 12},

@@ -12,7 +12,7 @@ namespace velmora {
 class segISA : public SegmentOf<segISA> {
 public:
     static constexpr const char* kSegmentID = "ISA";
-    std::string ISA01, ISA02, ISA03, ISA04, ISA05, ISA06, ISA07, ISA08, ISA09, ISA10, ISA11, ISA12, ISA13, ISA14,
+    ElementText ISA01, ISA02, ISA03, ISA04, ISA05, ISA06, ISA07, ISA08, ISA09, ISA10, ISA11, ISA12, ISA13, ISA14,
         ISA15, ISA16;
     static constexpr Element<segISA> kElements[] = {
         {"ISA01", &segISA::ISA01, "ID", 2, 2},   {"ISA02", &segISA::ISA02, "AN", 10, 10},

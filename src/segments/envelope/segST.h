@@ -24,7 +24,7 @@ namespace velmora {
 class segST : public SegmentOf<segST> {
 public:
     static constexpr const char* kSegmentID = "ST";
-    std::string ST01, ST02;
+    ElementText ST01, ST02;
     std::string TransmissionTypeCode;
     static constexpr Element<segST> kElements[] = {
         {"ST01", &segST::ST01, "ID", 3, 3},

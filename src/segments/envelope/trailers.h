@@ -8,7 +8,7 @@ namespace velmora {
 class segSE : public SegmentOf<segSE> {
 public:
     static constexpr const char* kSegmentID = "SE";
-    std::string SE01, SE02;
+    ElementText SE01, SE02;
     static constexpr Element<segSE> kElements[] = {
         {"SE01", &segSE::SE01, "N0", 1, 10},
         {"SE02", &segSE::SE02, "AN", 4, 9},
@@ -23,7 +23,7 @@ protected:
 class segGE : public SegmentOf<segGE> {
 public:
     static constexpr const char* kSegmentID = "GE";
-    std::string GE01, GE02;
+    ElementText GE01, GE02;
     static constexpr Element<segGE> kElements[] = {
         {"GE01", &segGE::GE01, "N0", 1, 6},
         {"GE02", &segGE::GE02, "N0", 1, 9},
@@ -39,7 +39,7 @@ protected:
 class segIEA : public SegmentOf<segIEA> {
 public:
     static constexpr const char* kSegmentID = "IEA";
-    std::string IEA01, IEA02;
+    ElementText IEA01, IEA02;
     static constexpr Element<segIEA> kElements[] = {
         {"IEA01", &segIEA::IEA01, "N0", 1, 5},
         {"IEA02", &segIEA::IEA02, "N0", 9, 9},
@@ -56,7 +56,7 @@ protected:
 class segTA1 : public SegmentOf<segTA1> {
 public:
     static constexpr const char* kSegmentID = "TA1";
-    std::string TA101, TA102, TA103, TA104, TA105;
+    ElementText TA101, TA102, TA103, TA104, TA105;
     static constexpr Element<segTA1> kElements[] = {
         {"TA101", &segTA1::TA101, "N0", 9, 9},
         {"TA102", &segTA1::TA102, "DT", 6, 6},

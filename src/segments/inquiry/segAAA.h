@@ -8,7 +8,7 @@ namespace velmora {
 class segAAA : public SegmentOf<segAAA> {
 public:
     static constexpr const char* kSegmentID = "AAA";
-    std::string AAA01, AAA03, AAA04;
+    ElementText AAA01, AAA03, AAA04;
     static constexpr Element<segAAA> kElements[] = {
         {"AAA01", &segAAA::AAA01, "ID", 1, 1},  // Yes/No Condition or Response Code
         {"AAA03", &segAAA::AAA03, "ID", 2, 2},  // Reject Reason Code

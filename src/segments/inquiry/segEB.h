@@ -24,7 +24,7 @@ private:
 
 public:
     static constexpr const char* kSegmentID = "EB";
-    std::string EB01, EB02, EB03, EB04, EB05, EB06, EB07, EB08, EB09, EB10, EB11, EB12;
+    ElementText EB01, EB02, EB03, EB04, EB05, EB06, EB07, EB08, EB09, EB10, EB11, EB12;
     static constexpr Element<segEB> kElements[] = {
         {"EB01", &segEB::EB01, "ID", 1, 2},   // Eligibility or Benefit Information Code
         {"EB02", &segEB::EB02, "ID", 3, 3},   // Coverage Level Code

@@ -21,7 +21,7 @@ private:
 
 public:
     static constexpr const char* kSegmentID = "EQ";
-    std::string EQ01, EQ03, EQ04;
+    ElementText EQ01, EQ03, EQ04;
     static constexpr Element<segEQ> kElements[] = {
         {"EQ01", &segEQ::EQ01, "ID", 1, 2},  // Service Type Code
         {"EQ03", &segEQ::EQ03, "ID", 3, 3},  // Coverage Level Code

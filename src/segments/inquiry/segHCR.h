@@ -8,7 +8,7 @@ namespace velmora {
 class segHCR : public SegmentOf<segHCR> {
 public:
     static constexpr const char* kSegmentID = "HCR";
-    std::string HCR01, HCR02, HCR03, HCR04;
+    ElementText HCR01, HCR02, HCR03, HCR04;
     static constexpr Element<segHCR> kElements[] = {
         {"HCR01", &segHCR::HCR01, "ID", 1, 2},   // Action Code
         {"HCR02", &segHCR::HCR02, "AN", 1, 30},  // Reference Identification (certification number)

@@ -8,7 +8,7 @@ namespace velmora {
 class segIII : public SegmentOf<segIII> {
 public:
     static constexpr const char* kSegmentID = "III";
-    std::string III01, III02;
+    ElementText III01, III02;
     static constexpr Element<segIII> kElements[] = {
         {"III01", &segIII::III01, "ID", 1, 3},   // Code List Qualifier Code
         {"III02", &segIII::III02, "AN", 1, 30},  // Industry Code

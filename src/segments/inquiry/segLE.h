@@ -7,7 +7,7 @@ namespace velmora {
 class segLE : public SegmentOf<segLE> {
 public:
     static constexpr const char* kSegmentID = "LE";
-    std::string LE01;
+    ElementText LE01;
     static constexpr Element<segLE> kElements[] = {
         {"LE01", &segLE::LE01, "AN", 1, 6},  // Loop Identifier Code
     };

@@ -14,7 +14,7 @@ namespace velmora {
 class segLS : public SegmentOf<segLS> {
 public:
     static constexpr const char* kSegmentID = "LS";
-    std::string LS01;
+    ElementText LS01;
     static constexpr Element<segLS> kElements[] = {
         {"LS01", &segLS::LS01, "AN", 1, 6},  // Loop Identifier Code
     };

@@ -12,7 +12,7 @@ private:
 
 public:
     static constexpr const char* kSegmentID = "STC";
-    std::string STC02, STC04, STC05, STC06, STC07, STC08, STC09;
+    ElementText STC02, STC04, STC05, STC06, STC07, STC08, STC09;
     static constexpr Element<segSTC> kElements[] = {
         {"STC02", &segSTC::STC02, "DT", 8, 8},   // Status Information Effective Date
         {"STC04", &segSTC::STC04, "R", 1, 18},   // Total Claim Charge Amount

@@ -18,7 +18,7 @@ namespace velmora {
 class segTRN : public SegmentOf<segTRN> {
 public:
     static constexpr const char* kSegmentID = "TRN";
-    std::string TRN01, TRN02, TRN03, TRN04;
+    ElementText TRN01, TRN02, TRN03, TRN04;
     static constexpr Element<segTRN> kElements[] = {
         {"TRN01", &segTRN::TRN01, "ID", 1, 2},   // Trace Type Code
         {"TRN02", &segTRN::TRN02, "AN", 1, 30},  // Reference Identification (50 outside 4010)

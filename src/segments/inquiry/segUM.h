@@ -12,7 +12,7 @@ private:
 
 public:
     static constexpr const char* kSegmentID = "UM";
-    std::string UM01, UM02, UM03, UM06, UM07, UM08, UM09, UM10;
+    ElementText UM01, UM02, UM03, UM06, UM07, UM08, UM09, UM10;
     static constexpr Element<segUM> kElements[] = {
         {"UM01", &segUM::UM01, "ID", 1, 2},  // Request Category Code
         {"UM02", &segUM::UM02, "ID", 1, 1},  // Certification Type Code

@@ -8,7 +8,7 @@ namespace velmora {
 class segADX : public SegmentOf<segADX> {
 public:
     static constexpr const char* kSegmentID = "ADX";
-    std::string ADX01, ADX02;  // later elements stay in the segment text only
+    ElementText ADX01, ADX02;  // later elements stay in the segment text only
     static constexpr Element<segADX> kElements[] = {
         {"ADX01", &segADX::ADX01, "R", 1, 18},  // Monetary Amount (the adjustment)
         {"ADX02", &segADX::ADX02, "ID", 2, 2},  // Adjustment Reason Code

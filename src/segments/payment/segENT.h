@@ -13,7 +13,7 @@ namespace velmora {
 class segENT : public SegmentOf<segENT> {
 public:
     static constexpr const char* kSegmentID = "ENT";
-    std::string ENT01, ENT02, ENT03, ENT04;  // later elements stay in the segment text only
+    ElementText ENT01, ENT02, ENT03, ENT04;  // later elements stay in the segment text only
     static constexpr Element<segENT> kElements[] = {
         {"ENT01", &segENT::ENT01, "N0", 1, 6},   // Assigned Number
         {"ENT02", &segENT::ENT02, "ID", 2, 3},   // Entity Identifier Code

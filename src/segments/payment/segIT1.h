@@ -10,7 +10,7 @@ namespace velmora {
 class segIT1 : public SegmentOf<segIT1> {
 public:
     static constexpr const char* kSegmentID = "IT1";
-    std::string IT101;  // IT102 on stay in the segment text only
+    ElementText IT101;  // IT102 on stay in the segment text only
     static constexpr Element<segIT1> kElements[] = {
         {"IT101", &segIT1::IT101, "AN", 1, 20},  // Assigned Identification
     };

@@ -13,7 +13,7 @@ namespace velmora {
 class segRMR : public SegmentOf<segRMR> {
 public:
     static constexpr const char* kSegmentID = "RMR";
-    std::string RMR01, RMR02, RMR03, RMR04, RMR05;  // later elements stay in the segment text only
+    ElementText RMR01, RMR02, RMR03, RMR04, RMR05;  // later elements stay in the segment text only
     static constexpr Element<segRMR> kElements[] = {
         {"RMR01", &segRMR::RMR01, "ID", 2, 3},   // Reference Identification Qualifier
         {"RMR02", &segRMR::RMR02, "AN", 1, 30},  // Reference Identification

@@ -12,7 +12,7 @@ private:
 
 public:
     static constexpr const char* kSegmentID = "SLN";
-    std::string SLN01, SLN03, SLN04;  // SLN02 and SLN06 on stay in the segment text only
+    ElementText SLN01, SLN03, SLN04;  // SLN02 and SLN06 on stay in the segment text only
     static constexpr Element<segSLN> kElements[] = {
         {"SLN01", &segSLN::SLN01, "AN", 1, 20},  // Assigned Identification
         {"SLN03", &segSLN::SLN03, "ID", 1, 1},   // Relationship Code

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-const std::string* segCAS::cell(int n, int part) const {
+const ElementText* segCAS::cell(int n, int part) const {
     if (n < 1 || n > kAdjustments || part < 0 || part > 2) return nullptr;
     // element 3n-1 is kElements[3n-2]
     return &(this->*kElements[static_cast<size_t>(3 * n - 2 + part)].member);

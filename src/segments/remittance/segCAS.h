@@ -12,7 +12,7 @@ class segCAS : public SegmentOf<segCAS> {
 public:
     static constexpr const char* kSegmentID = "CAS";
     static constexpr int kAdjustments = 6;
-    std::string CAS01, CAS02, CAS03, CAS04, CAS05, CAS06, CAS07, CAS08, CAS09, CAS10, CAS11, CAS12, CAS13, CAS14,
+    ElementText CAS01, CAS02, CAS03, CAS04, CAS05, CAS06, CAS07, CAS08, CAS09, CAS10, CAS11, CAS12, CAS13, CAS14,
         CAS15, CAS16, CAS17, CAS18, CAS19;
     static constexpr Element<segCAS> kElements[] = {
         {"CAS01", &segCAS::CAS01, "ID", 1, 2},  // Claim Adjustment Group Code
@@ -53,13 +53,13 @@ protected:
 
 private:
     // part 0 reason, 1 amount, 2 quantity
-    const std::string* cell(int n, int part) const;
+    const ElementText* cell(int n, int part) const;
     std::string get(int n, int part) const {
-        const std::string* c = cell(n, part);
-        return c ? *c : std::string();
+        const ElementText* c = cell(n, part);
+        return c ? c->str() : std::string();
     }
     void set(int n, int part, std::string v) {
-        if (const std::string* c = cell(n, part)) *const_cast<std::string*>(c) = std::move(v);
+        if (const ElementText* c = cell(n, part)) *const_cast<ElementText*>(c) = v;
     }
 };
 

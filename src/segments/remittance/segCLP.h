@@ -21,7 +21,7 @@ class segCLP : public SegmentOf<segCLP> {
 public:
     static constexpr const char* kSegmentID = "CLP";
     // CLP10 (patient status) is not modelled; it stays in the text as read.
-    std::string CLP01, CLP02, CLP03, CLP04, CLP05, CLP06, CLP07, CLP08, CLP09, CLP11, CLP12, CLP13;
+    ElementText CLP01, CLP02, CLP03, CLP04, CLP05, CLP06, CLP07, CLP08, CLP09, CLP11, CLP12, CLP13;
     static constexpr Element<segCLP> kElements[] = {
         {"CLP01", &segCLP::CLP01, "AN", 1, 38},  // Claim Submitter's Identifier
         {"CLP02", &segCLP::CLP02, "ID", 1, 2},   // Claim Status Code

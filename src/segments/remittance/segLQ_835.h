@@ -10,7 +10,7 @@ namespace velmora {
 class segLQ_835 : public SegmentOf<segLQ_835> {
 public:
     static constexpr const char* kSegmentID = "LQ";
-    std::string LQ01, LQ02;
+    ElementText LQ01, LQ02;
     static constexpr Element<segLQ_835> kElements[] = {
         {"LQ01", &segLQ_835::LQ01, "", 0, 0},  // Code List Qualifier Code
         {"LQ02", &segLQ_835::LQ02, "", 0, 0},  // Industry Code

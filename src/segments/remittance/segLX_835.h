@@ -12,7 +12,7 @@ namespace velmora {
 class segLX_835 : public SegmentOf<segLX_835> {
 public:
     static constexpr const char* kSegmentID = "LX";
-    std::string LX01;
+    ElementText LX01;
     static constexpr Element<segLX_835> kElements[] = {
         {"LX01", &segLX_835::LX01, "N0", 1, 6},  // Assigned Number
     };

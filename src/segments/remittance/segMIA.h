@@ -8,7 +8,7 @@ namespace velmora {
 class segMIA : public SegmentOf<segMIA> {
 public:
     static constexpr const char* kSegmentID = "MIA";
-    std::string MIA01, MIA02, MIA03, MIA04, MIA05, MIA06, MIA07, MIA08, MIA09, MIA10, MIA11, MIA12, MIA13, MIA14, MIA15, MIA16, MIA17, MIA18, MIA19, MIA20, MIA21, MIA22, MIA23, MIA24;
+    ElementText MIA01, MIA02, MIA03, MIA04, MIA05, MIA06, MIA07, MIA08, MIA09, MIA10, MIA11, MIA12, MIA13, MIA14, MIA15, MIA16, MIA17, MIA18, MIA19, MIA20, MIA21, MIA22, MIA23, MIA24;
     static constexpr Element<segMIA> kElements[] = {
         {"MIA01", &segMIA::MIA01, "R", 1, 15},
         {"MIA02", &segMIA::MIA02, "R", 1, 18},

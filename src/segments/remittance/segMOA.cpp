@@ -32,12 +32,12 @@ void segMOA::checkFields(ParseContext&) {
     checkElementInto(HIPAAErrors, MOA09, "MOA09", "R", 1, 18);
 }
 
-std::vector<std::pair<int, std::string*>> segMOA::modelledElements() {
+std::vector<std::pair<int, std::string_view>> segMOA::modelledElements() {
     auto out = SegmentOf<segMOA>::modelledElements();
     rebuild_.assign(static_cast<size_t>(kRemarkCodes), std::string());
     for (long k = 1; k <= kRemarkCodes; ++k) {
         rebuild_[static_cast<size_t>(k - 1)] = fncGET_RemarkCodeByIdx(k);
-        out.emplace_back(static_cast<int>(k + 2), &rebuild_[static_cast<size_t>(k - 1)]);
+        out.emplace_back(static_cast<int>(k + 2), std::string_view(rebuild_[static_cast<size_t>(k - 1)]));
     }
     return out;
 }

@@ -11,7 +11,7 @@ class segMOA : public SegmentOf<segMOA> {
 public:
     static constexpr const char* kSegmentID = "MOA";
     static constexpr long kRemarkCodes = 5;
-    std::string MOA01, MOA02, MOA08, MOA09;
+    ElementText MOA01, MOA02, MOA08, MOA09;
     static constexpr Element<segMOA> kElements[] = {
         {"MOA01", &segMOA::MOA01, "R", 1, 10},  // Reimbursement Rate
         {"MOA02", &segMOA::MOA02, "R", 1, 18},  // Claim HCPCS Payable Amount
@@ -43,7 +43,7 @@ public:
 
 protected:
     void checkFields(ParseContext& ctx) override;
-    std::vector<std::pair<int, std::string*>> modelledElements() override;
+    std::vector<std::pair<int, std::string_view>> modelledElements() override;
     std::string caption() const override;
     void details(std::vector<DetailRow>& rows) const override;
 

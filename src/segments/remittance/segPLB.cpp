@@ -96,13 +96,13 @@ std::string segPLB::identifierText(int row, char componentSep) const {
     return text;
 }
 
-std::vector<std::pair<int, std::string*>> segPLB::modelledElements() {
+std::vector<std::pair<int, std::string_view>> segPLB::modelledElements() {
     auto out = SegmentOf<segPLB>::modelledElements();
     const char comp = delimiters().known() ? delimiters().component : ':';
     rebuild_.assign(static_cast<size_t>(kAdjustments), std::string());
     for (int r = 0; r < kAdjustments; ++r) {
         rebuild_[static_cast<size_t>(r)] = identifierText(r, comp);
-        out.emplace_back(2 * r + 3, &rebuild_[static_cast<size_t>(r)]);
+        out.emplace_back(2 * r + 3, std::string_view(rebuild_[static_cast<size_t>(r)]));
     }
     return out;
 }

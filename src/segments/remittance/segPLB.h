@@ -16,7 +16,7 @@ class segPLB : public SegmentOf<segPLB> {
 public:
     static constexpr const char* kSegmentID = "PLB";
     static constexpr int kAdjustments = 6;
-    std::string PLB01, PLB02, PLB04, PLB06, PLB08, PLB10, PLB12, PLB14;
+    ElementText PLB01, PLB02, PLB04, PLB06, PLB08, PLB10, PLB12, PLB14;
     static constexpr Element<segPLB> kElements[] = {
         {"PLB01", &segPLB::PLB01, "AN", 1, 30},  // Reference Identification (provider)
         {"PLB02", &segPLB::PLB02, "DT", 8, 8},   // Fiscal Period Date
@@ -63,7 +63,7 @@ public:
 
 protected:
     void checkFields(ParseContext& ctx) override;
-    std::vector<std::pair<int, std::string*>> modelledElements() override;
+    std::vector<std::pair<int, std::string_view>> modelledElements() override;
     std::string caption() const override;
 
 private:

@@ -26,7 +26,7 @@ private:
 
 public:
     static constexpr const char* kSegmentID = "SVC";
-    std::string SVC02, SVC03, SVC04, SVC05, SVC07;
+    ElementText SVC02, SVC03, SVC04, SVC05, SVC07;
     static constexpr Element<segSVC> kElements[] = {
         {"SVC02", &segSVC::SVC02, "R", 1, 18},  // Line Item Charge Amount
         {"SVC03", &segSVC::SVC03, "R", 1, 18},  // Line Item Provider Payment Amount

@@ -8,7 +8,7 @@ namespace velmora {
 class segTS2 : public SegmentOf<segTS2> {
 public:
     static constexpr const char* kSegmentID = "TS2";
-    std::string TS201, TS202, TS203, TS204, TS205, TS206, TS207, TS208, TS209, TS210, TS211, TS212, TS213, TS214, TS215, TS216, TS217, TS218, TS219;
+    ElementText TS201, TS202, TS203, TS204, TS205, TS206, TS207, TS208, TS209, TS210, TS211, TS212, TS213, TS214, TS215, TS216, TS217, TS218, TS219;
     static constexpr Element<segTS2> kElements[] = {
         {"TS201", &segTS2::TS201, "R", 1, 18},
         {"TS202", &segTS2::TS202, "R", 1, 18},

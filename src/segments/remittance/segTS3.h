@@ -8,7 +8,7 @@ namespace velmora {
 class segTS3 : public SegmentOf<segTS3> {
 public:
     static constexpr const char* kSegmentID = "TS3";
-    std::string TS301, TS302, TS303, TS304, TS305, TS306, TS307, TS308, TS309, TS310, TS311, TS312, TS313, TS314, TS315, TS316, TS317, TS318, TS319, TS320, TS321, TS322, TS323, TS324;
+    ElementText TS301, TS302, TS303, TS304, TS305, TS306, TS307, TS308, TS309, TS310, TS311, TS312, TS313, TS314, TS315, TS316, TS317, TS318, TS319, TS320, TS321, TS322, TS323, TS324;
     static constexpr Element<segTS3> kElements[] = {
         {"TS301", &segTS3::TS301, "AN", 1, 60},
         {"TS302", &segTS3::TS302, "AN", 1, 2},

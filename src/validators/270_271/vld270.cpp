@@ -93,7 +93,7 @@ bool vld270::checkName(segNM1& nm1, const NameRules& rules) {
     if (ins.present()) {
         checkCode(c, ins, "INS01", ins.INS01, {rules.member});
         checkCode(c, ins, "INS02", ins.INS02, rules.relationships);
-        const std::string* unused[] = {&ins.INS03, &ins.INS04, &ins.INS05, &ins.INS06, &ins.INS07,
+        const ElementText* unused[] = {&ins.INS03, &ins.INS04, &ins.INS05, &ins.INS06, &ins.INS07,
                                        &ins.INS08, &ins.INS09, &ins.INS10, &ins.INS11, &ins.INS12};
         for (size_t i = 0; i < std::size(unused); ++i)
             checkNotUsed(c, ins, "INS" + fncPadLeft(std::to_string(i + 3), 2, '0'), *unused[i]);

@@ -359,7 +359,7 @@ bool vld278REQ::fncValidateNM1_Dependent(segNM1& prmNM1) {
         constexpr CodeRule kMember{true, {0, 0, 1}, {0, 0, 1}};
         fncCheckCode(c, ins, "INS01", ins.INS01, {"N"}, kMember);
         fncCheckCode(c, ins, "INS02", ins.INS02, CodeSet::INS02, kMember);
-        const std::string* unused[] = {&ins.INS03, &ins.INS04, &ins.INS05, &ins.INS06, &ins.INS07,
+        const ElementText* unused[] = {&ins.INS03, &ins.INS04, &ins.INS05, &ins.INS06, &ins.INS07,
                                        &ins.INS08, &ins.INS09, &ins.INS10, &ins.INS11, &ins.INS12};
         for (size_t i = 0; i < std::size(unused); ++i)
             fncCheckNotUsed(c, ins, "INS" + fncPadLeft(std::to_string(i + 3), 2, '0'), *unused[i]);
@@ -410,7 +410,7 @@ void checkDateValue(Checks& c, Segment& on, sv source, sv value, Grade g) {
 
 // Three elements that go together: each one empty beside a filled one gives
 // text at grade g.
-void checkTogether(Checks& c, Segment& on, const sv (&sources)[3], const std::string* (&&values)[3], sv text,
+void checkTogether(Checks& c, Segment& on, const sv (&sources)[3], const ElementText* (&&values)[3], sv text,
                    Grade g) {
     for (int i = 0; i < 3; ++i) {
         const bool other = !values[(i + 1) % 3]->empty() || !values[(i + 2) % 3]->empty();

@@ -196,10 +196,10 @@ HLRules lowerLevel(sv code) {
 }
 
 // Elements that are not used, numbered from first on ("CR510" to "CR515").
-void checkUnused(Checks& c, Segment& on, sv segmentId, int first, std::initializer_list<const std::string*> values,
+void checkUnused(Checks& c, Segment& on, sv segmentId, int first, std::initializer_list<const ElementText*> values,
                  Grade g) {
     int number = first;
-    for (const std::string* value : values) {
+    for (const ElementText* value : values) {
         std::string source(segmentId);
         source += static_cast<char>('0' + number / 10);
         source += static_cast<char>('0' + number % 10);

@@ -104,7 +104,7 @@ constexpr sv kNoYes[] = {"N", "Y"};
 // The member's coded INS elements, in order; INS12 is a date.
 struct MemberElement {
     sv source;
-    std::string segINS::*value;
+    ElementText segINS::*value;
     std::span<const sv> codes;
     bool required;
 };
@@ -220,8 +220,8 @@ const MemberNameLoop* fncMemberNameLoop(sv nm101) {
 }
 
 // NM103 to NM109 by number.
-std::string& nameElement(segNM1& name, int element) {
-    static constexpr std::string segNM1::*kNames[] = {&segNM1::NM103, &segNM1::NM104, &segNM1::NM105,
+ElementText& nameElement(segNM1& name, int element) {
+    static constexpr ElementText segNM1::*kNames[] = {&segNM1::NM103, &segNM1::NM104, &segNM1::NM105,
                                                       &segNM1::NM106, &segNM1::NM107, &segNM1::NM108,
                                                       &segNM1::NM109};
     return name.*kNames[element - 3];

@@ -283,9 +283,9 @@ template <class S>
 struct KindedRows {
     std::span<const RefKind> kinds;
     sv segment;  // the source of the repeat findings
-    std::string S::*code;
+    ElementText S::*code;
     sv codeSource;
-    std::string S::*value;
+    ElementText S::*value;
     sv valueSource;
 };
 
@@ -329,7 +329,7 @@ void checkNotes(Checks& c, segCLM& clm) {
 
 void checkCertification(Checks& c, segCR6& cr6) {
     // The prognosis is one character from "1" to "8", compared as text.
-    if (cr6.CR601 < "1" || cr6.CR601 > "8") c.raise(cr6, kHigh, "CR601", kRequiredFieldMissing);
+    if (cr6.CR601.view() < "1" || cr6.CR601.view() > "8") c.raise(cr6, kHigh, "CR601", kRequiredFieldMissing);
     fncCheckRequired(c, cr6, "CR602", cr6.CR602);
     if (cr6.CR603 == "RD8") {
         if (cr6.CR604.empty()) c.raise(cr6, kHigh, "CR604", kRequiredFieldMissing);

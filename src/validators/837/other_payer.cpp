@@ -43,7 +43,7 @@ using NameRows = std::array<ElementRow, kNameElements>;
 
 constexpr sv kElementNames[kNameElements] = {"NM102", "NM103", "NM104", "NM105", "NM106",
                                              "NM107", "NM108", "NM109", "NM110"};
-constexpr std::string segNM1::*kElements[kNameElements] = {
+constexpr ElementText segNM1::*kElements[kNameElements] = {
     &segNM1::NM102, &segNM1::NM103, &segNM1::NM104, &segNM1::NM105, &segNM1::NM106,
     &segNM1::NM107, &segNM1::NM108, &segNM1::NM109, &segNM1::NM110};
 

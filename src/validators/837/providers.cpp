@@ -263,7 +263,7 @@ const ProviderKind* kindOf(const ProviderTable& table, sv nm101) {
 }
 
 void checkNameParts(Checks& c, segNM1& nm1, const NameShape& parts) {
-    const std::string* values[5] = {&nm1.NM103, &nm1.NM104, &nm1.NM105, &nm1.NM106, &nm1.NM107};
+    const ElementText* values[5] = {&nm1.NM103, &nm1.NM104, &nm1.NM105, &nm1.NM106, &nm1.NM107};
     for (int i = 0; i < 5; ++i) {
         const PartRule& r = parts.part[i];
         const std::string& value = *values[i];

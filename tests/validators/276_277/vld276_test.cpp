@@ -143,7 +143,7 @@ TEST(Vld276, LevelRows) {
         segST& st = test::firstSet(*parsed);
         segHL* hl = claim::findLevel(st, row.level);
         ASSERT_NE(hl, nullptr);
-        std::string& element = std::string(row.element) == "HL02" ? hl->HL02
+        ElementText& element = std::string(row.element) == "HL02" ? hl->HL02
                                : std::string(row.element) == "HL03" ? hl->HL03
                                                                     : hl->HL04;
         element = row.value;

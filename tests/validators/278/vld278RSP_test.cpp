@@ -196,7 +196,7 @@ TEST(Vld278RSP, LevelCodesChangedAfterParsing) {
     struct Row {
         const char* name;
         const char* hl;
-        std::string segHL::*element;
+        ElementText segHL::*element;
         const char* value;
         std::vector<Found> expected;
     };
