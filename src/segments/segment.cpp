@@ -1093,7 +1093,7 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
                       row.description ? *row.description : row.label + "  " + row.text, ownKey,
                       nodetype::Detail, row.recordType, 4, row.ownSeverity && errs ? kSeverityHasErrors : kSeverityNone,
                       row.ownSeverity && errs ? ownErrorDescription() : std::string(),
-                      row.loopId ? *row.loopId : LoopID);
+                      row.loopId ? *row.loopId : LoopID.str());
         }
         const long n = showsFindings() ? HIPAAErrors.Count() : 0;
         for (long i = 1; i <= n; ++i) {

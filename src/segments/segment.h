@@ -141,7 +141,7 @@ private:
 // above. They never change once made, so the segments of one loop share
 // one copy.
 struct LoopKeys {
-    std::string tranSetIDCode, hierarchLevelCode, transmissionTypeCode, loopRecord1, loopRecord2, loopRecord3;
+    ElementText tranSetIDCode, hierarchLevelCode, transmissionTypeCode, loopRecord1, loopRecord2, loopRecord3;
     bool operator==(const LoopKeys&) const = default;
 };
 // The same keys, read where they stand.
@@ -165,18 +165,18 @@ public:
     Segment(const Segment&) = delete;
     Segment& operator=(const Segment&) = delete;
 
-    std::string LoopID;
+    ElementText LoopID;
     colRecordStrings RecordStrings;
     colHIPAAErrors HIPAAErrors;
 
     // The context a parent hands to a child loop.
     // The loop keys handed down from the loops above (see LoopKeys).
-    const std::string& lkeyTranSetIDCode() const { return keys().tranSetIDCode; }
-    const std::string& lkeyHierarchLevelCode() const { return keys().hierarchLevelCode; }
-    const std::string& lkeyTransmissionTypeCode() const { return keys().transmissionTypeCode; }
-    const std::string& lkeyLoopRecord1() const { return keys().loopRecord1; }
-    const std::string& lkeyLoopRecord2() const { return keys().loopRecord2; }
-    const std::string& lkeyLoopRecord3() const { return keys().loopRecord3; }
+    const ElementText& lkeyTranSetIDCode() const { return keys().tranSetIDCode; }
+    const ElementText& lkeyHierarchLevelCode() const { return keys().hierarchLevelCode; }
+    const ElementText& lkeyTransmissionTypeCode() const { return keys().transmissionTypeCode; }
+    const ElementText& lkeyLoopRecord1() const { return keys().loopRecord1; }
+    const ElementText& lkeyLoopRecord2() const { return keys().loopRecord2; }
+    const ElementText& lkeyLoopRecord3() const { return keys().loopRecord3; }
     void prcSET_LOOPKEY(std::string prmTranSetIDCode, std::string prmHierarchLevelCode = {},
                         std::string prmTransmissionTypeCode = {}, std::string prmLoopRecord1 = {},
                         std::string prmLoopRecord2 = {}, std::string prmLoopRecord3 = {});

@@ -54,7 +54,7 @@ std::span<const segN1::Branch> segN1::branches() { return kBranches; }
 std::span<const segN1::ChildKind> segN1::childKinds() { return kChildKinds; }
 
 bool segN1::standsHere(const Branch& b) const {
-    return lkeyTranSetIDCode() == b.set && LoopID.compare(0, 4, b.loop) == 0;
+    return lkeyTranSetIDCode() == b.set && LoopID.view().compare(0, 4, b.loop) == 0;
 }
 
 const segN1::Branch* segN1::branch() const {

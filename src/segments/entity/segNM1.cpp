@@ -146,7 +146,7 @@ bool levelMatches(std::string_view list, std::string_view code) {
 }
 
 // The enclosing segments against a pattern of three tokens.
-bool recordsMatch(std::string_view pattern, const std::string* const records[3], const Delimiters& d) {
+bool recordsMatch(std::string_view pattern, const ElementText* const records[3], const Delimiters& d) {
     size_t p = 0;
     for (int i = 0; i < 3; ++i) {
         size_t e = pattern.find(' ', p);
@@ -254,7 +254,7 @@ std::span<const Branch* const> rowsOf(std::string_view set) {
 // The branches of a set whose place (level code and enclosing segments)
 // matches, whatever their codes.
 template <class F>
-void forBranchesHere(const std::string& set, const std::string& level, const std::string* const records[3],
+void forBranchesHere(const std::string& set, std::string_view level, const ElementText* const records[3],
                      const Delimiters& d, F&& f) {
     for (const Branch* b : rowsOf(set))
         if (levelMatches(b->level, level) && recordsMatch(b->records, records, d)) f(*b);
@@ -269,7 +269,7 @@ const char* childrenOf(const Branch& b, const std::string& transmissionType) {
 const segNM1::Branch* segNM1::branch() const {
     const std::string set = loopSet();
     if (set.empty()) return nullptr;
-    const std::string* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
+    const ElementText* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
     const Branch* found = nullptr;
     forBranchesHere(set, lkeyHierarchLevelCode(), records, delimiters(), [&](const Branch& b) {
         if (!found && idListed(b.codes, NM101)) found = &b;
@@ -290,7 +290,7 @@ std::string segNM1::unlistedChildren() const {
             p = e + 1;
         }
     };
-    const std::string* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
+    const ElementText* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
     bool namesHere = false;
     forBranchesHere(set, lkeyHierarchLevelCode(), records, delimiters(), [&](const Branch& b) {
         namesHere = true;
@@ -311,7 +311,7 @@ bool segNM1::declines(ParseContext& ctx, const std::string& rec) {
     const std::string set = loopSet();
     if (set.empty()) return false;
     const std::string code = ctx.field(rec, 1);
-    const std::string* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
+    const ElementText* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
     bool namesHere = false;
     forBranchesHere(set, lkeyHierarchLevelCode(), records, ctx.delims, [&](const Branch& b) {
         namesHere = true;
@@ -360,7 +360,7 @@ bool segNM1::listsChild(std::string_view id) const {
 const segNM1::Branch* segNM1::placeOfUnlisted(const ParseContext& ctx, const std::string& rec) const {
     const std::string set = loopSet();
     if (set.empty()) return nullptr;
-    const std::string* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
+    const ElementText* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
     std::vector<const Branch*> here;
     forBranchesHere(set, lkeyHierarchLevelCode(), records, delimiters(), [&](const Branch& b) { here.push_back(&b); });
     const std::string next = ctx.segmentId(rec);

@@ -204,7 +204,7 @@ const ChildRule<segHL> segHL::kChildren[] = {
          const bool tracking =
              (hl.lkeyTranSetIDCode() == "276" || hl.lkeyTranSetIDCode() == "277") && (code == "22" || code == "23");
          hl.takeMany(hl.Traces, ctx, rec,
-                     WithLoopKeys{tracking ? fncAddSubLoopID(hl.LoopID, 200) : hl.LoopID, hl.lkeyTranSetIDCode(),
+                     WithLoopKeys{tracking ? fncAddSubLoopID(hl.LoopID, 200) : hl.LoopID.str(), hl.lkeyTranSetIDCode(),
                                   std::move(code), hl.lkeyTransmissionTypeCode()});
      }},
     {"SBR", nullptr,
