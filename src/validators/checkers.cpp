@@ -286,8 +286,8 @@ void fncCheckProcedureCode(Checks& c, Segment& on, std::string_view source, std:
 }
 
 void fncCheckTrailer(Checks& c, segST& st) {
-    segSE& se = *st.SegmentSE;
-    if (se.present()) {
+    if (segSE* seHeld = st.SegmentSE.held(); seHeld && seHeld->present()) {
+        segSE& se = *seHeld;
         const long count = st.segmentCount();
         if (!fncCountEquals(se.SE01, count))
             c.raise(se, {0, 1, 0}, "SE01", std::string(kIncorrectSegmentCount) + std::to_string(count));

@@ -89,8 +89,8 @@ bool vld270::checkName(segNM1& nm1, const NameRules& rules) {
     checkProvider(c, *nm1.SegmentPRV, kProviderQualifiers);
     checkDemographics(c, *nm1.DemographicInfo, rules.dependent, kGenders, true);
 
-    segINS& ins = *nm1.MemberLevelDetail;
-    if (ins.present()) {
+    if (segINS* insHeld = nm1.MemberLevelDetail.held(); insHeld && insHeld->present()) {
+        segINS& ins = *insHeld;
         checkCode(c, ins, "INS01", ins.INS01, {rules.member});
         checkCode(c, ins, "INS02", ins.INS02, rules.relationships);
         const ElementText* unused[] = {&ins.INS03, &ins.INS04, &ins.INS05, &ins.INS06, &ins.INS07,
@@ -140,21 +140,21 @@ bool vld270::fncValidateEQ(segEQ& eq, std::string_view /*prmLevel*/) {
     checkCodeWhenPresent(c, eq, "EQ03", eq.EQ03, kCoverageLevels);
     checkCodeWhenPresent(c, eq, "EQ04", eq.EQ04, kInsuranceTypes);
 
-    segAMT& amt = *eq.Amount;
-    if (amt.present()) {
+    if (segAMT* amtHeld = eq.Amount.held(); amtHeld && amtHeld->present()) {
+        segAMT& amt = *amtHeld;
         checkCode(c, amt, "AMT01", amt.AMT01, {"R"});
         checkRequired(c, amt, "AMT02", amt.AMT02);
     }
     checkIndustryCodes(c, eq, eq.AdditionalInfoObjects);
 
     // The reference and the date once each, when the loop has them.
-    segREF& ref = *eq.AdditionalID;
-    if (ref.present()) {
+    if (segREF* refHeld = eq.AdditionalID.held(); refHeld && refHeld->present()) {
+        segREF& ref = *refHeld;
         checkCode(c, ref, "REF01", ref.REF01, {"9F", "G1"});
         checkRequired(c, ref, "REF02", ref.REF02);
     }
-    segDTP& dtp = *eq.DateTime;
-    if (dtp.present()) {
+    if (segDTP* dtpHeld = eq.DateTime.held(); dtpHeld && dtpHeld->present()) {
+        segDTP& dtp = *dtpHeld;
         checkCode(c, dtp, "DTP01", dtp.DTP01, {"307", "435", "472"});
         if (dtp.DTP02 == "D8") {
             if (!fncIsD8(dtp.DTP03)) c.raise(dtp, kInvalid, "DTP02", kInvalidDate);

@@ -173,8 +173,8 @@ bool vld271::checkName(segNM1& nm1, const NameRules& rules) {
     checkRequestValidations(c, nm1, nm1.RequestValidations, rules.rejectReasons.codes(), kMemberActions);
     checkDemographics(c, *nm1.DemographicInfo, rules.dependent, kGenders, !rules.dependent);
 
-    segINS& ins = *nm1.MemberLevelDetail;
-    if (ins.present()) {
+    if (segINS* insHeld = nm1.MemberLevelDetail.held(); insHeld && insHeld->present()) {
+        segINS& ins = *insHeld;
         // Coded member details of a subscriber are reported at severity Medium.
         const Grade coded = rules.dependent ? kInvalid : Grade{0, 2, 2};
         checkCode(c, ins, "INS01", ins.INS01, {rules.member});

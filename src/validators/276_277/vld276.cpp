@@ -26,8 +26,8 @@ bool vld276::fncValidateClaimStatus(segTRN& trn, const std::string& kind) {
     checkTraceNumber(c, trn);
     checkTraceReferences(c, trn);
 
-    segAMT& amt = *trn.Amount;
-    if (amt.present()) {
+    if (segAMT* amtHeld = trn.Amount.held(); amtHeld && amtHeld->present()) {
+        segAMT& amt = *amtHeld;
         c.on(amt).oneOf("AMT01", amt.AMT01, {"T3"}, severity::High);
         c.on(amt).required("AMT02", amt.AMT02, severity::High);
     } else if (kind == "S") {

@@ -200,8 +200,10 @@ bool vld278REQ::checkProviderName(segNM1& nm1, const ProviderNameRules& rules) {
         fncCheckRequired(c, ref, "REF02", ref.REF02);
     }
 
-    segN3& n3 = *nm1.SegmentN3;
-    if (n3.present()) fncCheckRequired(c, nm1, "N3", n3.N301);
+    if (segN3* n3Held = nm1.SegmentN3.held(); n3Held && n3Held->present()) {
+        segN3& n3 = *n3Held;
+        fncCheckRequired(c, nm1, "N3", n3.N301);
+    }
 
     fncCheckRepeat(c, nm1, "PER", nm1.Contacts.Count(), {1, rules.contactLabel});
     for (segPER& per : nm1.Contacts) {
@@ -210,8 +212,8 @@ bool vld278REQ::checkProviderName(segNM1& nm1, const ProviderNameRules& rules) {
                          {.firstQualifiers = kFirstQualifiers, .laterQualifiers = kLaterQualifiers, .noPairRow = false});
     }
 
-    segPRV& prv = *nm1.SegmentPRV;
-    if (prv.present()) {
+    if (segPRV* prvHeld = nm1.SegmentPRV.held(); prvHeld && prvHeld->present()) {
+        segPRV& prv = *prvHeld;
         fncCheckCode(c, prv, "PRV01", prv.PRV01, rules.providerCodes, kSyntaxCode);
         fncCheckCode(c, prv, "PRV02", prv.PRV02, {"ZZ"}, kSyntaxCode);
         fncCheckRequired(c, prv, "PRV03", prv.PRV03);
@@ -238,8 +240,8 @@ void vld278REQ::checkPatientLevel(Checks& c, segHL& hl) {
     }
     kinds.raiseRepeats(c, hl);
 
-    segHI& hi = *hl.HI_Record;
-    if (hi.present()) {
+    if (segHI* hiHeld = hl.HI_Record.held(); hiHeld && hiHeld->present()) {
+        segHI& hi = *hiHeld;
         const long last = fncLastHIComposite(hi);
         if (last == 0) c.raise(hi, kFieldMissing, "HI01", kRequiredFieldMissing);
         for (long n = 1; n <= last; ++n) {
@@ -354,8 +356,8 @@ bool vld278REQ::fncValidateNM1_Dependent(segNM1& prmNM1) {
     checkPatientReferences(c, nm1, kDependentReferences, 3);
     checkDemographics(c, nm1);
 
-    segINS& ins = *nm1.MemberLevelDetail;
-    if (ins.present()) {
+    if (segINS* insHeld = nm1.MemberLevelDetail.held(); insHeld && insHeld->present()) {
+        segINS& ins = *insHeld;
         constexpr CodeRule kMember{true, {0, 0, 1}, {0, 0, 1}};
         fncCheckCode(c, ins, "INS01", ins.INS01, {"N"}, kMember);
         fncCheckCode(c, ins, "INS02", ins.INS02, CodeSet::INS02, kMember);
@@ -373,8 +375,10 @@ bool vld278REQ::fncValidateNM1_Dependent(segNM1& prmNM1) {
 bool vld278REQ::fncValidateServiceProvider(segHL& prmHL) {
     Checks c(*this, prmHL);
     fncCheckHL(c, prmHL, lowerLevel("19", kHL04One));
-    segMSG& msg = *prmHL.Message;
-    if (msg.present()) fncCheckRequired(c, msg, "MSG01", msg.MSG01);
+    if (segMSG* msgHeld = prmHL.Message.held(); msgHeld && msgHeld->present()) {
+        segMSG& msg = *msgHeld;
+        fncCheckRequired(c, msg, "MSG01", msg.MSG01);
+    }
     for (segNM1& nm1 : prmHL.IndividualOrgEntities) c.include(fncValidateNM1_ServiceProvider(nm1));
     if (prmHL.HierarchicalLevels.Count() == 0) c.raise(prmHL, kLoopMissing, "HL", "Missing Loop: Service Level");
     for (segHL& child : prmHL.HierarchicalLevels) {
@@ -434,8 +438,8 @@ bool vld278REQ::fncValidateService(segHL& prmHL) {
     fncCheckTraces(c, hl);
     checkReview(c, hl);
 
-    segREF& ref = *hl.AdditionalID;
-    if (ref.present()) {
+    if (segREF* refHeld = hl.AdditionalID.held(); refHeld && refHeld->present()) {
+        segREF& ref = *refHeld;
         fncCheckCode(c, ref, "REF01", ref.REF01, {"BB"}, kListCodeWhenPresent);
         fncCheckRequired(c, ref, "REF02", ref.REF02);
         fncCheckNotUsed(c, ref, "REF03", ref.REF03);
@@ -483,8 +487,10 @@ bool vld278REQ::fncValidateService(segHL& prmHL) {
 
     checkCertifications(c, hl);
     fncCheckPaperwork(c, hl, "Additional Service Info", false);
-    segMSG& msg = *hl.Message;
-    if (msg.present()) fncCheckRequired(c, msg, "MSG01", msg.MSG01);
+    if (segMSG* msgHeld = hl.Message.held(); msgHeld && msgHeld->present()) {
+        segMSG& msg = *msgHeld;
+        fncCheckRequired(c, msg, "MSG01", msg.MSG01);
+    }
     return c.ok();
 }
 
@@ -527,8 +533,8 @@ void vld278REQ::checkCertifications(Checks& c, segHL& hl) {
     segCL1& cl1 = *hl.ClaimCode;
     fncCheckCode(c, cl1, "CL104", cl1.CL104, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, kListCodeWhenPresent);
 
-    segCR1& cr1 = *hl.AmbulanceCert;
-    if (cr1.present()) {
+    if (segCR1* cr1Held = hl.AmbulanceCert.held(); cr1Held && cr1Held->present()) {
+        segCR1& cr1 = *cr1Held;
         if (cr1.CR101.empty() && !cr1.CR102.empty()) c.raise(cr1, kFieldMissing, "CR101", kRequiredFieldMissing);
         fncCheckCode(c, cr1, "CR101", cr1.CR101, {"KG", "LB"}, kSyntaxCodeWhenPresent);
         fncCheckCode(c, cr1, "CR103", cr1.CR103, {"I", "R", "T", "X"}, kSyntaxCode);
@@ -542,8 +548,8 @@ void vld278REQ::checkCertifications(Checks& c, segHL& hl) {
         if (cr1.CR103 == "X") fncCheckRequired(c, cr1, "CR109", cr1.CR109);
     }
 
-    segCR2& cr2 = *hl.ChiropracticCert;
-    if (cr2.present()) {
+    if (segCR2* cr2Held = hl.ChiropracticCert.held(); cr2Held && cr2Held->present()) {
+        segCR2& cr2 = *cr2Held;
         if (!cr2.CR201.empty()) fncCheckRequired(c, cr2, "CR202", cr2.CR202);
         fncCheckCode(c, cr2, "CR203", cr2.CR203, CodeSet::SubluxationLevel, kListCodeWhenPresent);
         fncCheckCode(c, cr2, "CR204", cr2.CR204, CodeSet::SubluxationLevel, kListCodeWhenPresent);
@@ -556,8 +562,8 @@ void vld278REQ::checkCertifications(Checks& c, segHL& hl) {
         fncCheckCode(c, cr2, "CR212", cr2.CR212, kYesNo, kListCode);
     }
 
-    segCR5& cr5 = *hl.OxygenTherapyCert;
-    if (cr5.present()) {
+    if (segCR5* cr5Held = hl.OxygenTherapyCert.held(); cr5Held && cr5Held->present()) {
+        segCR5& cr5 = *cr5Held;
         fncCheckNotUsed(c, cr5, "CR501", cr5.CR501);
         fncCheckNotUsed(c, cr5, "CR502", cr5.CR502, {0, 2, 1});
         if (cr5.CR503.empty() && cr5.CR518.empty())
@@ -585,8 +591,8 @@ void vld278REQ::checkCertifications(Checks& c, segHL& hl) {
         fncCheckCode(c, cr5, "CR518", cr5.CR518, kOxygenEquipment, kMediumCode);
     }
 
-    segCR6& cr6 = *hl.HomeHCCert;
-    if (cr6.present()) {
+    if (segCR6* cr6Held = hl.HomeHCCert.held(); cr6Held && cr6Held->present()) {
+        segCR6& cr6 = *cr6Held;
         constexpr Grade kMedium{0, 2, 2};
         constexpr Grade kCodeList{0, 0, 1};
         fncCheckCode(c, cr6, "CR601", cr6.CR601, {"1", "2", "3", "4", "5", "6", "7", "8"}, kCodeListAlways);

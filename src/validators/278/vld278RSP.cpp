@@ -571,8 +571,8 @@ bool vld278RSP::fncValidateNM1_Dependent(segNM1& prmNM1) {
                             {"UMO Request Validation", kDependentRejects, Need::WhenGiven, kPatientActions,
                              Need::WhenGiven});
     checkPatientDemographics(c, *prmNM1.DemographicInfo, false);
-    segINS& ins = *prmNM1.MemberLevelDetail;
-    if (ins.present()) {
+    if (segINS* insHeld = prmNM1.MemberLevelDetail.held(); insHeld && insHeld->present()) {
+        segINS& ins = *insHeld;
         fncCheckCode(c, ins, "INS01", ins.INS01, kNotAMember, {true, kCodeList, kCodeList});
         fncCheckCode(c, ins, "INS02", ins.INS02, CodeSet::INS02, {true, kCodeList, kCodeList});
         checkUnused(c, ins, "INS", 3,
@@ -616,8 +616,8 @@ void vld278RSP::fncValidatePatientEvents(Checks& c, segHL& hl, long traceLimit) 
 
 // The diagnoses (HI) and the additional patient information (PWK) of a patient level.
 void vld278RSP::fncValidatePatientDetails(Checks& c, segHL& hl) {
-    segHI& hi = *hl.HI_Record;
-    if (hi.present()) {
+    if (segHI* hiHeld = hl.HI_Record.held(); hiHeld && hiHeld->present()) {
+        segHI& hi = *hiHeld;
         const long fields = lastHeldElement(hi);
         if (fields == 0) c.raise(hi, kElement, "HI01", kRequiredFieldMissing);
         for (long i = 1; i <= fields; ++i) {
@@ -654,8 +654,10 @@ void vld278RSP::fncValidatePatientDetails(Checks& c, segHL& hl) {
 bool vld278RSP::fncValidateServiceProvider(segHL& prmHL) {
     Checks c(*this, prmHL);
     fncCheckHL(c, prmHL, lowerLevel(kServiceProviderLevel));
-    segMSG& msg = *prmHL.Message;
-    if (msg.present()) fncCheckRequired(c, msg, "MSG01", msg.MSG01);
+    if (segMSG* msgHeld = prmHL.Message.held(); msgHeld && msgHeld->present()) {
+        segMSG& msg = *msgHeld;
+        fncCheckRequired(c, msg, "MSG01", msg.MSG01);
+    }
     const long names = prmHL.IndividualOrgEntities.Count();
     for (long i = 1; i <= names; ++i)
         c.include(fncValidateNM1_ServiceProvider(prmHL.IndividualOrgEntities.Item(i)));
@@ -721,8 +723,10 @@ bool vld278RSP::fncValidateService(segHL& prmHL) {
         if (pwk.PWK06.empty() && isOneOf(pwk.PWK02, kSentApart))
             c.raise(pwk, kElement, "PWK06", kRequiredFieldMissing);
     }
-    segMSG& msg = *prmHL.Message;
-    if (msg.present()) fncCheckRequired(c, msg, "MSG01", msg.MSG01);
+    if (segMSG* msgHeld = prmHL.Message.held(); msgHeld && msgHeld->present()) {
+        segMSG& msg = *msgHeld;
+        fncCheckRequired(c, msg, "MSG01", msg.MSG01);
+    }
 
     const long names = prmHL.IndividualOrgEntities.Count();
     fncCheckRepeat(c, prmHL, "NM1", names, {1, "Additional Service Info Contact Name"});
@@ -749,8 +753,9 @@ void vld278RSP::fncValidateReview(Checks& c, segHL& hl) {
     fncCheckNotUsed(c, on, "UM09", um.UM09, kElement);
     fncCheckNotUsed(c, on, "UM10", um.UM10, kCodeList);
 
-    segHCR& hcr = *hl.ServicesReviewOutcome;
-    if (!hcr.present()) return;
+    segHCR* hcrHeld = hl.ServicesReviewOutcome.held();
+    if (!hcrHeld || !hcrHeld->present()) return;
+    segHCR& hcr = *hcrHeld;
     constexpr CodeRule kOutcome{true, kCodeList, kCodeList};
     fncCheckCode(c, hcr, "HCR01", hcr.HCR01, kReviewActions, kOutcome);
     if (isOneOf(hcr.HCR01, kCertified)) fncCheckRequired(c, hcr, "HCR02", hcr.HCR02, kCodeList);
@@ -760,8 +765,8 @@ void vld278RSP::fncValidateReview(Checks& c, segHL& hl) {
 
 // The reference to a prior certification and the service dates.
 void vld278RSP::fncValidateServiceDates(Checks& c, segHL& hl) {
-    segREF& ref = *hl.AdditionalID;
-    if (ref.present()) {
+    if (segREF* refHeld = hl.AdditionalID.held(); refHeld && refHeld->present()) {
+        segREF& ref = *refHeld;
         fncCheckCode(c, ref, "REF01", ref.REF01, kPriorCertification, {true, kCodeList, kCodeList});
         fncCheckRequired(c, ref, "REF02", ref.REF02);
         fncCheckNotUsed(c, ref, "REF03", ref.REF03);
@@ -830,8 +835,8 @@ void vld278RSP::fncValidateCertifications(Checks& c, segHL& hl) {
     constexpr CodeRule kWhenGiven{false, {}, kCodeList};
     constexpr Grade kMedium{0, 2, 2};
 
-    segCR1& cr1 = *hl.AmbulanceCert;
-    if (cr1.present()) {
+    if (segCR1* cr1Held = hl.AmbulanceCert.held(); cr1Held && cr1Held->present()) {
+        segCR1& cr1 = *cr1Held;
         checkUnused(c, cr1, "CR1", 1, {&cr1.CR101, &cr1.CR102}, kElement);
         fncCheckCode(c, cr1, "CR103", cr1.CR103, kTransportReasons, kCode);
         fncCheckNotUsed(c, cr1, "CR104", cr1.CR104, kElement);
@@ -840,8 +845,8 @@ void vld278RSP::fncValidateCertifications(Checks& c, segHL& hl) {
         if (!cr1.CR105.empty() && cr1.CR106.empty()) c.raise(cr1, kElement, "CR106", kRequiredFieldMissing);
     }
 
-    segCR2& cr2 = *hl.ChiropracticCert;
-    if (cr2.present()) {
+    if (segCR2* cr2Held = hl.ChiropracticCert.held(); cr2Held && cr2Held->present()) {
+        segCR2& cr2 = *cr2Held;
         if (!cr2.CR201.empty() && cr2.CR202.empty()) c.raise(cr2, kElement, "CR202", kRequiredFieldMissing);
         fncCheckCode(c, cr2, "CR203", cr2.CR203, kSubluxationLevels, kWhenGiven);
         fncCheckCode(c, cr2, "CR204", cr2.CR204, kSubluxationLevels, kWhenGiven);
@@ -851,8 +856,8 @@ void vld278RSP::fncValidateCertifications(Checks& c, segHL& hl) {
         checkUnused(c, cr2, "CR2", 9, {&cr2.CR209, &cr2.CR210, &cr2.CR211, &cr2.CR212}, kElement);
     }
 
-    segCR5& cr5 = *hl.OxygenTherapyCert;
-    if (cr5.present()) {
+    if (segCR5* cr5Held = hl.OxygenTherapyCert.held(); cr5Held && cr5Held->present()) {
+        segCR5& cr5 = *cr5Held;
         constexpr CodeRule kEquipment{false, {}, kMedium};
         fncCheckNotUsed(c, cr5, "CR501", cr5.CR501, kMedium);
         fncCheckNotUsed(c, cr5, "CR502", cr5.CR502, kElement);
@@ -868,8 +873,8 @@ void vld278RSP::fncValidateCertifications(Checks& c, segHL& hl) {
         fncCheckCode(c, cr5, "CR518", cr5.CR518, kEquipmentTypes, kEquipment);
     }
 
-    segCR6& cr6 = *hl.HomeHCCert;
-    if (cr6.present()) {
+    if (segCR6* cr6Held = hl.HomeHCCert.held(); cr6Held && cr6Held->present()) {
+        segCR6& cr6 = *cr6Held;
         constexpr CodeRule kCertification{true, kCodeList, kCodeList};
         fncCheckCode(c, cr6, "CR601", cr6.CR601, kHomeHealthDiagnoses, kCertification);
         if (cr6.CR602.empty()) c.raise(cr6, kCodeList, "CR602", kRequiredFieldMissing);

@@ -329,8 +329,10 @@ bool vld834::fncValidateHeader() {
         else if (!fncPartyQualifierAccepted(n1.N103, n1.N101)) c.raise(n1, kHigh, "N103", kInvalidValue);
         fncCheckRequired(c, n1, "N104", n1.N104, kHigh);
         if (broker) {
-            segACT& act = *n1.AccountIdentification;
-            if (act.present()) fncCheckRequired(c, act, "ACT01", act.ACT01, kHigh);
+            if (segACT* actHeld = n1.AccountIdentification.held(); actHeld && actHeld->present()) {
+                segACT& act = *actHeld;
+                fncCheckRequired(c, act, "ACT01", act.ACT01, kHigh);
+            }
         }
     }
     for (size_t k = 0; k < std::size(kParties); ++k)
@@ -370,8 +372,8 @@ bool vld834::fncValidateMember() {
         for (long i = 1; i <= names; ++i) c.include(fncValidateMemberName(ins.IndividualOrgEntities.Item(i)));
 
         // disability
-        segDSB& dsb = *ins.DisabilityInfo;
-        if (dsb.present()) {
+        if (segDSB* dsbHeld = ins.DisabilityInfo.held(); dsbHeld && dsbHeld->present()) {
+            segDSB& dsb = *dsbHeld;
             fncCheckCode(c, dsb, "DSB01", dsb.DisabilityType(), kDisabilityTypes, kRequiredHigh);
             fncCheckCode(c, dsb, "DSB07", dsb.ProdServIDQual(), kDiagnosisQualifiers, kOptionalHigh);
             fncCheckCode(c, dsb, "DSB08", dsb.DiagnosisCode(), kDiagnosisCodes, kOptionalHigh);
@@ -416,15 +418,19 @@ bool vld834::fncValidateMemberName(segNM1& name) {
         checkContacts(c, name, name, {{1}, loop->function, loop->qualifiers, false});
 
     if (loop->blocks & kAddress) {
-        segN3& n3 = *name.SegmentN3;
-        if (n3.present()) fncCheckStreet(c, n3, kHigh);
-        segN4& n4 = *name.SegmentN4;
-        if (n4.present()) checkN4(c, n4, loop->member ? N4Use::CodedLocation : N4Use::NoLocation);
+        if (segN3* n3Held = name.SegmentN3.held(); n3Held && n3Held->present()) {
+            segN3& n3 = *n3Held;
+            fncCheckStreet(c, n3, kHigh);
+        }
+        if (segN4* n4Held = name.SegmentN4.held(); n4Held && n4Held->present()) {
+            segN4& n4 = *n4Held;
+            checkN4(c, n4, loop->member ? N4Use::CodedLocation : N4Use::NoLocation);
+        }
     }
 
     if (loop->blocks & kDemographics) {
-        segDMG& dmg = *name.DemographicInfo;
-        if (dmg.present()) {
+        if (segDMG* dmgHeld = name.DemographicInfo.held(); dmgHeld && dmgHeld->present()) {
+            segDMG& dmg = *dmgHeld;
             fncCheckCode(c, dmg, "DMG01", dmg.DMG01, kD8, kRequiredHigh);
             fncCheckD8(c, dmg, "DMG02", dmg.DMG02, {kInvalidValue, kHigh, true, kHigh});
             fncCheckCode(c, dmg, "DMG03", dmg.DMG03, kGenders, kRequiredHigh);
@@ -441,16 +447,18 @@ bool vld834::fncValidateMemberName(segNM1& name) {
     }
 
     if (loop->blocks & kMemberDetails) {
-        segICM& icm = *name.SegmentICM;
-        if (icm.present()) {
+        if (segICM* icmHeld = name.SegmentICM.held(); icmHeld && icmHeld->present()) {
+            segICM& icm = *icmHeld;
             fncCheckCode(c, icm, "ICM01", icm.ICM01, kIncomeFrequencies, kRequiredHigh);
             fncCheckRequired(c, icm, "ICM02", icm.ICM02, kHigh);
         }
         const long amounts = name.Amounts.Count();
         if (amounts > 4) c.raise({2, 2, 1}, "AMT", "Incorrect Segment Count:  Member Policy Amounts");
         for (long i = 1; i <= amounts; ++i) checkAMT(c, name.Amounts.Item(i), kHigh);
-        segHLH& hlh = *name.SegmentHLH;
-        if (hlh.present()) fncCheckCode(c, hlh, "HLH01", hlh.HLH01, kHealthCodes, kOptionalHigh);
+        if (segHLH* hlhHeld = name.SegmentHLH.held(); hlhHeld && hlhHeld->present()) {
+            segHLH& hlh = *hlhHeld;
+            fncCheckCode(c, hlh, "HLH01", hlh.HLH01, kHealthCodes, kOptionalHigh);
+        }
         const long languages = name.Languages.Count();
         if (languages > 5) c.raise({2, 2, 1}, "LUI", "Incorrect Segment Count:  Member Language");
         for (long i = 1; i <= languages; ++i) {
@@ -504,8 +512,8 @@ bool vld834::fncValidateProviderInfo(segLX_834& lx) {
     if (lx.LX01.empty()) c.raise(kMedium, "LX01", kInvalidValue);
     segNM1& name = *lx.IndividualOrgEntity;
     c.include(fncValidateNM1_Provider(name, fncShownOn(name, {&lx})));
-    segPLA& pla = *lx.SegmentPLA;
-    if (pla.present()) {
+    if (segPLA* plaHeld = lx.SegmentPLA.held(); plaHeld && plaHeld->present()) {
+        segPLA& pla = *plaHeld;
         fncCheckCode(c, pla, "PLA01", pla.PLA01, kPlaceActions, kRequiredMedium);
         fncCheckCode(c, pla, "PLA02", pla.PLA02, kPlaceEntities, kRequiredMedium);
         fncCheckRequired(c, pla, "PLA03", pla.PLA03, kMedium);
@@ -533,8 +541,10 @@ bool vld834::fncValidateNM1_Provider(segNM1& name, Segment& at) {
     }
     fncCheckCode(c, at, "NM110", name.NM110, kProviderRelationships, kRequiredHigh);
 
-    segN4& n4 = *name.SegmentN4;
-    if (n4.present()) checkN4(c, n4, N4Use::CodedLocation);
+    if (segN4* n4Held = name.SegmentN4.held(); n4Held && n4Held->present()) {
+        segN4& n4 = *n4Held;
+        checkN4(c, n4, N4Use::CodedLocation);
+    }
     checkContacts(c, name, at, {{2, "Provider Comm Numbers"}, "IC", kAllQualifiers, true});
     return c.ok();
 }

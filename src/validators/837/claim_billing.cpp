@@ -29,14 +29,14 @@ bool vld837Claim::fncValidateBillingProvider() {
         segHL& hl = currentBillingLevel();
         fncCheckHL(c, hl, kBillingLevel);
 
-        segPRV& prv = *hl.SegmentPRV;
-        if (prv.present()) {
+        if (segPRV* prvHeld = hl.SegmentPRV.held(); prvHeld && prvHeld->present()) {
+            segPRV& prv = *prvHeld;
             fncCheckCode(c, prv, "PRV01", prv.PRV01, guide().prv01Codes(X12Version));
             fncCheckCode(c, prv, "PRV02", prv.PRV02, guide().prv02Codes(X12Version));
             fncCheckRequired(c, prv, "PRV03", prv.PRV03);
         }
-        segCUR& cur = *hl.SegmentCUR;
-        if (cur.present()) {
+        if (segCUR* curHeld = hl.SegmentCUR.held(); curHeld && curHeld->present()) {
+            segCUR& cur = *curHeld;
             fncCheckCode(c, cur, "CUR01", cur.CUR01, {"85"});
             fncCheckRequired(c, cur, "CUR02", cur.CUR02);
             fncCheckNotUsed(c, cur, "CUR03", cur.CUR03);

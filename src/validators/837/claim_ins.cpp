@@ -272,8 +272,10 @@ void checkPaperwork(Checks& c, segCLM& clm) {
 }
 
 void checkContract(Checks& c, segCLM& clm) {
-    segCN1& cn1 = *clm.SegmentCN1;
-    if (cn1.present()) fncCheckCode(c, cn1, "CN101", cn1.CN101, kCN101, kCode);
+    if (segCN1* cn1Held = clm.SegmentCN1.held(); cn1Held && cn1Held->present()) {
+        segCN1& cn1 = *cn1Held;
+        fncCheckCode(c, cn1, "CN101", cn1.CN101, kCN101, kCode);
+    }
 }
 
 // Segments of the claim told apart by a code that names their kind, each
@@ -377,8 +379,9 @@ void checkLastAdmission(Checks& c, segCR6& cr6) {
 }
 
 void checkHomeHealthCertification(Checks& c, segCLM& clm) {
-    segCR6& cr6 = *clm.HomeHCCert;
-    if (!cr6.present()) return;
+    segCR6* cr6Held = clm.HomeHCCert.held();
+    if (!cr6Held || !cr6Held->present()) return;
+    segCR6& cr6 = *cr6Held;
     checkCertification(c, cr6);
     checkSurgery(c, cr6);
     checkLastAdmission(c, cr6);

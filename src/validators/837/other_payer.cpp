@@ -262,10 +262,13 @@ void checkNameElements(Checks& c, segNM1& nm1, const NameKind& kind) {
 // The address, each segment only when present: none is required here.
 void checkNameAddress(Checks& c, segNM1& nm1, Address address) {
     if (address == Address::CityStateZip) return checkAddress(c, nm1, false);
-    segN3& n3 = *nm1.SegmentN3;
-    if (n3.present()) fncCheckStreet(c, n3);
-    segN4& n4 = *nm1.SegmentN4;
-    if (!n4.present()) return;
+    if (segN3* n3Held = nm1.SegmentN3.held(); n3Held && n3Held->present()) {
+        segN3& n3 = *n3Held;
+        fncCheckStreet(c, n3);
+    }
+    segN4* n4Held = nm1.SegmentN4.held();
+    if (!n4Held || !n4Held->present()) return;
+    segN4& n4 = *n4Held;
     fncCheckNotUsed(c, n4, "N405", n4.N405);
     fncCheckNotUsed(c, n4, "N406", n4.N406);
 }
