@@ -198,7 +198,7 @@ void checkClaimTotal(Checks& c, segCLM& clm) {
     }
     MoneySum sum;
     for (segLX_837& line : clm.ServiceLineNbrs) {
-        const std::string& charge = line.InstitutionalService->SV203;
+        const ElementText& charge = std::as_const(line).InstitutionalService->SV203;
         if (!charge.empty()) sum += fncLeadingAmount(charge);
     }
     // A total that is no amount, or a sum out of the money range, matches nothing.
@@ -226,7 +226,7 @@ void checkClaimCodes(Checks& c, segCLM& clm) {
 
 // DTP03 under the format its kind accepted: one finding at most.
 void checkDateValue(Checks& c, segDTP& dtp) {
-    const std::string& value = dtp.DTP03;
+    const ElementText& value = dtp.DTP03;
     if (value.empty()) {
         c.raise(dtp, kHigh, "DTP03", kRequiredFieldMissing);
     } else if (dtp.DTP02 == "D8") {

@@ -105,7 +105,7 @@ void checkLineSum(Checks& c, segCLM& clm) {
     }
     MoneySum sum;
     for (segLX_837& line : clm.ServiceLineNbrs) {
-        const std::string& charge = line.ProfessionalService->SV102;
+        const ElementText& charge = std::as_const(line).ProfessionalService->SV102;
         if (!charge.empty()) sum += fncLeadingAmount(charge);
     }
     const std::optional<Money> leading = fncLeadingAmount(clm.CLM02);

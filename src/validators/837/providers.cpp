@@ -287,8 +287,8 @@ CodeList idCodes(const IdRule& id, std::string_view version) {
 }
 
 void checkIdentifier(Checks& c, segNM1& nm1, const IdRule& id, std::string_view version) {
-    const std::string& nm108 = nm1.NM108;
-    const std::string& nm109 = nm1.NM109;
+    const ElementText& nm108 = nm1.NM108;
+    const ElementText& nm109 = nm1.NM109;
     const CodeList codes = idCodes(id, version);
     const bool employer = id.employerId && nm108 == "24";
     if (employer) {
