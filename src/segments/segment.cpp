@@ -1093,7 +1093,7 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
                       row.description ? *row.description : row.label + "  " + row.text, ownKey,
                       nodetype::Detail, row.recordType, 4, row.ownSeverity && errs ? kSeverityHasErrors : kSeverityNone,
                       row.ownSeverity && errs ? ownErrorDescription() : std::string(),
-                      row.loopId ? *row.loopId : LoopID.str());
+                      row.loopId ? std::string_view(*row.loopId) : LoopID.view());
         }
         const long n = showsFindings() ? HIPAAErrors.Count() : 0;
         for (long i = 1; i <= n; ++i) {
