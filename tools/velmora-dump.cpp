@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     auto& nodes = *new colRecordNodes;
     std::vector<std::pair<NodeKey, NodeKey>> errors;  // row key, header key
     if (!o.quiet)
-        nodes.ErrorNodeAdded = [&](clsRecordNode& n) { errors.emplace_back(n.Key, nodes.parentHeader(n.Key)); };
+        nodes.ErrorNodeAdded = [&](clsRecordNode& n) { errors.emplace_back(n.Key(), nodes.parentHeader(n.Key())); };
     RoadResult r;
     try {
         r = runRoad(ctx, o.path, nodes, o.road);
@@ -142,8 +142,8 @@ int main(int argc, char** argv) {
     if (o.fields)
         for (const clsRecordNode* n : nodes)
             std::printf("FIELDS %s parent=%s type=%d rel=%d sev=%d rt=%s loop=%s err=%s children=%ld record=%.*s\n",
-                        n->Key.str().c_str(), n->ParentKey.str().c_str(), n->NodeType, n->Relationship,
-                        n->ErrorSeverity, n->RecordType.c_str(), n->LoopID.c_str(), n->ErrorDescription().c_str(),
+                        n->Key().str().c_str(), n->ParentKey.str().c_str(), n->NodeType(), n->Relationship(),
+                        n->ErrorSeverity(), n->RecordType().c_str(), n->LoopID().c_str(), n->ErrorDescription().c_str(),
                         n->ChildKeyCount(), static_cast<int>(n->RecordString.size()), n->RecordString.data());
     endNow(0);
 }

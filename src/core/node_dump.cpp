@@ -23,15 +23,15 @@ void dumpNodes(const colRecordNodes& nodes, const std::function<void(std::string
         auto [n, depth] = stack.back();
         stack.pop_back();
         text.assign(static_cast<size_t>(depth) * 2, ' ');
-        text += n->Key.str();
+        text += n->Key().str();
         text += " [";
-        text += std::to_string(n->NodeType);
+        text += std::to_string(n->NodeType());
         text += "] ";
-        text += n->LoopID;
+        text += n->LoopID();
         text += " \"";
         text += nodes.caption(*n);
         text += "\" ";
-        text += std::to_string(n->ErrorSeverity);
+        text += std::to_string(n->ErrorSeverity());
         text += '\n';
         line(text);
         for (long i = n->ChildKeyCount() - 1; i >= 0; --i)
@@ -42,8 +42,8 @@ void dumpNodes(const colRecordNodes& nodes, const std::function<void(std::string
 std::string dumpNodeFields(const colRecordNodes& nodes) {
     std::ostringstream out;
     for (const clsRecordNode* n : nodes) {
-        out << n->Key << '|' << n->ParentKey << '|' << n->NodeType << '|' << n->Relationship << '|'
-            << n->ErrorSeverity << '|' << n->RecordType << '|' << n->LoopID << '|' << n->ErrorDescription() << '|'
+        out << n->Key() << '|' << n->ParentKey << '|' << n->NodeType() << '|' << n->Relationship() << '|'
+            << n->ErrorSeverity() << '|' << n->RecordType() << '|' << n->LoopID() << '|' << n->ErrorDescription() << '|'
             << nodes.caption(*n) << '|' << n->RecordString << '|';
         for (long i = 0; i < n->ChildKeyCount(); ++i) out << n->GetChildKey(i) << ',';
         out << '\n';

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <new>
 #include <thread>
 #include <utility>
@@ -13,22 +14,101 @@
 namespace velmora {
 
 namespace {
-// Room for n nodes, none made yet.
-clsRecordNode* rawNodes(size_t n) {
-    return static_cast<clsRecordNode*>(::operator new(n * sizeof(clsRecordNode), std::align_val_t{alignof(clsRecordNode)}));
-}
-void freeNodes(clsRecordNode* p) { ::operator delete(p, std::align_val_t{alignof(clsRecordNode)}); }
+// Blocks of nodes for every store of the program. A block is aligned to its
+// size, so that its nodes find its head (see nodeblock); blocks so aligned
+// are carved from slabs of kSlabChunks, since the heap would leave about a
+// block's size unused beside each one it aligned on its own. A slab goes back
+// to the heap once none of its blocks is in use (one empty slab is kept for
+// the next block asked for). The slabs are shared out among a few pools,
+// each thread taking from one of its own, so that threads filling stores
+// side by side seldom wait for one another; a block goes back to the pool
+// its slab came from.
+class alignas(64) ChunkPool {
+public:
+    // Room for a block of nodes, its head made and no node yet.
+    static clsRecordNode* takeChunk() { return mine().take(); }
+    // Gives back a block none of whose nodes is made.
+    static void giveChunk(clsRecordNode* chunk) {
+        static_cast<Slab*>(reinterpret_cast<nodeblock::Head*>(chunk)->slab)->owner->give(chunk);
+    }
 
-// What a node of a block appended brings along but its keys and children.
-void takeFields(clsRecordNode& to, const clsRecordNode& from) {
-    to.LoopID = from.LoopID;
-    to.RecordType = from.RecordType;
-    to.Description = from.Description;
-    to.RecordString = from.RecordString;
-    to.ErrorSeverity = from.ErrorSeverity;
-    to.Relationship = from.Relationship;
-    to.NodeType = from.NodeType;
-}
+private:
+    static constexpr size_t kPools = 16;
+    static ChunkPool& mine() {
+        static auto* pools = new ChunkPool[kPools];  // (live as long as the program: stores may outlive statics)
+        static std::atomic<unsigned> threads{0};
+        thread_local const unsigned pool = threads.fetch_add(1, std::memory_order_relaxed) % kPools;
+        return pools[pool];
+    }
+
+    clsRecordNode* take() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Slab* s = open_;
+        if (!s) {
+            if (spare_) {
+                s = std::exchange(spare_, nullptr);
+            } else {
+                auto made = std::make_unique<Slab>();
+                made->bytes = static_cast<char*>(::operator new(kSlabBytes, kAlign));
+                made->owner = this;
+                s = made.release();
+            }
+            s->free = kAllFree;
+            link(s);
+        }
+        const int i = std::countr_zero(s->free);
+        s->free &= ~(uint32_t{1} << i);
+        if (s->free == 0) unlink(s);
+        char* chunk = s->bytes + static_cast<size_t>(i) * kBytes;
+        new (chunk) nodeblock::Head{0, s};
+        return reinterpret_cast<clsRecordNode*>(chunk);
+    }
+
+    void give(clsRecordNode* chunk) {
+        auto* s = static_cast<Slab*>(reinterpret_cast<nodeblock::Head*>(chunk)->slab);
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (s->free == 0) link(s);
+        s->free |= uint32_t{1} << ((reinterpret_cast<char*>(chunk) - s->bytes) / kBytes);
+        if (s->free != kAllFree) return;
+        unlink(s);
+        if (!spare_) {
+            spare_ = s;
+            return;
+        }
+        ::operator delete(s->bytes, kAlign);
+        delete s;
+    }
+
+    static constexpr size_t kBytes = nodeblock::kSlots * sizeof(clsRecordNode);
+    static constexpr std::align_val_t kAlign{kBytes};
+    static constexpr size_t kSlabChunks = 32;
+    static constexpr size_t kSlabBytes = kSlabChunks * kBytes;
+    static constexpr uint32_t kAllFree = ~uint32_t{0};
+    struct Slab {
+        char* bytes = nullptr;
+        ChunkPool* owner = nullptr;
+        uint32_t free = 0;  // a bit for each of its blocks not in use
+        Slab* prev = nullptr;
+        Slab* next = nullptr;  // in the list of slabs with a block free
+    };
+    void link(Slab* s) {
+        s->prev = nullptr;
+        s->next = open_;
+        if (open_) open_->prev = s;
+        open_ = s;
+    }
+    void unlink(Slab* s) {
+        (s->prev ? s->prev->next : open_) = s->next;
+        if (s->next) s->next->prev = s->prev;
+        s->prev = s->next = nullptr;
+    }
+    std::mutex mutex_;
+    Slab* open_ = nullptr;
+    Slab* spare_ = nullptr;
+};
+
+clsRecordNode* rawNodes() { return ChunkPool::takeChunk(); }
+void freeNodes(clsRecordNode* p) { ChunkPool::giveChunk(p); }
 
 // The raw captions of a pack at about this size are packed.
 constexpr size_t kCaptionPack = size_t{48} << 10;
@@ -88,6 +168,14 @@ bool colRecordNodes::isHeaderStop(int t) {
     return false;
 }
 
+void colRecordNodes::takeFields(clsRecordNode& to, const clsRecordNode& from) {
+    to.labels_ = from.labels_;
+    to.Description = from.Description;
+    to.RecordString = from.RecordString;
+    to.severity_ = from.severity_;
+    to.kind_ = from.kind_;
+}
+
 struct colRecordNodes::DeferredJoin {
     colRecordNodes block;
     size_t base = 0, count = 0;  // its ids here: base+1..base+count
@@ -117,7 +205,6 @@ colRecordNodes& colRecordNodes::operator=(colRecordNodes&& other) noexcept {
     chunks_ = std::move(other.chunks_);
     added_ = std::exchange(other.added_, 0);
     removed_ = std::exchange(other.removed_, 0);
-    shrunk_ = std::exchange(other.shrunk_, false);
     countsOnly_ = std::exchange(other.countsOnly_, false);
     tops_ = std::move(other.tops_);
     other.tops_.clear();
@@ -137,6 +224,8 @@ colRecordNodes& colRecordNodes::operator=(colRecordNodes&& other) noexcept {
     joins_ = std::exchange(other.joins_, nullptr);
     shared_ = std::move(other.shared_);
     other.shared_.clear();
+    labels_ = std::move(other.labels_);
+    other.labels_.clear();
     files_ = std::move(other.files_);
     other.files_.clear();
     file_ = std::exchange(other.file_, {});
@@ -163,15 +252,15 @@ void colRecordNodes::clear() {
     tops_.clear();
     idRoom_ = 0;
     for (size_t id = added_; id >= 1; --id) slot(static_cast<long>(id)).~clsRecordNode();
-    for (size_t i = 0; i < chunks_.size(); ++i) dropChunk(chunks_[i], !(shrunk_ && i + 1 == chunks_.size()));
+    for (clsRecordNode* c : chunks_) dropChunk(c);
     chunks_.clear();
     if (!joins_)
         for (clsRecordNode* c : spare_) freeNodes(c);
     spare_.clear();
     added_ = removed_ = 0;
-    shrunk_ = false;
     live_.clear();
     shared_.clear();
+    labels_.clear();
     texts_.clear();
     textNext_ = nullptr;
     textLeft_ = 0;
@@ -188,15 +277,32 @@ void colRecordNodes::clear() {
 
 clsRecordNode* colRecordNodes::newChunk() {
     std::vector<clsRecordNode*>& spare = joins_ ? joins_->spare_ : spare_;
-    if (spare.empty()) return rawNodes(kChunk);
+    if (spare.empty()) return rawNodes();
     clsRecordNode* c = spare.back();
     spare.pop_back();
     return c;
 }
 
-void colRecordNodes::dropChunk(clsRecordNode* chunk, bool full) {
-    if (!full) return freeNodes(chunk);
+void colRecordNodes::dropChunk(clsRecordNode* chunk) {
     (joins_ ? joins_->spare_ : spare_).push_back(chunk);
+}
+
+void colRecordNodes::placeChunk(size_t index, clsRecordNode* chunk) {
+    // (the head was made with the block; where its memory came from stays)
+    reinterpret_cast<nodeblock::Head*>(chunk)->firstId = static_cast<uint32_t>(index * kChunk + 1);
+    if (index == chunks_.size()) chunks_.push_back(chunk);
+    else chunks_[index] = chunk;
+}
+
+SharedLabels colRecordNodes::keepLabels(std::string_view loopId, std::string_view recordType) {
+    const SharedText l = keepShared(loopId), t = keepShared(recordType);
+    const uint32_t both = (uint32_t{l.index()} << 16) | t.index();
+    if (both == 0) return {};
+    auto it = labels_.find(both);
+    if (it != labels_.end()) return it->second;
+    const SharedLabels kept = SharedLabels::of(l, t);
+    if (kept.loopId().index() == l.index() && kept.recordType().index() == t.index()) labels_.emplace(both, kept);
+    return kept;
 }
 
 SharedText colRecordNodes::keepShared(std::string_view text) {
@@ -220,6 +326,40 @@ std::unordered_map<std::string_view, uint16_t>& sharedIndex() {
 }
 uint16_t sharedCount = 1;
 }  // namespace
+
+namespace {
+// The program's pairs of shared texts: each entry the loop ID's index in
+// the high half and the record type's in the low; entry 0 is the empty pair.
+constexpr size_t kLabelPairs = 0x10000;
+std::atomic<uint32_t> labelEntries[kLabelPairs];
+std::mutex labelMutex;
+std::unordered_map<uint32_t, uint16_t>& labelIndex() {
+    static auto* index = new std::unordered_map<uint32_t, uint16_t>();  // lives as long as the entries
+    return *index;
+}
+uint16_t labelCount = 1;
+}  // namespace
+
+SharedLabels SharedLabels::of(SharedText loopId, SharedText recordType) {
+    const uint32_t both = (uint32_t{loopId.index()} << 16) | recordType.index();
+    if (both == 0) return {};
+    std::lock_guard<std::mutex> lock(labelMutex);
+    auto& index = labelIndex();
+    if (auto it = index.find(both); it != index.end()) return SharedLabels(it->second);
+    if (labelCount == kLabelPairs - 1) return {};  // full
+    const uint16_t i = labelCount++;
+    labelEntries[i].store(both, std::memory_order_release);
+    index.emplace(both, i);
+    return SharedLabels(i);
+}
+
+SharedText SharedLabels::loopId() const {
+    return SharedText(static_cast<uint16_t>(i_ ? labelEntries[i_].load(std::memory_order_acquire) >> 16 : 0));
+}
+
+SharedText SharedLabels::recordType() const {
+    return SharedText(static_cast<uint16_t>(i_ ? labelEntries[i_].load(std::memory_order_acquire) & 0xFFFF : 0));
+}
 
 SharedText SharedText::of(std::string_view text) {
     if (text.empty()) return {};
@@ -360,11 +500,8 @@ clsRecordNode& colRecordNodes::Add(std::string_view RecordString, std::string_vi
         ref.Description = keepPair(Description, ErrorDesc);
     }
     ref.ParentKey = ParentKey;
-    ref.NodeType = static_cast<int16_t>(NodeType);
-    ref.RecordType = keepShared(RecordType);
-    ref.Relationship = static_cast<int16_t>(Relationship);
-    ref.ErrorSeverity = static_cast<int16_t>(ErrSeverity);
-    ref.LoopID = keepShared(LoopID);
+    ref.setKind(NodeType, Relationship, ErrSeverity);
+    ref.labels_ = keepLabels(LoopID, RecordType);
     linkIn(ref);
     return ref;
 }
@@ -422,9 +559,9 @@ std::string colRecordNodes::caption(const clsRecordNode& node) const {
 }
 
 void colRecordNodes::linkIn(clsRecordNode& ref) {
-    const long id = ref.Key.id();
+    const long id = ref.id();
     if (removed_ > 0) live_.push_back(static_cast<uint32_t>(id));
-    const bool header = isHeaderType(ref.NodeType), error = !header && ref.NodeType == nodetype::Error;
+    const bool header = isHeaderType(ref.NodeType()), error = !header && ref.NodeType() == nodetype::Error;
     if (header ? bool(HeaderNodeAdded) : error && bool(ErrorNodeAdded)) {
         if (deferring_) heldEvents_.push_back(static_cast<uint32_t>(id));
         else raise(static_cast<uint32_t>(id));
@@ -454,7 +591,7 @@ clsRecordNode* colRecordNodes::find(NodeKey key) const {
     const long id = key.id();
     if (id < 1 || static_cast<size_t>(id) > added_) return nullptr;
     clsRecordNode& n = slot(id);
-    return n.Key.empty() ? nullptr : &n;
+    return n.removed() ? nullptr : &n;
 }
 
 clsRecordNode& colRecordNodes::Item(NodeKey key) const {
@@ -478,43 +615,27 @@ NodeKey colRecordNodes::parentHeader(NodeKey child) const {
     for (NodeKey k = n->ParentKey; !k.empty();) {
         const clsRecordNode* p = find(k);
         if (!p) return {};
-        if (isHeaderStop(p->NodeType)) return p->Key;
+        if (isHeaderStop(p->NodeType())) return p->Key();
         k = p->ParentKey;
     }
     return {};
 }
 
 clsRecordNode& colRecordNodes::newNode() {
+    // (ids count up and are never reused, so keys stay unique even after a removal)
     clsRecordNode& ref = *new (nextSlot()) clsRecordNode();
-    // Ids count up and are never reused, so keys stay unique even after a removal.
-    ref.Key = NodeKey(static_cast<long>(++added_));
+    ++added_;
     return ref;
 }
 
 clsRecordNode* colRecordNodes::nextSlot() {
-    if (shrunk_) {
-        resizeLastChunk(kChunk);
-        shrunk_ = false;
-    }
-    if ((added_ >> kChunkBits) == chunks_.size()) chunks_.push_back(newChunk());
+    if (added_ / kChunk == chunks_.size()) placeChunk(chunks_.size(), newChunk());
     return &slot(static_cast<long>(added_ + 1));
-}
-
-void colRecordNodes::resizeLastChunk(size_t room) {
-    const size_t used = added_ & (kChunk - 1);
-    clsRecordNode* old = chunks_.back();
-    clsRecordNode* moved = room == kChunk ? newChunk() : rawNodes(room);
-    for (size_t i = 0; i < used; ++i) {
-        new (&moved[i]) clsRecordNode(std::move(old[i]));
-        old[i].~clsRecordNode();
-    }
-    dropChunk(old, !shrunk_);  // a block of full size goes back to the pool
-    chunks_.back() = moved;
 }
 
 clsRecordNode* colRecordNodes::emptyChunk(size_t index, size_t nodes) {
     clsRecordNode* c = std::exchange(chunks_[index], nullptr);
-    for (size_t i = 0; i < nodes; ++i) c[i].~clsRecordNode();
+    for (size_t i = 1; i <= nodes; ++i) c[i].~clsRecordNode();
     return c;
 }
 
@@ -527,10 +648,9 @@ void colRecordNodes::releaseChunk(size_t index, size_t nodes, colRecordNodes* to
 void colRecordNodes::shrinkToFit() {
     sealCaptions();
     pending_.shrink_to_fit();
-    const size_t used = added_ & (kChunk - 1);
-    if (used == 0 || shrunk_) return;
-    resizeLastChunk(used);
-    shrunk_ = true;
+    // (what is left unused of its last block of nodes stays: less than a block)
+    for (clsRecordNode* c : spare_) freeNodes(c);
+    spare_.clear();
 }
 
 void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
@@ -577,13 +697,12 @@ void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
         linkIn(ref);
         // each block of nodes of the other store is done with at once, and
         // its memory comes back here for the nodes still to come
-        if ((id & (kChunk - 1)) == 0) block.releaseChunk((id - 1) >> kChunkBits, kChunk, this);
+        if (id % kChunk == 0) block.releaseChunk((id - 1) / kChunk, kChunk, this);
     }
-    if (const size_t rest = block.added_ & (kChunk - 1))
-        block.releaseChunk(block.added_ >> kChunkBits, rest, block.shrunk_ ? nullptr : this);
+    if (const size_t rest = block.added_ % kChunk)
+        block.releaseChunk(block.added_ / kChunk, rest, this);
     block.chunks_.clear();
     block.added_ = 0;
-    block.shrunk_ = false;
     block = colRecordNodes();
 }
 
@@ -600,10 +719,6 @@ size_t colRecordNodes::lentIdsFor(const clsRecordNode& n) const {
 }
 
 void colRecordNodes::reserveJoin(colRecordNodes&& block, NodeKey parent) {
-    if (shrunk_) {
-        resizeLastChunk(kChunk);
-        shrunk_ = false;
-    }
     const size_t from = added_, to = added_ + block.added_;  // the block's places, [from, to)
     // What may fail is done before anything changes: a store that runs out
     // of memory here stays as it was.
@@ -618,7 +733,7 @@ void colRecordNodes::reserveJoin(colRecordNodes&& block, NodeKey parent) {
     // `extra`, each further one with a block of the joined store's own
     // emptied by then (its first k blocks are empty by the start of the
     // k+1th block wholly inside).
-    const size_t chunks = (to + kChunk - 1) >> kChunkBits;
+    const size_t chunks = (to + kChunk - 1) / kChunk;
     if (chunks_.capacity() < chunks) chunks_.reserve(std::max(chunks, 2 * chunks_.capacity()));
     auto whole = [&](size_t c) { return c * kChunk >= from && (c + 1) * kChunk <= to; };
     std::vector<clsRecordNode*> made;
@@ -626,8 +741,7 @@ void colRecordNodes::reserveJoin(colRecordNodes&& block, NodeKey parent) {
     try {
         for (size_t c = chunks_.size(); c < chunks; ++c)
             if (!whole(c)) made.push_back(newChunk());
-        // (a block that was cut to its nodes keeps its former last block of
-        // nodes, empty, which serves)
+        // (a spare block of nodes of the block's own serves, where it kept one)
         if (chunks > chunks_.size() && whole(chunks_.size())) {
             if (block.spare_.empty()) {
                 j->extra = newChunk();
@@ -652,7 +766,10 @@ void colRecordNodes::reserveJoin(colRecordNodes&& block, NodeKey parent) {
         for (clsRecordNode* c : made) freeNodes(c);
         throw;
     }
-    for (size_t c = chunks_.size(), k = 0; c < chunks; ++c) chunks_.push_back(whole(c) ? nullptr : made[k++]);
+    for (size_t c = chunks_.size(), k = 0; c < chunks; ++c) {
+        if (whole(c)) chunks_.push_back(nullptr);  // placed by the fill
+        else placeChunk(c, made[k++]);
+    }
     // the top nodes go under parent now, in the order they would have
     if (!parent.empty()) {
         clsRecordNode& p = Item(parent);
@@ -676,13 +793,11 @@ void colRecordNodes::fillJoin(DeferredJoin& j, bool marks) noexcept {
     uint32_t* room = j.room;
     for (size_t id = 1; id <= n; ++id) {
         const size_t at = j.base + id - 1;
-        clsRecordNode*& chunk = chunks_[at >> kChunkBits];
-        if (!chunk) chunk = std::exchange(freed, nullptr);
+        if (!chunks_[at / kChunk]) placeChunk(at / kChunk, std::exchange(freed, nullptr));
         const clsRecordNode& src = block.slot(static_cast<long>(id));
-        clsRecordNode& ref = *new (&chunk[at & (kChunk - 1)]) clsRecordNode();
-        ref.Key = NodeKey(static_cast<long>(at + 1));
+        clsRecordNode& ref = *new (&chunks_[at / kChunk][1 + at % kChunk]) clsRecordNode();
         takeFields(ref, src);
-        if (marks && !j.lost && (isHeaderType(ref.NodeType) || ref.NodeType == nodetype::Error)) {
+        if (marks && !j.lost && (isHeaderType(ref.NodeType()) || ref.NodeType() == nodetype::Error)) {
             try {
                 j.marks.push_back(static_cast<uint32_t>(at + 1));
             } catch (...) {
@@ -700,25 +815,24 @@ void colRecordNodes::fillJoin(DeferredJoin& j, bool marks) noexcept {
             clsRecordNode& parent = slot(ref.ParentKey.id());
             parent.children_.push_back(parent.self(), static_cast<uint32_t>(at + 1));
         }
-        if ((id & (kChunk - 1)) == 0) {
+        if (id % kChunk == 0) {
             // a block of the joined store emptied: it serves the next block wholly inside
-            clsRecordNode* done = block.emptyChunk((id - 1) >> kChunkBits, kChunk);
+            clsRecordNode* done = block.emptyChunk((id - 1) / kChunk, kChunk);
             if (freed) freeNodes(done);
             else freed = done;
         }
     }
-    if (const size_t rest = n & (kChunk - 1)) block.releaseChunk(n >> kChunkBits, rest, nullptr);
+    if (const size_t rest = n % kChunk) block.releaseChunk(n / kChunk, rest, nullptr);
     if (freed) freeNodes(freed);
     block.chunks_.clear();
     block.added_ = 0;
-    block.shrunk_ = false;
 }
 
 void colRecordNodes::raise(uint32_t id) {
     clsRecordNode& n = slot(id);
-    if (isHeaderType(n.NodeType)) {
+    if (isHeaderType(n.NodeType())) {
         if (HeaderNodeAdded) HeaderNodeAdded(n);
-    } else if (n.NodeType == nodetype::Error) {
+    } else if (n.NodeType() == nodetype::Error) {
         if (ErrorNodeAdded) ErrorNodeAdded(n);
     }
 }
@@ -765,7 +879,7 @@ void colRecordNodes::Remove(std::string_view key) {
     for (size_t i = 0; i < order.size(); ++i)
         if (clsRecordNode* c = find(NodeKey(order[i])))
             for (size_t k = 0; k < c->children_.size(); ++k) order.push_back(c->children_.at(c->self(), k));
-    if (clsRecordNode* parent = find(n.ParentKey)) parent->RemoveChildKeyByVal(n.Key.str());
+    if (clsRecordNode* parent = find(n.ParentKey)) parent->RemoveChildKeyByVal(n.Key().str());
     if (removed_ == 0) {
         live_.resize(added_);
         for (size_t i = 0; i < added_; ++i) live_[i] = static_cast<uint32_t>(i + 1);
@@ -773,10 +887,11 @@ void colRecordNodes::Remove(std::string_view key) {
     for (uint32_t id : order) {
         clsRecordNode* c = find(NodeKey(id));
         if (!c) continue;
-        *c = clsRecordNode();  // its key empty: removed
+        *c = clsRecordNode();
+        c->severity_ = clsRecordNode::kRemoved;  // its key empty from now on
         ++removed_;
     }
-    live_.erase(std::remove_if(live_.begin(), live_.end(), [&](uint32_t id) { return slot(id).Key.empty(); }),
+    live_.erase(std::remove_if(live_.begin(), live_.end(), [&](uint32_t id) { return slot(id).removed(); }),
                 live_.end());
 }
 

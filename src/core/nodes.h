@@ -4,6 +4,7 @@
 // The key text of a node ("NODE" and its id) is made only where a caller
 // asks for it. Header nodes and error rows are announced as they are added.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -132,8 +133,11 @@ public:
     const char* data() const { return c_str(); }
     size_t size() const { return view().size(); }
     bool empty() const { return i_ == 0; }
+    // The text's place in the table (0: the empty text).
+    uint16_t index() const { return i_; }
 
 private:
+    friend class SharedLabels;
     explicit SharedText(uint16_t i) : i_(i) {}
     uint16_t i_ = 0;
 };
@@ -340,27 +344,57 @@ private:
     uint64_t w_ = 0;  // 0, the ids in the word (bit 0 set), or the block
 };
 
+// The loop ID and record type of a node together, named by two bytes: each
+// pair is kept once for the whole program, in a table that only grows, as
+// the texts it pairs are. The table holds 65,534 pairs; a pair that comes
+// after it is full reads as two empty texts.
+class SharedLabels {
+public:
+    SharedLabels() = default;
+    // The pair's entry in the table, made on its first use.
+    static SharedLabels of(SharedText loopId, SharedText recordType);
+    SharedText loopId() const;
+    SharedText recordType() const;
+
+private:
+    explicit SharedLabels(uint16_t i) : i_(i) {}
+    uint16_t i_ = 0;
+};
+
+class clsRecordNode;
+
+// Nodes are kept in blocks of kSlots slots, each block aligned to its own
+// size: the first slot holds the block's head, the others a node each. So a
+// node finds its id from where it stands, and carries none.
+namespace nodeblock {
+inline constexpr size_t kSlots = 64;
+inline constexpr size_t kNodes = kSlots - 1;
+struct Head {
+    uint32_t firstId = 0;  // the id of the node in the block's second slot
+    void* slab = nullptr;  // where the block's memory came from
+};
+}  // namespace nodeblock
+
 class clsRecordNode {
 public:
-    // (the small members stand together, so that a node carries no padding)
+    // (the members stand so that a node carries no padding)
     // The caption, and after it in the same record the error text: most
     // nodes have neither (a store that packs keeps their captions apart),
     // so the two share one word.
     NodeText Description;
     NodeText ErrorDescription() const { return Description.second(); }
     NodeSpan RecordString;
-    NodeKey Key;  // empty once the node is removed
-    NodeKey ParentKey;
-    SharedText LoopID;
-    SharedText RecordType;
-    int16_t ErrorSeverity = 0;
-    int8_t Relationship = 0;
-    int8_t NodeType = 0;
 
-private:
-    ChildList children_;
+    // The node's key, from where it stands in its store; empty once it is removed.
+    NodeKey Key() const { return removed() ? NodeKey() : NodeKey(static_cast<long>(self())); }
+    // The node's id, stable for the node's life.
+    long id() const { return static_cast<long>(self()); }
+    SharedText LoopID() const { return labels_.loopId(); }
+    SharedText RecordType() const { return labels_.recordType(); }
+    int ErrorSeverity() const { return severity_; }
+    int Relationship() const { return kind_ >> kTypeBits; }
+    int NodeType() const { return kind_ & kTypeMask; }
 
-public:
     long ChildKeyCount() const { return static_cast<long>(children_.size()); }
     long AddChildKey(std::string_view prmKEY) {
         children_.push_back(self(), static_cast<uint32_t>(NodeKey::idOf(prmKEY)));
@@ -375,17 +409,50 @@ public:
     void RemoveChildKeyByIdx(long prmINDEX);
     void RemoveChildKeyByVal(std::string_view prmVALUE);
 
-    // The node's id, stable for the node's life.
-    long id() const { return Key.id(); }
+    // Nodes are made, moved and removed only by their store, in its blocks.
+    clsRecordNode(const clsRecordNode&) = delete;
+    clsRecordNode& operator=(const clsRecordNode&) = delete;
 
 private:
     friend class colRecordNodes;
-    // (the id the list reads its ids in the word against)
-    uint32_t self() const { return static_cast<uint32_t>(Key.id()); }
+    static constexpr int kTypeBits = 5;
+    static constexpr unsigned kTypeMask = (1u << kTypeBits) - 1;
+    static constexpr int8_t kRemoved = INT8_MIN;  // (a severity no node is given)
+
+    clsRecordNode() = default;
+    clsRecordNode(clsRecordNode&&) noexcept = default;
+    clsRecordNode& operator=(clsRecordNode&&) noexcept = default;
+
+    bool removed() const { return severity_ == kRemoved; }
+    void setKind(int nodeType, int relationship, int severity) {
+        kind_ = static_cast<uint8_t>(std::clamp(nodeType, 0, static_cast<int>(kTypeMask)) |
+                                     (std::clamp(relationship, 0, 7) << kTypeBits));
+        severity_ = static_cast<int8_t>(std::clamp(severity, INT8_MIN + 1, INT8_MAX));
+    }
+    // The id, read off the head of the block the node stands in.
+    uint32_t self() const {
+        constexpr uintptr_t bytes = nodeblock::kSlots * sizeof(clsRecordNode);
+        const auto at = reinterpret_cast<uintptr_t>(this);
+        const auto* head = reinterpret_cast<const nodeblock::Head*>(at & ~(bytes - 1));
+        return head->firstId + static_cast<uint32_t>((at & (bytes - 1)) / sizeof(clsRecordNode)) - 1;
+    }
+
+    ChildList children_;
+
+public:
+    NodeKey ParentKey;
+
+private:
+    SharedLabels labels_;
+    int8_t severity_ = 0;
+    uint8_t kind_ = 0;  // the node type in the low bits, the relationship above
 };
 
 // (a node's size is what the store's memory is made of)
-static_assert(sizeof(void*) != 8 || sizeof(clsRecordNode) == 40);
+static_assert(sizeof(void*) != 8 || sizeof(clsRecordNode) == 32);
+// (a block's bytes are a power of two, so that a node finds its block's head)
+static_assert((nodeblock::kSlots * sizeof(clsRecordNode) & (nodeblock::kSlots * sizeof(clsRecordNode) - 1)) == 0);
+static_assert(sizeof(nodeblock::Head) <= sizeof(clsRecordNode));
 
 class colRecordNodes {
 public:
@@ -490,9 +557,9 @@ public:
     // join. Before the first node is added.
     void countChildrenOnly() { countsOnly_ = true; }
 
-    // Cuts the last block of nodes to the nodes it holds, for a store that
-    // is filled once and then kept a while before it is appended elsewhere.
-    // Adding to it afterwards gives the block its full size again.
+    // Gives back what a store that is filled once and then kept a while
+    // before it is appended elsewhere holds for nodes and captions to come:
+    // its blocks of nodes kept spare, and the room of its captions not packed.
     void shrinkToFit();
 
     // Enumeration in position order; each item is a pointer to its node.
@@ -515,14 +582,15 @@ public:
     static bool isHeaderStop(int nodeType);     // stops the header search
 
 private:
-    static constexpr size_t kChunkBits = 5;
-    static constexpr size_t kChunk = size_t{1} << kChunkBits;
+    // A block of nodes: kSlots slots, its head in the first (see nodeblock).
+    static constexpr size_t kChunk = nodeblock::kNodes;
+    static constexpr size_t kChunkBytes = nodeblock::kSlots * sizeof(clsRecordNode);
     static constexpr size_t kTextBlock = size_t{64} << 10;
     // A key text that names a node of this store, else the empty key.
     NodeKey keyOf(std::string_view key) const;
     clsRecordNode& slot(long id) const {
         const size_t i = static_cast<size_t>(id - 1);
-        return chunks_[i >> kChunkBits][i & (kChunk - 1)];
+        return chunks_[i / kChunk][1 + i % kChunk];
     }
     // Room for `need` bytes in the text blocks, which never move.
     char* room(size_t need);
@@ -536,17 +604,20 @@ private:
     // The same for the few texts many nodes carry (loop IDs, record types),
     // looked up here before the program's table is asked.
     SharedText keepShared(std::string_view text);
+    SharedLabels keepLabels(std::string_view loopId, std::string_view recordType);
+    // What a node of a block appended brings along but its keys and children.
+    static void takeFields(clsRecordNode& to, const clsRecordNode& from);
+    // Puts a block of nodes at place `index` among the blocks, its head telling its nodes their ids.
+    void placeChunk(size_t index, clsRecordNode* chunk);
     // Makes room for one more node and gives the place of its storage.
     clsRecordNode* nextSlot();
     // Makes the next node, empty but for its key.
     clsRecordNode& newNode();
-    // Moves the nodes of the last block into a block of `room` nodes.
-    void resizeLastChunk(size_t room);
     // Blocks of nodes come from and go back to a pool: the store's own, or
     // for a store that will join another one, that one's (so the blocks of
     // sets described ahead serve the store they join).
     clsRecordNode* newChunk();
-    void dropChunk(clsRecordNode* chunk, bool full);
+    void dropChunk(clsRecordNode* chunk);
     // Unmakes the first `nodes` nodes of a block, takes it out of the list
     // and gives it back.
     clsRecordNode* emptyChunk(size_t index, size_t nodes);
@@ -575,7 +646,6 @@ private:
     std::vector<clsRecordNode*> chunks_;
     size_t added_ = 0;
     size_t removed_ = 0;
-    bool shrunk_ = false;  // the last block of nodes holds only its nodes
     bool countsOnly_ = false;  // see countChildrenOnly
     // In a store that only counts children: its nodes without a parent, and
     // the room their child lists take once joined.
@@ -600,6 +670,7 @@ private:
     std::vector<std::shared_ptr<const ByteBuffer>> files_;
     std::string_view file_;
     std::unordered_map<std::string_view, SharedText> shared_;  // keepShared's texts, by their characters
+    std::unordered_map<uint32_t, SharedLabels> labels_;  // keepLabels's pairs, by their two texts
 
     // Packed captions: each pack holds the captions of the ids first..last,
     // one after another, each after its length (a node that keeps its own

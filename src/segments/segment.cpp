@@ -972,7 +972,7 @@ const std::string& Segment::ownText() const {
 }
 
 bool Segment::fncCreateNodeInfo(colRecordNodes& nodes, const std::string& parentKey) {
-    return fncCreateNodeInfo(nodes, parentKey.empty() ? NodeKey() : nodes.Item(parentKey).Key);
+    return fncCreateNodeInfo(nodes, parentKey.empty() ? NodeKey() : nodes.Item(parentKey).Key());
 }
 
 bool Segment::fncCreateNodeInfo(colRecordNodes& nodes, NodeKey parentKey) { return describe(nodes, parentKey, false); }
@@ -1080,7 +1080,7 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
         clsRecordNode& own = nodes.Add(text, caption(), parentKey, nodeType(), nodeRecordType(),
                                        relationship(), errs ? kSeverityHasErrors : kSeverityNone,
                                        errs ? ownErrorDescription() : std::string(), nodeLoopID());
-        const NodeKey ownKey = own.Key;
+        const NodeKey ownKey = own.Key();
         childParent = ownKey;
         const std::string E(1, delims_.element), T(1, delims_.terminator);
         std::vector<DetailRow> rows;

@@ -290,8 +290,8 @@ void frmVELMORA::OpenedFile::read(const Plan& plan, Notifier& notifier, std::ato
         ctx.reader.progress = progressInto(bar, 0, 900);
         ctx.reader.preload(file);
         nodes = std::make_unique<colRecordNodes>();
-        nodes->HeaderNodeAdded = [this](clsRecordNode& n) { headerKeys.push_back(n.Key); };
-        nodes->ErrorNodeAdded = [this](clsRecordNode& n) { errorKeys.push_back(n.Key); };
+        nodes->HeaderNodeAdded = [this](clsRecordNode& n) { headerKeys.push_back(n.Key()); };
+        nodes->ErrorNodeAdded = [this](clsRecordNode& n) { errorKeys.push_back(n.Key()); };
         const RoadResult r = plan.road(ctx, path, *nodes);
         nodes->HeaderNodeAdded = nullptr;
         nodes->ErrorNodeAdded = nullptr;
@@ -594,14 +594,14 @@ void frmVELMORA::prcCLEAR_TRANSACTION_TREE() {
 
 QString frmVELMORA::nodeLabel(const clsRecordNode& node, LabelStyle style) const {
     QString label = nodeCaption(*hldNODES, node);
-    if (style.loopIds && (style.loopIdWhenEmpty || !node.LoopID.empty()))
-        label = QLatin1Char('<') + fromCp1252(node.LoopID) + QLatin1Char('>') + label;
+    if (style.loopIds && (style.loopIdWhenEmpty || !node.LoopID().empty()))
+        label = QLatin1Char('<') + fromCp1252(node.LoopID()) + QLatin1Char('>') + label;
     return label;
 }
 
 QTreeWidgetItem* frmVELMORA::placeItem(QTreeWidgetItem* root, const QHash<std::string, QTreeWidgetItem*>& items,
                                        const clsRecordNode& node, const std::string& shownKey, bool atTop) {
-    auto* item = new NodeItem(*hldNODES, node.Key, shownKey);
+    auto* item = new NodeItem(*hldNODES, node.Key(), shownKey);
     QTreeWidgetItem* rel = nullptr;
     if (!atTop && !node.ParentKey.empty()) {
         rel = items.value(node.ParentKey, nullptr);
@@ -616,7 +616,7 @@ QTreeWidgetItem* frmVELMORA::placeItem(QTreeWidgetItem* root, const QHash<std::s
     }
     if (!rel) {
         root->addChild(item);
-    } else if (node.Relationship == 0) {
+    } else if (node.Relationship() == 0) {
         // First at the relative node's own level.
         QTreeWidgetItem* p = rel->parent();
         (p ? p : root)->insertChild(0, item);
@@ -628,10 +628,10 @@ QTreeWidgetItem* frmVELMORA::placeItem(QTreeWidgetItem* root, const QHash<std::s
 
 void frmVELMORA::decorateItem(QTreeWidgetItem* item, const clsRecordNode& node, bool rekeyed, LabelStyle style) {
     QString text = nodeLabel(node, style);
-    item->setIcon(0, nodeIcon(node.NodeType));
+    item->setIcon(0, nodeIcon(node.NodeType()));
     if (rekeyed) item->setBackground(0, bgrColor(kRekeyedBack));
-    if (node.ErrorSeverity != kSeverityNone) {
-        item->setBackground(0, severityBackground(node.ErrorSeverity));
+    if (node.ErrorSeverity() != kSeverityNone) {
+        item->setBackground(0, severityBackground(node.ErrorSeverity()));
         makeItemVisible(item);
         if (!node.ErrorDescription().empty())
             text += QStringLiteral("  <<") + fromCp1252(node.ErrorDescription()) + QStringLiteral(">>");
@@ -646,30 +646,30 @@ void frmVELMORA::decorateItem(QTreeWidgetItem* item, const clsRecordNode& node, 
 // findings or Expand All was on; until then the set shows that it has
 // children. The items look exactly as if all had been made at once.
 void frmVELMORA::hldNODES_HeaderNodeAdded(clsRecordNode& node) {
-    if (!headerFill_.expandAll && node.NodeType != nodetype::TransactionSet) {
+    if (!headerFill_.expandAll && node.NodeType() != nodetype::TransactionSet) {
         const NodeKey set = setAbove(node);
         auto waiting = set.empty() ? headerFill_.waiting.end() : headerFill_.waiting.find(set.id());
         if (waiting != headerFill_.waiting.end()) {
             HeaderFill::Waiting& w = waiting->second;
             if (w.nodes.empty()) w.item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-            w.nodes.push_back(node.Key);
+            w.nodes.push_back(node.Key());
             // a node with findings is shown open: its set is filled now
-            if (node.ErrorSeverity != kSeverityNone) fillHeaderSet(set);
+            if (node.ErrorSeverity() != kSeverityNone) fillHeaderSet(set);
             return;
         }
     }
     addHeaderItem(node);
-    if (node.NodeType == nodetype::TransactionSet && !headerFill_.expandAll) {
-        if (QTreeWidgetItem* item = headerItems_.value(node.Key.str(), nullptr))
+    if (node.NodeType() == nodetype::TransactionSet && !headerFill_.expandAll) {
+        if (QTreeWidgetItem* item = headerItems_.value(node.Key().str(), nullptr))
             headerFill_.waiting[node.id()].item = item;
     }
 }
 
 void frmVELMORA::addHeaderItem(clsRecordNode& node) {
-    std::string key = node.Key;
+    std::string key = node.Key();
     bool rekeyed = false;
     while (headerItems_.contains(key)) {
-        key = node.Key + std::to_string(dupKeyCount_++);
+        key = node.Key() + std::to_string(dupKeyCount_++);
         rekeyed = true;
         Notifier& notifier = building_ && building_->notifier ? *building_->notifier : *svc_.notifier;
         notifier.message("Duplicate Keys Found.\rRecord: " + node.RecordString + "\rNodeKey: " + key,
@@ -679,8 +679,8 @@ void frmVELMORA::addHeaderItem(clsRecordNode& node) {
     QTreeWidgetItem* item = placeItem(root, headerItems_, node, key, node.ParentKey.empty());
     headerItems_.insert(key, item);
     decorateItem(item, node, rekeyed, headerFill_.style);
-    if (headerFill_.expandAll || node.NodeType == nodetype::Interchange || node.NodeType == nodetype::Group ||
-        node.NodeType == nodetype::TransactionSet)
+    if (headerFill_.expandAll || node.NodeType() == nodetype::Interchange || node.NodeType() == nodetype::Group ||
+        node.NodeType() == nodetype::TransactionSet)
         makeItemVisible(item);
 }
 
@@ -697,8 +697,8 @@ NodeKey frmVELMORA::setAbove(const clsRecordNode& node) const {
     NodeKey k = node.ParentKey;
     for (long guard = 0; !k.empty() && guard < hldNODES->Count(); ++guard) {
         const clsRecordNode* p = hldNODES->find(k);
-        if (!p || p->NodeType == nodetype::Interchange || p->NodeType == nodetype::Group) break;
-        if (p->NodeType == nodetype::TransactionSet) return k;
+        if (!p || p->NodeType() == nodetype::Interchange || p->NodeType() == nodetype::Group) break;
+        if (p->NodeType() == nodetype::TransactionSet) return k;
         k = p->ParentKey;
     }
     return {};
@@ -873,10 +873,10 @@ void frmVELMORA::trvHEADER_Expand(QTreeWidgetItem* item) {
 
 void frmVELMORA::hldNODES_ErrorNodeAdded(clsRecordNode& node) {
     auto* item = new QListWidgetItem(nodeIcon(nodetype::Error),
-                                     QLatin1Char('<') + fromCp1252(node.LoopID) + QLatin1Char('>') +
+                                     QLatin1Char('<') + fromCp1252(node.LoopID()) + QLatin1Char('>') +
                                          nodeCaption(*hldNODES, node));
-    item->setData(kKeyRole, bytes(node.Key));
-    item->setData(kTagRole, bytes(hldNODES ? hldNODES->fncGET_ParentHeaderKey(node.Key) : std::string()));
+    item->setData(kKeyRole, bytes(node.Key()));
+    item->setData(kTagRole, bytes(hldNODES ? hldNODES->fncGET_ParentHeaderKey(node.Key()) : std::string()));
     if (building_) building_->errorRows.push_back(item);
     else lvwERROR->addItem(item);
 }
@@ -953,8 +953,8 @@ void frmVELMORA::prcBUILD_TRANSACTION_TREE(const std::string& rootKey) {
         auto [key, isRoot] = stack.back();
         stack.pop_back();
         const clsRecordNode& node = hldNODES->Item(key);
-        if (!hasNodeIcon(node.NodeType)) {
-            svc_.notifier->message("ImageList item not found for NodeType: " + std::to_string(node.NodeType),
+        if (!hasNodeIcon(node.NodeType())) {
+            svc_.notifier->message("ImageList item not found for NodeType: " + std::to_string(node.NodeType()),
                                    programTitle().toStdString());
             continue;
         }
@@ -962,7 +962,7 @@ void frmVELMORA::prcBUILD_TRANSACTION_TREE(const std::string& rootKey) {
         std::string shownKey = key;
         bool rekeyed = false;
         while (transItems_.contains(shownKey)) {
-            shownKey = node.Key + "_" + std::to_string(dupCounter++);
+            shownKey = node.Key() + "_" + std::to_string(dupCounter++);
             rekeyed = true;
             svc_.notifier->message("Duplicate Keys Found.\rRecord: " + node.RecordString + "\rNodeKey: " + key,
                                    programTitle().toStdString());
@@ -970,14 +970,14 @@ void frmVELMORA::prcBUILD_TRANSACTION_TREE(const std::string& rootKey) {
         QTreeWidgetItem* item = placeItem(trvTRANSACTION->invisibleRootItem(), transItems_, node, shownKey, isRoot);
         transItems_.insert(shownKey, item);
         decorateItem(item, node, rekeyed, LabelStyle{s_.ShowLoopIDs, false});
-        if (!s_.ExpandAll && node.NodeType >= nodetype::Interchange && node.NodeType <= nodetype::TransactionSet)
+        if (!s_.ExpandAll && node.NodeType() >= nodetype::Interchange && node.NodeType() <= nodetype::TransactionSet)
             makeVisible(item);
         // A node met a second time is shown but not walked again.
         if (again) continue;
         for (long i = node.ChildKeyCount() - 1; i >= 0; --i) {
             std::string child = node.GetChildKey(i);
             const clsRecordNode& c = hldNODES->Item(child);
-            if (c.NodeType == nodetype::Level || c.NodeType == nodetype::Entity) continue;
+            if (c.NodeType() == nodetype::Level || c.NodeType() == nodetype::Entity) continue;
             stack.emplace_back(std::move(child), false);
         }
     }

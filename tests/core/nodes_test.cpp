@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/findings.h"
 #include "core/nodes.h"
 #include "core/record_strings.h"
 #include "reader/segment_reader.h"
@@ -25,11 +26,11 @@ TEST(NodeStore, KeysAndEvents) {
     std::vector<std::string> headers, errors;
     long childCountDuringEvent = -1;
     n.HeaderNodeAdded = [&](clsRecordNode& node) {
-        headers.push_back(node.Key);
+        headers.push_back(node.Key());
         if (!node.ParentKey.empty()) childCountDuringEvent = n.Item(node.ParentKey).ChildKeyCount();
     };
-    n.ErrorNodeAdded = [&](clsRecordNode& node) { errors.push_back(node.Key); };
-    EXPECT_EQ(add(n, 1, "").Key, "NODE1");
+    n.ErrorNodeAdded = [&](clsRecordNode& node) { errors.push_back(node.Key()); };
+    EXPECT_EQ(add(n, 1, "").Key(), "NODE1");
     add(n, 3, "NODE1");
     EXPECT_EQ(childCountDuringEvent, 0);  // not yet linked while the event runs
     EXPECT_EQ(n.Item("NODE1").ChildKeyCount(), 1);
@@ -37,7 +38,7 @@ TEST(NodeStore, KeysAndEvents) {
     add(n, 6, "NODE2");
     add(n, 18, "NODE7");
     for (int i = 0; i < 2; ++i) add(n, 5, "");
-    EXPECT_EQ(n.Item(10).Key, "NODE10");
+    EXPECT_EQ(n.Item(10).Key(), "NODE10");
     EXPECT_EQ(headers, (std::vector<std::string>{"NODE1", "NODE2", "NODE7"}));
     EXPECT_EQ(errors, (std::vector<std::string>{"NODE8"}));
 }
@@ -58,17 +59,23 @@ TEST(NodeStore, ParentHeaderSearch) {
 }
 
 TEST(NodeStore, ChildKeysAndRemoval) {
-    clsRecordNode node;
+    // child keys given by hand, before and after the node's own id
+    colRecordNodes held;
+    for (int i = 0; i < 3; ++i) add(held, 5, "");
+    clsRecordNode& node = held.Item("NODE2");
+    clsRecordNode& other = held.Item("NODE3");
     EXPECT_EQ(node.GetChildKey(0), "");
-    for (auto k : {"NODE1", "NODE12", "NODE13"}) node.AddChildKey(k);
-    clsRecordNode copy = node;
+    for (auto k : {"NODE1", "NODE12", "NODE13"}) {
+        node.AddChildKey(k);
+        other.AddChildKey(k);
+    }
     node.RemoveChildKeyByVal("NODE1");
     EXPECT_EQ(node.ChildKeyCount(), 2);
     EXPECT_EQ(node.GetChildKey(0), "NODE12");
-    copy.RemoveChildKeyByIdx(1);
-    EXPECT_EQ(copy.GetChildKey(1), "NODE13");
-    copy.RemoveChildKeyByIdx(5);
-    EXPECT_EQ(copy.ChildKeyCount(), 2);
+    other.RemoveChildKeyByIdx(1);
+    EXPECT_EQ(other.GetChildKey(1), "NODE13");
+    other.RemoveChildKeyByIdx(5);
+    EXPECT_EQ(other.ChildKeyCount(), 2);
 
     colRecordNodes n;
     add(n, 1, "");       // NODE1
@@ -79,7 +86,7 @@ TEST(NodeStore, ChildKeysAndRemoval) {
     n.Remove("NODE2");
     EXPECT_EQ(n.Count(), 1);
     EXPECT_EQ(n.Item("NODE1").ChildKeyCount(), 0);
-    EXPECT_EQ(add(n, 5, "NODE1").Key, "NODE6");  // keys are never reused
+    EXPECT_EQ(add(n, 5, "NODE1").Key(), "NODE6");  // keys are never reused
 }
 
 // A block filled on its own and appended later reads as if its nodes had
@@ -102,8 +109,8 @@ TEST(NodeStore, AppendedBlockReadsAsAddedInPlace) {
 
         std::vector<std::string> headers, errors;
         long progressCalls = 0;
-        n.HeaderNodeAdded = [&](clsRecordNode& node) { headers.push_back(node.Key.str() + "<" + node.ParentKey.str()); };
-        n.ErrorNodeAdded = [&](clsRecordNode& node) { errors.push_back(n.parentHeader(node.Key).str()); };
+        n.HeaderNodeAdded = [&](clsRecordNode& node) { headers.push_back(node.Key().str() + "<" + node.ParentKey.str()); };
+        n.ErrorNodeAdded = [&](clsRecordNode& node) { errors.push_back(n.parentHeader(node.Key()).str()); };
         n.NodesAdded = [&](long) { ++progressCalls; };
         add(n, nodetype::Interchange, "");
         add(n, nodetype::Group, "NODE1");
@@ -118,18 +125,18 @@ TEST(NodeStore, AppendedBlockReadsAsAddedInPlace) {
         const clsRecordNode& st = n.Item("NODE3");
         EXPECT_EQ(st.RecordString, "ST*837*0001~");
         EXPECT_EQ(st.ErrorDescription(), "Errors Detected");
-        EXPECT_EQ(st.ErrorSeverity, kSeverityHasErrors);
-        EXPECT_EQ(st.LoopID, "H_TS");
+        EXPECT_EQ(st.ErrorSeverity(), kSeverityHasErrors);
+        EXPECT_EQ(st.LoopID(), "H_TS");
         EXPECT_EQ(st.ChildKeyCount(), blockSize - 1);
         EXPECT_EQ(st.GetChildKey(0), "NODE4");
         EXPECT_EQ(st.GetChildKey(blockSize - 2), "NODE" + std::to_string(2 + blockSize));
         const clsRecordNode& group = n.Item("NODE2");
         ASSERT_EQ(group.ChildKeyCount(), 3);  // the set, its trailer beside it, the node added after
         EXPECT_EQ(group.GetChildKey(1), "NODE" + std::to_string(3 + blockSize));
-        EXPECT_EQ(n.Item(group.GetChildKey(1)).RecordType, "SE");
+        EXPECT_EQ(n.Item(group.GetChildKey(1)).RecordType(), "SE");
         EXPECT_EQ(n.Item(total).ParentKey.str(), "NODE2");
         // the set's list, sized as it joined, takes a child more and gives one up
-        const std::string more = add(n, nodetype::Segment, "NODE3").Key.str();
+        const std::string more = add(n, nodetype::Segment, "NODE3").Key().str();
         n.Item("NODE3").RemoveChildKeyByIdx(0);
         const clsRecordNode& grown = n.Item("NODE3");
         ASSERT_EQ(grown.ChildKeyCount(), blockSize - 1);
@@ -168,9 +175,9 @@ colRecordNodes setBlock(int size, int seed) {
 std::vector<std::string> nodesOf(const colRecordNodes& n) {
     std::vector<std::string> out;
     for (const clsRecordNode* node : n) {
-        std::string s = node->Key.str() + "<" + node->ParentKey.str() + " " + std::string(node->RecordString.view()) +
+        std::string s = node->Key().str() + "<" + node->ParentKey.str() + " " + std::string(node->RecordString.view()) +
                         "|" + n.caption(*node) + "|" + std::string(node->ErrorDescription().view()) + "|" +
-                        std::string(node->LoopID.view()) + "|" + std::to_string(node->NodeType) + ":";
+                        std::string(node->LoopID().view()) + "|" + std::to_string(node->NodeType()) + ":";
         for (long k = 0; k < node->ChildKeyCount(); ++k) s += " " + node->GetChildKey(k);
         out.push_back(std::move(s));
     }
@@ -188,9 +195,9 @@ TEST(NodeStore, JoinsPutOffFillTheStoreAsJoinsInTurn) {
         colRecordNodes n;
         n.packCaptions(true);
         n.HeaderNodeAdded = [&](clsRecordNode& node) {
-            events.push_back("H" + node.Key.str() + "<" + node.ParentKey.str());
+            events.push_back("H" + node.Key().str() + "<" + node.ParentKey.str());
         };
-        n.ErrorNodeAdded = [&](clsRecordNode& node) { events.push_back("E" + node.Key.str()); };
+        n.ErrorNodeAdded = [&](clsRecordNode& node) { events.push_back("E" + node.Key().str()); };
         add(n, nodetype::Interchange, "");
         add(n, nodetype::Group, "NODE1");
         if (defer) n.deferJoins();
@@ -259,7 +266,7 @@ TEST(NodeStore, TextsOfEveryLengthSurviveTheirBlock) {
         const std::string& t = texts[static_cast<size_t>(i - 2) % texts.size()];
         ASSERT_EQ(node.RecordString, t);
         ASSERT_EQ(node.Description, t + "!");
-        ASSERT_EQ(std::strlen(node.LoopID.c_str()), t.size());
+        ASSERT_EQ(std::strlen(node.LoopID().c_str()), t.size());
         ASSERT_EQ(node.ErrorDescription(), t);
         ASSERT_EQ(std::strlen(node.ErrorDescription().c_str()), t.size());
     }
@@ -483,7 +490,7 @@ TEST(NodeStore, PackedCaptionsReadBackInEveryForm) {
         auto put = [&made, &errors](colRecordNodes& into, int type, NodeKey parent, std::string caption) {
             made.push_back(caption);
             errors.push_back(made.size() % 5 == 0 ? "Errors " + std::to_string(made.size()) : "");
-            return into.Add("X*1~", caption, parent, type, "X", 4, kSeverityNone, errors.back(), "L1").Key;
+            return into.Add("X*1~", caption, parent, type, "X", 4, kSeverityNone, errors.back(), "L1").Key();
         };
         const NodeKey top = put(n, nodetype::Interchange, {}, "Interchange Header");
         put(n, nodetype::Detail, top, "_ISA13  Control Nbr = 1");
@@ -506,7 +513,7 @@ TEST(NodeStore, PackedCaptionsReadBackInEveryForm) {
         EXPECT_TRUE(n.Item(2L).Description.empty());
         for (long id = 3; id <= n.Count(); ++id) {
             const clsRecordNode& node = n.Item(NodeKey(id));
-            if (node.NodeType == nodetype::Error) EXPECT_EQ(node.Description, made[static_cast<size_t>(id - 1)]);
+            if (node.NodeType() == nodetype::Error) EXPECT_EQ(node.Description, made[static_cast<size_t>(id - 1)]);
             else EXPECT_TRUE(node.Description.empty()) << id;
             EXPECT_EQ(node.ErrorDescription(), errors[static_cast<size_t>(id - 1)]) << id;
             EXPECT_EQ(std::strlen(node.ErrorDescription().c_str()), node.ErrorDescription().size());
@@ -549,4 +556,75 @@ TEST(NodeStore, SharedTextsAreOneEntryEach) {
         }
     EXPECT_TRUE(SharedText::of("").empty());
     EXPECT_EQ(std::string(SharedText().c_str()), "");
+}
+
+// A node carries no key: it reads its id off the head of the block of nodes
+// it stands in. Keys hold across the blocks' edges, in stores filled and
+// emptied on other threads (their blocks going back to other threads'
+// pools), after a move of the store and after removals; the small fields
+// a node packs read back as given, and out of range as the nearest kept.
+TEST(NodeStore, NodesKnowTheirKeysFromWhereTheyStand) {
+    struct Small {
+        int type, relationship, severity;
+        const char *loop, *record;
+        int typeRead, relationshipRead, severityRead;
+    };
+    const std::vector<Small> smalls = {
+        {nodetype::Segment, 4, kSeverityNone, "2300", "CLM", nodetype::Segment, 4, kSeverityNone},
+        {nodetype::Error, 4, severity::DataTypeHigh, "", "", nodetype::Error, 4, severity::DataTypeHigh},
+        {nodetype::Interchange, 0, kSeverityHasErrors, "L_ISA", "", nodetype::Interchange, 0, kSeverityHasErrors},
+        {nodetype::Utilization, 4, severity::Unknown, "", "HSD", nodetype::Utilization, 4, severity::Unknown},
+        {40, 9, 1000, "2300", "HSD", 31, 7, 127},
+        {-3, -1, -1000, "2300", "CLM", 0, 0, -127},
+    };
+    auto fill = [&](colRecordNodes& into, int count) {
+        for (int i = 1; i <= count; ++i) {
+            const Small& s = smalls[static_cast<size_t>(i) % smalls.size()];
+            into.Add("X*" + std::to_string(i) + "~", "", i == 1 ? std::string() : "NODE" + std::to_string(i / 2),
+                     s.type, s.record, s.relationship, s.severity, "", s.loop);
+        }
+    };
+    auto check = [&](const colRecordNodes& n, int count, long removedFrom = 0) {
+        for (int i = 1; i <= count; ++i) {
+            if (removedFrom && i >= removedFrom) break;
+            const clsRecordNode& node = n.Item("NODE" + std::to_string(i));
+            const Small& s = smalls[static_cast<size_t>(i) % smalls.size()];
+            ASSERT_EQ(node.Key(), "NODE" + std::to_string(i));
+            ASSERT_EQ(node.id(), i);
+            EXPECT_EQ(node.RecordString, "X*" + std::to_string(i) + "~");
+            EXPECT_EQ(node.NodeType(), s.typeRead) << i;
+            EXPECT_EQ(node.Relationship(), s.relationshipRead) << i;
+            EXPECT_EQ(node.ErrorSeverity(), s.severityRead) << i;
+            EXPECT_EQ(node.LoopID(), s.loop) << i;
+            EXPECT_EQ(node.RecordType(), s.record) << i;
+        }
+    };
+    // each 300 nodes, a few blocks: filled on threads of their own, one
+    // store joined on this thread and the other let go of on a third
+    constexpr int kCount = 300;
+    std::vector<colRecordNodes> stores(4);
+    std::vector<std::thread> threads;
+    for (auto& s : stores) threads.emplace_back([&fill, &s] { fill(s, kCount); });
+    for (auto& t : threads) t.join();
+    for (const auto& s : stores) check(s, kCount);
+    colRecordNodes moved(std::move(stores[0]));
+    check(moved, kCount);
+    std::thread([s = std::move(stores[1])]() mutable { s = colRecordNodes(); }).join();
+    colRecordNodes joined;
+    joined.Add("", "top", NodeKey(), nodetype::Interchange, "", 0, kSeverityNone, "", "");
+    joined.appendBlock(std::move(stores[2]), NodeKey(1));
+    EXPECT_EQ(joined.Item("NODE2").Key(), "NODE2");
+    EXPECT_EQ(joined.Item("NODE2").RecordString, "X*1~");
+    EXPECT_EQ(joined.Item("NODE301").RecordString, "X*300~");
+    EXPECT_EQ(joined.Item("NODE301").ParentKey, "NODE151");
+
+    // a node removed reads as no key; the others keep theirs
+    clsRecordNode& gone = moved.Item("NODE64");
+    moved.Remove("NODE64");
+    EXPECT_TRUE(gone.Key().empty());
+    EXPECT_EQ(moved.find("NODE64"), nullptr);
+    EXPECT_EQ(moved.find("NODE128"), nullptr);  // its child
+    EXPECT_EQ(moved.Item("NODE63").Key(), "NODE63");
+    EXPECT_EQ(moved.Item("NODE65").Key(), "NODE65");
+    check(moved, 63);
 }

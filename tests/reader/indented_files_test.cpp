@@ -49,7 +49,7 @@ Seen seen(const std::string& path) {
     Seen s;
     s.errors = errorRows(path);
     for (long i = 1; i <= nodes.Count(); ++i)
-        if (nodes.Item(i).NodeType != nodetype::Error && nodes.Item(i).NodeType != nodetype::Detail) ++s.segments;
+        if (nodes.Item(i).NodeType() != nodetype::Error && nodes.Item(i).NodeType() != nodetype::Detail) ++s.segments;
     return s;
 }
 

@@ -48,7 +48,7 @@ private:
 
 void listen(colRecordNodes& nodes, Described& d) {
     nodes.ErrorNodeAdded = [&nodes, &d](clsRecordNode& n) {
-        d.errorEvents.push_back(n.Key.str() + " " + nodes.parentHeader(n.Key).str() + " " + n.Description);
+        d.errorEvents.push_back(n.Key().str() + " " + nodes.parentHeader(n.Key()).str() + " " + n.Description);
     };
 }
 
@@ -301,8 +301,8 @@ TEST(RoadCaptions, PackedCaptionsReadAsTheCaptionsMade) {
                 fields[pack] = dumpNodeFields(nodes);
                 long packed = 0;
                 for (const clsRecordNode* n : nodes) {
-                    if (!pack || !colRecordNodes::packedCaption(n->NodeType)) continue;
-                    EXPECT_TRUE(n->Description.empty()) << n->Key;
+                    if (!pack || !colRecordNodes::packedCaption(n->NodeType())) continue;
+                    EXPECT_TRUE(n->Description.empty()) << n->Key();
                     packed += !nodes.caption(*n).empty();
                 }
                 if (pack) EXPECT_GT(packed, 10);

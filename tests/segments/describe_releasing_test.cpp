@@ -23,9 +23,9 @@ std::string allFields(const colRecordNodes& nodes) {
     std::string out;
     for (long i = 1; i <= nodes.Count(); ++i) {
         const clsRecordNode& n = nodes.Item(i);
-        out += n.Key.str() + "|" + n.ParentKey.str() + "|" + std::to_string(n.NodeType) + "|" +
-               std::to_string(n.Relationship) + "|" + std::to_string(n.ErrorSeverity) + "|" + n.RecordType + "|" +
-               n.LoopID + "|" + n.ErrorDescription() + "|" + n.Description + "|" + n.RecordString + "|";
+        out += n.Key().str() + "|" + n.ParentKey.str() + "|" + std::to_string(n.NodeType()) + "|" +
+               std::to_string(n.Relationship()) + "|" + std::to_string(n.ErrorSeverity()) + "|" + n.RecordType() + "|" +
+               n.LoopID() + "|" + n.ErrorDescription() + "|" + n.Description + "|" + n.RecordString + "|";
         for (long k = 0; k < n.ChildKeyCount(); ++k) out += n.GetChildKey(k) + ",";
         out += "\n";
     }

@@ -145,7 +145,7 @@ TEST(Interchange, TA1MissingIeaUnknownSegmentsAndSecondInterchange) {
     EXPECT_EQ(ta1->isa->SegmentOrderArray()[1], "TA1");
     EXPECT_EQ(ta1->isa->fncRecordCount(), 9);
     const clsRecordNode& n = ta1->nodes.Item("NODE6");
-    EXPECT_EQ(n.NodeType, 21);
+    EXPECT_EQ(n.NodeType(), 21);
     EXPECT_EQ(n.ParentKey, "NODE1");
     EXPECT_EQ(n.Description, "TA1  000000905:070315:1230  Received and Have No Errors.  No error");
     colRecordStrings texts;
@@ -223,16 +223,16 @@ TEST(Envelope, ElementChecksFindingsAndErrorRows) {
     // the ST node carries the texts of its findings; others say "Errors Detected"
     const clsRecordNode& stNode = p->nodes.Item("NODE12");
     EXPECT_EQ(stNode.Description, "ST  TranSet Header (270 - Health Care Eligibility Benefit Inquiry)");
-    EXPECT_EQ(stNode.ErrorSeverity, -2);
+    EXPECT_EQ(stNode.ErrorSeverity(), -2);
     EXPECT_EQ(stNode.ErrorDescription(), "Minimum Element Length Not Met");
     EXPECT_EQ(p->nodes.Item("NODE6").ErrorDescription(), "Errors Detected");
     // an error row: record text and caption, under its segment's node
     const clsRecordNode& row = p->nodes.Item(stNode.GetChildKey(1));
-    EXPECT_EQ(row.NodeType, 18);
-    EXPECT_EQ(row.ErrorSeverity, 4);
+    EXPECT_EQ(row.NodeType(), 18);
+    EXPECT_EQ(row.ErrorSeverity(), 4);
     EXPECT_EQ(row.RecordString, "_Error ST02*Minimum Element Length Not Met~");
     EXPECT_EQ(row.Description, "<Error> ST02: Minimum Element Length Not Met");
-    EXPECT_EQ(p->nodes.fncGET_ParentHeaderKey(row.Key), "NODE12");
+    EXPECT_EQ(p->nodes.fncGET_ParentHeaderKey(row.Key()), "NODE12");
     // a component separator in a finding's text becomes "." in the row's record text only
     st.HIPAAErrors.Item(1).ErrDescription = "a:b";
     colRecordNodes again;

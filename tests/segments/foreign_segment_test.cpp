@@ -29,7 +29,7 @@ std::string claimFile(const std::vector<std::string>& inClaim) {
 std::vector<std::string> errorRows(const Parsed& p) {
     std::vector<std::string> out;
     for (long i = 1; i <= p.nodes.Count(); ++i)
-        if (p.nodes.Item(i).NodeType == nodetype::Error) out.push_back(p.nodes.Item(i).Description);
+        if (p.nodes.Item(i).NodeType() == nodetype::Error) out.push_back(p.nodes.Item(i).Description);
     return out;
 }
 

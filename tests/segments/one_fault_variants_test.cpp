@@ -74,18 +74,18 @@ Outcome runOn(const std::string& text) {
     std::map<long, size_t> shownAt;  // node index -> segment
     for (long i = 1; i <= nodes.Count(); ++i) {
         const clsRecordNode& n = nodes.Item(i);
-        if (n.NodeType == nodetype::Error) {
+        if (n.NodeType() == nodetype::Error) {
             const clsRecordNode& owner = nodes.Item(n.ParentKey);
             const std::string row = trimmed(owner.RecordString.view()) + " | " + std::string(n.Description.view());
             out.findings.push_back(row);
             continue;
         }
-        if (n.NodeType == nodetype::Detail) continue;
+        if (n.NodeType() == nodetype::Detail) continue;
         const std::string t = trimmed(n.RecordString.view());
         if (t.empty() || t[0] == '_') continue;
         std::string parent;
         if (!n.ParentKey.empty()) parent = trimmed(nodes.Item(n.ParentKey).RecordString.view());
-        out.segments.push_back({t, std::string(n.LoopID.view()), parent, {}});
+        out.segments.push_back({t, std::string(n.LoopID().view()), parent, {}});
     }
     return out;
 }

@@ -78,7 +78,7 @@ TEST(Samples, Every4010InterchangeReachesItsIEA) {
         colRecordNodes nodes;
         openSample(path, version, nodes);
         bool reached = false;
-        for (long i = 1; i <= nodes.Count() && !reached; ++i) reached = nodes.Item(i).RecordType == "IEA";
+        for (long i = 1; i <= nodes.Count() && !reached; ++i) reached = nodes.Item(i).RecordType() == "IEA";
         EXPECT_TRUE(reached);
         ++files;
     }

@@ -27,7 +27,7 @@ inline std::vector<std::string> errorRows(const std::string& path) {
     std::vector<std::string> rows;
     for (long i = 1; i <= nodes.Count(); ++i) {
         const clsRecordNode& n = nodes.Item(i);
-        if (n.NodeType != nodetype::Error) continue;
+        if (n.NodeType() != nodetype::Error) continue;
         std::string segment = nodes.Item(n.ParentKey).RecordString;
         while (!segment.empty() && (segment.back() == '~' || segment.back() == '\n')) segment.pop_back();
         rows.push_back(segment + " | " + n.Description);

@@ -23,24 +23,24 @@ constexpr int kNone = kSeverityNone;
 RoadResult fillThreeSets(ParseContext& ctx, const std::string&, colRecordNodes& n) {
     ctx.delims = Delimiters{'*', ':', '~'};
     auto& isa = n.Add("ISA*~", "ISA  Interchange Control Header", "", 1, "ISA", 0, kNone, "", "L_ISA");
-    auto& gs = n.Add("GS*~", "GS  Functional Group Header", isa.Key, 2, "GS", 4, kNone, "", "L_GS");
+    auto& gs = n.Add("GS*~", "GS  Functional Group Header", isa.Key(), 2, "GS", 4, kNone, "", "L_GS");
     for (int set = 1; set <= 3; ++set) {
         const std::string no = std::to_string(set);
-        auto& st = n.Add("ST*837*000" + no + "~", "ST  TranSet Header " + no, gs.Key, 3, "ST", 4, kNone, "", "H_TS");
-        n.Add("BHT*0019~", "BHT  Purpose = Original", st.Key, 5, "BHT", 4, kNone, "", "H_TS");
+        auto& st = n.Add("ST*837*000" + no + "~", "ST  TranSet Header " + no, gs.Key(), 3, "ST", 4, kNone, "", "H_TS");
+        n.Add("BHT*0019~", "BHT  Purpose = Original", st.Key(), 5, "BHT", 4, kNone, "", "H_TS");
         const bool billingFinding = set == 3;
-        auto& a = n.Add("HL*1**20*1~", "HL  Billing Provider " + no, st.Key, 4, "HL", 4,
+        auto& a = n.Add("HL*1**20*1~", "HL  Billing Provider " + no, st.Key(), 4, "HL", 4,
                         billingFinding ? -2 : kNone, billingFinding ? "Errors Detected" : "", "2000A");
-        n.Add("NM1*85*2*CLINIC~", "NM1  Billing Provider Name", a.Key, 7, "NM1", 4, kNone, "", "2010AA");
-        n.Add("N3*1 MAIN ST~", "N3  Address", a.Key, 16, "N3", 4, kNone, "", "");
-        auto& b = n.Add("HL*2*1*22*0~", "HL  Subscriber " + no, a.Key, 4, "HL", 4, kNone, "", "2000B");
-        auto& clm = n.Add("CLM*PAT" + no + "~", "CLM  Claim PAT" + no, b.Key, 13, "CLM", 4, kNone, "", "2300");
-        auto& sv1 = n.Add("SV1*HC:X1*25~", "SV1  Professional Service", clm.Key, 5, "SV1", 4, kNone, "", "2400");
+        n.Add("NM1*85*2*CLINIC~", "NM1  Billing Provider Name", a.Key(), 7, "NM1", 4, kNone, "", "2010AA");
+        n.Add("N3*1 MAIN ST~", "N3  Address", a.Key(), 16, "N3", 4, kNone, "", "");
+        auto& b = n.Add("HL*2*1*22*0~", "HL  Subscriber " + no, a.Key(), 4, "HL", 4, kNone, "", "2000B");
+        auto& clm = n.Add("CLM*PAT" + no + "~", "CLM  Claim PAT" + no, b.Key(), 13, "CLM", 4, kNone, "", "2300");
+        auto& sv1 = n.Add("SV1*HC:X1*25~", "SV1  Professional Service", clm.Key(), 5, "SV1", 4, kNone, "", "2400");
         if (set == 2)
-            n.Add("_Error SV102*Bad amount~", "<Error> SV102: Bad amount", sv1.Key, 18, "", 4, 1, "", "2400");
-        n.Add("SE*9*000" + no + "~", "SE  TranSet Trailer", gs.Key, 3, "SE", 4, kNone, "", "S_TS");
+            n.Add("_Error SV102*Bad amount~", "<Error> SV102: Bad amount", sv1.Key(), 18, "", 4, 1, "", "2400");
+        n.Add("SE*9*000" + no + "~", "SE  TranSet Trailer", gs.Key(), 3, "SE", 4, kNone, "", "S_TS");
     }
-    n.Add("GE*3*1~", "GE  Functional Group Trailer", isa.Key, 2, "GE", 4, kNone, "", "L_GS");
+    n.Add("GE*3*1~", "GE  Functional Group Trailer", isa.Key(), 2, "GE", 4, kNone, "", "L_GS");
     n.Add("IEA*1*1~", "IEA  Interchange Control Trailer", "", 1, "IEA", 0, kNone, "", "L_ISA");
     RoadResult r;
     r.parsed = true;
@@ -60,7 +60,7 @@ frmVELMORA& openThreeSets(Harness& h, bool expandAll = false) {
 // The key of the node whose caption is text.
 std::string keyOf(const frmVELMORA& w, const std::string& text) {
     for (clsRecordNode* node : *w.nodes())
-        if (node->Description == text) return node->Key.str();
+        if (node->Description == text) return node->Key().str();
     return {};
 }
 
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(shape(w.headerTree()), made);
         // Every header node of the store has its item.
         long headers = 0;
-        for (clsRecordNode* node : *w.nodes()) headers += colRecordNodes::isHeaderType(node->NodeType) ? 1 : 0;
+        for (clsRecordNode* node : *w.nodes()) headers += colRecordNodes::isHeaderType(node->NodeType()) ? 1 : 0;
         QCOMPARE(long(made.size()), headers);
     }
 

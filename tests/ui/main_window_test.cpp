@@ -408,7 +408,7 @@ private slots:
         frmVELMORA& w = h.start(QString(), [](ParseContext& ctx, const std::string&, colRecordNodes& n) {
             ctx.delims = Delimiters{'*', ':', '~'};
             auto& isa = n.Add("ISA*~", "ISA", "", 1, "ISA", 0, kSeverityNone, "", "L_ISA");
-            n.Add("GS*~", "GS", isa.Key, 2, "GS", 4, kSeverityNone, "", "L_GS");
+            n.Add("GS*~", "GS", isa.Key(), 2, "GS", 4, kSeverityNone, "", "L_GS");
             RoadResult r;
             r.described = true;
             r.segmentsParsed = 2;
@@ -716,10 +716,10 @@ private slots:
         QTreeWidget* t = w.headerTree();
         QVERIFY(t->topLevelItemCount() >= 1);
         const colRecordNodes& n = *w.nodes();
-        QCOMPARE(int(n.Item(frmVELMORA::itemKey(t->topLevelItem(0))).NodeType), 1);
+        QCOMPARE(int(n.Item(frmVELMORA::itemKey(t->topLevelItem(0))).NodeType()), 1);
         QTreeWidgetItem* st = findLabel(t, QStringLiteral("ST  TranSet Header (837 - Health Care Claim"));
         QVERIFY(st);
-        QCOMPARE(int(n.Item(frmVELMORA::itemKey(st)).NodeType), 3);
+        QCOMPARE(int(n.Item(frmVELMORA::itemKey(st)).NodeType()), 3);
         // Every error row points at a header that is in the tree.
         QVERIFY(w.errorList()->count() >= 1);
         for (int i = 0; i < w.errorList()->count(); ++i) {

@@ -151,9 +151,9 @@ private slots:
         int described = 0;
         for (const auto& node : *w.nodes()) {
             if (node->ErrorDescription().empty()) continue;
-            const QString head = QStringLiteral("     %1").arg(std::abs(node->ErrorSeverity)).leftJustified(12, QLatin1Char(' ')) +
-                                 QString::fromStdString(node->RecordType).leftJustified(7, QLatin1Char(' ')) +
-                                 QString::fromStdString(node->LoopID).leftJustified(10, QLatin1Char(' ')) +
+            const QString head = QStringLiteral("     %1").arg(std::abs(node->ErrorSeverity())).leftJustified(12, QLatin1Char(' ')) +
+                                 QString::fromStdString(node->RecordType()).leftJustified(7, QLatin1Char(' ')) +
+                                 QString::fromStdString(node->LoopID()).leftJustified(10, QLatin1Char(' ')) +
                                  QString::fromStdString(w.nodes()->caption(*node)) + QStringLiteral("  (") +
                                  QString::fromStdString(node->ErrorDescription()) + QLatin1Char(')');
             const qsizetype at = c.indexOf(head);

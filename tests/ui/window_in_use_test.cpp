@@ -81,19 +81,19 @@ struct ManyLevels {
     RoadResult operator()(ParseContext& ctx, const std::string&, colRecordNodes& n) {
         ctx.delims = Delimiters{'*', ':', '~'};
         auto& isa = n.Add("ISA*~", "ISA  " + name, "", 1, "ISA", 0, kNone, "", "L_ISA");
-        auto& gs = n.Add("GS*~", "GS  Group", isa.Key, 2, "GS", 4, kNone, "", "L_GS");
+        auto& gs = n.Add("GS*~", "GS  Group", isa.Key(), 2, "GS", 4, kNone, "", "L_GS");
         for (int set = 1; set <= sets; ++set) {
-            auto& st = n.Add("ST*837*" + std::to_string(set) + "~", "ST  Set " + std::to_string(set), gs.Key, 3, "ST",
+            auto& st = n.Add("ST*837*" + std::to_string(set) + "~", "ST  Set " + std::to_string(set), gs.Key(), 3, "ST",
                              4, kNone, "", "H_TS");
             for (int l = 0; l < (set == big ? levels : 1); ++l) {
-                auto& hl = n.Add("HL*" + std::to_string(l) + "**20*1~", "HL  Level " + std::to_string(l), st.Key, 4,
+                auto& hl = n.Add("HL*" + std::to_string(l) + "**20*1~", "HL  Level " + std::to_string(l), st.Key(), 4,
                                  "HL", 4, kNone, "", "2000A");
-                n.Add("CLM*" + std::to_string(l) + "~", "CLM  Claim " + std::to_string(l), hl.Key, 13, "CLM", 4,
+                n.Add("CLM*" + std::to_string(l) + "~", "CLM  Claim " + std::to_string(l), hl.Key(), 13, "CLM", 4,
                       kNone, "", "2300");
             }
-            n.Add("SE*~", "SE  Trailer", gs.Key, 3, "SE", 4, kNone, "", "S_TS");
+            n.Add("SE*~", "SE  Trailer", gs.Key(), 3, "SE", 4, kNone, "", "S_TS");
         }
-        n.Add("GE*~", "GE  Trailer", isa.Key, 2, "GE", 4, kNone, "", "L_GS");
+        n.Add("GE*~", "GE  Trailer", isa.Key(), 2, "GE", 4, kNone, "", "L_GS");
         n.Add("IEA*~", "IEA  Trailer", "", 1, "IEA", 0, kNone, "", "L_ISA");
         RoadResult r;
         r.parsed = true;
@@ -582,8 +582,8 @@ private slots:
         frmVELMORA& w = h.start(QString(), [&](ParseContext& ctx, const std::string&, colRecordNodes& n) {
             ctx.delims = Delimiters{'*', ':', '~'};
             auto& isa = n.Add("ISA*~", "ISA  Interchange", "", 1, "ISA", 0, kNone, "", "L_ISA");
-            auto& gs = n.Add("GS*~", "GS  Group", isa.Key, 2, "GS", 4, kNone, "", "L_GS");
-            n.Add("ST*837*1~", "ST  " + longName, gs.Key, 3, "ST", 4, -2, "Errors Detected", "H_TS");
+            auto& gs = n.Add("GS*~", "GS  Group", isa.Key(), 2, "GS", 4, kNone, "", "L_GS");
+            n.Add("ST*837*1~", "ST  " + longName, gs.Key(), 3, "ST", 4, -2, "Errors Detected", "H_TS");
             RoadResult r;
             r.parsed = true;
             return r;

@@ -366,7 +366,7 @@ TEST_F(Driver, AcknowledgmentSelectsNothingAndUnmarkedClaimGoesByItsGroup) {
 std::vector<std::string> errorRows(const colRecordNodes& nodes) {
     std::vector<std::string> out;
     for (const auto& n : nodes)
-        if (n->NodeType == nodetype::Error) out.push_back(n->Description);
+        if (n->NodeType() == nodetype::Error) out.push_back(n->Description);
     return out;
 }
 

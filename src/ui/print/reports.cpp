@@ -98,9 +98,9 @@ void prcPRINT_ERROR_CHART(ReportLayout& layout, const colRecordNodes* errors, co
         if (s.CurrentY() == 0) layout.prcPRINT_PAGE_HEADER(kLandscape, title, dateText, kNoSecondRule, mode);
         if (!node->ErrorDescription().empty()) {
             s.setBold(true);
-            s.print({ReportSurface::tab(5), ReportSurface::number(std::abs(node->ErrorSeverity)),
-                     ReportSurface::tab(13), ReportSurface::text(fromCp1252(node->RecordType)),
-                     ReportSurface::tab(20), ReportSurface::text(fromCp1252(node->LoopID)), ReportSurface::tab(30),
+            s.print({ReportSurface::tab(5), ReportSurface::number(std::abs(node->ErrorSeverity())),
+                     ReportSurface::tab(13), ReportSurface::text(fromCp1252(node->RecordType())),
+                     ReportSurface::tab(20), ReportSurface::text(fromCp1252(node->LoopID())), ReportSurface::tab(30),
                      ReportSurface::text(nodeCaption(*errors, *node) + QStringLiteral("  (") +
                                          fromCp1252(node->ErrorDescription()) + QLatin1Char(')'))},
                     true);

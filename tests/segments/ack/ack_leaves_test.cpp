@@ -44,11 +44,11 @@ TEST(AckElementNote, ElementsAndCaption) {
         EXPECT_TRUE(d.result);
         ASSERT_EQ(d.nodes.Count(), 1);
         EXPECT_EQ(d.node(1).Description, c.caption);
-        EXPECT_EQ(d.node(1).NodeType, nodetype::AckElement);
-        EXPECT_EQ(d.node(1).RecordType, "AK4");
+        EXPECT_EQ(d.node(1).NodeType(), nodetype::AckElement);
+        EXPECT_EQ(d.node(1).RecordType(), "AK4");
         EXPECT_EQ(d.node(1).RecordString, std::string(c.text) + "~");
-        EXPECT_EQ(d.node(1).LoopID, "AK2/AK3");
-        EXPECT_EQ(d.node(1).Relationship, 4);
+        EXPECT_EQ(d.node(1).LoopID(), "AK2/AK3");
+        EXPECT_EQ(d.node(1).Relationship(), 4);
         EXPECT_EQ(r.seg->fncRecordCount(), 1);
     }
 }
@@ -76,9 +76,9 @@ TEST(AckNotesAndTrailers, FindingsAreKeptButNotShown) {
             EXPECT_EQ(findingsOf(s), c.findings);
             if (!c.findings.empty()) EXPECT_EQ(s.HIPAAErrors.Item(1L).ErrLevel, 0);
             Described d = describe(s);
-            EXPECT_EQ(d.node(1).ErrorSeverity, kSeverityNone);
+            EXPECT_EQ(d.node(1).ErrorSeverity(), kSeverityNone);
             EXPECT_EQ(d.node(1).ErrorDescription(), "");
-            for (long i = 1; i <= d.nodes.Count(); ++i) EXPECT_NE(d.node(i).NodeType, nodetype::Error);
+            for (long i = 1; i <= d.nodes.Count(); ++i) EXPECT_NE(d.node(i).NodeType(), nodetype::Error);
         };
         const std::string id = c.text.substr(0, 3);
         if (id == "AK4") check(*readAck<segAK4>({c.text}, c.loopId).seg);
@@ -163,7 +163,7 @@ TEST(AckSetTrailer, SyntaxErrorSlotsAndRows) {
     Described d = describe(*r.seg);
     EXPECT_EQ(d.node(2).RecordString, "_AK5*~");
     EXPECT_EQ(d.node(3).RecordString, "_AK5*5~");
-    EXPECT_EQ(d.node(3).RecordType, "_AK5");
+    EXPECT_EQ(d.node(3).RecordType(), "_AK5");
 }
 
 TEST(AckSetTrailer, SlotsByIndex) {
@@ -246,7 +246,7 @@ TEST(AckGroupTrailer, CountRowsAndSyntaxErrorRows) {
     Described d = describe(*r.seg);
     ASSERT_EQ(d.nodes.Count(), 9);
     EXPECT_EQ(d.node(2).RecordString, "_AK9*TranSets Included = 2~");
-    EXPECT_EQ(d.node(2).RecordType, "_AK9");
+    EXPECT_EQ(d.node(2).RecordType(), "_AK9");
     for (long i = 1; i <= 5; ++i) EXPECT_EQ(d.node(4 + i).RecordString, "_AK9*" + std::to_string(i) + "~");
 }
 

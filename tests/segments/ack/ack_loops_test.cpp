@@ -101,7 +101,7 @@ TEST(AckLoops, Captions) {
         Described d = describe(*seg);
         ASSERT_GE(d.nodes.Count(), 1);
         EXPECT_EQ(d.node(1).Description, c.caption);
-        EXPECT_EQ(d.node(1).RecordType, id);
+        EXPECT_EQ(d.node(1).RecordType(), id);
     }
 }
 
@@ -132,8 +132,8 @@ TEST(AckLoops, FindingsAreKeptButNotShown) {
             }
             Described d = describe(*r.seg);
             for (long i = 1; i <= d.nodes.Count(); ++i) {
-                EXPECT_EQ(d.node(i).ErrorSeverity, kSeverityNone);
-                EXPECT_NE(d.node(i).NodeType, nodetype::Error);
+                EXPECT_EQ(d.node(i).ErrorSeverity(), kSeverityNone);
+                EXPECT_NE(d.node(i).NodeType(), nodetype::Error);
             }
         }
     }

@@ -32,7 +32,7 @@ TEST(CertConditions, CodesAndDetailRows) {
     for (long k : {3L, 4L}) {
         const clsRecordNode& row = leaf.nodes.Item(k);
         EXPECT_EQ(row.RecordString, "CRC*07*Y*01*09~");
-        EXPECT_EQ(row.RecordType, "_CRC");
+        EXPECT_EQ(row.RecordType(), "_CRC");
         EXPECT_EQ(row.ErrorDescription(), "");
     }
 }
@@ -124,7 +124,7 @@ TEST(CertConditions, ChiropracticNotes) {
                   "NODE1 [3] H_TS \"parent\" -99\n"
                   "  NODE2 [5] 2000F \"CR2  Chiropractic Condition = ??????  X-Ray Unavailable\" -99\n"
                   "    NODE3 [8] 2000F \"_CR2  Note: SECOND NOTE\" -99\n");
-        EXPECT_EQ(leaf.nodes.Item(3L).RecordType, "CR2");
+        EXPECT_EQ(leaf.nodes.Item(3L).RecordType(), "CR2");
         EXPECT_EQ(leaf.nodes.Item(3L).RecordString, "CR2*1**********SECOND NOTE~");
     }
     // both notes and two findings: the notes carry the segment's severity,

@@ -205,7 +205,7 @@ TEST(CertLeaves, WithoutSyntaxChecksNothingIsFound) {
     EXPECT_TRUE(leaf.findings().empty());
     EXPECT_EQ(leaf.rest, "");
     leaf.describe();
-    EXPECT_EQ(leaf.nodes.Item(2L).ErrorSeverity, kSeverityNone);
+    EXPECT_EQ(leaf.nodes.Item(2L).ErrorSeverity(), kSeverityNone);
 }
 
 TEST(CertLeaves, DentalOrderInTheClaim) {

@@ -68,13 +68,13 @@ TEST(CertServicesLevel, TakesConditionsAndCertifications) {
     // every one of them hangs directly below the level's node
     std::string levelKey;
     for (long i = 1; i <= p->nodes.Count(); ++i)
-        if (p->nodes.Item(i).Description == "HL  Hierarchical Level  -  Services") levelKey = p->nodes.Item(i).Key;
+        if (p->nodes.Item(i).Description == "HL  Hierarchical Level  -  Services") levelKey = p->nodes.Item(i).Key();
     int below = 0;
     for (long i = 1; i <= p->nodes.Count(); ++i) {
         const clsRecordNode& n = p->nodes.Item(i);
-        if (n.RecordType == "CRC" || n.RecordType == "CL1" || n.RecordType.rfind("CR", 0) == 0) {
+        if (n.RecordType() == "CRC" || n.RecordType() == "CL1" || n.RecordType().rfind("CR", 0) == 0) {
             EXPECT_EQ(n.ParentKey, levelKey) << n.Description;
-            EXPECT_EQ(n.LoopID, "2000F");
+            EXPECT_EQ(n.LoopID(), "2000F");
             ++below;
         }
     }

@@ -48,7 +48,7 @@ TEST(LineAdjudication, TakesAdjustmentsAndItsDate) {
     Described d = describe(svd);
     EXPECT_TRUE(d.result);
     ASSERT_GE(d.nodes.Count(), 4);
-    EXPECT_EQ(d.node(2).RecordType, "CAS");
+    EXPECT_EQ(d.node(2).RecordType(), "CAS");
     EXPECT_EQ(d.node(2).ParentKey, "NODE1");
 
     colRecordStrings texts;

@@ -41,8 +41,8 @@ TEST(LineDrugs, DrugCaptionsAndChildren) {
     EXPECT_EQ(lin.DrugPricing->CTP03, "3");
     EXPECT_EQ(lin.AdditionalID->LoopID, "2410");
     Described d = describe(lin);
-    EXPECT_EQ(d.node(2).RecordType, "CTP");
-    EXPECT_EQ(d.node(3).RecordType, "REF");
+    EXPECT_EQ(d.node(2).RecordType(), "CTP");
+    EXPECT_EQ(d.node(3).RecordType(), "REF");
     EXPECT_EQ(d.node(2).ParentKey, "NODE1");
 }
 

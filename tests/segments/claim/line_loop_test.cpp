@@ -141,14 +141,14 @@ TEST(ServiceLine, DescribesChildrenInFileOrderAndListsInFixedOrder) {
     // the SV1 after a DTP is out of order by its own position check
     ASSERT_EQ(d.nodes.Count(), 5);
     EXPECT_EQ(d.node(1).Description, "LX  Service Line #3");
-    EXPECT_EQ(d.node(1).NodeType, nodetype::Line);
-    EXPECT_EQ(d.node(1).RecordType, "LX");
-    EXPECT_EQ(d.node(1).LoopID, "2400");
-    EXPECT_EQ(d.node(2).RecordType, "DTP");
-    EXPECT_EQ(d.node(3).RecordType, "SV1");
+    EXPECT_EQ(d.node(1).NodeType(), nodetype::Line);
+    EXPECT_EQ(d.node(1).RecordType(), "LX");
+    EXPECT_EQ(d.node(1).LoopID(), "2400");
+    EXPECT_EQ(d.node(2).RecordType(), "DTP");
+    EXPECT_EQ(d.node(3).RecordType(), "SV1");
     EXPECT_EQ(d.node(4).Description, "<Error> SV1: Segment Out Of Order");
     EXPECT_EQ(d.node(4).ParentKey, "NODE3");
-    EXPECT_EQ(d.node(5).RecordType, "DTP");
+    EXPECT_EQ(d.node(5).RecordType(), "DTP");
     for (long i : {2, 3, 5}) EXPECT_EQ(d.node(i).ParentKey, "NODE1");
 
     colRecordStrings texts;

@@ -80,8 +80,8 @@ TEST(LineServices, ProfessionalModifierRowsAndPointers) {
     for (long i = 0; i < 3; ++i) {
         const clsRecordNode& row = sv.nodes.Item(3 + i);
         EXPECT_EQ(row.Description, captions[i]);
-        EXPECT_EQ(row.NodeType, nodetype::Detail);
-        EXPECT_EQ(row.RecordType, "_SV1");
+        EXPECT_EQ(row.NodeType(), nodetype::Detail);
+        EXPECT_EQ(row.RecordType(), "_SV1");
         EXPECT_EQ(row.ParentKey, "NODE2");
     }
     EXPECT_EQ(sv.nodes.Item(5L).RecordString, "_SV1*25~");
@@ -134,7 +134,7 @@ TEST(LineServices, EquipmentCaptionsChecksAndNoLoopID) {
         Leaf<segSV5> sv(c.text + "~");
         EXPECT_EQ(sv.caption(), c.caption);
         EXPECT_EQ(sv.findings(), c.findings);
-        for (long i = 2; i <= sv.nodes.Count(); ++i) EXPECT_EQ(sv.nodes.Item(i).LoopID, "");
+        for (long i = 2; i <= sv.nodes.Count(); ++i) EXPECT_EQ(sv.nodes.Item(i).LoopID(), "");
         EXPECT_EQ(sv.nodes.Count(), 2 + static_cast<long>(c.findings.size()));
     }
     Leaf<segSV5> mods("SV5*HC:E0601:RR:NU*DA~");
@@ -173,8 +173,8 @@ TEST(LineServices, ToothCaptionSurfacesAndChecks) {
     EXPECT_EQ(t.nodes.Item(3L).Description, "_TOO  Tooth Surface = Mesial");
     EXPECT_EQ(t.nodes.Item(3L).RecordString, "_TOO*M~");
     EXPECT_EQ(t.nodes.Item(4L).RecordString, "_TOO*~");
-    EXPECT_EQ(t.nodes.Item(5L).RecordType, "_TOO");
-    EXPECT_EQ(t.nodes.Item(5L).NodeType, nodetype::Detail);
+    EXPECT_EQ(t.nodes.Item(5L).RecordType(), "_TOO");
+    EXPECT_EQ(t.nodes.Item(5L).NodeType(), nodetype::Detail);
     EXPECT_EQ(t.findings(), std::vector<std::string>{});
 
     Leaf<segTOO> bad("TOO*JPXX**MOD:Z~");
@@ -184,7 +184,7 @@ TEST(LineServices, ToothCaptionSurfacesAndChecks) {
     ASSERT_EQ(bad.nodes.Count(), 6);
     EXPECT_EQ(bad.nodes.Item(2L).Description, "TOO  ");
     EXPECT_EQ(bad.nodes.Item(3L).Description, "_TOO  Tooth Surface = ???MOD???");
-    EXPECT_EQ(bad.nodes.Item(5L).NodeType, nodetype::Error);
+    EXPECT_EQ(bad.nodes.Item(5L).NodeType(), nodetype::Error);
 
     Leaf<segTOO> none("TOO*JP*14~");
     EXPECT_EQ(none.seg.fncCompFieldCount(3), 0);

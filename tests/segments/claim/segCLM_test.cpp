@@ -91,7 +91,7 @@ TEST(ClaimSegment, Caption) {
         SCOPED_TRACE(c.text);
         Leaf<segCLM> l(std::string(c.text) + "~");
         EXPECT_EQ(l.caption(), c.caption);
-        EXPECT_EQ(l.nodes.Item(2L).NodeType, nodetype::Claim);
+        EXPECT_EQ(l.nodes.Item(2L).NodeType(), nodetype::Claim);
     }
     Leaf<segCLM> q("CLM*A1*100***11:B:1~");
     q.seg.FacilityCodeQual("A");
@@ -152,12 +152,12 @@ TEST(ClaimLoop, ProfessionalChildrenInFileOrder) {
 
     Described d = describe(c.clm);
     EXPECT_TRUE(d.result);
-    EXPECT_EQ(d.node(1).NodeType, nodetype::Claim);
-    EXPECT_EQ(d.node(2).RecordType, "DTP");
-    EXPECT_EQ(d.node(4).RecordType, "CN1");
-    EXPECT_EQ(d.node(5).RecordType, "HI");
+    EXPECT_EQ(d.node(1).NodeType(), nodetype::Claim);
+    EXPECT_EQ(d.node(2).RecordType(), "DTP");
+    EXPECT_EQ(d.node(4).RecordType(), "CN1");
+    EXPECT_EQ(d.node(5).RecordType(), "HI");
     for (long i = 2; i <= d.nodes.Count(); ++i)
-        if (d.node(i).RecordType != "_HI" && d.node(i).RecordType != "PRV") EXPECT_EQ(d.node(i).ParentKey, "NODE1");
+        if (d.node(i).RecordType() != "_HI" && d.node(i).RecordType() != "PRV") EXPECT_EQ(d.node(i).ParentKey, "NODE1");
 }
 
 // Which segments each guide takes; a segment of another guide's list, or one
@@ -221,9 +221,9 @@ TEST(ClaimLoop, RepeatedContractKeepsBoth) {
 TEST(ClaimLoop, ErrorRowsComeBeforeChildren) {
     Claim c({"CLM*A1*1X****YY", "DTP*431*D8*20070101", "SE*3*0001"});
     Described d = describe(c.clm);
-    EXPECT_EQ(d.node(1).ErrorSeverity, kSeverityHasErrors);
+    EXPECT_EQ(d.node(1).ErrorSeverity(), kSeverityHasErrors);
     EXPECT_EQ(d.node(1).ErrorDescription(), "Errors Detected");
     EXPECT_EQ(d.node(2).Description, "<Error> CLM02: Value Is Not Numeric");
     EXPECT_EQ(d.node(3).Description, "<Error> CLM06: Maximum Element Length Exceeded");
-    EXPECT_EQ(d.node(4).RecordType, "DTP");
+    EXPECT_EQ(d.node(4).RecordType(), "DTP");
 }

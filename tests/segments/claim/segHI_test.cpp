@@ -22,7 +22,7 @@ TEST(HealthCareCodes, ReadsCompositesAndDescribesEach) {
               "    NODE3 [8]  \"_HI  Principal Diagnosis = 4019\" -99\n"
               "    NODE4 [8]  \"_HI  Diagnosis = 25000\" -99\n");
     EXPECT_EQ(hi.nodes.Item(3L).RecordString, "_HI*BK:4019~");
-    EXPECT_EQ(hi.nodes.Item(3L).RecordType, "_HI");
+    EXPECT_EQ(hi.nodes.Item(3L).RecordType(), "_HI");
     EXPECT_TRUE(hi.described);
 }
 

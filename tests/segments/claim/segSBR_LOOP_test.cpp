@@ -53,9 +53,9 @@ TEST(OtherSubscriberLoop, TakesItsChildrenAndNames) {
     EXPECT_EQ(s.sbr.fncRecordCount(), 7);
     Described d = describe(s.sbr);
     EXPECT_EQ(d.node(1).Description, "SBR  Payer Type = Secondary");
-    EXPECT_EQ(d.node(1).NodeType, nodetype::Coverage);
-    EXPECT_EQ(d.node(2).RecordType, "AMT");
-    EXPECT_EQ(d.node(3).RecordType, "DMG");
+    EXPECT_EQ(d.node(1).NodeType(), nodetype::Coverage);
+    EXPECT_EQ(d.node(2).RecordType(), "AMT");
+    EXPECT_EQ(d.node(3).RecordType(), "DMG");
     EXPECT_EQ(d.node(4).Description, "OI  Benefits Assigned? Yes");
     EXPECT_EQ(d.node(4).ParentKey, "NODE1");
 }
@@ -113,7 +113,7 @@ TEST(OtherSubscriberLoop, InstitutionalAdjustmentsAndAdjudications) {
     EXPECT_EQ(findingsOf(s.sbr.ClaimsAdjustments.Item(1)), std::vector<std::string>{});
     EXPECT_EQ(findingsOf(*s.sbr.MedicareOutpatAdjud), std::vector<std::string>{});
     Described d = describe(s.sbr);
-    EXPECT_EQ(d.node(2).RecordType, "CAS");
+    EXPECT_EQ(d.node(2).RecordType(), "CAS");
     EXPECT_EQ(d.node(2).ParentKey, "NODE1");
 }
 

@@ -72,18 +72,18 @@ void runCases(const std::vector<LeafCase>& cases) {
         EXPECT_TRUE(leaf.described);
         EXPECT_EQ(leaf.findings(), c.findings);
         const clsRecordNode& own = leaf.nodes.Item(2L);
-        EXPECT_EQ(own.NodeType, nodetype::Segment);
-        EXPECT_EQ(own.RecordType, std::string(T::kSegmentID));
+        EXPECT_EQ(own.NodeType(), nodetype::Segment);
+        EXPECT_EQ(own.RecordType(), std::string(T::kSegmentID));
         EXPECT_EQ(own.RecordString, c.text + "~");
-        EXPECT_EQ(own.Relationship, 4);
-        EXPECT_EQ(own.LoopID, "2000F");
-        EXPECT_EQ(own.ErrorSeverity, c.findings.empty() ? kSeverityNone : kSeverityHasErrors);
+        EXPECT_EQ(own.Relationship(), 4);
+        EXPECT_EQ(own.LoopID(), "2000F");
+        EXPECT_EQ(own.ErrorSeverity(), c.findings.empty() ? kSeverityNone : kSeverityHasErrors);
         EXPECT_EQ(own.ErrorDescription(), c.findings.empty() ? "" : "Errors Detected");
         // the error rows follow the own node directly
         ASSERT_EQ(leaf.nodes.Count(), 2 + static_cast<long>(c.findings.size()));
         for (size_t i = 0; i < c.findings.size(); ++i) {
             const clsRecordNode& row = leaf.nodes.Item(static_cast<long>(3 + i));
-            EXPECT_EQ(row.NodeType, nodetype::Error);
+            EXPECT_EQ(row.NodeType(), nodetype::Error);
             EXPECT_EQ(row.ParentKey, "NODE2");
             EXPECT_EQ(row.Description, "<Error> " + c.findings[i]);
         }

@@ -42,10 +42,10 @@ TEST(SegREF, ElementsAndLaterFindings) {
     EXPECT_TRUE(quiet.findings().empty());
     quiet.seg.HIPAAErrors.Add(makeFinding(level::Segment, etype::CodeList, severity::High, "REF01", "Invalid"));
     quiet.describe();
-    EXPECT_EQ(quiet.nodes.Item(2L).ErrorSeverity, kSeverityHasErrors);
+    EXPECT_EQ(quiet.nodes.Item(2L).ErrorSeverity(), kSeverityHasErrors);
     EXPECT_EQ(quiet.nodes.Item(2L).ErrorDescription(), "Errors Detected");
     EXPECT_EQ(quiet.nodes.Item(3L).Description, "<Error> REF01: Invalid");
-    EXPECT_EQ(quiet.nodes.Item(3L).ErrorSeverity, severity::High);
+    EXPECT_EQ(quiet.nodes.Item(3L).ErrorSeverity(), severity::High);
 }
 
 TEST(SegREF, Rebuild) {

@@ -77,7 +77,7 @@ TEST(MemberLoop, DisabilityAndItsDates) {
     Described n = describe(d);
     EXPECT_EQ(n.node(1).Description, "DSB  Disability Info  Type = " + fncDisabilityTypeCodeDesc("1") +
                                          "  Prod/Svc Qual = DX  Diagnosis Code = 1234  ");
-    EXPECT_EQ(n.node(1).NodeType, nodetype::Disability);
+    EXPECT_EQ(n.node(1).NodeType(), nodetype::Disability);
     EXPECT_EQ(n.nodes.Count(), 4);
     // the listing puts the REF before the disability, whatever the file order
     EXPECT_EQ(listed(r.seg), "INS*Y*18*030**A~REF*17*1~DSB*1******DX*1234~DTP*360*D8*20070101~"
@@ -110,7 +110,7 @@ TEST(MemberLoop, TakesNothingOutsideTheEnrollmentMemberLoop) {
         LoopRun<segINS> r({"INS*Y*18*030**A", "DTP*356*D8*20070101"}, "2100C", WithLoopKeys{"", c.set, c.level});
         EXPECT_EQ(r.left(), "DTP");
         EXPECT_EQ(orderOf(r.seg), "|");
-        EXPECT_EQ(describe(r.seg).node(1).NodeType, c.nodeType);
+        EXPECT_EQ(describe(r.seg).node(1).NodeType(), c.nodeType);
     }
 }
 
@@ -131,8 +131,8 @@ TEST(MemberLoop, Captions) {
         LoopRun<segINS> r({c.text}, "2000", WithLoopKeys{"", "834", "XX"});
         Described n = describe(r.seg);
         EXPECT_EQ(n.node(1).Description, c.caption);
-        EXPECT_EQ(n.node(1).NodeType, nodetype::Entity);
-        EXPECT_EQ(n.node(1).LoopID, "2000");
+        EXPECT_EQ(n.node(1).NodeType(), nodetype::Entity);
+        EXPECT_EQ(n.node(1).LoopID(), "2000");
     }
 }
 
@@ -174,7 +174,7 @@ TEST(CoverageLoop, ChildrenOrderLoopIDsAndKeys) {
     EXPECT_EQ(n.node(1).Description, "HD  Health Coverage:   " + fncMaintenanceTypeCodeDesc("030") +
                                          ".  Insurance Line: " + fncInsuranceLineCodeDesc("HLT") + ".  Level: " +
                                          fncCoverageLevelCodeDesc("FAM"));
-    EXPECT_EQ(n.node(1).NodeType, nodetype::Coverage);
+    EXPECT_EQ(n.node(1).NodeType(), nodetype::Coverage);
     EXPECT_EQ(n.nodes.Count(), 10);
 }
 
@@ -187,8 +187,8 @@ TEST(CoverageLoop, ListingGroupsByKindAndCaptionParts) {
     EXPECT_EQ(listed(r.seg), "HD*021**HLT*GOLD PLAN~DTP*348*D8*20070101~AMT*P3*100~LX*1~");
     Described d = describe(r.seg);
     ASSERT_EQ(d.nodes.Count(), 4);
-    EXPECT_EQ(d.node(2).RecordType, "AMT");
-    EXPECT_EQ(d.node(4).RecordType, "DTP");
+    EXPECT_EQ(d.node(2).RecordType(), "AMT");
+    EXPECT_EQ(d.node(4).RecordType(), "DTP");
     EXPECT_NE(describe(r.seg).node(1).Description.find(".  Plan Coverage:GOLD PLAN"), std::string::npos);
 
     LoopRun<segHD> e({"HD*021", "DTP*348*D8*20070101"}, "2300", memberKeys());
@@ -227,9 +227,9 @@ TEST(ProviderLoop, NameAndPlace) {
     EXPECT_EQ(lx.fncRecordCount(), 5);
     Described n = describe(lx);
     EXPECT_EQ(n.node(1).Description, "LX  Provider Info. 1");
-    EXPECT_EQ(n.node(1).NodeType, nodetype::Line);
-    EXPECT_EQ(n.node(2).RecordType, "PLA");
-    EXPECT_EQ(n.node(3).RecordType, "NM1");
+    EXPECT_EQ(n.node(1).NodeType(), nodetype::Line);
+    EXPECT_EQ(n.node(2).RecordType(), "PLA");
+    EXPECT_EQ(n.node(3).RecordType(), "NM1");
     EXPECT_EQ(n.nodes.Count(), 6);  // with the PER's phone row
     // the listing gives the name before the place
     EXPECT_EQ(listed(lx), "LX*1~NM1*P3*1*DOC~N4*CITY*ST~PER*IC**TE*5~PLA*2*1P*20070315*1200*14~");
@@ -264,12 +264,12 @@ TEST(CoordinationOfBenefits, ChildrenNodesAndListing) {
     Described n = describe(cob);
     EXPECT_EQ(n.node(1).Description, "COB  Policy Nbr = POL1  PayerResponsibility = " + fncPayerRespSeqCodeDesc("P") +
                                          "  COB? = " + fncCOBCodeDesc("1"));
-    EXPECT_EQ(n.node(1).NodeType, nodetype::COB);
-    EXPECT_EQ(n.node(1).LoopID, "");
-    EXPECT_EQ(n.node(2).RecordType, "REF");
-    EXPECT_EQ(n.node(3).RecordType, "DTP");
-    EXPECT_EQ(n.node(4).RecordType, "N1");
-    EXPECT_EQ(n.node(4).LoopID, "2330");
+    EXPECT_EQ(n.node(1).NodeType(), nodetype::COB);
+    EXPECT_EQ(n.node(1).LoopID(), "");
+    EXPECT_EQ(n.node(2).RecordType(), "REF");
+    EXPECT_EQ(n.node(3).RecordType(), "DTP");
+    EXPECT_EQ(n.node(4).RecordType(), "N1");
+    EXPECT_EQ(n.node(4).LoopID(), "2330");
 }
 
 // The related entity (loop 2330) takes its address and contact; the dates
@@ -294,8 +294,8 @@ TEST(CoordinationOfBenefits, FindingsCarryNoLoopIDAndContextsTakeNothing) {
     EXPECT_EQ(n.node(1).Description, "COB  PayerResponsibility = ???PP???  COB? = ???11???");
     ASSERT_EQ(n.nodes.Count(), 3);
     EXPECT_EQ(n.node(1).ErrorDescription(), "Errors Detected");
-    EXPECT_EQ(n.node(2).LoopID, "");
-    EXPECT_EQ(n.node(3).NodeType, nodetype::Error);
+    EXPECT_EQ(n.node(2).LoopID(), "");
+    EXPECT_EQ(n.node(3).NodeType(), nodetype::Error);
 
     for (const auto& k : {memberKeys("820", "XX", kIns), memberKeys("834", "22", kIns), memberKeys("834", "XX", kHd)}) {
         LoopRun<segCOB> o({"COB*P", "REF*SY*1"}, "2320", k);

@@ -68,12 +68,12 @@ TEST(PartySegments, Captions) {
         const clsRecordNode& n = d.node(1);
         EXPECT_EQ(n.Description, c.caption);
         EXPECT_EQ(n.RecordString, std::string(c.text) + "~");
-        EXPECT_EQ(n.NodeType, nodetype::Segment);
-        EXPECT_EQ(n.RecordType, std::string(s->SegmentID()));
-        EXPECT_EQ(n.Relationship, 4);
-        EXPECT_EQ(n.ErrorSeverity, kSeverityNone);
+        EXPECT_EQ(n.NodeType(), nodetype::Segment);
+        EXPECT_EQ(n.RecordType(), std::string(s->SegmentID()));
+        EXPECT_EQ(n.Relationship(), 4);
+        EXPECT_EQ(n.ErrorSeverity(), kSeverityNone);
         EXPECT_EQ(n.ErrorDescription(), "");
-        EXPECT_EQ(n.LoopID, "2010AA");
+        EXPECT_EQ(n.LoopID(), "2010AA");
         EXPECT_EQ(s->fncRecordCount(), 1);
     }
 }
@@ -106,17 +106,17 @@ TEST(PartySegments, FindingsShowOnTheNodeAndAsRows) {
     s->HIPAAErrors.Add(makeFinding(level::Element, etype::CodeList, severity::High, "N402", "Bad:Code"));
     Described d = describe(*s);
     ASSERT_EQ(d.nodes.Count(), 3);
-    EXPECT_EQ(d.node(1).ErrorSeverity, kSeverityHasErrors);
+    EXPECT_EQ(d.node(1).ErrorSeverity(), kSeverityHasErrors);
     EXPECT_EQ(d.node(1).ErrorDescription(), "Errors Detected");
     EXPECT_EQ(d.node(2).RecordString, "_Error N401*Minimum Element Length Not Met~");
     EXPECT_EQ(d.node(2).Description, "<Error> N401: Minimum Element Length Not Met");
     EXPECT_EQ(d.node(2).ParentKey, "NODE1");
-    EXPECT_EQ(d.node(2).NodeType, nodetype::Error);
+    EXPECT_EQ(d.node(2).NodeType(), nodetype::Error);
     // a component separator in the text shows as "." in the record text only
     EXPECT_EQ(d.node(3).RecordString, "_Error N402*Bad.Code~");
     EXPECT_EQ(d.node(3).Description, "<Error> N402: Bad:Code");
-    EXPECT_EQ(d.node(3).ErrorSeverity, severity::High);
-    EXPECT_EQ(d.node(3).LoopID, "2010AA");
+    EXPECT_EQ(d.node(3).ErrorSeverity(), severity::High);
+    EXPECT_EQ(d.node(3).LoopID(), "2010AA");
 }
 
 TEST(PartySegments, AnotherSegmentPassesThroughUntouched) {

@@ -92,8 +92,8 @@ TEST(PartyLoop, Captions) {
         Described d = describe(*r.n1);
         ASSERT_EQ(d.nodes.Count(), 1);
         EXPECT_EQ(d.node(1).Description, c.caption);
-        EXPECT_EQ(d.node(1).NodeType, nodetype::Segment);
-        EXPECT_EQ(d.node(1).RecordType, "N1");
+        EXPECT_EQ(d.node(1).NodeType(), nodetype::Segment);
+        EXPECT_EQ(d.node(1).RecordType(), "N1");
         EXPECT_EQ(d.node(1).RecordString, std::string(c.text) + "~");
     }
 }
@@ -112,7 +112,7 @@ TEST(PartyLoop, FindingsNodesListingAndCount) {
     // text and its own finding (an N3 after a PER or a REF is out of order)
     Described d = describe(*p.n1);
     std::vector<std::string> kinds;
-    for (auto& n : d.nodes) kinds.push_back(n->RecordType + (n->RecordType == "N3" ? " " + n->RecordString : ""));
+    for (auto& n : d.nodes) kinds.push_back(n->RecordType() + (n->RecordType() == "N3" ? " " + n->RecordString : ""));
     EXPECT_EQ(kinds, (std::vector<std::string>{"N1", "PER", "N3 N3*S1~", "", "REF", "N3 N3*S2~", ""}));
     EXPECT_EQ(d.node(4).Description, "<Error> N3: Segment Out Of Order");
     // the listing is in a fixed order: N1, N2, N3, N4, the references, the contacts

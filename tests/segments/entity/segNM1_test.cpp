@@ -85,10 +85,10 @@ TEST(NameSegment, Captions) {
         Described d = describe(*nm1);
         ASSERT_EQ(d.nodes.Count(), 1);
         EXPECT_EQ(d.node(1).Description, c.caption);
-        EXPECT_EQ(d.node(1).NodeType, nodetype::Name);
-        EXPECT_EQ(d.node(1).RecordType, "NM1");
+        EXPECT_EQ(d.node(1).NodeType(), nodetype::Name);
+        EXPECT_EQ(d.node(1).RecordType(), "NM1");
         EXPECT_EQ(d.node(1).RecordString, std::string(c.text) + "~");
-        EXPECT_EQ(d.node(1).ErrorSeverity, kSeverityNone);
+        EXPECT_EQ(d.node(1).ErrorSeverity(), kSeverityNone);
         EXPECT_EQ(d.node(1).ErrorDescription(), "");
         EXPECT_TRUE(d.result);
     }
@@ -102,16 +102,16 @@ TEST(NameSegment, NodeErrorsComeBeforeTheChildren) {
     named->HIPAAErrors.Add(makeFinding(level::Element, etype::CodeList, severity::Medium, "NM108", "A:B"));
     Described d = describe(*named);
     ASSERT_EQ(d.nodes.Count(), 4);
-    EXPECT_EQ(d.node(1).ErrorSeverity, kSeverityHasErrors);
+    EXPECT_EQ(d.node(1).ErrorSeverity(), kSeverityHasErrors);
     EXPECT_EQ(d.node(1).ErrorDescription(), "Errors Detected");
-    EXPECT_EQ(d.node(2).NodeType, nodetype::Error);
+    EXPECT_EQ(d.node(2).NodeType(), nodetype::Error);
     EXPECT_EQ(d.node(2).RecordString, "_Error NM108*A.B~");
     EXPECT_EQ(d.node(2).Description, "<Error> NM108: A:B");
-    EXPECT_EQ(d.node(2).LoopID, "2100C");
-    EXPECT_EQ(d.node(3).RecordType, "REF");
+    EXPECT_EQ(d.node(2).LoopID(), "2100C");
+    EXPECT_EQ(d.node(3).RecordType(), "REF");
     EXPECT_EQ(d.node(3).ParentKey, "NODE1");
-    EXPECT_EQ(d.node(4).RecordType, "N3");
-    EXPECT_EQ(d.node(4).LoopID, "2100C");
+    EXPECT_EQ(d.node(4).RecordType(), "N3");
+    EXPECT_EQ(d.node(4).LoopID(), "2100C");
 }
 
 TEST(NameSegment, RepeatedSingleChildIsKeptEachTime) {
@@ -127,8 +127,8 @@ TEST(NameSegment, RepeatedSingleChildIsKeptEachTime) {
     Described d = describe(*nm1);
     ASSERT_EQ(d.nodes.Count(), 5);
     EXPECT_EQ(d.node(2).Description, "N3  Address = FIRST");
-    EXPECT_EQ(d.node(3).RecordType, "REF");
-    EXPECT_EQ(d.node(4).NodeType, nodetype::Error);
+    EXPECT_EQ(d.node(3).RecordType(), "REF");
+    EXPECT_EQ(d.node(4).NodeType(), nodetype::Error);
     EXPECT_EQ(d.node(5).Description, "N3  Address = SECOND");
     EXPECT_EQ(listed(*nm1), "NM1*IL*1*DOE~REF*SY*1~N3*FIRST~N3*SECOND~");
 }

@@ -48,17 +48,17 @@ TEST(Contact, NodeAndOneDetailRowPerPair) {
         ASSERT_EQ(d.nodes.Count(), static_cast<long>(1 + c.rows.size()));
         EXPECT_EQ(d.node(1).Description, c.caption);
         EXPECT_EQ(d.node(1).RecordString, std::string(c.text) + "~");
-        EXPECT_EQ(d.node(1).NodeType, nodetype::Segment);
-        EXPECT_EQ(d.node(1).LoopID, "1000A");
+        EXPECT_EQ(d.node(1).NodeType(), nodetype::Segment);
+        EXPECT_EQ(d.node(1).LoopID(), "1000A");
         for (size_t i = 0; i < c.rows.size(); ++i) {
             const clsRecordNode& row = d.node(static_cast<long>(i + 2));
             EXPECT_EQ(row.Description, c.rows[i]);
             EXPECT_EQ(row.RecordString, c.records[i]);
-            EXPECT_EQ(row.NodeType, nodetype::Detail);
-            EXPECT_EQ(row.RecordType, "_PER");
+            EXPECT_EQ(row.NodeType(), nodetype::Detail);
+            EXPECT_EQ(row.RecordType(), "_PER");
             EXPECT_EQ(row.ParentKey, "NODE1");
-            EXPECT_EQ(row.ErrorSeverity, kSeverityNone);
-            EXPECT_EQ(row.LoopID, "");
+            EXPECT_EQ(row.ErrorSeverity(), kSeverityNone);
+            EXPECT_EQ(row.LoopID(), "");
         }
     }
 }

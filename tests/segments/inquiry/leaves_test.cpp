@@ -62,13 +62,13 @@ TEST(RequestValidation, RebuildKeepsEveryPosition) {
 TEST(LoopTrailer, CaptionNodeTypeAndChecks) {
     Leaf<segLE> le("LE*2120~");
     EXPECT_EQ(le.caption(), "LE  Loop Trailer Nbr = 2120");
-    EXPECT_EQ(le.nodes.Item(2L).NodeType, nodetype::LoopMarker);
+    EXPECT_EQ(le.nodes.Item(2L).NodeType(), nodetype::LoopMarker);
     Leaf<segLE> empty("LE*~");
     EXPECT_EQ(empty.caption(), "LE  Loop Trailer Nbr = ");
     Leaf<segLE> longer("LE*1234567~");
     EXPECT_EQ(longer.findings(), (std::vector<std::string>{"LE01: Maximum Element Length Exceeded"}));
     longer.describe();
-    EXPECT_EQ(longer.nodes.Item(2L).ErrorSeverity, kSeverityHasErrors);
+    EXPECT_EQ(longer.nodes.Item(2L).ErrorSeverity(), kSeverityHasErrors);
     segLE never;
     EXPECT_EQ(never.fncRecordCount(), 0);
     never.prcSetRecordStrings();
@@ -109,7 +109,7 @@ TEST(ReviewInformation, Captions) {
         SCOPED_TRACE(c.text);
         Leaf<segUM> um(c.text + "~");
         EXPECT_EQ(um.caption(), c.caption);
-        EXPECT_EQ(um.nodes.Item(2L).NodeType, nodetype::Utilization);
+        EXPECT_EQ(um.nodes.Item(2L).NodeType(), nodetype::Utilization);
         EXPECT_TRUE(um.findings().empty());
     }
 }
@@ -169,11 +169,11 @@ TEST(StatusInformation, CaptionsAndDetailRows) {
     const std::string d = s.describe();
     EXPECT_EQ(s.nodes.Item(2L).Description, "STC  Charge Amount = 100  Payment Amount = 80");
     const clsRecordNode& row = s.nodes.Item(3L);
-    EXPECT_EQ(row.NodeType, nodetype::Detail);
+    EXPECT_EQ(row.NodeType(), nodetype::Detail);
     EXPECT_EQ(row.RecordString, "_STC*A1:20~");
-    EXPECT_EQ(row.RecordType, "_STC");
-    EXPECT_EQ(row.LoopID, "");
-    EXPECT_EQ(row.ErrorSeverity, kSeverityNone);
+    EXPECT_EQ(row.RecordType(), "_STC");
+    EXPECT_EQ(row.LoopID(), "");
+    EXPECT_EQ(row.ErrorSeverity(), kSeverityNone);
     EXPECT_EQ(row.ParentKey, "NODE2");
     EXPECT_EQ(row.Description, "_STC  ACKNOWLEDGMENT/Receipt.  Accepted for processing..");
     EXPECT_EQ(s.nodes.Count(), 3) << d;

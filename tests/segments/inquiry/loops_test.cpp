@@ -45,11 +45,11 @@ TEST(InquiryLoop, SubscriberTakesEveryChild) {
     EXPECT_TRUE(d.result);
     ASSERT_EQ(d.nodes.Count(), 6) << d.dump();
     EXPECT_EQ(d.node(1).Description, "EQ  Service Type = Health Benefit Plan Coverage");
-    EXPECT_EQ(d.node(1).NodeType, nodetype::Eligibility);
+    EXPECT_EQ(d.node(1).NodeType(), nodetype::Eligibility);
     for (long i = 2; i <= 6; ++i) EXPECT_EQ(d.node(i).ParentKey, "NODE1");
-    EXPECT_EQ(d.node(2).RecordType, "AMT");
+    EXPECT_EQ(d.node(2).RecordType(), "AMT");
     EXPECT_EQ(d.node(3).Description, "III  Mutually Defined = 21");
-    EXPECT_EQ(d.node(6).RecordType, "DTP");
+    EXPECT_EQ(d.node(6).RecordType(), "DTP");
 }
 
 TEST(InquiryLoop, ContextDecidesTheChildren) {
@@ -98,9 +98,9 @@ TEST(InquiryLoop, ProcedureCompositeRowsAndChecks) {
               "EQ  Service Type = ??????.  (HCPCS) Codes = A12.  Coverage = Family");
     EXPECT_EQ(d.node(2).RecordString, "_EQ*25~");
     EXPECT_EQ(d.node(2).Description, "_EQ  Modifier Code = 25");
-    EXPECT_EQ(d.node(2).RecordType, "_EQ");
-    EXPECT_EQ(d.node(2).NodeType, nodetype::Detail);
-    EXPECT_EQ(d.node(2).LoopID, "");
+    EXPECT_EQ(d.node(2).RecordType(), "_EQ");
+    EXPECT_EQ(d.node(2).NodeType(), nodetype::Detail);
+    EXPECT_EQ(d.node(2).LoopID(), "");
     EXPECT_EQ(d.node(3).Description, "_EQ  Modifier Code = 59");
 
     segEQ plain;
@@ -181,13 +181,13 @@ TEST(BenefitLoop, LSLoopHandsBackWhatFollowsItsTrailer) {
     // EB, LS under EB, NM1 under LS, LE beside the LS, REF under EB (after
     // the LS loop it stands out of the guide's order)
     ASSERT_EQ(d.nodes.Count(), 6) << d.dump();
-    EXPECT_EQ(d.node(2).RecordType, "LS");
+    EXPECT_EQ(d.node(2).RecordType(), "LS");
     EXPECT_EQ(d.node(2).ParentKey, "NODE1");
-    EXPECT_EQ(d.node(3).RecordType, "NM1");
+    EXPECT_EQ(d.node(3).RecordType(), "NM1");
     EXPECT_EQ(d.node(3).ParentKey, "NODE2");
-    EXPECT_EQ(d.node(4).RecordType, "LE");
+    EXPECT_EQ(d.node(4).RecordType(), "LE");
     EXPECT_EQ(d.node(4).ParentKey, "NODE1");
-    EXPECT_EQ(d.node(5).RecordType, "REF");
+    EXPECT_EQ(d.node(5).RecordType(), "REF");
     EXPECT_EQ(d.node(5).ParentKey, "NODE1");
     EXPECT_EQ(findingsOf(eb.AdditionalIDs.Item(1)), (std::vector<std::string>{"REF: Segment Out Of Order"}));
 }
@@ -210,7 +210,7 @@ TEST(BenefitLoop, CaptionAndModifierRows) {
         eb.parse(f.ctx, f.rec);
         Described d = describe(eb);
         EXPECT_EQ(d.node(1).Description, c.caption);
-        EXPECT_EQ(d.node(1).NodeType, nodetype::Eligibility);
+        EXPECT_EQ(d.node(1).NodeType(), nodetype::Eligibility);
     }
     Feed f({"EB*1************HC:A12:25::59", "EB*1************A1"});
     segEB eb;
@@ -273,7 +273,7 @@ TEST(LSLoop, OrderAfterTheTrailerAndOutsideNames) {
     Described d = describe(alone);
     EXPECT_EQ(d.nodes.Count(), 2);  // the LS and its error row
     EXPECT_EQ(d.node(1).Description, "LS   Loop Nbr = 2120ABC");
-    EXPECT_EQ(d.node(1).NodeType, nodetype::LoopMarker);
+    EXPECT_EQ(d.node(1).NodeType(), nodetype::LoopMarker);
 }
 
 TEST(LSLoop, SecondTrailerIsKeptAndShown) {

@@ -46,9 +46,9 @@ TEST(ADX, CaptionsFindingsAndNode) {
         EXPECT_EQ(leaf.caption(), c.caption);
         EXPECT_EQ(leaf.findings(), c.findings);
         const clsRecordNode& own = leaf.nodes.Item(2L);
-        EXPECT_EQ(own.NodeType, nodetype::Adjustment);
-        EXPECT_EQ(own.RecordType, "ADX");
-        EXPECT_EQ(own.LoopID, "2000F");
+        EXPECT_EQ(own.NodeType(), nodetype::Adjustment);
+        EXPECT_EQ(own.RecordType(), "ADX");
+        EXPECT_EQ(own.LoopID(), "2000F");
         EXPECT_EQ(leaf.nodes.Count(), 2 + static_cast<long>(c.findings.size()));
         EXPECT_EQ(leaf.seg.fncRecordCount(), 1);
     }

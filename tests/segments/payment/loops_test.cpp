@@ -86,7 +86,7 @@ TEST(IT1, NodesTextsAndCount) {
     EXPECT_TRUE(d.result);
     EXPECT_EQ(outline(d.nodes), "0 IT1 2310A|1 SLN 2315A|1 SLN 2315A|1 SLN 2315A");
     EXPECT_EQ(d.node(1).Description, "IT1  7");
-    EXPECT_EQ(d.node(1).NodeType, nodetype::Segment);
+    EXPECT_EQ(d.node(1).NodeType(), nodetype::Segment);
 }
 
 TEST(IT1, WithoutIT101AndWithoutChildren) {
@@ -217,7 +217,7 @@ TEST(RMR, Captions) {
         auto rmr = rmrIn(f, "2L");
         Described d = describe(*rmr);
         EXPECT_EQ(d.node(1).Description, c.caption);
-        EXPECT_EQ(d.node(1).NodeType, nodetype::Segment);
+        EXPECT_EQ(d.node(1).NodeType(), nodetype::Segment);
     }
 }
 
@@ -244,8 +244,8 @@ TEST(ENT, OrganizationSummary) {
     EXPECT_EQ(orderOf(*ent), "RMR1|RMR2");
     Described d = describe(*ent);
     EXPECT_EQ(d.node(1).Description, "ENT  Entity Header (1 - Corporation)");
-    EXPECT_EQ(d.node(1).NodeType, nodetype::Entity);
-    EXPECT_EQ(d.node(1).LoopID, "2000A");
+    EXPECT_EQ(d.node(1).NodeType(), nodetype::Entity);
+    EXPECT_EQ(d.node(1).LoopID(), "2000A");
     EXPECT_EQ(outline(d.nodes), "0 ENT 2000A|1 RMR 2300A|1 RMR 2300A");
 }
 

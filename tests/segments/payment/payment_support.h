@@ -17,9 +17,9 @@ inline std::string outline(const colRecordNodes& nodes) {
         const clsRecordNode& n = nodes.Item(i);
         auto p = depth.find(n.ParentKey);
         const int d = p == depth.end() ? 0 : p->second + 1;
-        depth[n.Key] = d;
+        depth[n.Key()] = d;
         if (!out.empty()) out += "|";
-        out += std::to_string(d) + " " + (n.NodeType == nodetype::Error ? "!" : n.RecordType + " " + n.LoopID);
+        out += std::to_string(d) + " " + (n.NodeType() == nodetype::Error ? "!" : n.RecordType() + " " + n.LoopID());
     }
     return out;
 }

@@ -23,8 +23,8 @@ std::vector<std::string> rowsUnderOwn(const colRecordNodes& nodes) {
     for (long i = 3; i <= nodes.Count(); ++i) {
         const clsRecordNode& n = nodes.Item(i);
         if (n.ParentKey != "NODE2") continue;
-        out.push_back(n.Description + " | " + n.RecordString + " | " + n.RecordType + " | " +
-                      std::to_string(n.ErrorSeverity) + " | " + n.LoopID);
+        out.push_back(n.Description + " | " + n.RecordString + " | " + n.RecordType() + " | " +
+                      std::to_string(n.ErrorSeverity()) + " | " + n.LoopID());
     }
     return out;
 }
@@ -62,7 +62,7 @@ TEST(RemitLeaves, AdjustmentRows) {
     Leaf<segCAS> cas("CAS*CO*45*100.50****12~");
     cas.describe();
     EXPECT_EQ(cas.nodes.Item(2L).Description, "CAS  Contractual Obligations");
-    EXPECT_EQ(cas.nodes.Item(2L).NodeType, nodetype::Adjustment);
+    EXPECT_EQ(cas.nodes.Item(2L).NodeType(), nodetype::Adjustment);
     EXPECT_EQ(cas.seg.fncAdjustmentCount(), 2);
     EXPECT_EQ(rowsUnderOwn(cas.nodes),
               (std::vector<std::string>{"   Reason = " + fncClaimAdjReasonCodeDesc("45") + " | _CAS*45~ | _CAS | -99 | ",

@@ -87,20 +87,20 @@ TEST(RemitLoops, WholeRemittance) {
     };
     const clsRecordNode* lxNode = nodeWith("LX  Assigned Nbr = 1");
     ASSERT_TRUE(lxNode);
-    EXPECT_EQ(lxNode->NodeType, nodetype::RemitLine);
+    EXPECT_EQ(lxNode->NodeType(), nodetype::RemitLine);
     const clsRecordNode* claim = nodeWith(
         "CLP  Patient Contol Nbr = PCN1  Payer Claim Nbr = PAYER1  Status = Processed as Primary  Claim Amt = "
         "$100.00  Pay Amt = $80.00");
     ASSERT_TRUE(claim);
-    EXPECT_EQ(claim->NodeType, nodetype::Claim);
-    EXPECT_EQ(claim->ParentKey, lxNode->Key);
+    EXPECT_EQ(claim->NodeType(), nodetype::Claim);
+    EXPECT_EQ(claim->ParentKey, lxNode->Key());
     const clsRecordNode* line = nodeWith("SVC  HC:99213  Chrgd $100.00  Payed $80.00");
     ASSERT_TRUE(line);
-    EXPECT_EQ(line->NodeType, nodetype::Line);
-    EXPECT_EQ(line->ParentKey, claim->Key);
+    EXPECT_EQ(line->NodeType(), nodetype::Line);
+    EXPECT_EQ(line->ParentKey, claim->Key());
     const clsRecordNode* plb = nodeWith("PLB  Provider ID = P1");
     ASSERT_TRUE(plb);
-    EXPECT_EQ(p->nodes.Item(plb->ParentKey).RecordType, "ST");
+    EXPECT_EQ(p->nodes.Item(plb->ParentKey).RecordType(), "ST");
 
     // the listing: member order, LX before the adjustments and the SE
     colRecordStrings texts;

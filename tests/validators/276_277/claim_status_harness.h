@@ -134,7 +134,7 @@ inline std::vector<std::string> roadErrorRows(const std::string& text) {
     parseValidateDescribe(ctx, file.path.string(), nodes);
     std::vector<std::string> rows;
     for (const auto& n : nodes)
-        if (n->NodeType == nodetype::Error) rows.push_back(n->Description);
+        if (n->NodeType() == nodetype::Error) rows.push_back(n->Description);
     return rows;
 }
 

@@ -42,7 +42,7 @@ std::vector<std::string> errorRows(const std::string& text) {
     fs::remove(path);
     std::vector<std::string> rows;
     for (const auto& n : nodes)
-        if (n->NodeType == nodetype::Error) rows.push_back(n->Description);
+        if (n->NodeType() == nodetype::Error) rows.push_back(n->Description);
     return rows;
 }
 

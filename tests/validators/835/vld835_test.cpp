@@ -649,7 +649,7 @@ TEST(Remittance835, FindingsBecomeErrorRows) {
         parseValidateDescribe(ctx, file, nodes);
         std::vector<std::string> rows;
         for (const auto& n : nodes)
-            if (n->NodeType == nodetype::Error) rows.push_back(n->Description);
+            if (n->NodeType() == nodetype::Error) rows.push_back(n->Description);
         if (file == path)
             EXPECT_EQ(rows, std::vector<std::string>{
                                 "<Error> CLP03/04 and CAS: BALANCING: Charge(160) - Payment(100) - Adjustment(50) <> 0"});
