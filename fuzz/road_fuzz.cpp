@@ -79,7 +79,7 @@ Outcome road(const std::shared_ptr<const ByteBuffer>& file, const std::string& v
     };
     colRecordNodes nodes;
     nodes.ErrorNodeAdded = [&nodes, &out](clsRecordNode& n) {
-        out.errorRows.push_back(n.Key.str() + " " + nodes.parentHeader(n.Key).str() + " " + n.Description);
+        out.errorRows.push_back(n.Key().str() + " " + nodes.parentHeader(n.Key()).str() + " " + n.Description);
     };
     RoadOptions options;
     options.threads = threads;

@@ -584,7 +584,6 @@ public:
 private:
     // A block of nodes: kSlots slots, its head in the first (see nodeblock).
     static constexpr size_t kChunk = nodeblock::kNodes;
-    static constexpr size_t kChunkBytes = nodeblock::kSlots * sizeof(clsRecordNode);
     static constexpr size_t kTextBlock = size_t{64} << 10;
     // A key text that names a node of this store, else the empty key.
     NodeKey keyOf(std::string_view key) const;
@@ -611,7 +610,7 @@ private:
     void placeChunk(size_t index, clsRecordNode* chunk);
     // Makes room for one more node and gives the place of its storage.
     clsRecordNode* nextSlot();
-    // Makes the next node, empty but for its key.
+    // Makes the next node, empty (its id is where it stands).
     clsRecordNode& newNode();
     // Blocks of nodes come from and go back to a pool: the store's own, or
     // for a store that will join another one, that one's (so the blocks of
