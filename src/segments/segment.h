@@ -691,6 +691,12 @@ public:
         const Extra* x = extraOrNull();
         return x ? x->detached.get() : nullptr;
     }
+    // held() where that holds a segment (read, or given values since),
+    // else nullptr: what a check that reads a child only where there is one takes.
+    T* heldPresent() const {
+        T* h = held();
+        return h && h->present() ? h : nullptr;
+    }
     // The latest occurrence read, nullptr when none was.
     T* latest() const {
         const Extra* x = extraOrNull();

@@ -286,7 +286,7 @@ void fncCheckProcedureCode(Checks& c, Segment& on, std::string_view source, std:
 }
 
 void fncCheckTrailer(Checks& c, segST& st) {
-    if (segSE* seHeld = st.SegmentSE.held(); seHeld && seHeld->present()) {
+    if (segSE* seHeld = st.SegmentSE.heldPresent()) {
         segSE& se = *seHeld;
         const long count = st.segmentCount();
         if (!fncCountEquals(se.SE01, count))

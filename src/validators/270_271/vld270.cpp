@@ -89,7 +89,7 @@ bool vld270::checkName(segNM1& nm1, const NameRules& rules) {
     checkProvider(c, *nm1.SegmentPRV, kProviderQualifiers);
     checkDemographics(c, *nm1.DemographicInfo, rules.dependent, kGenders, true);
 
-    if (segINS* insHeld = nm1.MemberLevelDetail.held(); insHeld && insHeld->present()) {
+    if (segINS* insHeld = nm1.MemberLevelDetail.heldPresent()) {
         segINS& ins = *insHeld;
         checkCode(c, ins, "INS01", ins.INS01, {rules.member});
         checkCode(c, ins, "INS02", ins.INS02, rules.relationships);
@@ -140,7 +140,7 @@ bool vld270::fncValidateEQ(segEQ& eq, std::string_view /*prmLevel*/) {
     checkCodeWhenPresent(c, eq, "EQ03", eq.EQ03, kCoverageLevels);
     checkCodeWhenPresent(c, eq, "EQ04", eq.EQ04, kInsuranceTypes);
 
-    if (segAMT* amtHeld = eq.Amount.held(); amtHeld && amtHeld->present()) {
+    if (segAMT* amtHeld = eq.Amount.heldPresent()) {
         segAMT& amt = *amtHeld;
         checkCode(c, amt, "AMT01", amt.AMT01, {"R"});
         checkRequired(c, amt, "AMT02", amt.AMT02);
@@ -148,12 +148,12 @@ bool vld270::fncValidateEQ(segEQ& eq, std::string_view /*prmLevel*/) {
     checkIndustryCodes(c, eq, eq.AdditionalInfoObjects);
 
     // The reference and the date once each, when the loop has them.
-    if (segREF* refHeld = eq.AdditionalID.held(); refHeld && refHeld->present()) {
+    if (segREF* refHeld = eq.AdditionalID.heldPresent()) {
         segREF& ref = *refHeld;
         checkCode(c, ref, "REF01", ref.REF01, {"9F", "G1"});
         checkRequired(c, ref, "REF02", ref.REF02);
     }
-    if (segDTP* dtpHeld = eq.DateTime.held(); dtpHeld && dtpHeld->present()) {
+    if (segDTP* dtpHeld = eq.DateTime.heldPresent()) {
         segDTP& dtp = *dtpHeld;
         checkCode(c, dtp, "DTP01", dtp.DTP01, {"307", "435", "472"});
         if (dtp.DTP02 == "D8") {

@@ -173,7 +173,7 @@ bool vld271::checkName(segNM1& nm1, const NameRules& rules) {
     checkRequestValidations(c, nm1, nm1.RequestValidations, rules.rejectReasons.codes(), kMemberActions);
     checkDemographics(c, *nm1.DemographicInfo, rules.dependent, kGenders, !rules.dependent);
 
-    if (segINS* insHeld = nm1.MemberLevelDetail.held(); insHeld && insHeld->present()) {
+    if (segINS* insHeld = nm1.MemberLevelDetail.heldPresent()) {
         segINS& ins = *insHeld;
         // Coded member details of a subscriber are reported at severity Medium.
         const Grade coded = rules.dependent ? kInvalid : Grade{0, 2, 2};

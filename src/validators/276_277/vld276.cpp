@@ -26,7 +26,7 @@ bool vld276::fncValidateClaimStatus(segTRN& trn, const std::string& kind) {
     checkTraceNumber(c, trn);
     checkTraceReferences(c, trn);
 
-    if (segAMT* amtHeld = trn.Amount.held(); amtHeld && amtHeld->present()) {
+    if (segAMT* amtHeld = trn.Amount.heldPresent()) {
         segAMT& amt = *amtHeld;
         c.on(amt).oneOf("AMT01", amt.AMT01, {"T3"}, severity::High);
         c.on(amt).required("AMT02", amt.AMT02, severity::High);

@@ -200,7 +200,7 @@ bool vld278REQ::checkProviderName(segNM1& nm1, const ProviderNameRules& rules) {
         fncCheckRequired(c, ref, "REF02", ref.REF02);
     }
 
-    if (segN3* n3Held = nm1.SegmentN3.held(); n3Held && n3Held->present()) {
+    if (segN3* n3Held = nm1.SegmentN3.heldPresent()) {
         segN3& n3 = *n3Held;
         fncCheckRequired(c, nm1, "N3", n3.N301);
     }
@@ -212,7 +212,7 @@ bool vld278REQ::checkProviderName(segNM1& nm1, const ProviderNameRules& rules) {
                          {.firstQualifiers = kFirstQualifiers, .laterQualifiers = kLaterQualifiers, .noPairRow = false});
     }
 
-    if (segPRV* prvHeld = nm1.SegmentPRV.held(); prvHeld && prvHeld->present()) {
+    if (segPRV* prvHeld = nm1.SegmentPRV.heldPresent()) {
         segPRV& prv = *prvHeld;
         fncCheckCode(c, prv, "PRV01", prv.PRV01, rules.providerCodes, kSyntaxCode);
         fncCheckCode(c, prv, "PRV02", prv.PRV02, {"ZZ"}, kSyntaxCode);
@@ -240,7 +240,7 @@ void vld278REQ::checkPatientLevel(Checks& c, segHL& hl) {
     }
     kinds.raiseRepeats(c, hl);
 
-    if (segHI* hiHeld = hl.HI_Record.held(); hiHeld && hiHeld->present()) {
+    if (segHI* hiHeld = hl.HI_Record.heldPresent()) {
         segHI& hi = *hiHeld;
         const long last = fncLastHIComposite(hi);
         if (last == 0) c.raise(hi, kFieldMissing, "HI01", kRequiredFieldMissing);
@@ -356,7 +356,7 @@ bool vld278REQ::fncValidateNM1_Dependent(segNM1& prmNM1) {
     checkPatientReferences(c, nm1, kDependentReferences, 3);
     checkDemographics(c, nm1);
 
-    if (segINS* insHeld = nm1.MemberLevelDetail.held(); insHeld && insHeld->present()) {
+    if (segINS* insHeld = nm1.MemberLevelDetail.heldPresent()) {
         segINS& ins = *insHeld;
         constexpr CodeRule kMember{true, {0, 0, 1}, {0, 0, 1}};
         fncCheckCode(c, ins, "INS01", ins.INS01, {"N"}, kMember);
@@ -375,7 +375,7 @@ bool vld278REQ::fncValidateNM1_Dependent(segNM1& prmNM1) {
 bool vld278REQ::fncValidateServiceProvider(segHL& prmHL) {
     Checks c(*this, prmHL);
     fncCheckHL(c, prmHL, lowerLevel("19", kHL04One));
-    if (segMSG* msgHeld = prmHL.Message.held(); msgHeld && msgHeld->present()) {
+    if (segMSG* msgHeld = prmHL.Message.heldPresent()) {
         segMSG& msg = *msgHeld;
         fncCheckRequired(c, msg, "MSG01", msg.MSG01);
     }
@@ -438,7 +438,7 @@ bool vld278REQ::fncValidateService(segHL& prmHL) {
     fncCheckTraces(c, hl);
     checkReview(c, hl);
 
-    if (segREF* refHeld = hl.AdditionalID.held(); refHeld && refHeld->present()) {
+    if (segREF* refHeld = hl.AdditionalID.heldPresent()) {
         segREF& ref = *refHeld;
         fncCheckCode(c, ref, "REF01", ref.REF01, {"BB"}, kListCodeWhenPresent);
         fncCheckRequired(c, ref, "REF02", ref.REF02);
@@ -487,7 +487,7 @@ bool vld278REQ::fncValidateService(segHL& prmHL) {
 
     checkCertifications(c, hl);
     fncCheckPaperwork(c, hl, "Additional Service Info", false);
-    if (segMSG* msgHeld = hl.Message.held(); msgHeld && msgHeld->present()) {
+    if (segMSG* msgHeld = hl.Message.heldPresent()) {
         segMSG& msg = *msgHeld;
         fncCheckRequired(c, msg, "MSG01", msg.MSG01);
     }
@@ -533,7 +533,7 @@ void vld278REQ::checkCertifications(Checks& c, segHL& hl) {
     segCL1& cl1 = *hl.ClaimCode;
     fncCheckCode(c, cl1, "CL104", cl1.CL104, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, kListCodeWhenPresent);
 
-    if (segCR1* cr1Held = hl.AmbulanceCert.held(); cr1Held && cr1Held->present()) {
+    if (segCR1* cr1Held = hl.AmbulanceCert.heldPresent()) {
         segCR1& cr1 = *cr1Held;
         if (cr1.CR101.empty() && !cr1.CR102.empty()) c.raise(cr1, kFieldMissing, "CR101", kRequiredFieldMissing);
         fncCheckCode(c, cr1, "CR101", cr1.CR101, {"KG", "LB"}, kSyntaxCodeWhenPresent);
@@ -548,7 +548,7 @@ void vld278REQ::checkCertifications(Checks& c, segHL& hl) {
         if (cr1.CR103 == "X") fncCheckRequired(c, cr1, "CR109", cr1.CR109);
     }
 
-    if (segCR2* cr2Held = hl.ChiropracticCert.held(); cr2Held && cr2Held->present()) {
+    if (segCR2* cr2Held = hl.ChiropracticCert.heldPresent()) {
         segCR2& cr2 = *cr2Held;
         if (!cr2.CR201.empty()) fncCheckRequired(c, cr2, "CR202", cr2.CR202);
         fncCheckCode(c, cr2, "CR203", cr2.CR203, CodeSet::SubluxationLevel, kListCodeWhenPresent);
@@ -562,7 +562,7 @@ void vld278REQ::checkCertifications(Checks& c, segHL& hl) {
         fncCheckCode(c, cr2, "CR212", cr2.CR212, kYesNo, kListCode);
     }
 
-    if (segCR5* cr5Held = hl.OxygenTherapyCert.held(); cr5Held && cr5Held->present()) {
+    if (segCR5* cr5Held = hl.OxygenTherapyCert.heldPresent()) {
         segCR5& cr5 = *cr5Held;
         fncCheckNotUsed(c, cr5, "CR501", cr5.CR501);
         fncCheckNotUsed(c, cr5, "CR502", cr5.CR502, {0, 2, 1});
@@ -591,7 +591,7 @@ void vld278REQ::checkCertifications(Checks& c, segHL& hl) {
         fncCheckCode(c, cr5, "CR518", cr5.CR518, kOxygenEquipment, kMediumCode);
     }
 
-    if (segCR6* cr6Held = hl.HomeHCCert.held(); cr6Held && cr6Held->present()) {
+    if (segCR6* cr6Held = hl.HomeHCCert.heldPresent()) {
         segCR6& cr6 = *cr6Held;
         constexpr Grade kMedium{0, 2, 2};
         constexpr Grade kCodeList{0, 0, 1};

@@ -571,7 +571,7 @@ bool vld278RSP::fncValidateNM1_Dependent(segNM1& prmNM1) {
                             {"UMO Request Validation", kDependentRejects, Need::WhenGiven, kPatientActions,
                              Need::WhenGiven});
     checkPatientDemographics(c, *prmNM1.DemographicInfo, false);
-    if (segINS* insHeld = prmNM1.MemberLevelDetail.held(); insHeld && insHeld->present()) {
+    if (segINS* insHeld = prmNM1.MemberLevelDetail.heldPresent()) {
         segINS& ins = *insHeld;
         fncCheckCode(c, ins, "INS01", ins.INS01, kNotAMember, {true, kCodeList, kCodeList});
         fncCheckCode(c, ins, "INS02", ins.INS02, CodeSet::INS02, {true, kCodeList, kCodeList});
@@ -616,7 +616,7 @@ void vld278RSP::fncValidatePatientEvents(Checks& c, segHL& hl, long traceLimit) 
 
 // The diagnoses (HI) and the additional patient information (PWK) of a patient level.
 void vld278RSP::fncValidatePatientDetails(Checks& c, segHL& hl) {
-    if (segHI* hiHeld = hl.HI_Record.held(); hiHeld && hiHeld->present()) {
+    if (segHI* hiHeld = hl.HI_Record.heldPresent()) {
         segHI& hi = *hiHeld;
         const long fields = lastHeldElement(hi);
         if (fields == 0) c.raise(hi, kElement, "HI01", kRequiredFieldMissing);
@@ -654,7 +654,7 @@ void vld278RSP::fncValidatePatientDetails(Checks& c, segHL& hl) {
 bool vld278RSP::fncValidateServiceProvider(segHL& prmHL) {
     Checks c(*this, prmHL);
     fncCheckHL(c, prmHL, lowerLevel(kServiceProviderLevel));
-    if (segMSG* msgHeld = prmHL.Message.held(); msgHeld && msgHeld->present()) {
+    if (segMSG* msgHeld = prmHL.Message.heldPresent()) {
         segMSG& msg = *msgHeld;
         fncCheckRequired(c, msg, "MSG01", msg.MSG01);
     }
@@ -723,7 +723,7 @@ bool vld278RSP::fncValidateService(segHL& prmHL) {
         if (pwk.PWK06.empty() && isOneOf(pwk.PWK02, kSentApart))
             c.raise(pwk, kElement, "PWK06", kRequiredFieldMissing);
     }
-    if (segMSG* msgHeld = prmHL.Message.held(); msgHeld && msgHeld->present()) {
+    if (segMSG* msgHeld = prmHL.Message.heldPresent()) {
         segMSG& msg = *msgHeld;
         fncCheckRequired(c, msg, "MSG01", msg.MSG01);
     }
@@ -753,8 +753,8 @@ void vld278RSP::fncValidateReview(Checks& c, segHL& hl) {
     fncCheckNotUsed(c, on, "UM09", um.UM09, kElement);
     fncCheckNotUsed(c, on, "UM10", um.UM10, kCodeList);
 
-    segHCR* hcrHeld = hl.ServicesReviewOutcome.held();
-    if (!hcrHeld || !hcrHeld->present()) return;
+    segHCR* hcrHeld = hl.ServicesReviewOutcome.heldPresent();
+    if (!hcrHeld) return;
     segHCR& hcr = *hcrHeld;
     constexpr CodeRule kOutcome{true, kCodeList, kCodeList};
     fncCheckCode(c, hcr, "HCR01", hcr.HCR01, kReviewActions, kOutcome);
@@ -765,7 +765,7 @@ void vld278RSP::fncValidateReview(Checks& c, segHL& hl) {
 
 // The reference to a prior certification and the service dates.
 void vld278RSP::fncValidateServiceDates(Checks& c, segHL& hl) {
-    if (segREF* refHeld = hl.AdditionalID.held(); refHeld && refHeld->present()) {
+    if (segREF* refHeld = hl.AdditionalID.heldPresent()) {
         segREF& ref = *refHeld;
         fncCheckCode(c, ref, "REF01", ref.REF01, kPriorCertification, {true, kCodeList, kCodeList});
         fncCheckRequired(c, ref, "REF02", ref.REF02);
@@ -835,7 +835,7 @@ void vld278RSP::fncValidateCertifications(Checks& c, segHL& hl) {
     constexpr CodeRule kWhenGiven{false, {}, kCodeList};
     constexpr Grade kMedium{0, 2, 2};
 
-    if (segCR1* cr1Held = hl.AmbulanceCert.held(); cr1Held && cr1Held->present()) {
+    if (segCR1* cr1Held = hl.AmbulanceCert.heldPresent()) {
         segCR1& cr1 = *cr1Held;
         checkUnused(c, cr1, "CR1", 1, {&cr1.CR101, &cr1.CR102}, kElement);
         fncCheckCode(c, cr1, "CR103", cr1.CR103, kTransportReasons, kCode);
@@ -845,7 +845,7 @@ void vld278RSP::fncValidateCertifications(Checks& c, segHL& hl) {
         if (!cr1.CR105.empty() && cr1.CR106.empty()) c.raise(cr1, kElement, "CR106", kRequiredFieldMissing);
     }
 
-    if (segCR2* cr2Held = hl.ChiropracticCert.held(); cr2Held && cr2Held->present()) {
+    if (segCR2* cr2Held = hl.ChiropracticCert.heldPresent()) {
         segCR2& cr2 = *cr2Held;
         if (!cr2.CR201.empty() && cr2.CR202.empty()) c.raise(cr2, kElement, "CR202", kRequiredFieldMissing);
         fncCheckCode(c, cr2, "CR203", cr2.CR203, kSubluxationLevels, kWhenGiven);
@@ -856,7 +856,7 @@ void vld278RSP::fncValidateCertifications(Checks& c, segHL& hl) {
         checkUnused(c, cr2, "CR2", 9, {&cr2.CR209, &cr2.CR210, &cr2.CR211, &cr2.CR212}, kElement);
     }
 
-    if (segCR5* cr5Held = hl.OxygenTherapyCert.held(); cr5Held && cr5Held->present()) {
+    if (segCR5* cr5Held = hl.OxygenTherapyCert.heldPresent()) {
         segCR5& cr5 = *cr5Held;
         constexpr CodeRule kEquipment{false, {}, kMedium};
         fncCheckNotUsed(c, cr5, "CR501", cr5.CR501, kMedium);
@@ -873,7 +873,7 @@ void vld278RSP::fncValidateCertifications(Checks& c, segHL& hl) {
         fncCheckCode(c, cr5, "CR518", cr5.CR518, kEquipmentTypes, kEquipment);
     }
 
-    if (segCR6* cr6Held = hl.HomeHCCert.held(); cr6Held && cr6Held->present()) {
+    if (segCR6* cr6Held = hl.HomeHCCert.heldPresent()) {
         segCR6& cr6 = *cr6Held;
         constexpr CodeRule kCertification{true, kCodeList, kCodeList};
         fncCheckCode(c, cr6, "CR601", cr6.CR601, kHomeHealthDiagnoses, kCertification);

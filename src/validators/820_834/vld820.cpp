@@ -183,8 +183,8 @@ void vld820::fncValidateTrace(Checks& c) {
 
 // The currency, when the payment names one.
 void vld820::fncValidateCurrency(Checks& c) {
-    segCUR* curHeld = TransactionSet().SegmentCUR.held();
-    if (!curHeld || !curHeld->present()) return;
+    segCUR* curHeld = TransactionSet().SegmentCUR.heldPresent();
+    if (!curHeld) return;
     segCUR& cur = *curHeld;
     fncCheckCode(c, cur, "CUR01", cur.CUR01, kCurrencyEntities, kCode);
     fncCheckCode(c, cur, "CUR02", cur.CUR02, kCurrencies, kCode);
@@ -281,7 +281,7 @@ bool vld820::fncValidateN1(segN1& n1) {
 void vld820::fncValidateN1Address(Checks& c, segN1& n1) {
     if (n1.SegmentN2->present()) fncCheckRequired(c, n1, "N201", n1.SegmentN2->N201);
     if (n1.SegmentN3->present()) fncCheckRequired(c, n1, "N301", n1.SegmentN3->N301);
-    if (segN4* n4Held = n1.SegmentN4.held(); n4Held && n4Held->present()) {
+    if (segN4* n4Held = n1.SegmentN4.heldPresent()) {
         segN4& n4 = *n4Held;
         fncCheckRequired(c, n4, "N401", n4.N401);
         fncCheckRequired(c, n4, "N402", n4.N402);

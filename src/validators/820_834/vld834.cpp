@@ -329,7 +329,7 @@ bool vld834::fncValidateHeader() {
         else if (!fncPartyQualifierAccepted(n1.N103, n1.N101)) c.raise(n1, kHigh, "N103", kInvalidValue);
         fncCheckRequired(c, n1, "N104", n1.N104, kHigh);
         if (broker) {
-            if (segACT* actHeld = n1.AccountIdentification.held(); actHeld && actHeld->present()) {
+            if (segACT* actHeld = n1.AccountIdentification.heldPresent()) {
                 segACT& act = *actHeld;
                 fncCheckRequired(c, act, "ACT01", act.ACT01, kHigh);
             }
@@ -372,7 +372,7 @@ bool vld834::fncValidateMember() {
         for (long i = 1; i <= names; ++i) c.include(fncValidateMemberName(ins.IndividualOrgEntities.Item(i)));
 
         // disability
-        if (segDSB* dsbHeld = ins.DisabilityInfo.held(); dsbHeld && dsbHeld->present()) {
+        if (segDSB* dsbHeld = ins.DisabilityInfo.heldPresent()) {
             segDSB& dsb = *dsbHeld;
             fncCheckCode(c, dsb, "DSB01", dsb.DisabilityType(), kDisabilityTypes, kRequiredHigh);
             fncCheckCode(c, dsb, "DSB07", dsb.ProdServIDQual(), kDiagnosisQualifiers, kOptionalHigh);
@@ -418,18 +418,18 @@ bool vld834::fncValidateMemberName(segNM1& name) {
         checkContacts(c, name, name, {{1}, loop->function, loop->qualifiers, false});
 
     if (loop->blocks & kAddress) {
-        if (segN3* n3Held = name.SegmentN3.held(); n3Held && n3Held->present()) {
+        if (segN3* n3Held = name.SegmentN3.heldPresent()) {
             segN3& n3 = *n3Held;
             fncCheckStreet(c, n3, kHigh);
         }
-        if (segN4* n4Held = name.SegmentN4.held(); n4Held && n4Held->present()) {
+        if (segN4* n4Held = name.SegmentN4.heldPresent()) {
             segN4& n4 = *n4Held;
             checkN4(c, n4, loop->member ? N4Use::CodedLocation : N4Use::NoLocation);
         }
     }
 
     if (loop->blocks & kDemographics) {
-        if (segDMG* dmgHeld = name.DemographicInfo.held(); dmgHeld && dmgHeld->present()) {
+        if (segDMG* dmgHeld = name.DemographicInfo.heldPresent()) {
             segDMG& dmg = *dmgHeld;
             fncCheckCode(c, dmg, "DMG01", dmg.DMG01, kD8, kRequiredHigh);
             fncCheckD8(c, dmg, "DMG02", dmg.DMG02, {kInvalidValue, kHigh, true, kHigh});
@@ -447,7 +447,7 @@ bool vld834::fncValidateMemberName(segNM1& name) {
     }
 
     if (loop->blocks & kMemberDetails) {
-        if (segICM* icmHeld = name.SegmentICM.held(); icmHeld && icmHeld->present()) {
+        if (segICM* icmHeld = name.SegmentICM.heldPresent()) {
             segICM& icm = *icmHeld;
             fncCheckCode(c, icm, "ICM01", icm.ICM01, kIncomeFrequencies, kRequiredHigh);
             fncCheckRequired(c, icm, "ICM02", icm.ICM02, kHigh);
@@ -455,7 +455,7 @@ bool vld834::fncValidateMemberName(segNM1& name) {
         const long amounts = name.Amounts.Count();
         if (amounts > 4) c.raise({2, 2, 1}, "AMT", "Incorrect Segment Count:  Member Policy Amounts");
         for (long i = 1; i <= amounts; ++i) checkAMT(c, name.Amounts.Item(i), kHigh);
-        if (segHLH* hlhHeld = name.SegmentHLH.held(); hlhHeld && hlhHeld->present()) {
+        if (segHLH* hlhHeld = name.SegmentHLH.heldPresent()) {
             segHLH& hlh = *hlhHeld;
             fncCheckCode(c, hlh, "HLH01", hlh.HLH01, kHealthCodes, kOptionalHigh);
         }
@@ -512,7 +512,7 @@ bool vld834::fncValidateProviderInfo(segLX_834& lx) {
     if (lx.LX01.empty()) c.raise(kMedium, "LX01", kInvalidValue);
     segNM1& name = *lx.IndividualOrgEntity;
     c.include(fncValidateNM1_Provider(name, fncShownOn(name, {&lx})));
-    if (segPLA* plaHeld = lx.SegmentPLA.held(); plaHeld && plaHeld->present()) {
+    if (segPLA* plaHeld = lx.SegmentPLA.heldPresent()) {
         segPLA& pla = *plaHeld;
         fncCheckCode(c, pla, "PLA01", pla.PLA01, kPlaceActions, kRequiredMedium);
         fncCheckCode(c, pla, "PLA02", pla.PLA02, kPlaceEntities, kRequiredMedium);
@@ -541,7 +541,7 @@ bool vld834::fncValidateNM1_Provider(segNM1& name, Segment& at) {
     }
     fncCheckCode(c, at, "NM110", name.NM110, kProviderRelationships, kRequiredHigh);
 
-    if (segN4* n4Held = name.SegmentN4.held(); n4Held && n4Held->present()) {
+    if (segN4* n4Held = name.SegmentN4.heldPresent()) {
         segN4& n4 = *n4Held;
         checkN4(c, n4, N4Use::CodedLocation);
     }

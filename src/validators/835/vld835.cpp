@@ -114,7 +114,7 @@ bool vld835::fncValidateHeader() {
         c.raise(onTrn, kHigh, "TRN04", "TRN04 must equal BPR11 if it exists");
 
     // the currency, when the payment is not in US dollars
-    if (segCUR* curHeld = st.SegmentCUR.held(); curHeld && curHeld->present()) {
+    if (segCUR* curHeld = st.SegmentCUR.heldPresent()) {
         segCUR& cur = *curHeld;
         fncCheckCode(c, cur, "CUR01", cur.CUR01, {"PR"}, kCode);
         c.on(cur).required("CUR02", cur.CUR02, severity::High);
@@ -204,7 +204,7 @@ bool vld835::fncValidateHeaderNumbers(Segment& holder) {
 bool vld835::fncValidateHeaderNumber(segLX_835& lx) {
     Checks c(*this, lx);
     c.here().required("LX01", lx.LX01, severity::High);
-    if (segTS3* ts3Held = lx.TransactionStats.held(); ts3Held && ts3Held->present()) {
+    if (segTS3* ts3Held = lx.TransactionStats.heldPresent()) {
         segTS3& ts3 = *ts3Held;
         c.on(ts3).required("TS301", ts3.TS301, severity::High);
         c.on(ts3).required("TS302", ts3.TS302, severity::High);

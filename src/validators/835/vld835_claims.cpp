@@ -109,7 +109,7 @@ bool vld835::fncValidateClaimPayment(segCLP& clp) {
     if (names.counted(0) == 0) c.raise(kRepeat, "NM1", "Missing Segment: Patient Name");
     names.raiseExceeded(c, clp, kRepeat, "NM1", 1);
 
-    if (segMIA* mia = clp.MedicareInpatAdjud.held(); mia && mia->present() && mia->MIA01.empty())
+    if (segMIA* mia = clp.MedicareInpatAdjud.heldPresent(); mia && mia->MIA01.empty())
         c.raise(*mia, kCodeHigh, "MIA01", kRequiredFieldMissing);
 
     fncCheckREFs(c, clp, clp.AdditionalIDs,

@@ -29,13 +29,13 @@ bool vld837Claim::fncValidateBillingProvider() {
         segHL& hl = currentBillingLevel();
         fncCheckHL(c, hl, kBillingLevel);
 
-        if (segPRV* prvHeld = hl.SegmentPRV.held(); prvHeld && prvHeld->present()) {
+        if (segPRV* prvHeld = hl.SegmentPRV.heldPresent()) {
             segPRV& prv = *prvHeld;
             fncCheckCode(c, prv, "PRV01", prv.PRV01, guide().prv01Codes(X12Version));
             fncCheckCode(c, prv, "PRV02", prv.PRV02, guide().prv02Codes(X12Version));
             fncCheckRequired(c, prv, "PRV03", prv.PRV03);
         }
-        if (segCUR* curHeld = hl.SegmentCUR.held(); curHeld && curHeld->present()) {
+        if (segCUR* curHeld = hl.SegmentCUR.heldPresent()) {
             segCUR& cur = *curHeld;
             fncCheckCode(c, cur, "CUR01", cur.CUR01, {"85"});
             fncCheckRequired(c, cur, "CUR02", cur.CUR02);

@@ -272,7 +272,7 @@ void checkPaperwork(Checks& c, segCLM& clm) {
 }
 
 void checkContract(Checks& c, segCLM& clm) {
-    if (segCN1* cn1Held = clm.SegmentCN1.held(); cn1Held && cn1Held->present()) {
+    if (segCN1* cn1Held = clm.SegmentCN1.heldPresent()) {
         segCN1& cn1 = *cn1Held;
         fncCheckCode(c, cn1, "CN101", cn1.CN101, kCN101, kCode);
     }
@@ -379,8 +379,8 @@ void checkLastAdmission(Checks& c, segCR6& cr6) {
 }
 
 void checkHomeHealthCertification(Checks& c, segCLM& clm) {
-    segCR6* cr6Held = clm.HomeHCCert.held();
-    if (!cr6Held || !cr6Held->present()) return;
+    segCR6* cr6Held = clm.HomeHCCert.heldPresent();
+    if (!cr6Held) return;
     segCR6& cr6 = *cr6Held;
     checkCertification(c, cr6);
     checkSurgery(c, cr6);
@@ -469,8 +469,8 @@ void checkQuantities(Checks& c, segCLM& clm) {
 }
 
 void checkPricing(Checks& c, segCLM& clm) {
-    segHCP* found = clm.PricingInfo.held();
-    if (!found || !found->present()) return;
+    segHCP* found = clm.PricingInfo.heldPresent();
+    if (!found) return;
     segHCP& hcp = *found;
     fncCheckCode(c, hcp, "HCP01", hcp.HCP01, kHCP01, kCode);
     fncCheckRequired(c, hcp, "HCP02", hcp.HCP02);

@@ -183,8 +183,8 @@ void checkNameREFs(Checks& c, segNM1& nm1, const NameRefRules& r) {
 // The patient's address and DMG, an absent one reported when required.
 void checkPatientDetails(Checks& c, segNM1& nm1, const Guide837& g, bool required) {
     checkAddress(c, nm1, required);
-    segDMG* dmg = nm1.DemographicInfo.held();
-    if (dmg && dmg->present()) checkDemographics(c, *dmg, g);
+    segDMG* dmg = nm1.DemographicInfo.heldPresent();
+    if (dmg) checkDemographics(c, *dmg, g);
     else if (required) c.raise(nm1, {2, 2, 1}, "DMG", kRequiredSegmentMissing);
 }
 
@@ -264,8 +264,8 @@ bool vld837Claim::fncValidateSubscriber() {
 
         checkLevelHL(c, hl, kSubscriberLevel, kChildLevelFound);
 
-        segSBR* sbr = hl.SegmentSBR.held();
-        if (sbr && sbr->present()) checkSBR(c, *sbr, g, subscriberIsPatient);
+        segSBR* sbr = hl.SegmentSBR.heldPresent();
+        if (sbr) checkSBR(c, *sbr, g, subscriberIsPatient);
         else c.raise(hl, {2, 2, 0}, "SBR", kRequiredSegmentMissing);
 
         if (g.subscriberPATChecked && std::as_const(hl).SegmentPAT->present()) checkPATDetails(c, *hl.SegmentPAT, PATDateRule::D8StrictFormat, true);
@@ -332,7 +332,7 @@ bool vld837Claim::fncValidatePatient() {
         // A patient level's own child levels are reported, never walked.
         checkLevelHL(c, hl, kPatientLevel, kChildLevelsFound);
 
-        if (segPAT* pat = hl.SegmentPAT.held(); pat && pat->present()) {
+        if (segPAT* pat = hl.SegmentPAT.heldPresent()) {
             fncCheckCode(c, *pat, "PAT01", pat->PAT01, g.pat01Codes, {true, {0, 2, 0}, {0, 0, 0}});
             checkPATDetails(c, *pat, g.patDates, g.pat07To09Used);
         } else {

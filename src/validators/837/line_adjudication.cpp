@@ -58,8 +58,8 @@ void checkSVD(Checks& c, segSVD& svd, const AdjudicationRows& g) {
 
 // The adjudication date: DTP*573 as a D8 date; an absent one is reported on the SVD.
 void checkAdjudicationDate(Checks& c, segSVD& svd, Grade badDate) {
-    segDTP* found = svd.DateTime.held();
-    if (!found || !found->present()) {
+    segDTP* found = svd.DateTime.heldPresent();
+    if (!found) {
         c.raise(svd, {2, 2, 1}, "DTP", kRequiredSegmentMissing);
         return;
     }

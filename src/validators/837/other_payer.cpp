@@ -262,12 +262,12 @@ void checkNameElements(Checks& c, segNM1& nm1, const NameKind& kind) {
 // The address, each segment only when present: none is required here.
 void checkNameAddress(Checks& c, segNM1& nm1, Address address) {
     if (address == Address::CityStateZip) return checkAddress(c, nm1, false);
-    if (segN3* n3Held = nm1.SegmentN3.held(); n3Held && n3Held->present()) {
+    if (segN3* n3Held = nm1.SegmentN3.heldPresent()) {
         segN3& n3 = *n3Held;
         fncCheckStreet(c, n3);
     }
-    segN4* n4Held = nm1.SegmentN4.held();
-    if (!n4Held || !n4Held->present()) return;
+    segN4* n4Held = nm1.SegmentN4.heldPresent();
+    if (!n4Held) return;
     segN4& n4 = *n4Held;
     fncCheckNotUsed(c, n4, "N405", n4.N405);
     fncCheckNotUsed(c, n4, "N406", n4.N406);

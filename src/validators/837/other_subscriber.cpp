@@ -158,8 +158,8 @@ void checkAmounts(Checks& c, segSBR_LOOP& sbr, std::span<const CountedKind> kind
 // The other subscriber's DMG: needed for a person; when there, the birth date
 // beside its format, the sex, and DMG04 to DMG06 unused.
 void checkDemographics(Checks& c, segSBR_LOOP& sbr, bool person, Grade badDate) {
-    segDMG* found = sbr.DemographicInfo.held();
-    if (!found || !found->present()) {
+    segDMG* found = sbr.DemographicInfo.heldPresent();
+    if (!found) {
         if (person) c.raise(sbr, {2, 2, 1}, "DMG", kRequiredSegmentMissing);
         return;
     }
@@ -172,8 +172,8 @@ void checkDemographics(Checks& c, segSBR_LOOP& sbr, bool person, Grade badDate) 
 }
 
 void checkOtherInsurance(Checks& c, segSBR_LOOP& sbr, const OtherSubscriberRows& g) {
-    segOI* found = sbr.SegmentOI.held();
-    if (!found || !found->present()) {
+    segOI* found = sbr.SegmentOI.heldPresent();
+    if (!found) {
         c.raise(sbr, {2, 2, 1}, "OI", kRequiredSegmentMissing);
         return;
     }
@@ -195,7 +195,7 @@ bool vld837Claim::fncValidateOtherSubscriber(segSBR_LOOP& prmSBR) {
     checkAmounts(c, prmSBR, g.amounts);
     checkDemographics(c, prmSBR, person, g.dmgBadDate);
     checkOtherInsurance(c, prmSBR, g);
-    if (segMIA* mia = prmSBR.MedicareInpatAdjud.held(); g.miaChecked && mia && mia->present())
+    if (segMIA* mia = prmSBR.MedicareInpatAdjud.heldPresent(); g.miaChecked && mia)
         fncCheckRequired(c, *mia, "MIA01", mia->MIA01);
     std::array<long, kMaxKinds> names{};
     for (segNM1& nm1 : prmSBR.IndividualOrgEntities) {
