@@ -379,6 +379,7 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
         rec.clear();
         SegmentReader::Piece piece;
         bool afterTrailer = false;  // the segment read last was the set's SE
+        int trailers = 0;           // the set's SEs
         while (ctx.reader.nextPiece(piece)) {
             const std::string_view text =
                 piece.cleaned ? std::string_view(piece.text) : buffer->arriving().substr(piece.offset, piece.length);
@@ -388,14 +389,17 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
                 break;
             }
             afterTrailer = id == "SE";
+            trailers += afterTrailer ? 1 : 0;
         }
         cut.to = ctx.reader.bytesRead();
         cut.ended = !rec.empty();
         // A set that a segment ends before its SE, or with something between
         // its SE and that segment, may read on past it in the parse of the
         // whole file (an IEA in its midst, with the set's segments after it):
-        // the sets do not stand apart, and the road goes on one thread.
-        if (cut.ended && !afterTrailer) throw SplitFailed{};
+        // the sets do not stand apart, and the road goes on one thread. So
+        // may a set with more than one SE: the one before its last may be
+        // taken out of order, and the set's loops then read on past the GE.
+        if ((cut.ended && !afterTrailer) || trailers > 1) throw SplitFailed{};
         // the group reads on as after the set's SE in the parse of the whole
         // file (an IEA there, ahead of the GE, is taken out of turn)
         ctx.betweenSets = afterTrailer;
