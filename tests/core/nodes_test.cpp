@@ -584,9 +584,8 @@ TEST(NodeStore, NodesKnowTheirKeysFromWhereTheyStand) {
                      s.type, s.record, s.relationship, s.severity, "", s.loop);
         }
     };
-    auto check = [&](const colRecordNodes& n, int count, long removedFrom = 0) {
+    auto check = [&](const colRecordNodes& n, int count) {
         for (int i = 1; i <= count; ++i) {
-            if (removedFrom && i >= removedFrom) break;
             const clsRecordNode& node = n.Item("NODE" + std::to_string(i));
             const Small& s = smalls[static_cast<size_t>(i) % smalls.size()];
             ASSERT_EQ(node.Key(), "NODE" + std::to_string(i));
