@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     row("whole road, 1 thread", mb, oneThread);
     row("node store teardown", mb, teardown);
     std::printf("whole road / byte scan: %.1fx the time (sets on %u threads)\n", scan > 0 ? road / scan : 0.0, threads);
-    std::printf("peak memory: %.0f MB, %.1fx the file\n", peak / 1e6, bytes ? peak / static_cast<double>(bytes) : 0.0);
+    std::printf("peak memory: %.1f MB, %.2fx the file\n", peak / 1e6, bytes ? peak / static_cast<double>(bytes) : 0.0);
     if (!existed) std::remove(path.c_str());
     return 0;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The value of one element of a segment: its bytes, as a std::string would
-// hold them, in 16 bytes. A value of up to 15 bytes (nearly every one) stands
-// in place; a longer one is kept on the heap. A segment holds one of these
-// for each element it models, most of them empty, so their size is most of
-// what a parsed segment costs.
+// hold them, in 12 bytes. A value of up to 11 bytes (nearly every one: codes,
+// amounts, dates) stands in place; a longer one is kept on the heap. A
+// segment holds one of these for each element it models, most of them empty,
+// so their size is most of what a parsed segment costs.
 //
 // Reads go through std::string_view (an ElementText converts to one, and to a
 // std::string where a caller takes one).
@@ -19,7 +19,7 @@ namespace velmora {
 
 class ElementText {
 public:
-    static constexpr size_t kInPlace = 15;
+    static constexpr size_t kInPlace = sizeof(char*) + 3;
     static constexpr size_t npos = std::string_view::npos;
 
     ElementText() noexcept { setInPlace(0); }
@@ -79,7 +79,7 @@ public:
     size_t size() const noexcept {
         if (!onHeap()) return kInPlace - static_cast<unsigned char>(b_[kInPlace]);
         uint32_t n;
-        std::memcpy(&n, b_ + sizeof(char*), sizeof n);
+        std::memcpy(&n, heapPtr() - sizeof n, sizeof n);
         return n;
     }
     size_t length() const noexcept { return size(); }
@@ -133,9 +133,10 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const ElementText& t) { return out << t.view(); }
 
 private:
-    // In place: the bytes, a NUL after them, and in the last byte 15 less the
-    // count (0, the NUL itself, for 15 bytes). On the heap: the pointer, the
-    // count, and kHeap in the last byte.
+    // In place: the bytes, a NUL after them, and in the last byte kInPlace
+    // less the count (0, the NUL itself, for kInPlace bytes). On the heap: the
+    // pointer to the bytes (the count stands before them, a NUL after), and
+    // kHeap in the last byte.
     static constexpr unsigned char kHeap = 0xFF;
     bool onHeap() const noexcept { return static_cast<unsigned char>(b_[kInPlace]) == kHeap; }
     char* heapPtr() const noexcept {
@@ -153,20 +154,20 @@ private:
             setInPlace(s.size());
             return;
         }
-        if (s.size() > UINT32_MAX) throw std::length_error("ElementText");
-        char* p = new char[s.size() + 1];
+        if (s.size() > UINT32_MAX - sizeof(uint32_t) - 1) throw std::length_error("ElementText");
+        const auto n = static_cast<uint32_t>(s.size());
+        char* p = new char[sizeof n + s.size() + 1] + sizeof n;
+        std::memcpy(p - sizeof n, &n, sizeof n);
         std::memcpy(p, s.data(), s.size());
         p[s.size()] = '\0';
-        const auto n = static_cast<uint32_t>(s.size());
         std::memcpy(b_, &p, sizeof p);
-        std::memcpy(b_ + sizeof p, &n, sizeof n);
         b_[kInPlace] = static_cast<char>(kHeap);
     }
     void release() noexcept {
-        if (onHeap()) delete[] heapPtr();
+        if (onHeap()) delete[] (heapPtr() - sizeof(uint32_t));
     }
-    char b_[16] = {};
+    char b_[kInPlace + 1] = {};
 };
-static_assert(sizeof(ElementText) == 16);
+static_assert(sizeof(void*) != 8 || sizeof(ElementText) == 12);
 
 }  // namespace velmora

@@ -4,23 +4,23 @@
 
 namespace velmora {
 
-void colRecordStrings::keepText(std::string Record, std::string RecordType, std::string& sKey) {
+void colRecordStrings::keepText(std::string_view Record, std::string RecordType, std::string& sKey) {
     if (Count() == 0 && (sKey.empty() || sKey == RecordType) && RecordType.size() <= UINT8_MAX &&
-        std::string_view(Record).starts_with(RecordType)) {
-        record_ = std::move(Record);
+        Record.starts_with(RecordType)) {
+        record_ = Record;
         typeLength_ = static_cast<uint8_t>(RecordType.size());
         keyedByType_ = !sKey.empty();
         inPlace_ = true;
         return;
     }
-    Add(std::move(Record), std::move(RecordType), sKey);
+    Add(std::string(Record), std::move(RecordType), sKey);
 }
 
 void colRecordStrings::share() const {
     if (!inPlace_) return;
     auto item = std::make_shared<KeyedText>();
     item->RecordType = std::string(typeInPlace());
-    item->Record = std::move(record_);
+    item->Record = record_.str();
     if (keyedByType_) item->key = item->RecordType;
     one() = std::move(item);
     record_.clear();
@@ -28,10 +28,9 @@ void colRecordStrings::share() const {
     inPlace_ = false;
 }
 
-const std::string& colRecordStrings::firstRecord() const {
-    static const std::string none;
+std::string_view colRecordStrings::firstRecord() const {
     if (inPlace_) return record_;
-    return Count() > 0 ? Item(1L).Record : none;
+    return Count() > 0 ? std::string_view(Item(1L).Record) : std::string_view();
 }
 
 clsRecordString& colRecordStrings::Add(std::string Record, std::string RecordType, std::string& sKey) {

@@ -9,6 +9,7 @@
 
 #include "core/byte_buffer.h"
 #include "core/collection.h"
+#include "core/element_text.h"
 
 namespace velmora {
 
@@ -39,10 +40,11 @@ public:
     // Adds the given object itself (shared, not copied).
     clsRecordString& AddWholeObject(pointer RecordString, std::string& sKey);
     // Adds as Add does, handing nothing back: a first text under no key or
-    // under its record type is kept in place, without a block of its own.
-    void keepText(std::string Record, std::string RecordType, std::string& sKey);
+    // under its record type is kept in place (a copy of Record), without a
+    // block of its own.
+    void keepText(std::string_view Record, std::string RecordType, std::string& sKey);
     // The record of the first text, without asking for its object; "" when none.
-    const std::string& firstRecord() const;
+    std::string_view firstRecord() const;
     // The item under a key (without regard to case), nullptr when not present.
     clsRecordString* Item(std::string_view key) const;
     // The item at a 1-based position; out of range raises error 9.
@@ -87,11 +89,11 @@ private:
     Collection<clsRecordString, pointer>& many();
     // Moves a text kept in place into its block.
     void share() const;
-    std::string_view typeInPlace() const { return std::string_view(record_).substr(0, typeLength_); }
+    std::string_view typeInPlace() const { return record_.view().substr(0, typeLength_); }
 
     // The text kept in place; its record type is the start of it (as a
     // segment's ID is of its text), typeLength_ bytes.
-    mutable std::string record_;
+    mutable ElementText record_;
     mutable uint8_t typeLength_ = 0;
     mutable bool inPlace_ = false;
     mutable bool keyedByType_ = false;  // the text in place stands under its record type

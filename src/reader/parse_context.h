@@ -241,6 +241,8 @@ public:
     bool betweenSets = false;
 
     std::string next() { return reader.fncGetNextSegment(); }
+    // The next segment into `into`, in the room it has.
+    void next(std::string& into) { reader.nextSegmentInto(into); }
     std::string segmentId(std::string_view text) const { return fncGetSegmentID(text, delims); }
     std::string field(std::string_view text, long element, long component = 0) const {
         return fncGetFieldValue(text, element, component, delims);

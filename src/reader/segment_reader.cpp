@@ -211,12 +211,24 @@ bool SegmentReader::nextPiece(Piece& piece) {
 }
 
 std::string SegmentReader::fncGetNextSegment() {
+    std::string text;
+    nextSegmentInto(text);
+    return text;
+}
+
+void SegmentReader::nextSegmentInto(std::string& into) {
     Piece p;
     last_ = std::string_view::npos;
-    if (!nextPiece(p)) return {};
-    if (p.cleaned) return std::move(p.text);
+    if (!nextPiece(p)) {
+        into.clear();
+        return;
+    }
+    if (p.cleaned) {
+        into = std::move(p.text);
+        return;
+    }
     last_ = p.offset;
-    return std::string(bytes() + p.offset, p.length);
+    into.assign(bytes() + p.offset, p.length);
 }
 
 std::string SegmentReader::peekSegmentId(std::string* code) const { return idAt(pos_, code); }

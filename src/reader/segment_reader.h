@@ -37,6 +37,8 @@ public:
     // The next segment text; empty at the end of the file or when the file
     // does not begin with an ISA.
     std::string fncGetNextSegment();
+    // The same, into `into` (in the room it has).
+    void nextSegmentInto(std::string& into);
     // The ID of the segment the next fncGetNextSegment gives, read without
     // taking it (empty at the end, or before the ISA has fixed the
     // delimiters). It reads only the ID's own bytes; given `code`, the first

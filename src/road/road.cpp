@@ -45,7 +45,7 @@ using SetHolders = std::vector<std::unique_ptr<FinishedSets>>;
 // `previous`, with nothing between them: the two may share a block of
 // nodes described ahead.
 bool followsInGroup(const segGS& group, const Segment* previous, const segST& set) {
-    const std::vector<OrderItem>& items = group.orderItems();
+    const std::span<const OrderItem> items = group.orderItems();
     const size_t n = items.size();
     return previous && n >= 2 && items[n - 1].child == &set && items[n - 2].child == previous;
 }

@@ -1,6 +1,7 @@
 #include "segments/segment.h"
 
 #include <algorithm>
+#include <bit>
 #include <array>
 #include <cctype>
 #include <mutex>
@@ -30,16 +31,15 @@ void Segment::setLoopKeys(const LoopKeyViews& k) {
     // same keys, and loops inside it hand down keys of their own in
     // between: the keys of the last few loops seen on this thread are
     // shared rather than copied.
-    thread_local std::shared_ptr<const LoopKeys> recent[4];
+    thread_local SharedLoopKeys recent[4];
     thread_local unsigned next = 0;
     for (const auto& r : recent)
         if (r && k == *r) {
             keys_ = r;
             return;
         }
-    keys_ = std::make_shared<const LoopKeys>(LoopKeys{std::string(k.tranSetIDCode), std::string(k.hierarchLevelCode),
-                                                      std::string(k.transmissionTypeCode), std::string(k.loopRecord1),
-                                                      std::string(k.loopRecord2), std::string(k.loopRecord3)});
+    keys_ = SharedLoopKeys(LoopKeys{k.tranSetIDCode, k.hierarchLevelCode, k.transmissionTypeCode, k.loopRecord1,
+                                    k.loopRecord2, k.loopRecord3});
     recent[next++ % std::size(recent)] = keys_;
 }
 
@@ -401,7 +401,7 @@ public:
     void joinRun(ParseContext& ctx, std::string& rec) {
         runTexts_ += rec;
         ++runLength_;
-        rec = ctx.next();
+        ctx.next(rec);
     }
     long fncRecordCount() const override { return Segment::fncRecordCount() + (runLength_ - 1); }
     bool fncGET_RECORD_STRINGS(colRecordStrings& data) override {
@@ -428,7 +428,7 @@ protected:
         if (kind_ == Kind::OutOfOrder)
             addFinding(level::Loop, etype::Syntax, severity::DataTypeHigh, id_, std::string(kSegmentOutOfOrder));
         else if (kind_ == Kind::Unidentified)
-            addUnidentifiedFinding(ownText());
+            addUnidentifiedFinding(std::string(ownText()));
         else if (kind_ == Kind::Repeated)
             addFinding(level::Loop, etype::Syntax, severity::High, id_, std::string(kRepeatCountExceeded));
     }
@@ -896,7 +896,7 @@ void Segment::parse(ParseContext& ctx, std::string& rec) {
             std::string key = type;
             textAt_ = ctx.reader.placeOf(rec);
             // the views end here: the text itself is kept
-            RecordStrings.keepText(std::move(rec), std::move(type), key);
+            RecordStrings.keepText(rec, std::move(type), key);
         }
         if (ctx.settings.ValidateSyntax == 1) {
             checkFields(ctx);
@@ -904,7 +904,7 @@ void Segment::parse(ParseContext& ctx, std::string& rec) {
         }
         afterRead(ctx);
         prcResetSegOrdArray();
-        rec = ctx.next();
+        ctx.next(rec);
     }
     parseChildren(ctx, rec);
     // a segment that opens no loop, or a loop that took its first segment itself
@@ -961,10 +961,9 @@ bool Segment::carriesMisplacedBody(ParseContext& ctx, const std::string& rec, co
     return true;
 }
 
-const std::string& Segment::ownText() const {
-    static const std::string none;
+std::string_view Segment::ownText() const {
     const long n = RecordStrings.Count();
-    if (n == 0) return none;
+    if (n == 0) return {};
     // the text read is kept under the segment ID, nearly always as the only one
     if (n > 1)
         if (const clsRecordString* r = RecordStrings.Item(SegmentID())) return r->Record;
@@ -1064,7 +1063,7 @@ void Segment::releaseChildren() {
     foreign_.reset();
     // the room of both lists too: a released object (a transaction set
     // finished ahead) may wait a long while, and holds only its own segment
-    std::vector<OrderItem>().swap(order_);
+    order_.clear();
     slots_ = nullptr;
 }
 
@@ -1128,7 +1127,7 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
 
 bool Segment::fncGET_RECORD_STRINGS(colRecordStrings& data) {
     bool ok = true;
-    if (present()) data.Add(ownText(), std::string(SegmentID()));
+    if (present()) data.Add(std::string(ownText()), std::string(SegmentID()));
     forEachSlot([&](ChildSlot& s, const SlotOps& o) { ok = o.gather(s, data) && ok; });
     return gatherForeign(data) && ok;
 }
@@ -1146,7 +1145,7 @@ void Segment::prcSetRecordStrings() {
     if (!delims_.known()) delims_ = Delimiters{'*', ':', '~'};
     // The elements as read, so that positions the class does not model stay.
     std::vector<std::string> elems;
-    const std::string was = ownText();
+    const std::string was(ownText());
     if (!was.empty()) {
         RecordView r;
         r.split(was, delims_);
@@ -1187,10 +1186,7 @@ void Segment::prcResetSegOrdArray() {
 void Segment::prcAddSegOrdArrayItem(std::string_view prmID, uint32_t prmIndex, Segment* child, bool beside) {
     // the blank first item (also for a loop that never read its own segment),
     // with room for the few children most loops hold
-    if (order_.empty()) {
-        order_.reserve(4);
-        order_.push_back(OrderItem{});
-    }
+    if (order_.empty()) order_.push_back(OrderItem{});
     OrderItem item{child, prmIndex, {}, beside};
     const std::string id = fncPadLeft(prmID, 3, ' ');
     if (id.size() == 3) id.copy(item.id, 3);  // a longer one is its child's ID, read from it
@@ -1207,9 +1203,20 @@ std::string OrderItem::text() const {
     return t;
 }
 
-const std::vector<OrderItem>& Segment::orderItems() const {
-    static const std::vector<OrderItem> blank(1);
-    return order_.empty() && orderReset_ ? blank : order_;
+std::span<const OrderItem> Segment::orderItems() const {
+    static const OrderItem blank[1]{};
+    return order_.empty() && orderReset_ ? std::span<const OrderItem>(blank) : std::span<const OrderItem>(order_);
+}
+
+void OrderList::push_back(const OrderItem& item) {
+    // full at no items, and at four or more that are a power of two
+    if (n_ == 0 || (n_ >= 4 && std::has_single_bit(n_))) {
+        if (n_ == UINT32_MAX) throw std::length_error("OrderList");
+        auto* more = new OrderItem[n_ == 0 ? 4 : size_t{n_} * 2];
+        std::copy(items_, items_ + n_, more);
+        delete[] std::exchange(items_, more);
+    }
+    items_[n_++] = item;
 }
 
 StringArray Segment::SegmentOrderArray() const {

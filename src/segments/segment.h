@@ -9,6 +9,7 @@
 // loop additionally declares its child slots and a table of ChildRule<D>.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
 #include <memory>
 #include <optional>
@@ -96,6 +97,39 @@ struct OrderItem {
 };
 static_assert(sizeof(void*) != 8 || sizeof(OrderItem) == 16);
 
+// The items of an order array, as a vector holds them, in a pointer and a
+// count: the room grows by doubling from four, so the count says the room.
+class OrderList {
+public:
+    OrderList() = default;
+    ~OrderList() { delete[] items_; }
+    OrderList(const OrderList&) = delete;
+    OrderList& operator=(const OrderList&) = delete;
+
+    size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    OrderItem* begin() const { return items_; }
+    OrderItem* end() const { return items_ + n_; }
+    OrderItem& back() const { return items_[n_ - 1]; }
+    OrderItem& operator[](size_t i) const { return items_[i]; }
+    // Drops the items pred holds for, keeping the order of the rest.
+    template <class Pred>
+    void eraseIf(Pred pred) {
+        n_ = static_cast<uint32_t>(std::remove_if(begin(), end(), pred) - begin());
+    }
+    operator std::span<const OrderItem>() const { return {items_, n_}; }
+    void push_back(const OrderItem& item);
+    // Empties the list, and gives back its room.
+    void clear() {
+        delete[] std::exchange(items_, nullptr);
+        n_ = 0;
+    }
+
+private:
+    OrderItem* items_ = nullptr;
+    uint32_t n_ = 0;
+};
+
 // A detail row under a segment's own node. Its record text is the label, the
 // element separator, the text and the terminator, its description the label,
 // two blanks and the text; a row of another shape gives its record text,
@@ -144,6 +178,32 @@ struct LoopKeys {
     ElementText tranSetIDCode, hierarchLevelCode, transmissionTypeCode, loopRecord1, loopRecord2, loopRecord3;
     bool operator==(const LoopKeys&) const = default;
 };
+// One copy of loop keys, shared by the segments handed them (on any thread).
+class SharedLoopKeys {
+public:
+    SharedLoopKeys() = default;
+    explicit SharedLoopKeys(LoopKeys keys) : held_(new Held{std::move(keys)}) {}
+    SharedLoopKeys(const SharedLoopKeys& o) noexcept : held_(o.held_) {
+        if (held_) held_->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    SharedLoopKeys& operator=(SharedLoopKeys o) noexcept {
+        std::swap(held_, o.held_);
+        return *this;
+    }
+    ~SharedLoopKeys() {
+        if (held_ && held_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete held_;
+    }
+    explicit operator bool() const { return held_ != nullptr; }
+    const LoopKeys& operator*() const { return held_->keys; }
+    void reset() { *this = SharedLoopKeys(); }
+
+private:
+    struct Held {
+        LoopKeys keys;
+        std::atomic<uint32_t> refs{1};
+    };
+    Held* held_ = nullptr;
+};
 // The same keys, read where they stand.
 struct LoopKeyViews {
     std::string_view tranSetIDCode, hierarchLevelCode, transmissionTypeCode, loopRecord1, loopRecord2, loopRecord3;
@@ -166,6 +226,13 @@ public:
     Segment& operator=(const Segment&) = delete;
 
     ElementText LoopID;
+
+private:
+    // (here, where they fill the room LoopID leaves before the next word)
+    Delimiters delims_;
+    bool orderReset_ = false;  // reset, and read as the blank item while order_ is empty
+
+public:
     colRecordStrings RecordStrings;
     colHIPAAErrors HIPAAErrors;
 
@@ -253,7 +320,7 @@ public:
     void prcSetRecordStrings();
 
     // The segment text this object read ("" when none).
-    const std::string& ownText() const;
+    std::string_view ownText() const;
     bool present() const { return RecordStrings.Count() > 0; }
 
     void prcResetSegOrdArray();
@@ -261,7 +328,7 @@ public:
     // with its index when it repeats (0: none).
     void prcAddSegOrdArrayItem(std::string_view prmID, uint32_t prmIndex, Segment* child, bool beside = false);
     StringArray SegmentOrderArray() const;
-    const std::vector<OrderItem>& orderItems() const;
+    std::span<const OrderItem> orderItems() const;
 
     const Delimiters& delimiters() const { return delims_; }
 
@@ -608,18 +675,19 @@ protected:
 
     // The order array. After a reset it reads as one blank item, which is
     // stored only once a child is added, so a segment without children
-    // allocates nothing for it.
-    std::vector<OrderItem> order_;
-    const SlotTable* slots_ = nullptr;  // none: no child slots
-    std::shared_ptr<const LoopKeys> keys_;  // none: every key empty
-    std::unique_ptr<std::vector<std::unique_ptr<Segment>>> foreign_;  // segments no loop took, in file order
-    Delimiters delims_;
-    bool orderReset_ = false;  // reset, and read as the blank item while order_ is empty
+    // allocates nothing for it. (The members after it may stand in the
+    // room its count leaves before the next word.)
+    [[no_unique_address]] OrderList order_;
     int elementsRead_ = 0;  // the elements of the segment as read from the file
     size_t textAt_ = std::string_view::npos;  // where the file holds the text read, if it holds it as read
+    const SlotTable* slots_ = nullptr;  // none: no child slots
+    SharedLoopKeys keys_;  // none: every key empty
+    std::unique_ptr<std::vector<std::unique_ptr<Segment>>> foreign_;  // segments no loop took, in file order
 
     template <class D> friend class SegmentOf;
 };
+// (a segment's base is what every parsed segment costs beside its elements)
+static_assert(sizeof(void*) != 8 || sizeof(Segment) == 104);
 
 // --- child slots --------------------------------------------------------------
 
@@ -1015,7 +1083,7 @@ struct WithLoopID {
 // A setup made for one child hands its texts over; one kept for several copies them.
 struct WithLoopKeys {
     std::string loopId;
-    std::string tranSetIDCode{}, hierarchLevelCode{}, transmissionTypeCode{}, loopRecord1{}, loopRecord2{},
+    ElementText tranSetIDCode{}, hierarchLevelCode{}, transmissionTypeCode{}, loopRecord1{}, loopRecord2{},
         loopRecord3{};
     void operator()(Segment& s) const& {
         s.LoopID = loopId;

@@ -199,7 +199,7 @@ TEST(RecordStrings, TextKeptInPlace) {
     ASSERT_NE(apart.Item("lq"), nullptr);
     EXPECT_EQ(apart.Item("lq")->RecordType, "LQ");
     EXPECT_EQ(apart.Item("SV1"), nullptr);
-    static_assert(sizeof(void*) != 8 || sizeof(colRecordStrings) == 48);
+    static_assert(sizeof(void*) != 8 || sizeof(colRecordStrings) == 24);
 }
 
 TEST(Findings, WordsOfTheCodes) {

@@ -1,4 +1,4 @@
-// An element's value holds its bytes exactly, in place up to 15 and on the
+// An element's value holds its bytes exactly, in place up to 11 and on the
 // heap beyond, through every copy, move and assignment (including one from
 // its own bytes), and reads as a string would.
 #include <gtest/gtest.h>
@@ -25,8 +25,8 @@ void expectHolds(const ElementText& t, const std::string& want) {
 
 TEST(ElementText, HoldsEveryLengthThroughCopiesMovesAndAssignments) {
     const std::string withNul("A\0B", 3);
-    for (const std::string& s : {std::string(), std::string("7"), std::string(14, 'x'), std::string(15, 'y'),
-                                  std::string(16, 'z'), std::string(300, 'w'), withNul}) {
+    for (const std::string& s : {std::string(), std::string("7"), std::string(10, 'x'), std::string(11, 'y'),
+                                  std::string(12, 'z'), std::string(300, 'w'), std::string(300, '\0'), withNul}) {
         SCOPED_TRACE(s.size());
         ElementText t(s);
         expectHolds(t, s);
@@ -61,7 +61,8 @@ TEST(ElementText, HoldsEveryLengthThroughCopiesMovesAndAssignments) {
         self.clear();
         expectHolds(self, "");
     }
-    EXPECT_EQ(sizeof(ElementText), 16u);
+    EXPECT_EQ(sizeof(ElementText), 12u);
+    EXPECT_EQ(ElementText::kInPlace, 11u);
 }
 
 TEST(ElementText, ReadsAsAString) {

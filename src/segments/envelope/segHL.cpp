@@ -269,7 +269,7 @@ void segHL::prcAddParentHLNotFoundError() {
 void segHL::prcRemoveChildHL(long p) {
     const long before = HierarchicalLevels.Count();
     segHL* gone = &HierarchicalLevels.Item(p);
-    std::erase_if(order_, [&](const OrderItem& i) { return i.child == gone; });
+    order_.eraseIf([&](const OrderItem& i) { return i.child == gone; });
     HierarchicalLevels.Remove(p);
     if (p < before) {
         for (auto& item : order_) {

@@ -51,7 +51,7 @@ void fncOpenEnvelopeLoops(ParseContext& ctx) {
 
 bool segISA::fncGET_RECORD_STRINGS(colRecordStrings& data) {
     bool ok = true;
-    if (present()) data.Add(ownText(), "ISA");
+    if (present()) data.Add(std::string(ownText()), "ISA");
     ok = FunctionalGroups.gather(data) && ok;
     ok = SegmentIEA.gather(data) && ok;
     return ok;

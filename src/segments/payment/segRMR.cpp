@@ -18,7 +18,7 @@ const ChildRule<segRMR> segRMR::kChildren[] = {
     {"IT1", &underOrganization,
      [](segRMR& r, ParseContext& ctx, std::string& rec) {
          const std::string loopId = fncAddSubLoopID(r.LoopID, 10);
-         const std::string rmrText = r.ownText();
+         const std::string rmrText(r.ownText());
          r.takeOne(r.BaselineItemData, ctx, rec, [&](segIT1& it1) {
              it1.LoopID = loopId;
              it1.prcSET_LOOPKEY(r.lkeyTranSetIDCode(), r.lkeyEntityIDCode, rmrText);

@@ -97,7 +97,7 @@ std::string rebuilt(const std::string& text, Change&& change) {
     Leaf<T> leaf(text);
     change(leaf.seg);
     leaf.seg.prcSetRecordStrings();
-    return leaf.seg.RecordStrings.Count() ? leaf.seg.ownText() : std::string("<none>");
+    return leaf.seg.RecordStrings.Count() ? std::string(leaf.seg.ownText()) : std::string("<none>");
 }
 
 }  // namespace velmora::test

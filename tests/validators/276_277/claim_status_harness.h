@@ -36,7 +36,7 @@ inline std::ostream& operator<<(std::ostream& os, const Found& f) {
 inline void carriers(const Segment& s, const clsHIPAAError* e, std::string& out) {
     for (long i = 1; i <= s.HIPAAErrors.Count(); ++i)
         if (s.HIPAAErrors.pointerAt(i).get() == e) {
-            std::string text = s.present() ? s.ownText() : "(absent " + std::string(s.SegmentID()) + ")";
+            std::string text = s.present() ? std::string(s.ownText()) : "(absent " + std::string(s.SegmentID()) + ")";
             if (!text.empty() && text.back() == '~') text.pop_back();
             out += (out.empty() ? "" : " + ") + text;
             break;

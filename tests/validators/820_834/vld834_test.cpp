@@ -99,7 +99,7 @@ void collect(Segment& s, std::vector<Segment*>& out) {
 }
 
 std::string textOf(const Segment& s) {
-    std::string t = s.ownText();
+    std::string t(s.ownText());
     if (!t.empty() && t.back() == '~') t.pop_back();
     return t;
 }

@@ -49,7 +49,7 @@ struct Validated {
 };
 
 std::string label(const Segment& s) {
-    std::string t = s.ownText();
+    std::string t(s.ownText());
     while (!t.empty() && (t.back() == '~' || t.back() == '\n' || t.back() == '\r')) t.pop_back();
     return t.empty() ? "(absent " + std::string(s.SegmentID()) + ")" : t;
 }

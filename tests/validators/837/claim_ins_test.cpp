@@ -107,7 +107,7 @@ ClaimRun runClaim(const std::string& text) {
                     ++run.outsideFindings;
                     continue;
                 }
-                run.claim.push_back({e->ErrDescription, e->ErrSource, holder ? holder->ownText() : "?", e->ErrLevel,
+                run.claim.push_back({e->ErrDescription, e->ErrSource, holder ? std::string(holder->ownText()) : "?", e->ErrLevel,
                                      e->ErrType, e->ErrSeverity});
             }
         }

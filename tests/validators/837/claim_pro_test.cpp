@@ -92,7 +92,7 @@ ClaimLoopRun runClaimLoops(segST& st) {
             for (long i = 1; i <= s->HIPAAErrors.Count(); ++i)
                 if (s->HIPAAErrors.pointerAt(i) == e) {
                     if (own.count(s) && !subLoops.count(s))
-                        out.events.push_back({e->ErrDescription, e->ErrSource, s->ownText(), e->ErrLevel, e->ErrType,
+                        out.events.push_back({e->ErrDescription, e->ErrSource, std::string(s->ownText()), e->ErrLevel, e->ErrType,
                                               e->ErrSeverity});
                     return;
                 }

@@ -520,7 +520,7 @@ SampleNames namesOfSample(const char* path) {
                 std::vector<Segment*> segments;
                 collectSegments(nm1, segments);
                 for (Segment* s : segments) {
-                    std::string text = s->ownText();
+                    std::string text(s->ownText());
                     while (!text.empty() && (text.back() == '~' || text.back() == '\n' || text.back() == '\r')) text.pop_back();
                     for (long i = 1; i <= s->HIPAAErrors.Count(); ++i) {
                         const clsHIPAAError& e = *s->HIPAAErrors.pointerAt(i);

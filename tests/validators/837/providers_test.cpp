@@ -92,7 +92,7 @@ std::string holderOf(segST& st, const std::shared_ptr<clsHIPAAError>& e) {
     collectSegments(st, segments);
     for (Segment* s : segments)
         for (long i = 1; i <= s->HIPAAErrors.Count(); ++i)
-            if (s->HIPAAErrors.pointerAt(i) == e) return s->ownText();
+            if (s->HIPAAErrors.pointerAt(i) == e) return std::string(s->ownText());
     return "?";
 }
 
