@@ -23,7 +23,8 @@ void colRecordStrings::share() const {
     item->Record = record_.str();
     if (keyedByType_) item->key = item->RecordType;
     one() = std::move(item);
-    record_.clear();
+    // (the bytes stay until another text is kept in place, so that a text
+    // read from here a moment ago stays readable)
     typeLength_ = 0;
     inPlace_ = false;
 }

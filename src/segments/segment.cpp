@@ -1,8 +1,8 @@
 #include "segments/segment.h"
 
 #include <algorithm>
-#include <bit>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <mutex>
 #include <unordered_map>

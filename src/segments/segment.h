@@ -108,10 +108,14 @@ public:
 
     size_t size() const { return n_; }
     bool empty() const { return n_ == 0; }
-    OrderItem* begin() const { return items_; }
-    OrderItem* end() const { return items_ + n_; }
-    OrderItem& back() const { return items_[n_ - 1]; }
-    OrderItem& operator[](size_t i) const { return items_[i]; }
+    OrderItem* begin() { return items_; }
+    OrderItem* end() { return items_ + n_; }
+    const OrderItem* begin() const { return items_; }
+    const OrderItem* end() const { return items_ + n_; }
+    OrderItem& back() { return items_[n_ - 1]; }
+    const OrderItem& back() const { return items_[n_ - 1]; }
+    OrderItem& operator[](size_t i) { return items_[i]; }
+    const OrderItem& operator[](size_t i) const { return items_[i]; }
     // Drops the items pred holds for, keeping the order of the rest.
     template <class Pred>
     void eraseIf(Pred pred) {

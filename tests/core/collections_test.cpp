@@ -156,12 +156,14 @@ TEST(RecordStrings, TextKeptInPlace) {
         EXPECT_EQ(key, c.key);
         EXPECT_EQ(rs.Count(), 1);
         EXPECT_EQ(rs.firstRecord(), "SV1*HC:99213*40~");
+        const std::string_view readBefore = rs.firstRecord();  // stays readable once the text is handed out
         EXPECT_EQ(rs.Item("sv1") != nullptr, c.keptUnderType);
         EXPECT_EQ(rs.Item("OTHER") != nullptr, std::string(c.key) == "OTHER");
         EXPECT_EQ(rs.Item("SV"), nullptr);
 
         const auto shared = rs.pointerAt(1);
         EXPECT_EQ(shared->Record, "SV1*HC:99213*40~");
+        EXPECT_EQ(readBefore, "SV1*HC:99213*40~");
         EXPECT_EQ(shared->RecordType, "SV1");
         EXPECT_EQ(&rs.Item(1L), shared.get());
         shared->Record = "SV1*HC:99214*40~";  // the object handed out is the one held
