@@ -18,8 +18,12 @@ FileFill::~FileFill() {
 void FileFill::run() {
     size_t at = 0;
     bool cut = false;
+    // the first pieces are small, so that the work on the file starts at
+    // once; they double up to the piece asked for
+    size_t step = std::min(piece_, kFirstPiece);
     while (at < size_ && !stop_) {
-        const size_t n = std::min(piece_, size_ - at);
+        const size_t n = std::min(step, size_ - at);
+        step = std::min(step * 2, piece_);
         in_->read(to_ + at, static_cast<std::streamsize>(n));
         const auto got = static_cast<size_t>(std::max<std::streamsize>(in_->gcount(), 0));
         at += got;

@@ -15,8 +15,10 @@ namespace velmora {
 // them in, a piece at a time, while the reader works on what is there.
 class FileFill {
 public:
-    // Reads `in` from its start into to[0, size), `piece` bytes at a time.
+    // Reads `in` from its start into to[0, size), `piece` bytes at a time
+    // (the first pieces fewer).
     static constexpr size_t kPiece = size_t(1) << 20;
+    static constexpr size_t kFirstPiece = size_t(64) << 10;
     FileFill(std::unique_ptr<std::istream> in, char* to, size_t size, size_t piece = kPiece);
     ~FileFill();  // stops the reading and waits for it
     FileFill(const FileFill&) = delete;

@@ -145,9 +145,9 @@ bool SegmentReader::nextPiece(Piece& piece) {
     if (ISACharCount >= 0 && !(ISACharCount >= 106 && T != 0)) {
         if (ISACharCount == 0 && pos_ == 0) {
             // what stands before the ISA is passed over, and kept for a save
-            size_t there = readyTo(kProgressStep);
+            size_t there = readyTo(kHeadBytes);
             while ((lead_ = fncLeadLength(std::string_view(bytes(), there))) == there && there < end_)
-                there = readyTo(there + kProgressStep);
+                there = readyTo(there + kHeadBytes);
             pos_ = lead_;
         }
         piece.text = readIsa();
@@ -159,14 +159,15 @@ bool SegmentReader::nextPiece(Piece& piece) {
         return !piece.text.empty();
     }
     ISACharCount = -1;
-    // the bytes there, as far as the next terminator (a file may still be arriving)
-    size_t n = readyTo(pos_ + kProgressStep);
+    // the bytes there, as far as the next terminator: a file still arriving
+    // is waited for only where the bytes there hold none
+    size_t n = readyTo(pos_ + 1);
     if (pos_ >= n) return false;
     const void* hit = nullptr;
     for (size_t from = pos_; T != 0;) {
         hit = std::memchr(bytes() + from, T, n - from);
         if (hit || n >= end_) break;
-        const size_t more = readyTo(n + kProgressStep);
+        const size_t more = readyTo(n + 1);
         if (more <= n) break;  // the reading was cut short
         from = std::exchange(n, more);
     }

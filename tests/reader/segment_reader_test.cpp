@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <sstream>
+#include <streambuf>
 
 #include "core/errors.h"
 #include "core/file_fill.h"
@@ -239,6 +244,74 @@ TEST(SegmentReader, AFileCutShortWhileArrivingIsNotRead) {
     ParseContext whole(quiet);
     whole.reader.preload(fncLoadFile(fixture("basic.x12"), 0));
     EXPECT_NE(fncReadFile(whole, fixture("basic.x12")), nullptr);
+}
+
+namespace {
+// A stream of a text whose bytes from `gate` on come only once released (or
+// after a few seconds, noted as a time out): a disk that is slow past there.
+class GatedText : public std::streambuf {
+public:
+    GatedText(std::string text, size_t gate) : text_(std::move(text)), gate_(gate) {
+        char* b = text_.data();
+        setg(b, b, b + gate_);
+    }
+    void release() {
+        const std::lock_guard<std::mutex> held(lock_);
+        released_ = true;
+        open_.notify_all();
+    }
+    bool timedOut() const { return timedOut_; }
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        if (egptr() == text_.data() + text_.size()) return traits_type::eof();
+        std::unique_lock<std::mutex> held(lock_);
+        if (!open_.wait_for(held, std::chrono::seconds(3), [&] { return released_; })) timedOut_ = true;
+        setg(text_.data(), text_.data() + gate_, text_.data() + text_.size());
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::string text_;
+    size_t gate_;
+    std::mutex lock_;
+    std::condition_variable open_;
+    bool released_ = false;
+    bool timedOut_ = false;
+};
+}  // namespace
+
+// A large file is worked on from its first bytes: the segments in the first
+// piece read are handed out while the rest has not come yet, not once a
+// whole MiB ahead of them is there.
+TEST(SegmentReader, SegmentsComeBeforeTheRestOfALargeFile) {
+    std::string text = std::string(kIsa) + "GS*HC*A*B*20070315*1230*1*X*004010X098A1~ST*837*0001~";
+    while (text.size() < (size_t{3} << 20)) text += "NTE*ADD*" + std::string(40, 'x') + "~";
+    text += "SE*3*0001~GE*1*1~IEA*1*000000905~";
+    auto gated = std::make_unique<GatedText>(text, FileFill::kFirstPiece);
+    GatedText& gate = *gated;
+    auto in = std::make_unique<std::istream>(gated.get());
+    auto file = std::make_shared<ByteBuffer>();
+    file->size = text.size();
+    file->bytes.reset(new char[file->size + 1]);
+    file->fill = std::make_unique<FileFill>(std::move(in), file->bytes.get(), file->size);
+
+    Delimiters d;
+    SegmentReader r(d);
+    r.preload(file);
+    ASSERT_TRUE(r.prcOpenFile("arriving.x12"));
+    EXPECT_EQ(r.fncGetNextSegment().substr(0, 4), "ISA*");
+    EXPECT_EQ(r.fncGetNextSegment().substr(0, 3), "GS*");
+    EXPECT_EQ(r.fncGetNextSegment(), "ST*837*0001~");
+    EXPECT_EQ(r.fncGetNextSegment().substr(0, 8), "NTE*ADD*");
+    EXPECT_FALSE(gate.timedOut()) << "the reader waited for bytes past the first piece";
+    gate.release();
+    long segments = 4;
+    while (!r.fncGetNextSegment().empty()) ++segments;
+    EXPECT_GT(segments, 60000);
+    r.prcCloseFile();
+    file.reset();  // the reading ends before the stream goes
 }
 
 // A segment longer than a span of the list holds (8 MB) is read whole, as a
