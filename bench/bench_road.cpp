@@ -117,6 +117,20 @@ int main(int argc, char** argv) {
         bytes = buf.size();
     });
     const double mb = static_cast<double>(bytes) / 1e6;
+    // The same scan into a buffer already written once, so that it costs no
+    // page the first time: the plain scan above reads into memory the heap
+    // happens to have (a 10 MB file's buffer) or into a fresh mapping (a
+    // file of 50 MB or more), and this one is the same at every size.
+    size_t warmTerms = 0;
+    double warmScan = 0;
+    {
+        std::string buf(bytes, '\0');
+        warmScan = seconds([&] {
+            std::ifstream in(path, std::ios::binary);
+            in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
+            for (char c : buf) warmTerms += (c == '~');
+        });
+    }
 
     long records = 0;
     const double reader = seconds([&] {
@@ -142,6 +156,7 @@ int main(int argc, char** argv) {
     std::printf("%s, %.1f MB, %zu terminators, %ld segments read, %ld parsed, %ld nodes\n", kindName(kind), mb, terms,
                 records, segments, nodeCount);
     row("byte scan", mb, scan);
+    row("byte scan, warm buffer", mb, warmScan);
     row("reader", mb, reader);
     row("parse with checks", mb, parse);
     row("validation", mb, validate);
@@ -151,6 +166,7 @@ int main(int argc, char** argv) {
     row("whole road, 1 thread", mb, oneThread);
     row("node store teardown", mb, teardown);
     std::printf("whole road / byte scan: %.1fx the time (sets on %u threads)\n", scan > 0 ? road / scan : 0.0, threads);
+    std::printf("whole road / byte scan into a warm buffer: %.1fx the time\n", warmScan > 0 ? road / warmScan : 0.0);
     std::printf("peak memory: %.1f MB, %.2fx the file\n", peak / 1e6, bytes ? peak / static_cast<double>(bytes) : 0.0);
     if (!existed) std::remove(path.c_str());
     return 0;
