@@ -31,6 +31,15 @@ inline bool sameText(std::string_view a, std::string_view b) noexcept {
         if (a[i] != b[i]) return false;
     return true;
 }
+// The same against an ID of a table kept as a C string: compared as it is
+// walked, without measuring it first.
+inline bool sameText(std::string_view a, const char* b) noexcept {
+    for (const char c : a) {
+        if (*b == '\0' || *b != c) return false;
+        ++b;
+    }
+    return *b == '\0';
+}
 inline bool textBefore(std::string_view a, std::string_view b) noexcept {
     const size_t n = a.size() < b.size() ? a.size() : b.size();
     for (size_t i = 0; i < n; ++i)

@@ -641,7 +641,7 @@ protected:
     static bool takeByKind(Self& self, ParseContext& ctx, std::string& rec, std::string_view id, const Kinds& kinds,
                            Admits&& admits) {
         for (const auto& k : kinds) {
-            if (id != k.id) continue;
+            if (!sameText(id, k.id)) continue;
             if (!k.take || !admits(k)) return false;
             if (!ctx.probing) k.take(self, ctx, rec);
             return true;
@@ -862,9 +862,9 @@ private:
 // One modelled element: its code, the property, and its check (type "" for none).
 template <class D>
 struct Element {
-    const char* name;
+    std::string_view name;
     ElementText D::*member;
-    const char* type;
+    std::string_view type;
     int min;
     int max;
 };
@@ -892,7 +892,7 @@ struct ChildRule {
 // Whether a rule table has a rule for the ID, in whatever context.
 template <class D>
 bool hasRuleFor(std::span<const ChildRule<D>> rules, std::string_view id) {
-    return std::any_of(rules.begin(), rules.end(), [&](const ChildRule<D>& r) { return id == r.id; });
+    return std::any_of(rules.begin(), rules.end(), [&](const ChildRule<D>& r) { return sameText(id, r.id); });
 }
 
 // The element number that a code like "NM109" or "CLM10" names.
@@ -983,7 +983,7 @@ protected:
         const ElementPlace* at = elementPlaces().data();
         for (const auto& e : D::kElements) {
             compositesBefore((at++)->number);
-            if (e.type && *e.type)
+            if (!e.type.empty())
                 checkElementInto(HIPAAErrors, self.*e.member, e.name, e.type, e.min, D::elementMax(e, ctx));
         }
         compositesBefore(INT_MAX);
@@ -1020,7 +1020,7 @@ protected:
     bool takeByRules(ParseContext& ctx, std::string& rec, std::string_view id, std::span<const ChildRule<D>> rules) {
         D& self = static_cast<D&>(*this);
         for (const auto& r : rules)
-            if (id == r.id && (!r.when || r.when(self))) {
+            if (sameText(id, r.id) && (!r.when || r.when(self))) {
                 if (!ctx.probing) r.take(self, ctx, rec);
                 return true;
             }

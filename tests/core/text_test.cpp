@@ -116,3 +116,16 @@ TEST(Text, LeadingNumber) {
     };
     for (const auto& c : cases) EXPECT_EQ(leadingNumber(c.text), c.value) << c.text;
 }
+
+// An ID compared with a table's C string is the same whole text, neither a
+// prefix of the other, and a NUL in the text ends nothing early.
+TEST(Text, SameTextAgainstATableId) {
+    struct Case { std::string_view text; const char* id; bool same; } cases[] = {
+        {"NM1", "NM1", true}, {"NM", "NM1", false}, {"NM1", "NM", false}, {"", "", true},
+        {"", "N", false},     {"N", "", false},     {"NM2", "NM1", false}, {std::string_view("N\0", 2), "N", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sameText(c.text, c.id), c.same) << c.text << " / " << c.id;
+        EXPECT_EQ(sameText(c.text, std::string_view(c.id)), c.same);  // as the library's compare has it
+    }
+}

@@ -323,8 +323,8 @@ bool segNM1::declines(ParseContext& ctx, const std::string& rec) {
     // only in a loop the branches know: elsewhere nothing is out of place
     bool knownLoop = false, inThisLoop = false, elsewhere = false;
     for (const auto& b : kBranches) {
-        if (set != b.set) continue;
-        const bool here = loop == b.loopKey;
+        if (!sameText(set, b.set)) continue;
+        const bool here = sameText(loop, b.loopKey);
         knownLoop = knownLoop || here;
         if (idListed(b.codes, code)) (here ? inThisLoop : elsewhere) = true;
     }
@@ -489,7 +489,7 @@ bool segNM1::fncGET_RECORD_STRINGS(colRecordStrings& data) {
             continue;
         }
         for (const auto& k : kChildKinds)
-            if (id == k.id) {
+            if (sameText(id, k.id)) {
                 const SlotRef r = k.slot(*this);
                 ok = r.ops->gather(*r.slot, data) && ok;
             }

@@ -5,6 +5,7 @@
 // Which of them a loop takes, and which letter it adds to its loop ID,
 // follow from the loop keys the parent hands over and from NM101.
 #include <span>
+#include <string_view>
 
 #include "segments/collections.h"
 #include "segments/common/segAMT.h"
@@ -74,14 +75,14 @@ public:
     // enclosing segments) and which codes NM101 may hold; the letter it adds
     // to the loop ID and the segment IDs it takes, in test order.
     struct Branch {
-        const char* set;       // "270" ... "835", or "837I", "837D", "837P" by guide
-        const char* level;     // lkeyHierarchLevelCode(), blank-separated codes; "" the empty code
-        const char* records;   // segment IDs of lkeyLoopRecord1()..3: "-" an empty record, "*" not looked at
-        const char* codes;     // NM101, blank-separated
+        std::string_view set;      // "270" ... "835", or "837I", "837D", "837P" by guide
+        std::string_view level;    // lkeyHierarchLevelCode(), blank-separated codes; "" the empty code
+        std::string_view records;  // segment IDs of lkeyLoopRecord1()..3: "-" an empty record, "*" not looked at
+        std::string_view codes;    // NM101, blank-separated
         char letter;           // '\0' for none
         const char* children;  // in a 278: the children of a request
         const char* response;  // in a 278: the children of a response (BHT02 "11"); else nullptr
-        const char* loopKey;   // the loop of the position tables the name opens there ("2310")
+        std::string_view loopKey;  // the loop of the position tables the name opens there ("2310")
     };
     static std::span<const Branch> branches();
     // The set key of the loop keys: ST01, or for an 837 "837I", "837D" or

@@ -251,8 +251,9 @@ TEST(NameLoops, TheBranchTableHoldsTogether) {
     };
     std::set<std::string> seen;
     for (auto& b : segNM1::branches()) {
-        SCOPED_TRACE(std::string(b.set) + " " + b.level + " " + b.records + " " + b.codes);
-        EXPECT_TRUE(sets.count(b.set));
+        SCOPED_TRACE(std::string(b.set) + " " + std::string(b.level) + " " + std::string(b.records) + " " +
+                     std::string(b.codes));
+        EXPECT_TRUE(sets.count(std::string(b.set)));
         EXPECT_TRUE(b.letter == '\0' || (b.letter >= 'A' && b.letter <= 'H'));
         EXPECT_EQ(tokens(b.records).size(), 3u);
         for (const char* list : {b.children, b.response})
@@ -262,7 +263,8 @@ TEST(NameLoops, TheBranchTableHoldsTogether) {
         // no code stands twice in one context, so no row hides another
         for (auto& level : tokens(b.level).empty() ? std::vector<std::string>{""} : tokens(b.level))
             for (auto& code : tokens(b.codes))
-                EXPECT_TRUE(seen.insert(std::string(b.set) + "|" + level + "|" + b.records + "|" + code).second) << code;
+                EXPECT_TRUE(seen.insert(std::string(b.set) + "|" + level + "|" + std::string(b.records) + "|" + code).second)
+                    << code;
     }
 }
 
@@ -282,8 +284,8 @@ TEST(NameLoops, AnIDWhoseClassIsNotBuiltEndsTheLoop) {
         for (auto& b : segNM1::branches()) {
             const char* list = b.response ? b.response : b.children;
             if (!idListed(list, k.id)) continue;
-            SCOPED_TRACE(std::string(b.set) + " " + b.codes + " " + k.id);
-            const std::string codes = b.codes, levels = b.level;
+            SCOPED_TRACE(std::string(b.set) + " " + std::string(b.codes) + " " + k.id);
+            const std::string codes(b.codes), levels(b.level);
             Keys keys{std::string(b.set).substr(0, 3), levels.substr(0, levels.find(' ')), b.response ? "11" : "",
                       recordsFor(b.records, 0), recordsFor(b.records, 1), recordsFor(b.records, 2)};
             if (std::string(b.set) == "837I") keys.guide = kIns;
