@@ -107,13 +107,18 @@ int main(int argc, char** argv) {
     });
 
     // A plain byte scan: read the file, count terminators.
+    auto readAndCount = [](std::ifstream& in, std::string& buf) {
+        in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
+        size_t n = 0;
+        for (char c : buf) n += (c == '~');
+        return n;
+    };
     size_t bytes = 0, terms = 0;
     const double scan = seconds([&] {
         std::ifstream in(path, std::ios::binary | std::ios::ate);
         std::string buf(static_cast<size_t>(in.tellg()), '\0');
         in.seekg(0);
-        in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
-        for (char c : buf) terms += (c == '~');
+        terms = readAndCount(in, buf);
         bytes = buf.size();
     });
     const double mb = static_cast<double>(bytes) / 1e6;
@@ -121,15 +126,15 @@ int main(int argc, char** argv) {
     // page the first time: the plain scan above reads into memory the heap
     // happens to have (a 10 MB file's buffer) or into a fresh mapping (a
     // file of 50 MB or more), and this one is the same at every size.
-    size_t warmTerms = 0;
     double warmScan = 0;
     {
         std::string buf(bytes, '\0');
+        size_t warmTerms = 0;
         warmScan = seconds([&] {
             std::ifstream in(path, std::ios::binary);
-            in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
-            for (char c : buf) warmTerms += (c == '~');
+            warmTerms = readAndCount(in, buf);
         });
+        if (warmTerms != terms) std::fprintf(stderr, "%s: the two scans counted differently\n", path.c_str());
     }
 
     long records = 0;
