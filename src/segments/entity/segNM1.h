@@ -79,9 +79,9 @@ public:
         std::string_view level;    // lkeyHierarchLevelCode(), blank-separated codes; "" the empty code
         std::string_view records;  // segment IDs of lkeyLoopRecord1()..3: "-" an empty record, "*" not looked at
         std::string_view codes;    // NM101, blank-separated
-        char letter;           // '\0' for none
-        const char* children;  // in a 278: the children of a request
-        const char* response;  // in a 278: the children of a response (BHT02 "11"); else nullptr
+        char letter;               // '\0' for none
+        const char* children;      // in a 278: the children of a request
+        const char* response;      // in a 278: the children of a response (BHT02 "11"); else nullptr
         std::string_view loopKey;  // the loop of the position tables the name opens there ("2310")
     };
     static std::span<const Branch> branches();
