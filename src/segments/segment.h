@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <climits>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
@@ -178,10 +179,19 @@ private:
 // level, the guide, and the texts of the segments that opened the loops
 // above. They never change once made, so the segments of one loop share
 // one copy.
+//
+// A copy outlives the file it was made for, in the cache of recent keys
+// (see Segment::setLoopKeys), so each text starts on a word: a long text's
+// heap pointer then lies where a leak checker looks for pointers, and the
+// texts the cache keeps read as held, not lost.
 struct LoopKeys {
-    ElementText tranSetIDCode, hierarchLevelCode, transmissionTypeCode, loopRecord1, loopRecord2, loopRecord3;
+    alignas(void*) ElementText tranSetIDCode, hierarchLevelCode, transmissionTypeCode, loopRecord1, loopRecord2,
+        loopRecord3;
     bool operator==(const LoopKeys&) const = default;
 };
+static_assert(offsetof(LoopKeys, hierarchLevelCode) % alignof(void*) == 0 &&
+              offsetof(LoopKeys, loopRecord1) % alignof(void*) == 0 &&
+              offsetof(LoopKeys, loopRecord3) % alignof(void*) == 0);
 // One copy of loop keys, shared by the segments handed them (on any thread).
 class SharedLoopKeys {
 public:
