@@ -380,12 +380,14 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
         SegmentReader::Piece piece;
         bool afterTrailer = false;  // the segment read last was the set's SE
         int trailers = 0;           // the set's SEs
+        bool innerIsa = false;      // an ISA ends the set's run: the parse of the whole file passes it over
         while (ctx.reader.nextPiece(piece)) {
             const std::string_view text =
                 piece.cleaned ? std::string_view(piece.text) : buffer->arriving().substr(piece.offset, piece.length);
             const std::string id = fncGetSegmentID(text, delims);
             if (fncEndsTransactionSet(id)) {
                 rec.assign(text);
+                innerIsa = id == "ISA";
                 break;
             }
             afterTrailer = id == "SE";
@@ -399,7 +401,9 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
         // the sets do not stand apart, and the road goes on one thread. So
         // may a set with more than one SE: the one before its last may be
         // taken out of order, and the set's loops then read on past the GE.
-        if ((cut.ended && !afterTrailer) || trailers > 1) throw SplitFailed{};
+        // An ISA before the IEA is kept where it stands, with the
+        // interchange it may open: the road goes on one thread.
+        if ((cut.ended && !afterTrailer) || trailers > 1 || innerIsa) throw SplitFailed{};
         // the group reads on as after the set's SE in the parse of the whole
         // file (an IEA there, ahead of the GE, is taken out of turn)
         ctx.betweenSets = afterTrailer;

@@ -420,17 +420,7 @@ protected:
     // body: it ends there with the order finding on its start, and the loop
     // before it reads its body on.
     template <class Take>
-    void loopOver(ParseContext& ctx, std::string& rec, Take&& take) {
-        Segment* elsewhere = passedOverElsewhere(ctx);
-        Segment* sibling = siblingBefore(ctx);
-        Segment* passed = sibling && sibling->readsBodyLater() && readsBodyLater() ? passedOver(*sibling) : nullptr;
-        if (!passed) passed = elsewhere;
-        if (readLoop(ctx, rec, take, sibling, passed)) {
-            handBodyTo(ctx, rec, *passed);
-            return;
-        }
-        noteLoopEnded(ctx);
-    }
+    void loopOver(ParseContext& ctx, std::string& rec, Take&& take);
     // Whether a loop around this one, opened right after one of its kind
     // that took nothing, would take id behind its place: it stood between
     // that loop and its body, which goes on there rather than behind here.
@@ -440,100 +430,7 @@ protected:
     bool endsAsChildOutOfPlace(ParseContext& ctx, const std::string& rec, const std::string& id, bool behind);
     // The loop of loopOver; true when it ended to hand the body on to `passed`.
     template <class Take>
-    bool readLoop(ParseContext& ctx, std::string& rec, Take& take, Segment* sibling, Segment* passed) {
-        OpenLoopScope open(ctx, *this, take);
-        ctx.openLoops.back().passed = passed;
-        bool first = true;
-        while (!rec.empty()) {
-            std::string id = ctx.segmentId(rec);
-            // (a segment written twice over is a repeat, not the body passed over)
-            if (passed && ctx.openLoops.back().passesOn(id, ctx.tranSet) &&
-                (wouldTake(ctx, take, id) || passed->readsOnAfterItsStart(id)) && !repeatsLastTaken(rec))
-                return true;
-            // the first segment after the start may be one of the body of the
-            // loop before or of the loop around this one
-            if (std::exchange(first, false) && strayAtStart(ctx, std::exchange(sibling, nullptr), id, rec) &&
-                wouldTake(ctx, take, id) && passOverForeign(ctx, rec, id, true))
-                continue;
-            // this loop opened right after a loop out of place whose start it
-            // takes: the rest of that loop's body stands here, and a loop of
-            // that start's kind, made here, carries it on
-            if (ctx.outOfPlace.heldBy == this) {
-                const std::string start = ctx.outOfPlace.levels.front().start;
-                const bool takesId = wouldTake(ctx, take, id);
-                // a segment of this loop's own that stands before the start's
-                // place is read first: the body waits for it
-                if (takesId && takesAheadOfMisplacedStart(ctx, id, start)) {
-                    ctx.outOfPlace.passing = true;
-                } else if (carriesMisplacedBody(ctx, rec, id, takesId, wouldTake(ctx, take, start))) {
-                    const uint64_t before = ctx.reader.bytesRead();
-                    bool behind = false;
-                    const int reached = open.took(start, behind);
-                    // the loop is chosen by the start's codes, and reads on from here
-                    ctx.outOfPlace.carried = std::exchange(rec, ctx.outOfPlace.levels.front().text);
-                    ctx.outOfPlace.carrying = true;
-                    take(start);
-                    ctx.outOfPlace.carrying = false;
-                    // not carried on (declined by its codes): the segment is read here
-                    if (!ctx.outOfPlace.carried.empty()) rec = std::exchange(ctx.outOfPlace.carried, std::string());
-                    ctx.declined = false;
-                    ctx.childOutOfPlace = nullptr;
-                    open.giveBack(reached);
-                    if (ctx.reader.bytesRead() != before) continue;
-                }
-            }
-            // a loop kept out of place is offered the segment before the
-            // loops around this one; this loop keeps what it takes itself,
-            // but for the names inside an LS of the loop out of place, and
-            // but while it has taken nothing of its own (the loop out of
-            // place came right after its start, with its body)
-            if (ctx.outOfPlace.open() &&
-                (ctx.outOfPlace.wrapOpen() || ctx.openLoops.back().reached == ctx.openLoops.back().start ||
-                 !wouldTake(ctx, take, id)) &&
-                keepWithMisplacedLoop(ctx, rec, id))
-                continue;
-            const uint64_t before = ctx.reader.bytesRead();
-            const size_t items = order_.size();
-            // the place is reached as the segment is taken, before a loop it
-            // opens reads on, and given back when it is not taken
-            bool behind = false;
-            const int reached = open.took(id, behind);
-            if (behind && bodyGoesOnOutside(ctx, id)) {
-                open.giveBack(reached);
-                return false;
-            }
-            // a segment this loop would take behind its place, or a second
-            // time where it holds one, that a loop around it takes (with the
-            // segment after it) ahead of its first child, which this loop is
-            // or stands in: that child is out of place, and ends here
-            if ((behind || ctx.openLoops.back().reached == ctx.openLoops.back().before) &&
-                endsAsChildOutOfPlace(ctx, rec, id, behind)) {
-                open.giveBack(reached);
-                return false;
-            }
-            const bool taken = take(id);
-            const bool declined = std::exchange(ctx.declined, false);
-            if (std::exchange(ctx.outOfPlace.passing, false) && (!taken || declined)) ctx.outOfPlace.clear();
-            if (!taken || declined) {
-                open.giveBack(reached);
-                if (std::exchange(ctx.endLoop, false)) return false;
-                if (!passOverForeign(ctx, rec, id, declined)) return false;
-                continue;
-            }
-            noteTaken(ctx, open, items, reached, behind);
-            if (ctx.childOutOfPlace) {
-                // a loop found out of place inside this one, which is that
-                // loop or stands inside it: it ends here
-                if (ctx.childOutOfPlaceAt < ctx.openLoops.size()) return false;
-                // a child made some other way than by the slots keeps its slot
-                ctx.childOutOfPlace = nullptr;
-            }
-            // A child that took its segment has read on; at the end of the
-            // file the current segment is empty and the loop ends above.
-            if (ctx.reader.bytesRead() == before) return false;
-        }
-        return false;
-    }
+    bool readLoop(ParseContext& ctx, std::string& rec, Take& take, Segment* sibling, Segment* passed);
     // The loop that ended right before this one opened, in the loop that
     // still holds it as its last child; nullptr otherwise. Clears the record
     // of the loop before.
@@ -590,9 +487,14 @@ protected:
     }
     // Keeps a segment that neither this loop nor any loop around it takes
     // here, with its finding, and reads on; false (nothing done) outside a
-    // transaction set, for an ISA, or when an enclosing loop takes it going
+    // transaction set or when an enclosing loop takes it going
     // forward. A segment a child declined opens no loop out of place.
     bool passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id, bool declined = false);
+    // The same for an ISA before the interchange's IEA: kept with its
+    // finding, and with it the interchange it opens where a later IEA names
+    // its control number ahead of the outer IEA (none of that read into the
+    // groups and sets here), else the GS right after it. False after the IEA.
+    bool passOverInterchange(ParseContext& ctx, std::string& rec);
     // Lets the enclosing loop at index `at` of the open loops take id now,
     // with the order finding, while the loops inside it stay open; false
     // (nothing taken) when it does not.
@@ -685,6 +587,12 @@ protected:
     // Adds a finding to this segment.
     void addFinding(int prmLEVEL, int prmTYPE, int prmSEVERITY, std::string source, std::string text) {
         HIPAAErrors.Add(makeFinding(prmLEVEL, prmTYPE, prmSEVERITY, std::move(source), std::move(text)));
+    }
+    // Whether it has a finding of this text.
+    bool hasFinding(std::string_view text) const {
+        for (long i = 1; i <= HIPAAErrors.Count(); ++i)
+            if (HIPAAErrors.Item(i).ErrDescription == text) return true;
+        return false;
     }
 
     // The order array. After a reset it reads as one blank item, which is
@@ -880,8 +788,10 @@ struct Element {
 };
 
 // A composite element kept as its component list (such as QTY03), with the
-// checks of its positions 1..rules.size(); positions past the rules are kept
-// and written back but not checked. A class lists them in kComposites.
+// checks of its positions 1..rules.size() (a position the composite defines
+// without a check has a rule of type ""); positions past the rules are kept
+// and written back but not checked (or all checked by the last rule), and
+// are kept together as the text they stand in. A class lists them in kComposites.
 template <class D>
 struct Composite {
     const char* name;
@@ -942,7 +852,8 @@ protected:
             if (!v.empty()) self.*e.member = v;
             ++at;
         }
-        for (const auto& c : composites()) (self.*c.member).load(record, elementNumberOf(c.name, D::kSegmentID));
+        for (const auto& c : composites())
+            (self.*c.member).load(record, elementNumberOf(c.name, D::kSegmentID), static_cast<long>(c.rules.size()));
         self.loadComponents(record);
     }
     // Classes with composite elements read their components here.
@@ -981,13 +892,13 @@ protected:
                 const Composite<D>& c = comps[next];
                 const ComponentList& list = self.*c.member;
                 const long size = static_cast<long>(c.rules.size());
-                const long n = c.repeatLast ? list.Count() : std::min<long>(list.Count(), size);
-                for (long p = 1; p <= n; ++p) {
+                // (an empty position has nothing to check)
+                list.forEach(c.repeatLast ? LONG_MAX : size, [&](long p, std::string_view value) {
                     const ComponentRule& r = c.rules[static_cast<size_t>(std::min(p, size) - 1)];
-                    if (!r.type || !*r.type) continue;  // a position without a check
-                    checkElementInto(HIPAAErrors, list.get(p), std::string(c.name) + "-" + std::to_string(p), r.type,
-                                     r.min, r.max);
-                }
+                    if (!r.type || !*r.type) return;  // a position without a check
+                    checkElementInto(HIPAAErrors, value, std::string(c.name) + "-" + std::to_string(p), r.type, r.min,
+                                     r.max);
+                });
             }
         };
         const ElementPlace* at = elementPlaces().data();
@@ -1116,3 +1027,6 @@ private:
 };
 
 }  // namespace velmora
+
+// (after the classes: the loop that their takes instantiate)
+#include "segments/recovery.h"

@@ -9,7 +9,19 @@
 // - each segment that opens a loop moved with its body before the segment
 //   before it and after the segment after it;
 // - each set's SE written before the set's last segment;
-// - each name (NM1, N1) given a code in its first element that no guide lists.
+// - each name (NM1, N1) given a code in its first element that no guide lists;
+// - each loop start dropped, and each loop start's ID mistyped (one letter
+//   changed, to an ID no set knows);
+// - each level's HL02 changed to a number no level has, to its own HL01 and
+//   to a later level's; each HL03 changed to a code no set lists;
+// - an ISA (of 4010 and of 5010, with and without a GS after it) written
+//   before each ST and in the midst of each set, and a small whole
+//   interchange written between each SE and what follows it;
+// - each segment of a level or claim moved three or more places on, right
+//   after the start of another level or claim.
+// For the level changes a value fault is also planted in the level's claim
+// or benefit: what it costs in the correct file it costs in the changed one.
+// The new kinds are read on the pool road too, which gives the same nodes.
 // For each changed file: every finding added stands on a moved segment, or
 // names a segment missing from a loop, or is a sum the move really changed;
 // every other segment keeps its loop ID; no finding of the file it came from
@@ -60,7 +72,7 @@ std::string trimmed(std::string_view s) {
     return t;
 }
 
-Outcome runOn(const std::string& text) {
+Outcome runOn(const std::string& text, unsigned threads = 1) {
     TempFile file(text, "velmora_variant");
     SilentNotifier quiet;
     ParseContext ctx(quiet);
@@ -68,7 +80,7 @@ Outcome runOn(const std::string& text) {
     ctx.settings.ValidateTranSet = 1;
     colRecordNodes nodes;
     RoadOptions one;
-    one.threads = 1;
+    one.threads = threads;
     runRoad(ctx, file.path.string(), nodes, one);
     Outcome out;
     std::map<long, size_t> shownAt;  // node index -> segment
@@ -141,7 +153,8 @@ bool isARuleOverTheLoop(const std::string& row) { return namesOneOf(row, {"Subsc
 
 bool namesWhatTheMoveChanged(const std::string& row) {
     if (isASum(row) || isARuleOverTheLoop(row) ||
-        namesOneOf(row, {"Segment Missing", "Required Loop Missing", "Missing:", "Not Found", "does not", "Does Not"}))
+        namesOneOf(row, {"Segment Missing", "Required Loop Missing", "Missing Loop", "Missing:", "Not Found", "does not",
+                         "Does Not"}))
         return true;
     const size_t bar = row.find(" | <Error> ");
     if (bar == std::string::npos) return false;
@@ -151,7 +164,11 @@ bool namesWhatTheMoveChanged(const std::string& row) {
     return !sourceId.empty() && sourceId != on && on != "SE";
 }
 
-enum class Change { Swap, Repeat, Up, Down, BlockBefore, BlockAfter, TrailerEarly, NameCode };
+enum class Change {
+    Swap, Repeat, Up, Down, BlockBefore, BlockAfter, TrailerEarly, NameCode,
+    StartDropped, StartMistyped, ParentUnknown, ParentItself, ParentLater, LevelCode,
+    IsaBeforeSet, IsaInSet, InterchangeAfterSet, MovedFar
+};
 const char* nameOf(Change c) {
     switch (c) {
         case Change::Swap: return "swapped with the next";
@@ -162,6 +179,16 @@ const char* nameOf(Change c) {
         case Change::BlockAfter: return "moved with its body after the segment after it";
         case Change::TrailerEarly: return "its set's trailer one segment early";
         case Change::NameCode: return "given a name code no guide lists";
+        case Change::StartDropped: return "its loop start dropped";
+        case Change::StartMistyped: return "its loop start's ID mistyped";
+        case Change::ParentUnknown: return "HL02 naming no level";
+        case Change::ParentItself: return "HL02 naming its own HL01";
+        case Change::ParentLater: return "HL02 naming a later level";
+        case Change::LevelCode: return "HL03 a code no set lists";
+        case Change::IsaBeforeSet: return "an ISA written before it";
+        case Change::IsaInSet: return "an ISA written before it, in the midst of its set";
+        case Change::InterchangeAfterSet: return "a whole interchange written after it";
+        case Change::MovedFar: return "moved three or more places into another level or claim";
     }
     return "";
 }
@@ -185,7 +212,57 @@ struct Variant {
     size_t first;                     // the first segment moved, in the file it came from
     std::vector<std::string> moved;   // the texts moved (or repeated)
     std::vector<std::string> segments;
+    std::string form{};               // which of the forms of the change (the ISA's)
+    long plantAt = -1;                // the claim or benefit of a level changed, in both files
 };
+
+// The kinds a later round added, which are read on both roads.
+bool readOnBothRoads(Change c) { return c >= Change::StartDropped; }
+bool changesALevel(Change c) { return c >= Change::ParentUnknown && c <= Change::LevelCode; }
+
+// An ID no set knows, one letter away from a loop start's.
+std::string mistyped(const std::string& id) { return (id[0] == 'Q' ? "X" : "Q") + id.substr(1); }
+
+// The ISA forms written into a file: the version's ISA, and its GS where one goes with it.
+struct IsaForm {
+    const char* name;
+    std::vector<std::string> segments;
+};
+const IsaForm kIsaForms[] = {
+    {"4010", {"ISA*00*          *00*          *ZZ*PASTED         *ZZ*ELSEWHERE      *261201*1200*U*00401*000000905*0*P*:"}},
+    {"4010 with its GS",
+     {"ISA*00*          *00*          *ZZ*PASTED         *ZZ*ELSEWHERE      *261201*1200*U*00401*000000905*0*P*:",
+      "GS*HC*PASTED*ELSEWHERE*20261201*1200*905*X*004010X098A1"}},
+    {"5010", {"ISA*00*          *00*          *ZZ*PASTED         *ZZ*ELSEWHERE      *261201*1200*^*00501*000000906*0*P*:"}},
+    {"5010 with its GS",
+     {"ISA*00*          *00*          *ZZ*PASTED         *ZZ*ELSEWHERE      *261201*1200*^*00501*000000906*0*P*:",
+      "GS*HC*PASTED*ELSEWHERE*20261201*1200*906*X*005010X222A1"}},
+};
+// A small whole interchange, of one acknowledgment.
+const std::vector<std::string> kWholeInterchange = {
+    "ISA*00*          *00*          *ZZ*PASTED         *ZZ*ELSEWHERE      *261201*1200*U*00401*000000907*0*P*:",
+    "GS*FA*PASTED*ELSEWHERE*20261201*1200*907*X*004010",
+    "ST*997*0907",
+    "AK1*HC*1",
+    "AK9*A*1*1*1",
+    "SE*4*0907",
+    "GE*1*907",
+    "IEA*1*000000907",
+};
+
+// A value fault planted in a claim or benefit: a claim's total one more, a
+// benefit's code one no guide lists; empty where the segment holds neither.
+std::string planted(const std::string& seg) {
+    const std::string id = idOf(seg);
+    const size_t a = seg.find('*'), b = a == std::string::npos ? a : seg.find('*', a + 1);
+    if (id == "EB" && a != std::string::npos) return "EB*9Z" + (b == std::string::npos ? std::string() : seg.substr(b));
+    if (id != "CLM" || b == std::string::npos) return {};
+    const size_t c = seg.find('*', b + 1);
+    const std::string total = seg.substr(b + 1, c == std::string::npos ? std::string::npos : c - b - 1);
+    if (total.empty() || total.find_first_not_of("0123456789") != std::string::npos) return {};
+    return seg.substr(0, b + 1) + std::to_string(std::stol(total) + 1) +
+           (c == std::string::npos ? std::string() : seg.substr(c));
+}
 
 // Fixes SE01 of every set to its segment count.
 void countSets(std::vector<std::string>& segs) {
@@ -195,6 +272,102 @@ void countSets(std::vector<std::string>& segs) {
         if (idOf(segs[i]) == "SE") {
             const size_t star = segs[i].find('*', 3);
             segs[i] = "SE*" + std::to_string(i - st + 1) + (star == std::string::npos ? "" : segs[i].substr(star));
+        }
+    }
+}
+
+// Element n of a segment ("" where it has none), and the segment with it set.
+std::string elementOf(const std::string& seg, size_t n) {
+    size_t at = 0;
+    for (size_t k = 0; k < n; ++k)
+        if ((at = seg.find('*', at)) == std::string::npos) return {};
+        else ++at;
+    return seg.substr(at, seg.find('*', at) == std::string::npos ? std::string::npos : seg.find('*', at) - at);
+}
+std::string withElement(const std::string& seg, size_t n, const std::string& value) {
+    size_t at = 0;
+    for (size_t k = 0; k < n; ++k)
+        if ((at = seg.find('*', at)) == std::string::npos) return seg;
+        else ++at;
+    const size_t end = seg.find('*', at);
+    return seg.substr(0, at) + value + (end == std::string::npos ? std::string() : seg.substr(end));
+}
+
+// The kinds of change a later round added (see the head of the file).
+template <class BodyEnd, class Add>
+void addLaterKinds(const std::vector<std::string>& segs, const std::vector<long>& parentOf,
+                   const std::vector<bool>& opensLoop, BodyEnd&& bodyEnd, Add&& add) {
+    auto inserted = [&](size_t before, const std::vector<std::string>& more) {
+        auto s = segs;
+        s.insert(s.begin() + static_cast<std::ptrdiff_t>(before), more.begin(), more.end());
+        return s;
+    };
+    // the nearest level or claim around a segment, or -1
+    auto home = [&](size_t i) {
+        long p = parentOf[i];
+        auto levelOrClaim = [](const std::string& id) { return id == "HL" || id == "CLM" || id == "CLP"; };
+        while (p >= 0 && !levelOrClaim(idOf(segs[static_cast<size_t>(p)]))) p = parentOf[static_cast<size_t>(p)];
+        return p;
+    };
+    size_t st = 0;
+    for (size_t i = 0; i < segs.size(); ++i) {
+        const std::string id = idOf(segs[i]);
+        if (id == "ST") {
+            st = i;
+            size_t se = i;
+            while (se < segs.size() && idOf(segs[se]) != "SE") ++se;
+            const size_t mid = i + (se - i) / 2;
+            for (const IsaForm& f : kIsaForms) {
+                add(Change::IsaBeforeSet, i, f.segments, inserted(i, f.segments), f.name);
+                if (se < segs.size() && se - i >= 3) add(Change::IsaInSet, mid, f.segments, inserted(mid, f.segments), f.name);
+            }
+            continue;
+        }
+        if (id == "SE" && st) {
+            add(Change::InterchangeAfterSet, i, kWholeInterchange, inserted(i + 1, kWholeInterchange), "");
+            st = 0;
+            continue;
+        }
+        if (!st || id == "GE" || id == "IEA" || id == "GS") continue;
+        if (opensLoop[i]) {
+            auto dropped = segs;
+            dropped.erase(dropped.begin() + static_cast<std::ptrdiff_t>(i));
+            add(Change::StartDropped, i, {segs[i]}, dropped, "");
+            auto typed = segs;
+            typed[i] = mistyped(id) + segs[i].substr(id.size());
+            add(Change::StartMistyped, i, {segs[i], typed[i]}, typed, "");
+        }
+        if (id == "HL") {
+            long plant = -1;
+            for (size_t j = i + 1; j <= bodyEnd(i) && plant < 0; ++j)
+                if (!planted(segs[j]).empty()) plant = static_cast<long>(j);
+            auto level = [&](Change c, size_t n, const std::string& value) {
+                auto s = segs;
+                s[i] = withElement(segs[i], n, value);
+                add(c, i, {segs[i], s[i]}, s, "", plant);
+            };
+            if (!elementOf(segs[i], 2).empty()) {
+                level(Change::ParentUnknown, 2, "999");
+                level(Change::ParentItself, 2, elementOf(segs[i], 1));
+                for (size_t j = i + 1; j < segs.size() && idOf(segs[j]) != "SE"; ++j)
+                    if (idOf(segs[j]) == "HL") {
+                        level(Change::ParentLater, 2, elementOf(segs[j], 1));
+                        break;
+                    }
+            }
+            level(Change::LevelCode, 3, "9Z");
+        }
+        if (const long h = opensLoop[i] ? -1 : home(i); h >= 0) {
+            // right after the start of the next level or claim of its kind, three or more places on
+            const std::string kind = idOf(segs[static_cast<size_t>(h)]);
+            for (size_t j = i + 3; j < segs.size() && idOf(segs[j]) != "SE"; ++j)
+                if (idOf(segs[j]) == kind) {
+                    auto s = segs;
+                    s.insert(s.begin() + static_cast<std::ptrdiff_t>(j) + 1, segs[i]);
+                    s.erase(s.begin() + static_cast<std::ptrdiff_t>(i));
+                    add(Change::MovedFar, i, {segs[i]}, s, "");
+                    break;
+                }
         }
     }
 }
@@ -237,9 +410,10 @@ std::vector<Variant> variantsOf(const std::vector<std::string>& segs, const Outc
         return end;
     };
     std::vector<Variant> out;
-    auto add = [&](Change c, size_t first, std::vector<std::string> moved, std::vector<std::string> s) {
+    auto add = [&](Change c, size_t first, std::vector<std::string> moved, std::vector<std::string> s,
+                   std::string form = {}, long plantAt = -1) {
         countSets(s);
-        out.push_back({c, first, std::move(moved), std::move(s)});
+        out.push_back({c, first, std::move(moved), std::move(s), std::move(form), plantAt});
     };
     auto moveBlock = [&](size_t from, size_t to, size_t before) {
         // segments [from, to] go before index `before` of the file as it was
@@ -310,6 +484,7 @@ std::vector<Variant> variantsOf(const std::vector<std::string>& segs, const Outc
             }
         }
     }
+    addLaterKinds(segs, parentOf, opensLoop, bodyEnd, add);
     return out;
 }
 
@@ -360,11 +535,11 @@ std::string segmentAfterMoved(const Variant& v) {
 
 const Exempt kExempt[] = {
     {"a segment moved into a loop that takes it too is taken there; the loop's own segments after it "
-     "then stand behind it, and the first of them gets the order finding (the reader cannot tell which "
-     "of the two moved)",
+     "then stand behind it, and the first of them gets the order finding, or the repeat finding where "
+     "the loop holds the segment once (the reader cannot tell which of the two moved)",
      [](const Variant& v, const std::string& b) {
          return b.rfind("added: " + segmentAfterMoved(v) + " | ", 0) == 0 &&
-                b.find("Segment Out Of Order") != std::string::npos;
+                namesOneOf(b, {"Segment Out Of Order", "Repeat Count Exceeded", "Exceeds Repeat Value"});
      }},
 };
 
@@ -387,9 +562,19 @@ std::set<std::string> openFaults() {
     return out;
 }
 
+// Whether two roads showed the same segments, loops, parents and findings.
+bool sameNodes(const Outcome& a, const Outcome& b) {
+    if (a.findings != b.findings || a.segments.size() != b.segments.size()) return false;
+    for (size_t i = 0; i < a.segments.size(); ++i)
+        if (a.segments[i].text != b.segments[i].text || a.segments[i].loop != b.segments[i].loop ||
+            a.segments[i].parent != b.segments[i].parent)
+            return false;
+    return true;
+}
+
 // What the changes of a set of files came to.
 struct Tally {
-    int variants = 0, exempt = 0;
+    int variants = 0, exempt = 0, onBothRoads = 0, plants = 0;
     std::set<const Exempt*> used;
     std::set<std::string> stillOpen;  // listed as open, and still breaking the rule
     std::map<std::string, int> failing;  // "change" -> variants that break the rule, not listed
@@ -410,8 +595,27 @@ void holdVariants(const std::string& name, const std::vector<std::string>& segs,
     for (const Variant& v : variantsOf(counted, base)) {
         ++tally.variants;
         const Outcome changed = runOn(joinSegments(v.segments));
-        const auto found = breaches(base, changed, v);
-        const std::string key = name + "|" + nameOf(v.change) + "|" + counted[v.first];
+        auto found = breaches(base, changed, v);
+        const std::string key = name + "|" + nameOf(v.change) + (v.form.empty() ? "" : " (" + v.form + ")") + "|" +
+                                counted[v.first];
+        if (readOnBothRoads(v.change)) {
+            ++tally.onBothRoads;
+            EXPECT_TRUE(sameNodes(changed, runOn(joinSegments(v.segments), 4))) << key << ": the pool road differs";
+        }
+        if (changesALevel(v.change) && v.plantAt >= 0) {
+            // a value fault in the level's claim or benefit costs what it costs in the correct file
+            const size_t at = static_cast<size_t>(v.plantAt);
+            auto plantedIn = [&](std::vector<std::string> segs) {
+                segs[at] = planted(segs[at]);
+                return runOn(joinSegments(segs));
+            };
+            const auto cost = lacking(plantedIn(counted).findings, base.findings);
+            if (!cost.empty()) {
+                ++tally.plants;
+                for (const auto& r : lacking(cost, plantedIn(v.segments).findings))
+                    found.push_back("the planted fault's finding lost: " + r);
+            }
+        }
         if (found.empty()) continue;
         if (open.count(key)) {
             tally.stillOpen.insert(key);
@@ -460,9 +664,12 @@ TEST(OneFaultVariants, EachCostsOneFindingWhereItStands) {
         holdVariants(name, splitSegments(readBytes(fixture(name))), open, tally,
                      [](const std::string& key, const std::string& all) { ADD_FAILURE() << key << all; });
     EXPECT_GT(tally.variants, 1000);
+    EXPECT_GT(tally.onBothRoads, 1000);
+    EXPECT_GT(tally.plants, 20);
     for (const auto& k : open)
         EXPECT_TRUE(tally.stillOpen.count(k)) << k << " meets the rule now: take it off the list of open faults";
-    std::cout << tally.variants << " variants of " << fixtures.size() << " files, " << tally.exempt
+    std::cout << tally.variants << " variants of " << fixtures.size() << " files (" << tally.onBothRoads
+              << " on both roads, " << tally.plants << " with a planted fault), " << tally.exempt
               << " exempt for a reason, " << tally.stillOpen.size() << " open faults\n";
 }
 

@@ -1,6 +1,8 @@
 #include "segments/envelope/segHL.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "reader/codes_segment.h"
@@ -97,10 +99,16 @@ std::string segHL::loopSet() const {
 }
 
 std::string segHL::levelCode() const {
-    if (!HL03.empty()) return HL03;
+    if (placed_) return placeCode_;
+    const std::string set = loopSet();
+    const auto listed = [&](std::string_view code) {
+        return std::any_of(std::begin(kBranches), std::end(kBranches),
+                           [&](const Branch& b) { return set == b.set && code == b.code; });
+    };
+    if (!HL03.empty() && listed(HL03)) return HL03;
     // a level whose parent is elsewhere is read by its own code only
     if (!HL02.empty() && !parent_) return {};
-    const std::string set = loopSet();
+    // a code the set does not list reads as the code of the level's place
     const std::string parentCode = parent_ ? parent_->levelCode() : std::string();
     bool next = parentCode.empty();
     for (const auto& b : kBranches) {
@@ -129,13 +137,18 @@ void segHL::prcHL_LOOP(ParseContext& ctx, std::string& rec, bool relink) {
 
 void segHL::parseChildren(ParseContext& ctx, std::string& rec) {
     if (!present()) return;
+    // the code it is read by is fixed as it opens (a level that reads its
+    // body on later has no parent at hand), and every level is found by its
+    // HL01, whatever its code
+    if (!relinking_ && !placed_) {
+        placeCode_ = levelCode();
+        placed_ = true;
+        ctx.levelsByHL01.emplace(HL01, this);
+    }
     const Branch* b = branch();
     if (!b) return;
     // (once: a level that reads its body on after a level out of place has its letter)
-    if (!relinking_ && LoopID.size() == 4) {
-        LoopID += b->letter;
-        ctx.levelsByHL01.emplace(HL01, this);
-    }
+    if (!relinking_ && LoopID.size() == 4) LoopID += b->letter;
     loopOver(ctx, rec, [&](const std::string& id) { return idListed(b->accepts, id) && takeChild(ctx, rec, id); });
 }
 

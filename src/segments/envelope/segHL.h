@@ -95,9 +95,11 @@ public:
     const Branch* branch() const;
     // The child loop key of the set: "837P" for a professional 837 and so on.
     std::string loopSet() const;
-    // The level code the level is read by: its HL03, or, when that is empty,
-    // the code that follows its parent's in the set (the first code for a
-    // level without a parent), so that its children stay with it.
+    // The level code the level is read by: its HL03 where the set lists it,
+    // else the code that follows its parent's in the set (the first code for
+    // a level without a parent), so that its children stay with it and it
+    // takes what a level of its place takes. A level whose parent is not
+    // found is read by a listed HL03 only. Fixed as the level opens.
     std::string levelCode() const;
 
 protected:
@@ -128,7 +130,9 @@ private:
     // The children in the order their texts are listed, which depends on the set.
     void registerLevelSlots();
     bool relinking_ = false;
+    bool placed_ = false;            // placeCode_ holds the code it is read by
     const segHL* parent_ = nullptr;  // the level that took it, while it reads
+    std::string placeCode_;
 };
 
 // Offers an HL segment to the level its HL02 names among the levels of the

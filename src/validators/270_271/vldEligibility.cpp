@@ -26,11 +26,6 @@ constexpr sv kReceiverReferences[] = {"0B", "1C", "1D", "1J", "4A", "CT", "EL", 
 
 }  // namespace
 
-segHL& vldEligibility::currentInfoSource() const { return TransactionSet().HierarchicalLevels.Item(lngInfoSourceIdx); }
-segHL& vldEligibility::currentReceiver() const {
-    return currentInfoSource().HierarchicalLevels.Item(lngInfoReceiverIdx);
-}
-segHL& vldEligibility::currentSubscriber() const { return currentReceiver().HierarchicalLevels.Item(lngSubscriberIdx); }
 
 bool vldEligibility::fncValidate() {
     Answers answers;
@@ -69,9 +64,14 @@ bool vldEligibility::fncValidateInfoSource() {
     segST& st = TransactionSet();
     Checks c(*this, st);
     if (st.HierarchicalLevels.Count() == 0) c.raise({2, 2, 0}, "HL", kRequiredSegmentMissing);
-    const long levels = st.HierarchicalLevels.Count();
-    for (lngInfoSourceIdx = 1; lngInfoSourceIdx <= levels; ++lngInfoSourceIdx) {
-        segHL& hl = st.HierarchicalLevels.Item(lngInfoSourceIdx);
+    for (segHL& hl : st.HierarchicalLevels) {
+        // a level whose parent is not found is checked as the level its code names
+        if (!hl.HL02.empty() && (hl.HL03 == "21" || hl.HL03 == "22" || hl.HL03 == "23")) {
+            c.include(hl.HL03 == "21"   ? fncValidateReceiverLevel(hl)
+                      : hl.HL03 == "22" ? fncValidateSubscriberLevel(hl)
+                                        : fncValidateDependentLevel(hl));
+            continue;
+        }
         checkRequired(c, hl, "HL01", hl.HL01);
         checkNotUsed(c, hl, "HL02", hl.HL02);
         checkCode(c, hl, "HL03", hl.HL03, {"20"});
@@ -79,7 +79,7 @@ bool vldEligibility::fncValidateInfoSource() {
         checkSourceLevel(c, hl);
         fncCheckRepeat(c, hl, "NM1", hl.IndividualOrgEntities.Count(), {1, "Information Source Name"});
         for (segNM1& nm1 : hl.IndividualOrgEntities) c.include(fncValidateNM1_InfoSource(nm1));
-        c.include(fncValidateInfoReceiver());
+        c.include(fncValidateInfoReceiver(hl));
     }
     return c.ok();
 }
@@ -101,20 +101,21 @@ bool vldEligibility::fncValidateNM1_InfoSource(segNM1& nm1) {
     return c.ok();
 }
 
-bool vldEligibility::fncValidateInfoReceiver() {
-    segHL& source = currentInfoSource();
+bool vldEligibility::fncValidateInfoReceiver(segHL& source) {
     Checks c(*this, source);
-    const long levels = source.HierarchicalLevels.Count();
-    for (lngInfoReceiverIdx = 1; lngInfoReceiverIdx <= levels; ++lngInfoReceiverIdx) {
-        segHL& hl = source.HierarchicalLevels.Item(lngInfoReceiverIdx);
-        checkRequired(c, hl, "HL01", hl.HL01);
-        checkRequired(c, hl, "HL02", hl.HL02);
-        checkCode(c, hl, "HL03", hl.HL03, {"21"}, kRequired, kSyntax);
-        checkCode(c, hl, "HL04", hl.HL04, rules_.topHL04);
-        fncCheckRepeat(c, hl, "NM1", hl.IndividualOrgEntities.Count(), {1, "Information Receiver Name"});
-        for (segNM1& nm1 : hl.IndividualOrgEntities) c.include(fncValidateNM1_InfoReceiver(nm1));
-        c.include(fncValidateSubscriber());
-    }
+    for (segHL& hl : source.HierarchicalLevels) c.include(fncValidateReceiverLevel(hl));
+    return c.ok();
+}
+
+bool vldEligibility::fncValidateReceiverLevel(segHL& hl) {
+    Checks c(*this, hl);
+    checkRequired(c, hl, "HL01", hl.HL01);
+    checkRequired(c, hl, "HL02", hl.HL02);
+    checkCode(c, hl, "HL03", hl.HL03, {"21"}, kRequired, kSyntax);
+    checkCode(c, hl, "HL04", hl.HL04, rules_.topHL04);
+    fncCheckRepeat(c, hl, "NM1", hl.IndividualOrgEntities.Count(), {1, "Information Receiver Name"});
+    for (segNM1& nm1 : hl.IndividualOrgEntities) c.include(fncValidateNM1_InfoReceiver(nm1));
+    c.include(fncValidateSubscriber(hl));
     return c.ok();
 }
 
@@ -158,34 +159,36 @@ void vldEligibility::checkLevel(Checks& c, segHL& hl, const LevelRules& rules) {
     fncCheckRepeat(c, hl, "NM1", hl.IndividualOrgEntities.Count(), {1, rules.nameRepeatLabel});
 }
 
-bool vldEligibility::fncValidateSubscriber() {
-    segHL& receiver = currentReceiver();
+bool vldEligibility::fncValidateSubscriber(segHL& receiver) {
     Checks c(*this, receiver);
     if (receiver.HierarchicalLevels.Count() == 0) c.raise({2, 2, 0}, "HL", "Required Loop Missing");
-    const long levels = receiver.HierarchicalLevels.Count();
-    for (lngSubscriberIdx = 1; lngSubscriberIdx <= levels; ++lngSubscriberIdx) {
-        segHL& hl = receiver.HierarchicalLevels.Item(lngSubscriberIdx);
-        checkLevel(c, hl, rules_.subscriber);
-        for (segNM1& nm1 : hl.IndividualOrgEntities) {
-            c.include(fncValidateNM1_Subscriber(nm1));
-            c.include(fncValidateNameLoops(hl, nm1, 'S'));
-        }
-        c.include(fncValidateDependent());
-    }
+    for (segHL& hl : receiver.HierarchicalLevels) c.include(fncValidateSubscriberLevel(hl));
     return c.ok();
 }
 
-bool vldEligibility::fncValidateDependent() {
-    segHL& subscriber = currentSubscriber();
+bool vldEligibility::fncValidateSubscriberLevel(segHL& hl) {
+    Checks c(*this, hl);
+    checkLevel(c, hl, rules_.subscriber);
+    for (segNM1& nm1 : hl.IndividualOrgEntities) {
+        c.include(fncValidateNM1_Subscriber(nm1));
+        c.include(fncValidateNameLoops(hl, nm1, 'S'));
+    }
+    c.include(fncValidateDependent(hl));
+    return c.ok();
+}
+
+bool vldEligibility::fncValidateDependent(segHL& subscriber) {
     Checks c(*this, subscriber);
-    const long levels = subscriber.HierarchicalLevels.Count();
-    for (lngDependentIdx = 1; lngDependentIdx <= levels; ++lngDependentIdx) {
-        segHL& hl = subscriber.HierarchicalLevels.Item(lngDependentIdx);
-        checkLevel(c, hl, rules_.dependent);
-        for (segNM1& nm1 : hl.IndividualOrgEntities) {
-            c.include(fncValidateNM1_Dependent(nm1));
-            c.include(fncValidateNameLoops(hl, nm1, 'D'));
-        }
+    for (segHL& hl : subscriber.HierarchicalLevels) c.include(fncValidateDependentLevel(hl));
+    return c.ok();
+}
+
+bool vldEligibility::fncValidateDependentLevel(segHL& hl) {
+    Checks c(*this, hl);
+    checkLevel(c, hl, rules_.dependent);
+    for (segNM1& nm1 : hl.IndividualOrgEntities) {
+        c.include(fncValidateNM1_Dependent(nm1));
+        c.include(fncValidateNameLoops(hl, nm1, 'D'));
     }
     return c.ok();
 }

@@ -50,17 +50,22 @@ public:
 
     // The header checks, then the information source levels and all below.
     bool fncValidate() final;
-    // The dependent levels of the current subscriber level.
-    bool fncValidateDependent();
+    // The dependent levels of a subscriber level; one dependent level.
+    bool fncValidateDependent(segHL& subscriber);
+    bool fncValidateDependentLevel(segHL& hl);
     virtual bool fncValidateNM1_Dependent(segNM1& prmNM1) = 0;
 
 protected:
     bool fncValidateHeader();
     bool fncValidateInfoSource();
     bool fncValidateNM1_InfoSource(segNM1& nm1);
-    bool fncValidateInfoReceiver();
+    // The receiver levels below a source level; one receiver level.
+    bool fncValidateInfoReceiver(segHL& source);
+    bool fncValidateReceiverLevel(segHL& hl);
     bool fncValidateNM1_InfoReceiver(segNM1& nm1);
-    bool fncValidateSubscriber();
+    // The subscriber levels below a receiver level; one subscriber level.
+    bool fncValidateSubscriber(segHL& receiver);
+    bool fncValidateSubscriberLevel(segHL& hl);
     virtual bool fncValidateNM1_Subscriber(segNM1& nm1) = 0;
 
     // The set's own hooks. The source level's request validations and the
@@ -72,16 +77,6 @@ protected:
     // The inquiries or benefits of a subscriber ('S') or dependent ('D') name
     // of level hl, right after the name's own check.
     virtual bool fncValidateNameLoops(segHL& hl, segNM1& nm1, char prmLevel) = 0;
-
-    // The levels on the running path.
-    segHL& currentInfoSource() const;
-    segHL& currentReceiver() const;
-    segHL& currentSubscriber() const;
-
-    long lngInfoSourceIdx = 0;
-    long lngSubscriberIdx = 0;
-    long lngDependentIdx = 0;
-    long lngInfoReceiverIdx = 0;
 
 private:
     // The HL, its traces and the count of its names.

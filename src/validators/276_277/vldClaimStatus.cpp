@@ -38,13 +38,6 @@ bool nameStart(Checks& c, segNM1& nm1, std::initializer_list<sv> codes, std::ini
     return true;
 }
 
-// Runs body on every child level of levels, in file order, with index
-// pointing at it while it runs.
-template <class Body>
-void walkLevels(colHL& levels, long& index, Body&& body) {
-    const long count = levels.Count();
-    for (index = 1; index <= count; ++index) body(levels.Item(index));
-}
 
 // NM104 of a person's name, checked by the request only.
 void firstNameOfPerson(Checks& c, segNM1& nm1, bool request) {
@@ -118,19 +111,16 @@ void vldClaimStatus::walkNames(Checks& c, segHL& hl, bool (vldClaimStatus::*chec
 
 // --- the levels -------------------------------------------------------------------------
 
-segHL& vldClaimStatus::infoSourceLevel() { return TransactionSet().HierarchicalLevels.Item(infoSourceIdx_); }
-segHL& vldClaimStatus::receiverLevel() { return infoSourceLevel().HierarchicalLevels.Item(receiverIdx_); }
-segHL& vldClaimStatus::providerLevel() { return receiverLevel().HierarchicalLevels.Item(providerIdx_); }
-segHL& vldClaimStatus::subscriberLevel() { return providerLevel().HierarchicalLevels.Item(subscriberIdx_); }
-
 bool vldClaimStatus::fncValidateInfoSource() {
     Checks c(*this, TransactionSet());
-    walkLevels(TransactionSet().HierarchicalLevels, infoSourceIdx_, [&](segHL& hl) {
+    for (segHL& hl : TransactionSet().HierarchicalLevels) {
+        // a level whose parent is not found is checked as the level its code names
+        if (!hl.HL02.empty() && hl.HL03 != kInfoSourceLevel.code && validatedByItsCode(c, hl)) continue;
         checkLevel(c, hl, kInfoSourceLevel);
         walkNames(c, hl, &vldClaimStatus::fncValidateNM1_InfoSource, {"PR"}, "Required Segment Missing: Payer",
                   "Payer Name");
-        c.include(fncValidateInfoReceiver());
-    });
+        c.include(fncValidateInfoReceiver(hl));
+    }
     return c.ok();
 }
 
@@ -177,15 +167,29 @@ void vldClaimStatus::checkPayerContacts(Checks& c, segNM1& nm1) {
     }
 }
 
-bool vldClaimStatus::fncValidateInfoReceiver() {
-    segHL& parent = infoSourceLevel();
-    Checks c(*this, parent);
-    walkLevels(parent.HierarchicalLevels, receiverIdx_, [&](segHL& hl) {
-        checkLevel(c, hl, kReceiverLevel);
-        walkNames(c, hl, &vldClaimStatus::fncValidateNM1_InfoReceiver, {"41"},
-                  "Required Segment Missing: Info Receiver", "Info Receiver Name");
-        c.include(fncValidateProvider());
-    });
+bool vldClaimStatus::validatedByItsCode(Checks& c, segHL& hl) {
+    bool patient = false;
+    std::string kind;
+    if (hl.HL03 == kReceiverLevel.code) c.include(fncValidateReceiverLevel(hl));
+    else if (hl.HL03 == kProviderLevel.code) c.include(fncValidateProviderLevel(hl));
+    else if (hl.HL03 == kSubscriberLevel.code) c.include(fncValidateSubscriberLevel(hl, patient, kind));
+    else if (hl.HL03 == kDependentLevel.code) c.include(fncValidateDependentLevel(hl));
+    else return false;
+    return true;
+}
+
+bool vldClaimStatus::fncValidateInfoReceiver(segHL& source) {
+    Checks c(*this, source);
+    for (segHL& hl : source.HierarchicalLevels) c.include(fncValidateReceiverLevel(hl));
+    return c.ok();
+}
+
+bool vldClaimStatus::fncValidateReceiverLevel(segHL& hl) {
+    Checks c(*this, hl);
+    checkLevel(c, hl, kReceiverLevel);
+    walkNames(c, hl, &vldClaimStatus::fncValidateNM1_InfoReceiver, {"41"}, "Required Segment Missing: Info Receiver",
+              "Info Receiver Name");
+    c.include(fncValidateProvider(hl));
     return c.ok();
 }
 
@@ -198,15 +202,18 @@ bool vldClaimStatus::fncValidateNM1_InfoReceiver(segNM1& nm1) {
     return c.ok();
 }
 
-bool vldClaimStatus::fncValidateProvider() {
-    segHL& parent = receiverLevel();
-    Checks c(*this, parent);
-    walkLevels(parent.HierarchicalLevels, providerIdx_, [&](segHL& hl) {
-        checkLevel(c, hl, kProviderLevel);
-        walkNames(c, hl, &vldClaimStatus::fncValidateNM1_Provider, {"1P"}, "Required Segment Missing: Service Provider",
-                  "Service Provider Name");
-        c.include(fncValidateSubscriber());
-    });
+bool vldClaimStatus::fncValidateProvider(segHL& receiver) {
+    Checks c(*this, receiver);
+    for (segHL& hl : receiver.HierarchicalLevels) c.include(fncValidateProviderLevel(hl));
+    return c.ok();
+}
+
+bool vldClaimStatus::fncValidateProviderLevel(segHL& hl) {
+    Checks c(*this, hl);
+    checkLevel(c, hl, kProviderLevel);
+    walkNames(c, hl, &vldClaimStatus::fncValidateNM1_Provider, {"1P"}, "Required Segment Missing: Service Provider",
+              "Service Provider Name");
+    c.include(fncValidateSubscriber(hl));
     return c.ok();
 }
 
@@ -218,34 +225,37 @@ bool vldClaimStatus::fncValidateNM1_Provider(segNM1& nm1) {
     return c.ok();
 }
 
-bool vldClaimStatus::fncValidateSubscriber() {
-    segHL& parent = providerLevel();
-    Checks c(*this, parent);
+bool vldClaimStatus::fncValidateSubscriber(segHL& provider) {
+    Checks c(*this, provider);
     // The claim kind follows the first name of a level; a level without a
     // name keeps the kind of the level before it.
     bool patient = false;
     std::string kind;
-    walkLevels(parent.HierarchicalLevels, subscriberIdx_, [&](segHL& hl) {
-        if (hl.IndividualOrgEntities.Count() > 0) {
-            patient = hl.IndividualOrgEntities.Item(1).NM101 == "QC";
-            kind.assign(1, patient ? 'S' : 'D');
-        }
-        checkLevel(c, hl, kSubscriberLevel);
+    for (segHL& hl : provider.HierarchicalLevels) c.include(fncValidateSubscriberLevel(hl, patient, kind));
+    return c.ok();
+}
 
-        segDMG& dmg = *hl.DemographicInfo;
-        if (!dmg.present()) {
-            if (patient) c.raise(hl, kSegmentMissingHigh, "DMG", kRequiredSegmentMissing);
-        } else {
-            if (rules_.request && fncReadsAs(hl.HL04, 1))
-                c.raise(hl, {level::Segment, etype::Syntax, severity::Warning}, "DMG", kNotUsedUnlessPatient);
-            checkDemographics(c, dmg);
-        }
+bool vldClaimStatus::fncValidateSubscriberLevel(segHL& hl, bool& patient, std::string& kind) {
+    Checks c(*this, hl);
+    if (hl.IndividualOrgEntities.Count() > 0) {
+        patient = hl.IndividualOrgEntities.Item(1).NM101 == "QC";
+        kind.assign(1, patient ? 'S' : 'D');
+    }
+    checkLevel(c, hl, kSubscriberLevel);
 
-        walkNames(c, hl, &vldClaimStatus::fncValidateNM1_Subscriber, {"IL", "QC"},
-                  "Required Segment Missing: Subscriber", "Subscriber Name");
-        for (auto& trn : hl.Traces) c.include(fncValidateClaimStatus(trn, kind));
-        c.include(fncValidateDependent());
-    });
+    segDMG& dmg = *hl.DemographicInfo;
+    if (!dmg.present()) {
+        if (patient) c.raise(hl, kSegmentMissingHigh, "DMG", kRequiredSegmentMissing);
+    } else {
+        if (rules_.request && fncReadsAs(hl.HL04, 1))
+            c.raise(hl, {level::Segment, etype::Syntax, severity::Warning}, "DMG", kNotUsedUnlessPatient);
+        checkDemographics(c, dmg);
+    }
+
+    walkNames(c, hl, &vldClaimStatus::fncValidateNM1_Subscriber, {"IL", "QC"},
+              "Required Segment Missing: Subscriber", "Subscriber Name");
+    for (auto& trn : hl.Traces) c.include(fncValidateClaimStatus(trn, kind));
+    c.include(fncValidateDependent(hl));
     return c.ok();
 }
 
@@ -276,19 +286,22 @@ bool vldClaimStatus::fncValidateNM1_Subscriber(segNM1& nm1) {
     return c.ok();
 }
 
-bool vldClaimStatus::fncValidateDependent() {
-    segHL& parent = subscriberLevel();
-    Checks c(*this, parent);
-    walkLevels(parent.HierarchicalLevels, dependentIdx_, [&](segHL& hl) {
-        checkLevel(c, hl, kDependentLevel);
-        segDMG& dmg = *hl.DemographicInfo;
-        if (!dmg.present()) c.raise(hl, kSegmentMissingHigh, "DMG", kRequiredSegmentMissing);
-        else checkDemographics(c, dmg);
+bool vldClaimStatus::fncValidateDependent(segHL& subscriber) {
+    Checks c(*this, subscriber);
+    for (segHL& hl : subscriber.HierarchicalLevels) c.include(fncValidateDependentLevel(hl));
+    return c.ok();
+}
 
-        walkNames(c, hl, &vldClaimStatus::fncValidateNM1_Dependent, {"QC"}, "Required Segment Missing: Patient",
-                  "Patient Name");
-        for (auto& trn : hl.Traces) c.include(fncValidateClaimStatus(trn, "D"));
-    });
+bool vldClaimStatus::fncValidateDependentLevel(segHL& hl) {
+    Checks c(*this, hl);
+    checkLevel(c, hl, kDependentLevel);
+    segDMG& dmg = *hl.DemographicInfo;
+    if (!dmg.present()) c.raise(hl, kSegmentMissingHigh, "DMG", kRequiredSegmentMissing);
+    else checkDemographics(c, dmg);
+
+    walkNames(c, hl, &vldClaimStatus::fncValidateNM1_Dependent, {"QC"}, "Required Segment Missing: Patient",
+              "Patient Name");
+    for (auto& trn : hl.Traces) c.include(fncValidateClaimStatus(trn, "D"));
     return c.ok();
 }
 

@@ -74,26 +74,30 @@ private:
     bool fncValidateHeader();
     bool fncValidateInfoSource();
     bool fncValidateNM1_InfoSource(segNM1& nm1);
-    bool fncValidateInfoReceiver();
+    // The levels below a level, each by the function of one level of their
+    // kind; a level whose parent is not found is checked by its own code.
+    bool fncValidateInfoReceiver(segHL& source);
+    bool fncValidateReceiverLevel(segHL& hl);
     bool fncValidateNM1_InfoReceiver(segNM1& nm1);
-    bool fncValidateProvider();
+    bool fncValidateProvider(segHL& receiver);
+    bool fncValidateProviderLevel(segHL& hl);
     bool fncValidateNM1_Provider(segNM1& nm1);
-    bool fncValidateSubscriber();
+    bool fncValidateSubscriber(segHL& provider);
+    // patient and kind: the claim kind the level's first name gives, kept
+    // from the level before where it has no name
+    bool fncValidateSubscriberLevel(segHL& hl, bool& patient, std::string& kind);
     bool fncValidateNM1_Subscriber(segNM1& nm1);
-    bool fncValidateDependent();
+    bool fncValidateDependent(segHL& subscriber);
+    bool fncValidateDependentLevel(segHL& hl);
     bool fncValidateNM1_Dependent(segNM1& nm1);
+    // A level of a code below the top one checked by the function of its
+    // code (a level whose parent is not found); false for a code of none.
+    bool validatedByItsCode(Checks& c, segHL& hl);
 
     // Checks every name of a level with check, then raises the level's
     // finding when none has one of the codes, or when more than one has.
     void walkNames(Checks& c, segHL& hl, bool (vldClaimStatus::*check)(segNM1&),
                    std::initializer_list<std::string_view> codes, std::string_view missing, std::string_view label);
-
-    // The levels below the current ones: the information source level at
-    // its index, the receiver level below it, and so on.
-    segHL& infoSourceLevel();
-    segHL& receiverLevel();
-    segHL& providerLevel();
-    segHL& subscriberLevel();
 
     // One DTP of a trace or a service line: the qualifier, and for it the
     // format and the RD8 range; the start is compared with BHT04 when asked.
@@ -104,11 +108,6 @@ private:
     void checkDemographics(Checks& c, segDMG& dmg);
 
     Rules rules_;
-    long infoSourceIdx_ = 0;
-    long receiverIdx_ = 0;
-    long providerIdx_ = 0;
-    long subscriberIdx_ = 0;
-    long dependentIdx_ = 0;
 };
 
 }  // namespace velmora

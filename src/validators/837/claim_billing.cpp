@@ -18,15 +18,24 @@ using sv = std::string_view;
 constexpr sv kProviderIds[] = {"24", "34", "XX"};
 
 constexpr HLRules kBillingLevel{.levelCode = "20", .topLevel = true};
+constexpr sv kSubscriberLevelCode = "22";
+constexpr sv kPatientLevelCode = "23";
 
 }  // namespace
 
 bool vld837Claim::fncValidateBillingProvider() {
     segST& st = TransactionSet();
     Checks c(*this, st);
-    const long levels = st.HierarchicalLevels.Count();
-    for (BillingLevelIndex = 1; BillingLevelIndex <= levels; ++BillingLevelIndex) {
-        segHL& hl = currentBillingLevel();
+    for (segHL& hl : st.HierarchicalLevels) {
+        // a level whose parent is not found is checked as the level its code names
+        if (!hl.HL02.empty() && hl.HL03 == kSubscriberLevelCode) {
+            c.include(fncValidateSubscriberLevel(hl));
+            continue;
+        }
+        if (!hl.HL02.empty() && hl.HL03 == kPatientLevelCode) {
+            c.include(fncValidatePatientLevel(hl));
+            continue;
+        }
         fncCheckHL(c, hl, kBillingLevel);
 
         if (segPRV* prvHeld = hl.SegmentPRV.heldPresent()) {
@@ -52,7 +61,7 @@ bool vld837Claim::fncValidateBillingProvider() {
         fncCheckRepeat(c, hl, "NM1", billing, {1, "Billing Provider Name"});
         fncCheckRepeat(c, hl, "NM1", payTo, {1, "Pay-to Provider Name"});
 
-        c.include(fncValidateSubscriber());
+        c.include(fncValidateSubscriber(hl));
     }
     return c.ok();
 }

@@ -253,49 +253,50 @@ bool vld837Claim::fncValidateLevelClaims(segHL& hl, const std::string& owner) {
     return c.ok();
 }
 
-bool vld837Claim::fncValidateSubscriber() {
-    segHL& billing = currentBillingLevel();
+bool vld837Claim::fncValidateSubscriber(segHL& billing) {
     Checks c(*this, billing);
+    for (segHL& hl : billing.HierarchicalLevels) c.include(fncValidateSubscriberLevel(hl));
+    return c.ok();
+}
+
+bool vld837Claim::fncValidateSubscriberLevel(segHL& hl) {
+    Checks c(*this, hl);
     const Guide837& g = guide();
-    const long levels = billing.HierarchicalLevels.Count();
-    for (SubscriberLevelIndex = 1; SubscriberLevelIndex <= levels; ++SubscriberLevelIndex) {
-        segHL& hl = currentSubscriberLevel();
-        const bool subscriberIsPatient = hl.Claims.Count() > 0;
+    const bool subscriberIsPatient = hl.Claims.Count() > 0;
 
-        checkLevelHL(c, hl, kSubscriberLevel, kChildLevelFound);
+    checkLevelHL(c, hl, kSubscriberLevel, kChildLevelFound);
 
-        segSBR* sbr = hl.SegmentSBR.heldPresent();
-        if (sbr) checkSBR(c, *sbr, g, subscriberIsPatient);
-        else c.raise(hl, {2, 2, 0}, "SBR", kRequiredSegmentMissing);
+    segSBR* sbr = hl.SegmentSBR.heldPresent();
+    if (sbr) checkSBR(c, *sbr, g, subscriberIsPatient);
+    else c.raise(hl, {2, 2, 0}, "SBR", kRequiredSegmentMissing);
 
-        if (g.subscriberPATChecked && std::as_const(hl).SegmentPAT->present()) checkPATDetails(c, *hl.SegmentPAT, PATDateRule::D8StrictFormat, true);
+    if (g.subscriberPATChecked && std::as_const(hl).SegmentPAT->present()) checkPATDetails(c, *hl.SegmentPAT, PATDateRule::D8StrictFormat, true);
 
-        // The names, counted by kind in the guide's order of kinds.
-        std::array<long, 4> counts{};
-        const auto kinds = g.subscriberNameKinds;
-        for (segNM1& nm1 : hl.IndividualOrgEntities) {
-            c.include(fncValidateNM1_Subscriber(nm1, subscriberIsPatient));
-            for (size_t k = 0; k < kinds.size() && k < counts.size(); ++k)
-                if (nm1.roleCode() == kinds[k]) ++counts[k];
-        }
-        auto count = [&](sv kind) {
-            for (size_t k = 0; k < kinds.size() && k < counts.size(); ++k)
-                if (kinds[k] == kind) return counts[k];
-            return 0L;
-        };
-        if (count("IL") == 0) c.raise(hl, {2, 2, 0}, "NM1", "Required Segment Missing: Subscriber");
-        if (count("PR") == 0) c.raise(hl, {2, 2, 0}, "NM1", "Required Segment Missing: Payer");
-        // Subscriber and payer first, then the others in the guide's order.
-        auto repeat = [&](sv kind) { fncCheckRepeat(c, hl, "NM1", count(kind), {1, subscriberNameLabel(g, kind)}); };
-        repeat("IL");
-        repeat("PR");
-        for (sv kind : kinds)
-            if (kind != "IL" && kind != "PR") repeat(kind);
-
-        c.include(fncValidateLevelClaims(hl, "S"));
-
-        c.include(fncValidatePatient());
+    // The names, counted by kind in the guide's order of kinds.
+    std::array<long, 4> counts{};
+    const auto kinds = g.subscriberNameKinds;
+    for (segNM1& nm1 : hl.IndividualOrgEntities) {
+        c.include(fncValidateNM1_Subscriber(nm1, subscriberIsPatient));
+        for (size_t k = 0; k < kinds.size() && k < counts.size(); ++k)
+            if (nm1.roleCode() == kinds[k]) ++counts[k];
     }
+    auto count = [&](sv kind) {
+        for (size_t k = 0; k < kinds.size() && k < counts.size(); ++k)
+            if (kinds[k] == kind) return counts[k];
+        return 0L;
+    };
+    if (count("IL") == 0) c.raise(hl, {2, 2, 0}, "NM1", "Required Segment Missing: Subscriber");
+    if (count("PR") == 0) c.raise(hl, {2, 2, 0}, "NM1", "Required Segment Missing: Payer");
+    // Subscriber and payer first, then the others in the guide's order.
+    auto repeat = [&](sv kind) { fncCheckRepeat(c, hl, "NM1", count(kind), {1, subscriberNameLabel(g, kind)}); };
+    repeat("IL");
+    repeat("PR");
+    for (sv kind : kinds)
+        if (kind != "IL" && kind != "PR") repeat(kind);
+
+    c.include(fncValidateLevelClaims(hl, "S"));
+
+    c.include(fncValidatePatient(hl));
     return c.ok();
 }
 
@@ -322,33 +323,34 @@ bool vld837Claim::fncValidateNM1_Subscriber(segNM1& prmNM1, const bool& subscrib
     return c.ok();
 }
 
-bool vld837Claim::fncValidatePatient() {
-    segHL& subscriber = currentSubscriberLevel();
+bool vld837Claim::fncValidatePatient(segHL& subscriber) {
     Checks c(*this, subscriber);
+    for (segHL& hl : subscriber.HierarchicalLevels) c.include(fncValidatePatientLevel(hl));
+    return c.ok();
+}
+
+bool vld837Claim::fncValidatePatientLevel(segHL& hl) {
+    Checks c(*this, hl);
     const Guide837& g = guide();
-    const long levels = subscriber.HierarchicalLevels.Count();
-    for (PatientLevelIndex = 1; PatientLevelIndex <= levels; ++PatientLevelIndex) {
-        segHL& hl = currentPatientLevel();
-        // A patient level's own child levels are reported, never walked.
-        checkLevelHL(c, hl, kPatientLevel, kChildLevelsFound);
+    // A patient level's own child levels are reported, never walked.
+    checkLevelHL(c, hl, kPatientLevel, kChildLevelsFound);
 
-        if (segPAT* pat = hl.SegmentPAT.heldPresent()) {
-            fncCheckCode(c, *pat, "PAT01", pat->PAT01, g.pat01Codes, {true, {0, 2, 0}, {0, 0, 0}});
-            checkPATDetails(c, *pat, g.patDates, g.pat07To09Used);
-        } else {
-            c.raise(hl, {2, 2, 1}, "PAT", kRequiredSegmentMissing);
-        }
-
-        long patients = 0;
-        for (segNM1& nm1 : hl.IndividualOrgEntities) {
-            c.include(fncValidateNM1_Patient(nm1));
-            if (nm1.roleCode() == kPatient[0]) ++patients;
-        }
-        if (patients == 0) c.raise(hl, {2, 2, 0}, "NM1", "Required Segment Missing: Patient");
-        if (g.patientNameLimit > 0) fncCheckRepeat(c, hl, "NM1", patients, {g.patientNameLimit, "Patient Name"});
-
-        c.include(fncValidateLevelClaims(hl, "D"));
+    if (segPAT* pat = hl.SegmentPAT.heldPresent()) {
+        fncCheckCode(c, *pat, "PAT01", pat->PAT01, g.pat01Codes, {true, {0, 2, 0}, {0, 0, 0}});
+        checkPATDetails(c, *pat, g.patDates, g.pat07To09Used);
+    } else {
+        c.raise(hl, {2, 2, 1}, "PAT", kRequiredSegmentMissing);
     }
+
+    long patients = 0;
+    for (segNM1& nm1 : hl.IndividualOrgEntities) {
+        c.include(fncValidateNM1_Patient(nm1));
+        if (nm1.roleCode() == kPatient[0]) ++patients;
+    }
+    if (patients == 0) c.raise(hl, {2, 2, 0}, "NM1", "Required Segment Missing: Patient");
+    if (g.patientNameLimit > 0) fncCheckRepeat(c, hl, "NM1", patients, {g.patientNameLimit, "Patient Name"});
+
+    c.include(fncValidateLevelClaims(hl, "D"));
     return c.ok();
 }
 

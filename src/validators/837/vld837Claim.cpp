@@ -12,16 +12,6 @@ bool vld837Claim::fncValidate() {
     return answers.ok();
 }
 
-segHL& vld837Claim::currentBillingLevel() const { return TransactionSet().HierarchicalLevels.Item(BillingLevelIndex); }
-
-segHL& vld837Claim::currentSubscriberLevel() const {
-    return currentBillingLevel().HierarchicalLevels.Item(SubscriberLevelIndex);
-}
-
-segHL& vld837Claim::currentPatientLevel() const {
-    return currentSubscriberLevel().HierarchicalLevels.Item(PatientLevelIndex);
-}
-
 bool vld837Claim::fncValidateClaim(segCLM& prmCLM, const std::string& prmOwner) {
     switch (guide().kind) {
         case Guide837Kind::Professional: return fncValidateClaimPRO(prmCLM, prmOwner);

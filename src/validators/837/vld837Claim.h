@@ -51,17 +51,19 @@ protected:
     // One name of a billing level: the billing (85) or pay-to (87) provider
     // with its address, references and contacts.
     bool fncValidateNM1_BillingProvider(segNM1& prmNM1);
-    // The subscriber levels below the current billing level: HL, SBR, the
-    // professional PAT, the names and their counts, the claims, then the
-    // patient levels below each.
-    bool fncValidateSubscriber();
+    // The subscriber levels below a billing level, each as below.
+    bool fncValidateSubscriber(segHL& billing);
+    // One subscriber level: HL, SBR, the professional PAT, the names and
+    // their counts, the claims, then the patient levels below it.
+    bool fncValidateSubscriberLevel(segHL& hl);
     // One name of a subscriber level: the subscriber (IL), payer (PR),
     // responsible party (QD) or card holder (AO). subscriberIsPatient: the
     // level holds the claims, so the subscriber's address and DMG are needed.
     bool fncValidateNM1_Subscriber(segNM1& prmNM1, const bool& subscriberIsPatient);
-    // The patient levels below the current subscriber level: HL, PAT, the
-    // patient names and their count, the claims.
-    bool fncValidatePatient();
+    // The patient levels below a subscriber level, each as below.
+    bool fncValidatePatient(segHL& subscriber);
+    // One patient level: HL, PAT, the patient names and their count, the claims.
+    bool fncValidatePatientLevel(segHL& hl);
     // One name of a patient level: the patient (QC) with address, DMG and
     // references.
     bool fncValidateNM1_Patient(segNM1& prmNM1);
@@ -112,17 +114,6 @@ public:
     // line's date replaced by any later one above 0 and smaller; 0 when no
     // line has one. A date that does not fit in 32 bits gives its line none.
     static int32_t fncFirstServiceDate(const colLX_837& lines);
-
-protected:
-
-    // The levels on the running path.
-    segHL& currentBillingLevel() const;
-    segHL& currentSubscriberLevel() const;
-    segHL& currentPatientLevel() const;
-
-    long BillingLevelIndex = 0;     // in TransactionSet().HierarchicalLevels
-    long SubscriberLevelIndex = 0;  // in the billing level's HierarchicalLevels
-    long PatientLevelIndex = 0;     // in the subscriber level's HierarchicalLevels
 
 private:
     const Guide837& guide_;
