@@ -167,11 +167,9 @@ void frmVELMORA::buildWidgets() {
     dirBOX->setModel(dirModel_);
     for (int c = 1; c < dirModel_->columnCount(); ++c) dirBOX->hideColumn(c);
     dirBOX->setHeaderHidden(true);
-    fileModel_ = new QFileSystemModel(this);
-    fileModel_->setFilter(QDir::Files | QDir::NoDotAndDotDot);
     filBOX = new QListView(lists);
     filBOX->setObjectName(QStringLiteral("filBOX"));
-    filBOX->setModel(fileModel_);
+    showFilesOf(QString());
     lists->addWidget(dirBOX);
     lists->addWidget(filBOX);
     lists->setStretchFactor(0, 2);
@@ -206,10 +204,6 @@ void frmVELMORA::buildWidgets() {
             [this](const QModelIndex& idx) {
                 if (idx.isValid()) dirBOX_Change(dirModel_->filePath(idx));
             });
-    // The file list fills as its folder is read: the file on screen is marked once it is there.
-    connect(fileModel_, &QFileSystemModel::directoryLoaded, this, [this] {
-        if (!filBOX->currentIndex().isValid()) markShownFile();
-    });
     connect(filBOX, &QListView::clicked, this, [this] { filBOX_Click(); });
     connect(filBOX, &QListView::doubleClicked, this, [this] { filBOX_DblClick(); });
     connect(tbcSELECT, &QPushButton::clicked, this, [this] { tbcSELECT_Click(); });
@@ -292,6 +286,12 @@ void frmVELMORA::buildWidgets() {
     tabHEADER->addTab(lvwERROR, QStringLiteral("Errors"));
     tabHEADER->addTab(headersPage, QStringLiteral("Headers"));
     tabHEADER->setCurrentIndex(HeadersTab);
+    // Tab captions show whole at the smallest size: the tab control is never
+    // shorter than its tabs, neither cut nor scrolled.
+    for (QTabBar* bar : {tabDETAIL, tabHEADER->tabBar()}) {
+        bar->setElideMode(Qt::ElideNone);
+        bar->setUsesScrollButtons(false);
+    }
     trvTRANSACTION = new QTreeWidget(trees);
     trvTRANSACTION->setObjectName(QStringLiteral("trvTRANSACTION"));
     trvTRANSACTION->setHeaderHidden(true);
@@ -480,8 +480,12 @@ void frmVELMORA::setCaption() {
 // --- start-up and shutdown ------------------------------------------------------
 
 void frmVELMORA::Form_Load() {
-    // Placed 1000 twips from the top and the left of the screen.
-    if (QScreen* scr = screen()) move(scr->availableGeometry().topLeft() + QPoint(twipsToPixels(1000), twipsToPixels(1000)));
+    // Placed 1000 twips from the top and the left of the screen, and whole
+    // on it, frame and title bar included, however small the screen.
+    if (QScreen* scr = screen()) {
+        const QRect area = scr->availableGeometry();
+        fitWindowInto(*this, area, size(), area.topLeft() + QPoint(twipsToPixels(1000), twipsToPixels(1000)));
+    }
 
     blnLOADING = true;
     blnFILE_SHOWN = false;
@@ -518,6 +522,9 @@ void frmVELMORA::Form_Load() {
     if (cmd_.opensFile()) {
         strFILE_PATH = cmd_.folder.empty() ? stdPath(QDir::currentPath()) : cmd_.folder;
         strFILE_NAME = cmd_.fileName;
+        // The file panel shows the folder of the file opened, where the file
+        // is marked once it is shown; the stored folder stays as it was.
+        if (!cmd_.hidesFileSelection()) setFolder(QDir::cleanPath(QFileInfo(qPath(strFILE_PATH)).absoluteFilePath()));
         // On screen at once: the bar moves while the file is read.
         Form_Resize();
         show();
@@ -541,8 +548,10 @@ void frmVELMORA::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// Every way out keeps the settings: Exit (Ctrl+Q, F12) closes the window as
+// its close box does, then ends the program with every other window.
 void frmVELMORA::mnuEXIT_Click() {
-    if (mayLeaveFile()) svc_.endProgram();
+    if (close()) svc_.endProgram();
 }
 
 void frmVELMORA::tbcCLOSE_Click() { close(); }
@@ -635,14 +644,41 @@ void frmVELMORA::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Shown, the controls know the sizes their style gives them.
     keepWholeAtSmallest();
+    // Where that made the window larger than its screen has room for, it
+    // is fitted again, now that its frame is known.
+    if (QScreen* scr = screen(); scr && !scr->availableGeometry().contains(frameGeometry()))
+        fitWindowInto(*this, scr->availableGeometry(), size(), frameGeometry().topLeft());
     QTimer::singleShot(0, this, [this] { scrollFolderIntoView(); });
 }
 
 void frmVELMORA::dirBOX_Change(const QString& folder) {
     if (!blnLOADING) s_.LastDirPath = stdPath(folder);
-    filBOX->setRootIndex(fileModel_->setRootPath(folder));
+    showFilesOf(folder);
     tbcSELECT->setEnabled(false);
     markShownFile();
+}
+
+// The file list of one folder. A file model kept from folder to folder
+// keeps a node for every folder it passed through and lists those nodes as
+// if they were files; a model of its own for each folder lists only files.
+void frmVELMORA::showFilesOf(const QString& folder) {
+    const auto same = [](const QString& a, const QString& b) {
+        return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+    };
+    if (!fileModel_ || !same(fileModel_->rootPath(), folder)) {
+        auto* model = new QFileSystemModel(this);
+        model->setFilter(QDir::Files | QDir::NoDotAndDotDot);
+        // The list fills as its folder is read: the file on screen is marked once it is there.
+        connect(model, &QFileSystemModel::directoryLoaded, this, [this] {
+            if (!filBOX->currentIndex().isValid()) markShownFile();
+        });
+        QItemSelectionModel* oldSelection = filBOX->selectionModel();
+        filBOX->setModel(model);
+        delete oldSelection;
+        if (fileModel_) fileModel_->deleteLater();
+        fileModel_ = model;
+    }
+    if (!folder.isEmpty()) filBOX->setRootIndex(fileModel_->setRootPath(folder));
 }
 
 void frmVELMORA::markShownFile() {

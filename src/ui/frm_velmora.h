@@ -51,7 +51,7 @@ struct WindowServices {
     Notifier* notifier = nullptr;          // message boxes and the beep
     OpenFileDialog* fileDialog = nullptr;  // the Open box of File Open
     SettingsStore* settings = nullptr;     // the per-user settings store
-    std::function<void()> endProgram;      // File Exit and F12: end at once, nothing written
+    std::function<void()> endProgram;      // File Exit and F12, once the window has closed
     QString programFolder;                 // the preset of LastDirPath
     // Parse, validate and describe one file into a node store; the core's
     // road unless a test puts another in.
@@ -193,6 +193,7 @@ private:
     void setCaption();
     void segmentDetailOn();
     void setFolder(const QString& folder);
+    void showFilesOf(const QString& folder);
     // Opens a file chosen by the user, once the open file may be left; a
     // file that cannot be read leaves the names of the one shown.
     void openChosenFile(std::string folder, std::string name);

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QWidget>
+#include <algorithm>
 #include <array>
 
 namespace velmora::ui {
@@ -36,6 +38,30 @@ int titleBarWidth(const QString& title) {
     f.setBold(true);
     constexpr int kIconAndButtons = 4 * 28 + 24;
     return QFontMetrics(f).horizontalAdvance(title) + kIconAndButtons;
+}
+
+QMargins windowFrameMargins(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    if (window.isVisible())
+        return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                        frame.bottom() - inner.bottom());
+    // Not shown yet: the desktop has drawn no frame to measure.
+    return QMargins(8, 36, 8, 8);
+}
+
+void fitWindowInto(QWidget& window, const QRect& area, QSize wanted, std::optional<QPoint> corner) {
+    if (area.isEmpty()) return;
+    const QMargins frame = windowFrameMargins(window);
+    const QSize room = area.size().shrunkBy(frame);
+    window.resize(wanted.boundedTo(room).expandedTo(window.minimumSize()));
+    const QSize whole = window.size().grownBy(frame);
+    QPoint at = corner.value_or(QPoint(area.left() + (area.width() - whole.width()) / 2,
+                                       area.top() + (area.height() - whole.height()) / 2));
+    at.setX(std::max(area.left(), std::min(at.x(), area.left() + area.width() - whole.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.top() + area.height() - whole.height())));
+    // geometry() is the inside: a border and a title bar in from the frame's corner.
+    window.setGeometry(QRect(at + QPoint(frame.left(), frame.top()), window.size()));
 }
 
 }  // namespace velmora::ui

@@ -1,8 +1,14 @@
 #pragma once
 // Colours written as &H00BBGGRR and sizes in twips, turned into Qt's terms.
 #include <QColor>
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <cstdint>
+#include <optional>
+
+class QWidget;
 
 namespace velmora::ui {
 
@@ -21,5 +27,15 @@ QColor severityBackground(int severity);
 // The width a window needs for the desktop to show its whole title: the
 // text in a bold title font, the window's icon and its three buttons.
 int titleBarWidth(const QString& title);
+
+// The frame and title bar around a window's inside: as the desktop drew
+// them once the window is shown, else room for a title bar and a border.
+QMargins windowFrameMargins(const QWidget& window);
+
+// Puts a top-level window whole into area, frame and title bar included:
+// its inside made no larger than wanted and than the area leaves room for
+// (but not below its minimum size), its frame's corner at corner (centred
+// when none), moved back in where the frame would stand out of the area.
+void fitWindowInto(QWidget& window, const QRect& area, QSize wanted, std::optional<QPoint> corner = std::nullopt);
 
 }  // namespace velmora::ui

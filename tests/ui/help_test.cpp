@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPdfDocument>
+#include <QScreen>
 #include <QtTest>
 
 #include "print_support.h"
@@ -12,6 +13,7 @@
 #include "ui/help/frm_about.h"
 #include "ui/help/frm_user_help.h"
 #include "ui/help/help_menu.h"
+#include "ui/look.h"
 
 using namespace velmora;
 using namespace velmora::test;
@@ -62,9 +64,34 @@ private slots:
         QCOMPARE(help->windowTitle(), QStringLiteral("User Help"));
         QVERIFY(help->document()->pageCount() >= 1);
         QVERIFY(rig.h.notes.messages.empty());
+        // Whole on the screen, taller than it is or not.
+        const QRect screen = help->screen()->availableGeometry();
+        QVERIFY2(screen.contains(help->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+            .arg(help->frameGeometry().x()).arg(help->frameGeometry().y())
+            .arg(help->frameGeometry().width()).arg(help->frameGeometry().height())));
         // Asked again, the same window comes to the front.
         item->trigger();
         QCOMPARE(rig.hook->help().helpWindow(), help);
+    }
+
+    // Placed before it is shown, the window's frame is guessed; the frame's
+    // corner, title bar included, lies inside the area, centred.
+    void helpWindowFitsTheArea_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("1280 x 800") << QRect(0, 0, 1280, 800);
+        QTest::newRow("1024 x 768, a panel above") << QRect(0, 32, 1024, 736);
+        QTest::newRow("a second screen") << QRect(1920, 0, 1366, 768);
+    }
+
+    void helpWindowFitsTheArea() {
+        QFETCH(QRect, area);
+        ui::frmUSER_HELP help;
+        help.fitInto(area);
+        const QMargins frame = ui::windowFrameMargins(help);
+        const QRect whole = help.geometry().marginsAdded(frame);
+        QVERIFY(area.contains(whole));
+        QVERIFY(std::abs((whole.top() - area.top()) - (area.bottom() - whole.bottom())) <= 1);
+        QVERIFY(std::abs((whole.left() - area.left()) - (area.right() - whole.right())) <= 1);
     }
 
     void helpDocumentMissingOrUnreadable() {

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -158,15 +159,41 @@ private slots:
         QVERIFY(!w.fileSelectionPanel()->isVisible());
     }
 
-    void exitWritesNothing() {
+    void settingsAreWrittenOnEveryWayOut_data() {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<int>("ends");  // calls to end the program
+        QTest::newRow("File Exit") << 0 << 1;
+        QTest::newRow("Ctrl+Q") << 1 << 1;
+        QTest::newRow("F12") << 2 << 1;
+        QTest::newRow("the close box") << 3 << 0;
+        QTest::newRow("the panel's Close") << 4 << 0;
+    }
+
+    void settingsAreWrittenOnEveryWayOut() {
+        QFETCH(int, way);
+        QFETCH(int, ends);
         Harness h;
         frmVELMORA& w = h.start();
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         w.action("mnuBuildTreeView")->trigger();
-        w.action("mnuEXIT")->trigger();
-        QCOMPARE(h.endCalls, 1);
+        w.action("mnuVALIDATE_SYNTAX")->trigger();
+        w.dirBOX_Change(QStringLiteral(VELMORA_UI_FIXTURES));
+        switch (way) {
+            case 0: w.action("mnuEXIT")->trigger(); break;
+            case 1: QTest::keyClick(w.transactionTree(), Qt::Key_Q, Qt::ControlModifier); break;
+            case 2: QTest::keyClick(w.transactionTree(), Qt::Key_F12); break;
+            case 3: QVERIFY(w.close()); break;
+            case 4: w.findChild<QPushButton*>(QStringLiteral("tbcCLOSE"))->click(); break;
+        }
+        QCOMPARE(h.endCalls, ends);
+        QVERIFY(!w.isVisible());
         h.window.reset();
         h.store->sync();
-        QVERIFY(!QFile::exists(h.iniPath()));
+        QCOMPARE(settingValue(h.iniPath(), "BuildTreeView"), QStringLiteral("True"));
+        QCOMPARE(settingValue(h.iniPath(), "ValidateSyntax"), QStringLiteral("0"));
+        QCOMPARE(settingValue(h.iniPath(), "LastDirPath"), QStringLiteral(VELMORA_UI_FIXTURES));
     }
 
     void commandLineOpensAndHidesThePanelAndWritesNothing() {
@@ -343,6 +370,52 @@ private slots:
         QCOMPARE(QString::fromStdString(w.fileName()), QStringLiteral("837p_small.x12"));
         QCOMPARE(QString::fromStdString(w.lastDirPath()), QStringLiteral(VELMORA_UI_FIXTURES));
         QVERIFY(w.headerTree()->topLevelItemCount() > 0);
+    }
+
+    // The file list shows files only, also in a folder it listed before
+    // going into one of its folders and back.
+    void theFileListShowsOnlyFiles() {
+        Harness h;
+        QTemporaryDir top;
+        QVERIFY(QDir(top.path()).mkpath(QStringLiteral("inner/deeper")));
+        for (const QString& name : {QStringLiteral("a.x12"), QStringLiteral("inner/b.x12")}) {
+            QFile f(top.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        frmVELMORA& w = h.start();
+        auto listed = [&w] {
+            QStringList names;
+            const QModelIndex root = w.fileList()->rootIndex();
+            for (int r = 0; r < w.fileList()->model()->rowCount(root); ++r)
+                names << w.fileList()->model()->index(r, 0, root).data().toString();
+            return names;
+        };
+        w.dirBOX_Change(top.path());
+        QTRY_COMPARE(listed(), QStringList{QStringLiteral("a.x12")});
+        w.dirBOX_Change(top.filePath(QStringLiteral("inner")));
+        QTRY_COMPARE(listed(), QStringList{QStringLiteral("b.x12")});
+        w.dirBOX_Change(top.filePath(QStringLiteral("inner/deeper")));
+        QTRY_VERIFY(qobject_cast<QFileSystemModel*>(w.fileList()->model())->rootPath().endsWith(QLatin1String("deeper")));
+        w.dirBOX_Change(top.path());
+        QTRY_COMPARE(listed(), QStringList{QStringLiteral("a.x12")});
+        QTest::qWait(200);  // and it stays so once the folder is read again
+        QCOMPARE(listed(), QStringList{QStringLiteral("a.x12")});
+    }
+
+    // The first run as the run script makes it: the stored folder is the
+    // examples', and the example is named on the command line. The panel is
+    // on the file's folder with the file marked; the stored folder stays.
+    void aFileOnTheCommandLineIsMarkedInItsFolder() {
+        Harness h;
+        h.writeSetting("BuildTreeView", QStringLiteral("True"));
+        h.writeSetting("LastDirPath", h.dir.path());
+        frmVELMORA& w = h.start(fixture("837p_small.x12"), &fillSampleNodes);
+        QCOMPARE(h.roadCalls, 1);
+        QVERIFY(w.fileSelectionPanel()->isVisible());
+        QCOMPARE(w.fileList()->rootIndex().data(QFileSystemModel::FilePathRole).toString(),
+                 QStringLiteral(VELMORA_UI_FIXTURES));
+        QTRY_COMPARE(w.fileList()->currentIndex().data().toString(), QStringLiteral("837p_small.x12"));
+        QCOMPARE(QString::fromStdString(w.lastDirPath()), h.dir.path());
     }
 
     void doubleClickInTheFileList() {
@@ -690,16 +763,13 @@ private slots:
         QCOMPARE(h.notes.messages.size(), size_t(2));
     }
 
-    void f12EndsAtOnce() {
+    void f12EndsWithAnyModifier() {
         Harness h;
         frmVELMORA& w = h.start();
-        QTest::keyClick(w.transactionTree(), Qt::Key_F12);
+        w.show();
+        QTest::keyClick(w.transactionTree(), Qt::Key_F12, Qt::ShiftModifier | Qt::ControlModifier);
         QCOMPARE(h.endCalls, 1);
-        QTest::keyClick(w.headerTree(), Qt::Key_F12, Qt::ShiftModifier | Qt::ControlModifier);
-        QCOMPARE(h.endCalls, 2);
-        h.window.reset();
-        h.store->sync();
-        QVERIFY(!QFile::exists(h.iniPath()));
+        QVERIFY(!w.isVisible());
     }
 
     // --- the core's own parse -----------------------------------------------------------

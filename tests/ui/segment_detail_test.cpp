@@ -324,6 +324,68 @@ private slots:
                  (QStringList{"claims.837", "settings.ini"}));
     }
 
+    void anEditNeverJoinsTwoSegments() {
+        Detail d;
+        // BackSpace at the end to change the last character: the terminator
+        // leaves the editor, not the list, and the file keeps every segment.
+        d.page->grdSEGMENT_Click(6);
+        QLineEdit* ed = d.page->editor();
+        ed->end(false);
+        QTest::keyClick(ed, Qt::Key_Backspace);
+        QCOMPARE(ed->text(), QStringLiteral("NM1*IL*1*doe*jane****MI*123A"));
+        QCOMPARE(d.seg(6), std::string("NM1*IL*1*doe*jane****MI*123A~"));
+        QTest::keyClick(ed, Qt::Key_Backspace);
+        QTest::keyClicks(ed, QStringLiteral("B"));
+        QCOMPARE(d.seg(6), std::string("NM1*IL*1*doe*jane****MI*123B~"));
+        QCOMPARE(d.cell(6), QStringLiteral("NM1*IL*1*doe*jane****MI*123B~"));
+        // Typed back at the end, the terminator is not doubled.
+        QTest::keyClicks(ed, QStringLiteral("~"));
+        QCOMPARE(d.seg(6), std::string("NM1*IL*1*doe*jane****MI*123B~"));
+        // A terminator typed inside the text ends a segment there.
+        d.page->grdSEGMENT_Click(9);
+        d.page->editor()->setText(QStringLiteral("N3*100 MAIN ST~N4*TOWN*ST*12345"));
+        QCOMPARE(d.seg(9), std::string("N3*100 MAIN ST~N4*TOWN*ST*12345~"));
+        // An empty segment put in and typed into without a terminator.
+        d.page->grdSEGMENT_Click(10);
+        d.page->mnuINSERT_SEGMENT_Click();
+        d.page->grdSEGMENT_Click(10);
+        QTest::keyClicks(d.page->editor(), QStringLiteral("NTE*ADD*X"));
+        QCOMPARE(d.seg(10), std::string("NTE*ADD*X~"));
+        // Cleared, a segment stays empty rather than becoming a bare terminator.
+        d.page->grdSEGMENT_Click(8);
+        d.page->editor()->clear();
+        QCOMPARE(d.seg(8), std::string());
+        d.page->closeEditor();
+        d.page->tbcUPDATE_Click();
+        QByteArrayList want = kSegments;
+        want[5] = "NM1*IL*1*doe*jane****MI*123B~";
+        want[7] = "";
+        want[8] = "N3*100 MAIN ST~N4*TOWN*ST*12345~NTE*ADD*X~";
+        QCOMPARE(fileBytes(d.path), joined(want));
+        QCOMPARE(d.count(), 13L);
+        QCOMPARE(d.seg(6), std::string("NM1*IL*1*doe*jane****MI*123B~"));
+        QCOMPARE(d.seg(7), kSegments[6].toStdString());
+        QCOMPARE(d.seg(9), std::string("N4*TOWN*ST*12345~"));
+        QCOMPARE(d.seg(10), std::string("NTE*ADD*X~"));
+    }
+
+    void aSaveKeepsEveryBoundaryAReplaceTookAway() {
+        // Replace All of a text ending in the terminator takes it out of the
+        // list; the file written still has one segment where each stood. The
+        // last segment is written as the list holds it.
+        Detail d;
+        d.page->setDialogRunner(searchFor(QStringLiteral("101~"), QStringLiteral("102"), true, {}, true));
+        d.act("mnuFIND")->trigger();
+        QCOMPARE(d.seg(11), std::string("GE*1*102"));
+        QCOMPARE(d.seg(12), std::string("IEA*1*000000102"));
+        d.page->tbcUPDATE_Click();
+        QByteArrayList want = kSegments;
+        want[10] = "GE*1*102~";
+        want[11] = "IEA*1*000000102";
+        QCOMPARE(fileBytes(d.path), joined(want));
+        QCOMPARE(d.count(), 12L);
+    }
+
     void updateKeepsWhatStandsBeforeTheIsa() {
         // a byte-order mark and a blank line before the ISA are written back as read
         const QByteArray lead = "\xEF\xBB\xBF\r\n";

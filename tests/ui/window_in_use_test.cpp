@@ -11,7 +11,10 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
@@ -173,6 +176,22 @@ struct ShortSlices {
     ShortSlices(const ShortSlices&) = delete;
     ShortSlices& operator=(const ShortSlices&) = delete;
 };
+
+// Whether every caption of a tab bar on screen shows whole, across the top
+// or down the side.
+bool tabCaptionsWhole(const QTabBar* bar) {
+    const bool down = bar->shape() == QTabBar::RoundedWest || bar->shape() == QTabBar::RoundedEast;
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect got = bar->tabRect(i);
+        const int along = down ? got.height() : got.width();
+        if (!bar->isVisible() || along <= bar->fontMetrics().horizontalAdvance(bar->tabText(i)) ||
+            !bar->rect().contains(got)) {
+            qWarning("tab %s: %d along, bar %dx%d", qPrintable(bar->tabText(i)), along, bar->width(), bar->height());
+            return false;
+        }
+    }
+    return true;
+}
 
 QString markedFile(const frmVELMORA& w) {
     const QModelIndex current = w.fileList()->currentIndex();
@@ -613,11 +632,35 @@ private slots:
             QVERIFY2(b->isVisible(), name);
             QVERIFY2(captionFits(b), qPrintable(QStringLiteral("%1: %2 wide").arg(QLatin1String(name)).arg(b->width())));
         }
+        QVERIFY(tabCaptionsWhole(d.w->detailTabs()));
         // The status line is longer than the window is wide: it takes more lines, all of them shown.
         ui::StatusLine* status = d.w->statusBox();
         QVERIFY(status->text().contains(QLatin1String("Parsed Records: 12")));
         QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) > status->viewport()->width());
         QVERIFY(status->document()->size().height() <= status->viewport()->height());
+    }
+
+    // At its first size the window lies whole on a small screen (the test
+    // platform's is 800 x 600), frame included; at its smallest it fits a
+    // screen of 768 lines with room for a title bar and a panel, its tab
+    // captions whole.
+    void theWindowStartsWholeOnItsScreen() {
+        Harness h;
+        h.writeSetting("BuildGrid", QStringLiteral("True"));
+        h.writeSetting("BuildTreeView", QStringLiteral("True"));
+        frmVELMORA& w = h.start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect frame = w.frameGeometry();
+        QVERIFY2(w.screen()->availableGeometry().contains(frame),
+                 qPrintable(QStringLiteral("%1 x %2 at %3, %4").arg(frame.width()).arg(frame.height())
+                                .arg(frame.x()).arg(frame.y())));
+        QVERIFY(w.minimumSize().height() + 36 + 8 + 32 <= 768);
+        // At the smallest size every tab caption shows whole.
+        w.resize(w.minimumSize());
+        QCoreApplication::processEvents();
+        QVERIFY(tabCaptionsWhole(w.detailTabs()));
+        QVERIFY(tabCaptionsWhole(w.headerTabs()->tabBar()));
     }
 
     void theElementGridShowsNoEmptyCellsWhenNothingIsChosen() {

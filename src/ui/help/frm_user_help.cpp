@@ -4,6 +4,8 @@
 #include <QPdfView>
 #include <QVBoxLayout>
 
+#include "ui/look.h"
+
 namespace velmora::ui {
 
 frmUSER_HELP::frmUSER_HELP(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -24,19 +26,7 @@ frmUSER_HELP::frmUSER_HELP(QWidget* parent) : QWidget(parent, Qt::Window) {
 frmUSER_HELP::~frmUSER_HELP() = default;
 
 void frmUSER_HELP::fitInto(const QRect& area) {
-    if (area.isEmpty()) return;
-    // Before it is first shown the window has no frame yet: a title bar and
-    // a border are allowed for.
-    const QRect frame = frameGeometry();
-    const QRect inner = geometry();
-    QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                     frame.bottom() - inner.bottom());
-    if (margins.isNull()) margins = QMargins(8, 36, 8, 8);
-    const QSize room = area.size().shrunkBy(margins);
-    resize(QSize(kWidth, kHeight).boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room)));
-    const QSize whole = size().grownBy(margins);
-    move(area.left() + margins.left() + (area.width() - whole.width()) / 2,
-         area.top() + margins.top() + (area.height() - whole.height()) / 2);
+    fitWindowInto(*this, area, QSize(kWidth, kHeight).expandedTo(minimumSizeHint()));
 }
 
 bool frmUSER_HELP::loadDocument(const QString& path) {

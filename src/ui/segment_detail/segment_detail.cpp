@@ -439,7 +439,13 @@ void SegmentDetailPage::showPosition() {
 void SegmentDetailPage::editorTextChanged() {
     showPosition();
     if (editSegment_ < 1 || editSegment_ > model_->segmentCount()) return;
-    model_->setSegmentText(editSegment_, toCp1252(tbxSEGMENT->text()));
+    std::string text = toCp1252(tbxSEGMENT->text());
+    // A BackSpace at the end takes the terminator out of the editor, but not
+    // the boundary out of the file: every segment but the last keeps one.
+    // A terminator typed inside the text still ends a segment there.
+    const char terminator = window_.delimiters().terminator;
+    if (editSegment_ < model_->segmentCount() && runsIntoNext(text, terminator)) text += terminator;
+    model_->setSegmentText(editSegment_, std::move(text));
 }
 
 bool SegmentDetailPage::editorKey(QKeyEvent* key) {

@@ -120,9 +120,18 @@ bool SegmentDetailPage::fncWRITE_FILE() {
     for (long i = 1; i <= count && !anything; ++i) anything = !records.Data(i).empty();
     if (!anything) return false;
 
+    // No segment runs into the next on disk, whatever the list was given
+    // (an edited empty segment, a range pasted without its last terminator).
+    const char terminator = window_.delimiters().terminator;
+    const std::string_view ending(&terminator, 1);
+    long last = count;
+    while (last > 0 && records.Data(last).empty()) --last;
     AtomicFileWriter out(localPath(path));
     out.put(records.Lead());
-    for (long i = 1; i <= count && out.ok(); ++i) out.put(records.Data(i));
+    for (long i = 1; i <= count && out.ok(); ++i) {
+        out.put(records.Data(i));
+        if (i < last && runsIntoNext(records.Data(i), terminator)) out.put(ending);
+    }
     if (!out.commit()) {
         couldNotSave();
         return false;

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/record_strings.h"
@@ -20,6 +21,13 @@ inline constexpr uint32_t TextHeader = 0xC0C000;    // teal
 inline constexpr uint32_t Checked = 0xC0FFC0;       // light green: text cells while syntax is checked
 inline constexpr uint32_t Hit = 0xFFFF80;           // light cyan: the segment a search found
 }  // namespace segmentcolour
+
+// A segment text that would run into the segment after it when the list is
+// written out one text after another: not empty and not ending with the
+// terminator (0 when the file has none).
+inline bool runsIntoNext(std::string_view text, char terminator) {
+    return terminator != 0 && !text.empty() && text.back() != terminator;
+}
 
 // Column 0 the segment's number, column 1 its text. Rows are segments,
 // row r being segment r + 1. Every change to the list goes through here so
