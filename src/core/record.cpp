@@ -67,8 +67,9 @@ void colCompFields::Remove(long position) {
 void RecordView::split(std::string_view s, const Delimiters& d) {
     id_ = {};
     elements_.clear();
-    components_.clear();
+    composites_.clear();
     separatorSeen_ = false;
+    component_ = d.component;
     const char E = d.element, C = d.component, T = d.terminator;
     size_t p = (E != 0) ? s.find(E) : std::string_view::npos;
     if (p == std::string_view::npos) {
@@ -90,16 +91,8 @@ void RecordView::split(std::string_view s, const Delimiters& d) {
         elements_.push_back(value);
         if (C != 0 && !value.empty() && value.find(C) != std::string_view::npos) {
             separatorSeen_ = true;
-            int j = 1;
-            size_t cs = 0;
-            while (true) {
-                size_t ce = value.find(C, cs);
-                size_t cend = ce == std::string_view::npos ? value.size() : ce;
-                if (cend > cs) components_.push_back({k, j, value.substr(cs, cend - cs)});
-                if (ce == std::string_view::npos) break;
-                cs = ce + 1;
-                ++j;
-            }
+            // a composite when a component holds text
+            if (value.find_first_not_of(C) != std::string_view::npos) composites_.push_back(k);
         }
         if (end == bodyEnd) break;
         start = end + 1;
@@ -125,10 +118,21 @@ std::string_view RecordView::byCode(std::string_view segmentId, int n) const {
     return byCode(elementCode(segmentId, n));
 }
 
-bool RecordView::isComposite(int n) const {
-    for (const Component& c : components_)
-        if (c.element == n) return true;
-    return false;
+bool RecordView::isComposite(int n) const { return std::binary_search(composites_.begin(), composites_.end(), n); }
+
+void RecordView::Components::iterator::advance() {
+    // the next component holding text, the empty ones before it counted
+    while (next_ < text_.size()) {
+        const size_t from = next_;
+        const size_t to = std::min(text_.find(sep_, from), text_.size());
+        next_ = to + 1;
+        ++c_.number;
+        if (to > from) {
+            c_.value = text_.substr(from, to - from);
+            return;
+        }
+    }
+    done_ = true;
 }
 
 bool clsHIPAARecord::fncParseRecord(std::string_view s) {
@@ -145,11 +149,12 @@ bool clsHIPAARecord::fncParseRecord(std::string_view s) {
         Fields.addNew(elementCode(RecordType, k), std::string(value));
         elementAt_[static_cast<size_t>(k - 1)] = static_cast<int>(Fields.Count());
     }
-    for (const RecordView::Component& c : view.components()) {
-        CompFields.addNew(RecordType, c.element, c.number, std::string(c.value),
-                          elementCode(RecordType, c.element) + "-" + std::to_string(c.number));
-        if (compFlags_.size() < static_cast<size_t>(c.element)) compFlags_.resize(static_cast<size_t>(c.element), false);
-        compFlags_[static_cast<size_t>(c.element - 1)] = true;
+    for (const int n : view.composites()) {
+        for (const RecordView::Component& c : view.components(n))
+            CompFields.addNew(RecordType, c.element, c.number, std::string(c.value),
+                              elementCode(RecordType, c.element) + "-" + std::to_string(c.number));
+        if (compFlags_.size() < static_cast<size_t>(n)) compFlags_.resize(static_cast<size_t>(n), false);
+        compFlags_[static_cast<size_t>(n - 1)] = true;
     }
     if (view.componentSeparatorSeen()) CompoundFieldsExist = true;
     elementCount_ = view.elementCount();

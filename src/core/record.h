@@ -83,6 +83,46 @@ public:
         int number;       // the component number, counted from 1
         std::string_view value;
     };
+    // The components of one element that hold text, in order, read off the
+    // element's text as they are walked: nothing is kept per component, so
+    // an element of a million components costs no more than its text.
+    class Components {
+    public:
+        struct End {};
+        class iterator {
+        public:
+            const Component& operator*() const { return c_; }
+            const Component* operator->() const { return &c_; }
+            iterator& operator++() {
+                advance();
+                return *this;
+            }
+            bool operator==(End) const { return done_; }
+
+        private:
+            friend class Components;
+            iterator(int element, std::string_view text, char separator)
+                : text_(text), sep_(separator), c_{element, 0, {}} {
+                advance();
+            }
+            void advance();
+            std::string_view text_;
+            char sep_;
+            size_t next_ = 0;  // where the component after the current one starts
+            Component c_;
+            bool done_ = false;
+        };
+        iterator begin() const { return iterator(element_, text_, sep_); }
+        End end() const { return {}; }
+
+    private:
+        friend class RecordView;
+        Components(int element, std::string_view text, char separator)
+            : element_(element), text_(text), sep_(separator) {}
+        int element_;
+        std::string_view text_;  // empty for an element that is no composite
+        char sep_;
+    };
 
     // Splits one segment text. The last element runs to the terminator, or
     // to the end of the text when the text has none; separators after the
@@ -104,8 +144,12 @@ public:
     std::string_view byCode(std::string_view code) const { return element(numberOf(code)); }
     // The element that segment ID and number name; empty as above.
     std::string_view byCode(std::string_view segmentId, int n) const;
-    // The components holding text, in element and component order.
-    std::span<const Component> components() const { return components_; }
+    // The components of element n holding text, in order; none where it is no composite.
+    Components components(int n) const {
+        return Components(n, isComposite(n) ? element(n) : std::string_view(), component_);
+    }
+    // The elements that are composites, in element order.
+    std::span<const int> composites() const { return composites_; }
     // True when element n held the component separator and a component holds text.
     bool isComposite(int n) const;
     // True when any element held the component separator.
@@ -114,7 +158,8 @@ public:
 private:
     std::string_view id_;
     std::vector<std::string_view> elements_;
-    std::vector<Component> components_;
+    std::vector<int> composites_;
+    char component_ = 0;
     bool separatorSeen_ = false;
 };
 

@@ -102,10 +102,14 @@ TEST(RecordView, ElementsComponentsAndCodes) {
     EXPECT_EQ(v.element(5), "11:B:1");
     EXPECT_EQ(v.element(0), "");
     EXPECT_EQ(v.element(7), "");
-    ASSERT_EQ(v.components().size(), 3u);
-    EXPECT_EQ(v.components()[1].element, 5);
-    EXPECT_EQ(v.components()[1].number, 2);
-    EXPECT_EQ(v.components()[1].value, "B");
+    EXPECT_EQ(std::vector<int>(v.composites().begin(), v.composites().end()), std::vector<int>{5});
+    std::vector<RecordView::Component> comps;
+    for (const RecordView::Component& c : v.components(5)) comps.push_back(c);
+    ASSERT_EQ(comps.size(), 3u);
+    EXPECT_EQ(comps[1].element, 5);
+    EXPECT_EQ(comps[1].number, 2);
+    EXPECT_EQ(comps[1].value, "B");
+    EXPECT_TRUE(v.components(6).begin() == v.components(6).end());
     EXPECT_TRUE(v.isComposite(5));
     EXPECT_FALSE(v.isComposite(6));
     EXPECT_EQ(v.byCode("clm05"), "11:B:1");
@@ -116,7 +120,7 @@ TEST(RecordView, ElementsComponentsAndCodes) {
     v.split("PAT~", std3());
     EXPECT_EQ(v.id(), "PAT");
     EXPECT_EQ(v.elementCount(), 0);
-    EXPECT_TRUE(v.components().empty());
+    EXPECT_TRUE(v.composites().empty());
     EXPECT_FALSE(v.isComposite(5));
     EXPECT_FALSE(v.componentSeparatorSeen());
 
@@ -124,7 +128,14 @@ TEST(RecordView, ElementsComponentsAndCodes) {
     v.split("SV1*::*X~", std3());
     EXPECT_TRUE(v.componentSeparatorSeen());
     EXPECT_FALSE(v.isComposite(1));
+    EXPECT_TRUE(v.components(1).begin() == v.components(1).end());
     EXPECT_EQ(v.element(2), "X");
+
+    // empty components are counted, not walked; separators at the end hold none
+    v.split("SV1*:A:::B::*X~", std3());
+    std::vector<std::pair<int, std::string_view>> walked;
+    for (const RecordView::Component& c : v.components(1)) walked.emplace_back(c.number, c.value);
+    EXPECT_EQ(walked, (std::vector<std::pair<int, std::string_view>>{{2, "A"}, {5, "B"}}));
 }
 
 TEST(RecordView, TheNumberACodeNames) {

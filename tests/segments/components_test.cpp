@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "segments/components.h"
 
 using namespace velmora;
@@ -42,4 +47,44 @@ TEST(ComponentList, LoadsOneElementOfASegment) {
     EXPECT_EQ(second.Count(), 1);  // not a composite: kept whole
     EXPECT_EQ(second.get(1), "40");
     EXPECT_EQ(absent.Count(), 0);
+}
+
+// Components past those a composite defines are kept as the text they stand
+// in: read back one by one, counted, written back whole, and taken apart
+// again where one of them changes.
+TEST(ComponentList, KeepsComponentsPastTheDefinedOnesAsTheirText) {
+    RecordView v;
+    v.split("SV1*HC:99213:25::X:::Y:::*40~", Delimiters{'*', ':', '~'});
+    ComponentList l;
+    l.load(v, 1, 3);
+    EXPECT_EQ(l.Count(), 9);
+    EXPECT_EQ(l.joined(':'), "HC:99213:25::X:::Y");
+    EXPECT_EQ(l.joined('^'), "HC^99213^25^^X^^^Y");
+    EXPECT_EQ(l.get(3), "25");
+    EXPECT_EQ(l.get(4), "");
+    EXPECT_EQ(l.get(5), "X");
+    EXPECT_EQ(l.get(9), "Y");
+    EXPECT_EQ(l.get(10), "");
+    std::vector<std::pair<long, std::string>> held;
+    l.forEach(LONG_MAX, [&](long n, std::string_view value) { held.emplace_back(n, value); });
+    EXPECT_EQ(held, (std::vector<std::pair<long, std::string>>{{1, "HC"}, {2, "99213"}, {3, "25"}, {5, "X"}, {9, "Y"}}));
+    held.clear();
+    l.forEach(5, [&](long n, std::string_view value) { held.emplace_back(n, value); });
+    EXPECT_EQ(held.size(), 4u);
+
+    // a change before the tail leaves it as it is; one in it takes it apart
+    l.set(4, "M");
+    EXPECT_EQ(l.joined(':'), "HC:99213:25:M:X:::Y");
+    l.set(7, "Z");
+    l.set(9, "");
+    EXPECT_EQ(l.Count(), 9);
+    EXPECT_EQ(l.get(5), "X");
+    EXPECT_EQ(l.joined(':'), "HC:99213:25:M:X::Z");
+
+    // separators only past the defined ones: nothing kept there
+    v.split("SV1*HC:99213::::*40~", Delimiters{'*', ':', '~'});
+    ComponentList bare;
+    bare.load(v, 1, 1);
+    EXPECT_EQ(bare.Count(), 2);
+    EXPECT_EQ(bare.joined(':'), "HC:99213");
 }

@@ -23,9 +23,9 @@ public:
         {"SV112", &segSV1::SV112, "ID", 1, 1},  // Family Planning Indicator
         {"SV115", &segSV1::SV115, "ID", 1, 1},  // Co-Pay Status Code
     };
-    // Qualifier, procedure code, four modifiers; the description (7) is not checked.
+    // Qualifier, procedure code, four modifiers and the description, which is not checked.
     static constexpr ComponentRule kSV101Rules[] = {
-        {"ID", 2, 2}, {"AN", 1, 48}, {"ID", 2, 2}, {"ID", 2, 2}, {"ID", 2, 2}, {"ID", 2, 2},
+        {"ID", 2, 2}, {"AN", 1, 48}, {"ID", 2, 2}, {"ID", 2, 2}, {"ID", 2, 2}, {"ID", 2, 2}, {"", 0, 0},
     };
     // Every diagnosis code pointer, however many.
     static constexpr ComponentRule kSV107Rules[] = {{"N0", 1, 2}};

@@ -19,12 +19,19 @@ void segPLB::setPart(int element, int part, std::string value) {
 }
 
 void segPLB::loadComponents(const RecordView& record) {
-    for (const RecordView::Component& c : record.components()) setPart(c.element, c.number, std::string(c.value));
-    // an identifier without components is kept whole as its reason
+    // an identifier keeps its reason and its reference (the components past
+    // them stay in the segment's text); one without components is kept whole
+    // as its reason
     for (int i = 1; i <= kAdjustments; ++i) {
         const int n = 2 * i + 1;
-        if (record.isComposite(n)) continue;
-        if (const std::string_view v = record.byCode(kSegmentID, n); !v.empty()) setPart(n, 1, std::string(v));
+        if (!record.isComposite(n)) {
+            if (const std::string_view v = record.byCode(kSegmentID, n); !v.empty()) setPart(n, 1, std::string(v));
+            continue;
+        }
+        for (const RecordView::Component& c : record.components(n)) {
+            if (c.number > 2) break;
+            setPart(n, c.number, std::string(c.value));
+        }
     }
 }
 
