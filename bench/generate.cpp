@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace velmora::bench {
@@ -129,7 +130,98 @@ void remittance(SetWriter& w, const std::string& ctl, int count) {
     }
 }
 
+constexpr const char* kIsa =
+    "ISA*00*          *00*          *ZZ*SUBMITTER      *ZZ*RECEIVER       *070315*1230*U*00401*000000905*0*T*:~\n";
+
+std::string groupHeader(const KindInfo& info, long number) {
+    return std::string("GS*") + info.functionalID + "*SUBMITTER*RECEIVER*20070315*1230*" + n(number) + "*X*" +
+           info.guide + "~\n";
+}
+
+// One 837P set: its control number, and its body written by body(w).
+template <class Body>
+void professionalSet(std::string& out, long number, Body&& body) {
+    char ctl[16];
+    std::snprintf(ctl, sizeof ctl, "%09ld", number);
+    SetWriter w(out);
+    w.seg(std::string("ST*837*") + ctl);
+    body(w, std::string(ctl));
+    out += "SE*" + n(w.count() + 1) + "*" + ctl + "~\n";
+}
+
+// A claim of one subscriber, its segments after the CLM written by body(w).
+template <class Body>
+void oneClaim(SetWriter& w, const std::string& ctl, Body&& body) {
+    claimHeader(w, ctl, kProfessional.guide, "CH");
+    subscriber(w, 2);
+    w.seg(std::string("CLM*C2") + kProfessional.claimTail);
+    w.seg("HI*BK:4019");
+    body(w);
+}
+
 }  // namespace
+
+bool hostileFromName(std::string_view name, Hostile& shape) {
+    constexpr std::pair<std::string_view, Hostile> kNames[] = {{"components", Hostile::LongComposite},
+                                                               {"empty", Hostile::ScatteredEmpty},
+                                                               {"groups", Hostile::SmallGroups},
+                                                               {"sets", Hostile::SmallSets}};
+    for (const auto& [text, s] : kNames)
+        if (text == name) {
+            shape = s;
+            return true;
+        }
+    return false;
+}
+
+std::string hostileInterchange(Hostile shape, long count) {
+    const KindInfo& info = infoOf(Kind::Professional837);
+    std::string out = kIsa;
+    long groups = 1;
+    switch (shape) {
+        case Hostile::LongComposite:
+        case Hostile::ScatteredEmpty:
+            out += groupHeader(info, 1);
+            professionalSet(out, 1, [&](SetWriter& w, const std::string& ctl) {
+                oneClaim(w, ctl, [&](SetWriter& c) {
+                    if (shape == Hostile::ScatteredEmpty) {
+                        for (long i = 0; i < count; ++i) {
+                            c.seg("NTE*ADD*X");
+                            c.seg("");
+                        }
+                        return;
+                    }
+                    c.seg("LX*1");
+                    std::string sv1 = "SV1*HC:99213";
+                    sv1.reserve(sv1.size() + 2 * static_cast<size_t>(count) + 16);
+                    for (long i = 0; i < count; ++i) sv1 += ":A";
+                    c.seg(sv1 + "*33.33*UN*1***1");
+                    c.seg("DTP*472*D8*20070301");
+                });
+            });
+            out += "GE*1*1~\n";
+            break;
+        case Hostile::SmallGroups:
+        case Hostile::SmallSets: {
+            const bool apart = shape == Hostile::SmallGroups;
+            const auto small = [](SetWriter& w, const std::string& ctl) {
+                w.seg("BHT*0019*00*" + ctl + "*20070315*1230*CH");
+                w.seg(std::string("REF*87*") + kProfessional.guide);
+            };
+            if (!apart) out += groupHeader(info, 1);
+            for (long g = 1; g <= count; ++g) {
+                if (apart) out += groupHeader(info, g);
+                professionalSet(out, g, small);
+                if (apart) out += "GE*1*" + n(g) + "~\n";
+            }
+            if (!apart) out += "GE*" + n(count) + "*1~\n";
+            groups = apart ? count : 1;
+            break;
+        }
+    }
+    out += "IEA*" + n(groups) + "*000000905~\n";
+    return out;
+}
 
 bool kindFromName(std::string_view name, Kind& kind) {
     for (const auto& k : kKinds)
@@ -170,8 +262,8 @@ Generated writeInterchange(Kind kind, const std::string& path, double sizeMB, in
         g.bytes += out.size();
         out.clear();
     };
-    out += "ISA*00*          *00*          *ZZ*SUBMITTER      *ZZ*RECEIVER       *070315*1230*U*00401*000000905*0*T*:~\n";
-    out += std::string("GS*") + info.functionalID + "*SUBMITTER*RECEIVER*20070315*1230*1*X*" + info.guide + "~\n";
+    out += kIsa;
+    out += groupHeader(info, 1);
     while (g.bytes + out.size() < target || g.sets == 0) {
         ++g.sets;
         char ctl[16];
