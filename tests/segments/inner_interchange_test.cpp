@@ -9,24 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "support/parse.h"
+#include "support/pasted_interchange.h"
 #include "support/road_rows.h"
 
 namespace velmora::test {
 namespace {
-
-const std::string kIsa5010 =
-    "ISA*00*          *00*          *ZZ*PASTED         *ZZ*ELSEWHERE      *261201*1200*^*00501*000000906*0*P*:";
-const std::string kGs5010 = "GS*HC*PASTED*ELSEWHERE*20261201*1200*906*X*005010X222A1";
-const std::vector<std::string> kWhole = {
-    "ISA*00*          *00*          *ZZ*PASTED         *ZZ*ELSEWHERE      *261201*1200*U*00401*000000907*0*P*:",
-    "GS*FA*PASTED*ELSEWHERE*20261201*1200*907*X*004010",
-    "ST*997*0907",
-    "AK1*HC*1",
-    "AK9*A*1*1*1",
-    "SE*4*0907",
-    "GE*1*907",
-    "IEA*1*000000907",
-};
 
 // The segments of the 837P fixture with `more` written before the first
 // segment of ID `at` (after it with `after`), its SE01 counted anew.
@@ -59,11 +46,11 @@ TEST(InnerInterchange, OneFindingOnItsIsaAndTheRestReadOn) {
         const char* at;
         bool after;
     } cases[] = {
-        {"a 5010 ISA and GS between the GS and the ST", {kIsa5010, kGs5010}, "ST", false},
-        {"a 5010 ISA alone in the midst of the claim", {kIsa5010}, "DTP", false},
-        {"a whole interchange between the SE and the GE", kWhole, "SE", true},
-        {"a whole interchange between the GS and the ST", kWhole, "ST", false},
-        {"a whole interchange in the midst of the claim", kWhole, "DTP", false},
+        {"a 5010 ISA and GS between the GS and the ST", {kPastedIsa5010, kPastedGs5010}, "ST", false},
+        {"a 5010 ISA alone in the midst of the claim", {kPastedIsa5010}, "DTP", false},
+        {"a whole interchange between the SE and the GE", kPastedInterchange, "SE", true},
+        {"a whole interchange between the GS and the ST", kPastedInterchange, "ST", false},
+        {"a whole interchange in the midst of the claim", kPastedInterchange, "DTP", false},
     };
     const std::vector<std::string> clean = rowsOf(claimWith({}, "ST"));
     for (const auto& c : cases) {
@@ -90,14 +77,14 @@ TEST(InnerInterchange, OneFindingOnItsIsaAndTheRestReadOn) {
         // the unit is one node: nothing of what it holds is shown on its own
         const std::string shown = p->dump();
         EXPECT_EQ(shown.find("AK9*A"), std::string::npos);
-        EXPECT_EQ(shown.find(kGs5010), std::string::npos);
+        EXPECT_EQ(shown.find(kPastedGs5010), std::string::npos);
     }
 }
 
 // An ISA after the IEA is what it always was: the one interchange of the file has ended.
 TEST(InnerInterchange, AnIsaAfterTheIeaEndsTheFile) {
     std::vector<std::string> segs = claimWith({}, "ST");
-    segs.insert(segs.end(), kWhole.begin(), kWhole.end());
+    segs.insert(segs.end(), kPastedInterchange.begin(), kPastedInterchange.end());
     auto p = parseText(joinSegments(segs));
     ASSERT_TRUE(p->isa);
     EXPECT_EQ(p->isa->FunctionalGroups.Count(), 1);

@@ -42,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include "road/road.h"
+#include "support/pasted_interchange.h"
 #include "support/road_rows.h"
 
 namespace velmora::test {
@@ -229,25 +230,10 @@ struct IsaForm {
     std::vector<std::string> segments;
 };
 const IsaForm kIsaForms[] = {
-    {"4010", {"ISA*00*          *00*          *ZZ*PASTED         *ZZ*ELSEWHERE      *261201*1200*U*00401*000000905*0*P*:"}},
-    {"4010 with its GS",
-     {"ISA*00*          *00*          *ZZ*PASTED         *ZZ*ELSEWHERE      *261201*1200*U*00401*000000905*0*P*:",
-      "GS*HC*PASTED*ELSEWHERE*20261201*1200*905*X*004010X098A1"}},
-    {"5010", {"ISA*00*          *00*          *ZZ*PASTED         *ZZ*ELSEWHERE      *261201*1200*^*00501*000000906*0*P*:"}},
-    {"5010 with its GS",
-     {"ISA*00*          *00*          *ZZ*PASTED         *ZZ*ELSEWHERE      *261201*1200*^*00501*000000906*0*P*:",
-      "GS*HC*PASTED*ELSEWHERE*20261201*1200*906*X*005010X222A1"}},
-};
-// A small whole interchange, of one acknowledgment.
-const std::vector<std::string> kWholeInterchange = {
-    "ISA*00*          *00*          *ZZ*PASTED         *ZZ*ELSEWHERE      *261201*1200*U*00401*000000907*0*P*:",
-    "GS*FA*PASTED*ELSEWHERE*20261201*1200*907*X*004010",
-    "ST*997*0907",
-    "AK1*HC*1",
-    "AK9*A*1*1*1",
-    "SE*4*0907",
-    "GE*1*907",
-    "IEA*1*000000907",
+    {"4010", {kPastedIsa4010}},
+    {"4010 with its GS", {kPastedIsa4010, kPastedGs4010}},
+    {"5010", {kPastedIsa5010}},
+    {"5010 with its GS", {kPastedIsa5010, kPastedGs5010}},
 };
 
 // A value fault planted in a claim or benefit: a claim's total one more, a
@@ -324,7 +310,7 @@ void addLaterKinds(const std::vector<std::string>& segs, const std::vector<long>
             continue;
         }
         if (id == "SE" && st) {
-            add(Change::InterchangeAfterSet, i, kWholeInterchange, inserted(i + 1, kWholeInterchange), "");
+            add(Change::InterchangeAfterSet, i, kPastedInterchange, inserted(i + 1, kPastedInterchange), "");
             st = 0;
             continue;
         }
