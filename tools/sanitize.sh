@@ -3,7 +3,8 @@
 # ThreadSanitizer, runs the core tests under the first, and the road
 # (velmora-dump) over every fixture, example and reproducer under both: with
 # --threads 1, 2 and 8 under the first, on the pool (--threads 8) under the
-# second. Any report fails the run.
+# second, and the road's tests of readings cut short under the second. Any
+# report fails the run.
 # usage: tools/sanitize.sh [asan|tsan|all]   (folders: build-asan, build-tsan)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -58,7 +59,9 @@ if [ "$what" = asan ] || [ "$what" = all ]; then
 fi
 if [ "$what" = tsan ] || [ "$what" = all ]; then
     configure build-tsan thread
-    cmake --build build-tsan --parallel "$jobs" --target velmora-dump
+    cmake --build build-tsan --parallel "$jobs" --target velmora-dump velmora_road_tests
+    # the pool let go of on every way a reading can end early
+    build-tsan/tests/velmora_road_tests --gtest_brief=1 --gtest_filter='RoadCutShort.*:WorkPool*' || status=1
     road build-tsan/velmora-dump 8 || status=1
 fi
 exit $status

@@ -60,7 +60,7 @@ private:
         s->free &= ~(uint32_t{1} << i);
         if (s->free == 0) unlink(s);
         char* chunk = s->bytes + static_cast<size_t>(i) * kBytes;
-        new (chunk) nodeblock::Head{0, s};
+        new (chunk) nodeblock::Head{0, s, nullptr};
         return reinterpret_cast<clsRecordNode*>(chunk);
     }
 
@@ -168,8 +168,9 @@ bool colRecordNodes::isHeaderStop(int t) {
     return false;
 }
 
-void colRecordNodes::takeFields(clsRecordNode& to, const clsRecordNode& from) {
-    to.labels_ = from.labels_;
+void colRecordNodes::takeFields(clsRecordNode& to, const clsRecordNode& from, const std::vector<uint16_t>& names) {
+    const uint16_t i = from.labels_.index();
+    to.labels_ = SharedLabels(i < names.size() ? names[i] : 0);
     to.Description = from.Description;
     to.RecordString = from.RecordString;
     to.severity_ = from.severity_;
@@ -180,6 +181,7 @@ struct colRecordNodes::DeferredJoin {
     colRecordNodes block;
     size_t base = 0, count = 0;  // its ids here: base+1..base+count
     NodeKey parent;
+    std::vector<uint16_t> names;  // the names here of the block's pairs
     uint32_t* room = nullptr;
     clsRecordNode* extra = nullptr;
     // its header and error nodes, found as it is filled when the store has
@@ -225,7 +227,6 @@ colRecordNodes& colRecordNodes::operator=(colRecordNodes&& other) noexcept {
     shared_ = std::move(other.shared_);
     other.shared_.clear();
     labels_ = std::move(other.labels_);
-    other.labels_.clear();
     files_ = std::move(other.files_);
     other.files_.clear();
     file_ = std::exchange(other.file_, {});
@@ -260,7 +261,7 @@ void colRecordNodes::clear() {
     added_ = removed_ = 0;
     live_.clear();
     shared_.clear();
-    labels_.clear();
+    labels_.reset();
     texts_.clear();
     textNext_ = nullptr;
     textLeft_ = 0;
@@ -289,20 +290,39 @@ void colRecordNodes::dropChunk(clsRecordNode* chunk) {
 
 void colRecordNodes::placeChunk(size_t index, clsRecordNode* chunk) {
     // (the head was made with the block; where its memory came from stays)
-    reinterpret_cast<nodeblock::Head*>(chunk)->firstId = static_cast<uint32_t>(index * kChunk + 1);
+    auto* head = reinterpret_cast<nodeblock::Head*>(chunk);
+    head->firstId = static_cast<uint32_t>(index * kChunk + 1);
+    head->labels = &labelTable();
     if (index == chunks_.size()) chunks_.push_back(chunk);
     else chunks_[index] = chunk;
 }
 
 SharedLabels colRecordNodes::keepLabels(std::string_view loopId, std::string_view recordType) {
-    const SharedText l = keepShared(loopId), t = keepShared(recordType);
-    const uint32_t both = (uint32_t{l.index()} << 16) | t.index();
+    return labelTable().keep(keepShared(loopId), keepShared(recordType));
+}
+
+LabelTable& colRecordNodes::labelTable() {
+    if (!labels_) labels_ = std::make_unique<LabelTable>();
+    return *labels_;
+}
+
+SharedLabels LabelTable::keep(SharedText loopId, SharedText recordType) {
+    const uint32_t both = (uint32_t{loopId.index()} << 16) | recordType.index();
     if (both == 0) return {};
-    auto it = labels_.find(both);
-    if (it != labels_.end()) return it->second;
-    const SharedLabels kept = SharedLabels::of(l, t);
-    if (kept.loopId().index() == l.index() && kept.recordType().index() == t.index()) labels_.emplace(both, kept);
-    return kept;
+    if (auto it = index_.find(both); it != index_.end()) return SharedLabels(it->second);
+    if (pairs_.size() > UINT16_MAX) return {};  // full
+    const auto i = static_cast<uint16_t>(pairs_.size());
+    pairs_.push_back(both);
+    index_.emplace(both, i);
+    return SharedLabels(i);
+}
+
+std::vector<uint16_t> LabelTable::namesIn(LabelTable& to) const {
+    std::vector<uint16_t> names(pairs_.size());
+    for (size_t i = 1; i < pairs_.size(); ++i)
+        names[i] = to.keep(SharedText(static_cast<uint16_t>(pairs_[i] >> 16)),
+                           SharedText(static_cast<uint16_t>(pairs_[i] & 0xFFFF))).index();
+    return names;
 }
 
 SharedText colRecordNodes::keepShared(std::string_view text) {
@@ -326,40 +346,6 @@ std::unordered_map<std::string_view, uint16_t>& sharedIndex() {
 }
 uint16_t sharedCount = 1;
 }  // namespace
-
-namespace {
-// The program's pairs of shared texts: each entry the loop ID's index in
-// the high half and the record type's in the low; entry 0 is the empty pair.
-constexpr size_t kLabelPairs = 0x10000;
-std::atomic<uint32_t> labelEntries[kLabelPairs];
-std::mutex labelMutex;
-std::unordered_map<uint32_t, uint16_t>& labelIndex() {
-    static auto* index = new std::unordered_map<uint32_t, uint16_t>();  // lives as long as the entries
-    return *index;
-}
-uint16_t labelCount = 1;
-}  // namespace
-
-SharedLabels SharedLabels::of(SharedText loopId, SharedText recordType) {
-    const uint32_t both = (uint32_t{loopId.index()} << 16) | recordType.index();
-    if (both == 0) return {};
-    std::lock_guard<std::mutex> lock(labelMutex);
-    auto& index = labelIndex();
-    if (auto it = index.find(both); it != index.end()) return SharedLabels(it->second);
-    if (labelCount == kLabelPairs - 1) return {};  // full
-    const uint16_t i = labelCount++;
-    labelEntries[i].store(both, std::memory_order_release);
-    index.emplace(both, i);
-    return SharedLabels(i);
-}
-
-SharedText SharedLabels::loopId() const {
-    return SharedText(static_cast<uint16_t>(i_ ? labelEntries[i_].load(std::memory_order_acquire) >> 16 : 0));
-}
-
-SharedText SharedLabels::recordType() const {
-    return SharedText(static_cast<uint16_t>(i_ ? labelEntries[i_].load(std::memory_order_acquire) & 0xFFFF : 0));
-}
 
 SharedText SharedText::of(std::string_view text) {
     if (text.empty()) return {};
@@ -685,10 +671,11 @@ void colRecordNodes::appendBlock(colRecordNodes&& block, NodeKey parent) {
     if (deferring_ && !countsOnly_ && block.countsOnly_ && !block.joins_ && block.added_ > 0)
         return reserveJoin(std::move(block), parent);
     const long base = static_cast<long>(added_);
+    const std::vector<uint16_t> names = block.labelTable().namesIn(labelTable());
     for (size_t id = 1; id <= block.added_; ++id) {
         const clsRecordNode& n = block.slot(static_cast<long>(id));
         clsRecordNode& ref = newNode();
-        takeFields(ref, n);
+        takeFields(ref, n, names);
         ref.ParentKey = n.ParentKey.empty() ? parent : NodeKey(base + n.ParentKey.id());
         // the children to come are counted: a list that does not stand in
         // the node's word takes room beside the texts, sized to them, rather
@@ -739,6 +726,7 @@ void colRecordNodes::reserveJoin(colRecordNodes&& block, NodeKey parent) {
     std::vector<clsRecordNode*> made;
     made.reserve(2);  // (at most the first and the last)
     try {
+        j->names = block.labelTable().namesIn(labelTable());
         for (size_t c = chunks_.size(); c < chunks; ++c)
             if (!whole(c)) made.push_back(newChunk());
         // (a spare block of nodes of the block's own serves, where it kept one)
@@ -796,7 +784,7 @@ void colRecordNodes::fillJoin(DeferredJoin& j, bool marks) noexcept {
         if (!chunks_[at / kChunk]) placeChunk(at / kChunk, std::exchange(freed, nullptr));
         const clsRecordNode& src = block.slot(static_cast<long>(id));
         clsRecordNode& ref = *new (&chunks_[at / kChunk][1 + at % kChunk]) clsRecordNode();
-        takeFields(ref, src);
+        takeFields(ref, src, j.names);
         if (marks && !j.lost && (isHeaderType(ref.NodeType()) || ref.NodeType() == nodetype::Error)) {
             try {
                 j.marks.push_back(static_cast<uint32_t>(at + 1));

@@ -137,7 +137,7 @@ public:
     uint16_t index() const { return i_; }
 
 private:
-    friend class SharedLabels;
+    friend class LabelTable;
     explicit SharedText(uint16_t i) : i_(i) {}
     uint16_t i_ = 0;
 };
@@ -344,21 +344,41 @@ private:
     uint64_t w_ = 0;  // 0, the ids in the word (bit 0 set), or the block
 };
 
-// The loop ID and record type of a node together, named by two bytes: each
-// pair is kept once for the whole program, in a table that only grows, as
-// the texts it pairs are. The table holds 65,534 pairs; a pair that comes
-// after it is full reads as two empty texts.
+// The loop ID and record type of a node together, named by two bytes: the
+// pair's place in the table of the store that holds the node (see
+// LabelTable). Nodes appended to another store are given that store's names.
 class SharedLabels {
 public:
     SharedLabels() = default;
-    // The pair's entry in the table, made on its first use.
-    static SharedLabels of(SharedText loopId, SharedText recordType);
-    SharedText loopId() const;
-    SharedText recordType() const;
+    uint16_t index() const { return i_; }
 
 private:
+    friend class LabelTable;
+    friend class colRecordNodes;
     explicit SharedLabels(uint16_t i) : i_(i) {}
     uint16_t i_ = 0;
+};
+
+// The pairs of loop ID and record type that the nodes of one store carry,
+// each kept once. A table belongs to its store and goes with it, so no file
+// leaves anything in it for the next. It holds 65,535 pairs: a pair that
+// comes after it is full reads as two empty texts (only a file of tens of
+// thousands of distinct segment IDs in many loops has that many).
+class LabelTable {
+public:
+    LabelTable() : pairs_{0} {}
+    // The pair's entry, made on its first use (the empty pair when full).
+    SharedLabels keep(SharedText loopId, SharedText recordType);
+    SharedText loopId(SharedLabels l) const { return SharedText(static_cast<uint16_t>(pair(l) >> 16)); }
+    SharedText recordType(SharedLabels l) const { return SharedText(static_cast<uint16_t>(pair(l) & 0xFFFF)); }
+    size_t size() const { return pairs_.size() - 1; }
+    // The names in `to` of every pair of this table, by their names here.
+    std::vector<uint16_t> namesIn(LabelTable& to) const;
+
+private:
+    uint32_t pair(SharedLabels l) const { return l.i_ < pairs_.size() ? pairs_[l.i_] : 0; }
+    std::vector<uint32_t> pairs_;  // the loop ID's index in the high half, the record type's in the low
+    std::unordered_map<uint32_t, uint16_t> index_;
 };
 
 class clsRecordNode;
@@ -372,6 +392,7 @@ inline constexpr size_t kNodes = kSlots - 1;
 struct Head {
     uint32_t firstId = 0;  // the id of the node in the block's second slot
     void* slab = nullptr;  // where the block's memory came from
+    const LabelTable* labels = nullptr;  // the pairs of the store the block stands in
 };
 }  // namespace nodeblock
 
@@ -389,8 +410,14 @@ public:
     NodeKey Key() const { return removed() ? NodeKey() : NodeKey(static_cast<long>(self())); }
     // The node's id, stable for the node's life.
     long id() const { return static_cast<long>(self()); }
-    SharedText LoopID() const { return labels_.loopId(); }
-    SharedText RecordType() const { return labels_.recordType(); }
+    SharedText LoopID() const {
+        const LabelTable* t = head()->labels;
+        return t ? t->loopId(labels_) : SharedText();
+    }
+    SharedText RecordType() const {
+        const LabelTable* t = head()->labels;
+        return t ? t->recordType(labels_) : SharedText();
+    }
     int ErrorSeverity() const { return severity_; }
     int Relationship() const { return kind_ >> kTypeBits; }
     int NodeType() const { return kind_ & kTypeMask; }
@@ -429,12 +456,15 @@ private:
                                      (std::clamp(relationship, 0, 7) << kTypeBits));
         severity_ = static_cast<int8_t>(std::clamp(severity, INT8_MIN + 1, INT8_MAX));
     }
-    // The id, read off the head of the block the node stands in.
+    // The head of the block the node stands in (a node is 32 bytes).
+    static constexpr uintptr_t kBlockBytes = nodeblock::kSlots * 32;
+    const nodeblock::Head* head() const {
+        return reinterpret_cast<const nodeblock::Head*>(reinterpret_cast<uintptr_t>(this) & ~(kBlockBytes - 1));
+    }
+    // The id, read off that head.
     uint32_t self() const {
-        constexpr uintptr_t bytes = nodeblock::kSlots * sizeof(clsRecordNode);
         const auto at = reinterpret_cast<uintptr_t>(this);
-        const auto* head = reinterpret_cast<const nodeblock::Head*>(at & ~(bytes - 1));
-        return head->firstId + static_cast<uint32_t>((at & (bytes - 1)) / sizeof(clsRecordNode)) - 1;
+        return head()->firstId + static_cast<uint32_t>((at & (kBlockBytes - 1)) / sizeof(clsRecordNode)) - 1;
     }
 
     ChildList children_;
@@ -605,7 +635,10 @@ private:
     SharedText keepShared(std::string_view text);
     SharedLabels keepLabels(std::string_view loopId, std::string_view recordType);
     // What a node of a block appended brings along but its keys and children.
-    static void takeFields(clsRecordNode& to, const clsRecordNode& from);
+    // `names`: the pairs' names here by their names in the block.
+    static void takeFields(clsRecordNode& to, const clsRecordNode& from, const std::vector<uint16_t>& names);
+    // This store's table of pairs, made on first use.
+    LabelTable& labelTable();
     // Puts a block of nodes at place `index` among the blocks, its head telling its nodes their ids.
     void placeChunk(size_t index, clsRecordNode* chunk);
     // Makes room for one more node and gives the place of its storage.
@@ -669,7 +702,9 @@ private:
     std::vector<std::shared_ptr<const ByteBuffer>> files_;
     std::string_view file_;
     std::unordered_map<std::string_view, SharedText> shared_;  // keepShared's texts, by their characters
-    std::unordered_map<uint32_t, SharedLabels> labels_;  // keepLabels's pairs, by their two texts
+    // The pairs of its nodes, where the heads of its blocks of nodes find
+    // them (it stays in place when the store is moved).
+    std::unique_ptr<LabelTable> labels_;
 
     // Packed captions: each pack holds the captions of the ids first..last,
     // one after another, each after its length (a node that keeps its own

@@ -114,8 +114,8 @@ public:
     // and whatever its header loop took after it), before the next segment
     // is taken: a road can finish the set there and release it.
     std::function<void(segGS& group, segST& set)> setRead;
-    // Called when the parse fails, before its objects go: a road that
-    // finishes sets elsewhere stops doing so here.
+    // Called when the parse fails or its reading was cut short, before its
+    // objects go: a road that finishes sets elsewhere stops doing so here.
     std::function<void()> parseFailed;
     // When set, called in place of a transaction set's own parse, with its
     // ST as the current segment: a road that parses sets elsewhere reads

@@ -24,14 +24,20 @@ std::shared_ptr<const ByteBuffer> fncLoadFile(const std::string& path, size_t st
     std::streamoff len = in->tellg();
     if (len < 0) return nullptr;
     in->seekg(0, std::ios::beg);
+    // a large file is worked on while the rest of it arrives
+    if (len > 0 && static_cast<size_t>(len) >= streamFrom) return fncLoadStream(std::move(in), static_cast<size_t>(len));
     auto buf = std::make_shared<ByteBuffer>();
     buf->bytes.reset(new char[static_cast<size_t>(len) + 1]);
     buf->size = static_cast<size_t>(len);
-    // a large file is worked on while the rest of it arrives
-    if (len > 0 && static_cast<size_t>(len) >= streamFrom)
-        buf->fill = std::make_unique<FileFill>(std::move(in), buf->bytes.get(), buf->size);
-    else if (len > 0 && !in->read(buf->bytes.get(), len))
-        return nullptr;
+    if (len > 0 && !in->read(buf->bytes.get(), len)) return nullptr;
+    return buf;
+}
+
+std::shared_ptr<const ByteBuffer> fncLoadStream(std::unique_ptr<std::istream> in, size_t size) {
+    auto buf = std::make_shared<ByteBuffer>();
+    buf->bytes.reset(new char[size + 1]);
+    buf->size = size;
+    if (size > 0) buf->fill = std::make_unique<FileFill>(std::move(in), buf->bytes.get(), buf->size);
     return buf;
 }
 

@@ -3,6 +3,7 @@
 // the ISA is walked character by character to fix the delimiters, the rest
 // is cut at the terminator with a memory search.
 #include <cstdint>
+#include <istream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,6 +130,10 @@ std::string readFileHead(const std::string& path, bool* exists = nullptr);
 // short shows in ByteBuffer::whole().
 inline constexpr size_t kStreamFrom = size_t(8) << 20;
 std::shared_ptr<const ByteBuffer> fncLoadFile(const std::string& path, size_t streamFrom = kStreamFrom);
+// The first `size` bytes of a stream, arriving in the buffer as they are
+// read by a thread of its own; a stream that ends or fails before shows in
+// ByteBuffer::whole().
+std::shared_ptr<const ByteBuffer> fncLoadStream(std::unique_ptr<std::istream> in, size_t size);
 // Every segment text of a file, in order. Raises when the file cannot be
 // read. From bytes read already, the list shares them.
 colRecords fncReadFileRecords(const std::string& path, Delimiters& delims, ProgressFn progress = {});

@@ -453,5 +453,46 @@ TEST(RoadSharedTexts, JunkIDsOfOneFileChangeNothingOfTheNext) {
     expectSame(roadOn(sound, 1, 1, 4), alone);
 }
 
+// A file of more (loop ID, record type) pairs than a store holds: every
+// three-character ID once in each of three loops of a claim, apart from the
+// next by an NTE. Files read after it, and before, read exactly alike, on
+// one thread and on the pool, and the file keeps its envelope's labels.
+TEST(RoadSharedTexts, PairsOfOneFileChangeNothingOfTheNext) {
+    const std::vector<std::string> sound = {fixture("remit835.x12"), fixture("eligibility_271.x12")};
+    std::vector<Described> alone;
+    for (const std::string& path : sound) alone.push_back(roadOn(path, 1, 1, 1));
+
+    const char* alnum = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string spread;
+    for (int a = 0; a < 26; ++a)
+        for (int b = 0; b < 36; ++b)
+            for (int c = 0; c < 36; ++c) {
+                const std::string id{alnum[a], alnum[b], alnum[c]};
+                if (id == "ISA" || id == "IEA" || id == "TA1") continue;
+                spread += id + "*1~\nNTE*ADD*X~\n";
+            }
+    const std::string body = "BHT*0019*00*0123*20070315*1230*CH~\nREF*87*004010X098A1~\n"
+                             "NM1*41*2*BILLING*****46*TGJ23~\nPER*IC*JERRY*TE*3055552222~\n"
+                             "NM1*40*2*PLAN*****46*66783JJT~\nHL*1**20*1~\nNM1*85*2*CLINIC*****24*587654321~\n" +
+                             spread +
+                             "N3*1 MAIN ST~\nN4*MIAMI*FL*33111~\nHL*2*1*22*0~\nSBR*P*18*12312-A******HM~\n"
+                             "NM1*IL*1*SMITH*TED****MI*000221111A~\nNM1*PR*2*PLAN*****PI*66783JJT~\n"
+                             "CLM*A1*40***11::1*Y*A*Y*Y~\n" +
+                             spread + "LX*1~\n" + spread + "SV1*HC:99213*40*UN*1***1~\nDTP*472*D8*20070310~\n";
+    const test::TempFile fill(test::kIsa + "\nGS*HC*S*R*20070315*1230*905*X*004010X098A1~\nST*837*0001~\n" + body +
+                                  "SE*9*0001~\nGE*1*905~\nIEA*1*000000905~\n",
+                              "velmora_pairs_fill");
+    for (unsigned threads : {1u, 4u}) {
+        SCOPED_TRACE("threads " + std::to_string(threads));
+        const Described f = roadOn(fill.path.string(), 1, 1, threads);
+        EXPECT_NE(f.text.find("|L_ISA|"), std::string::npos);
+        EXPECT_NE(f.text.find("|L_GS|"), std::string::npos);
+        for (size_t i = 0; i < sound.size(); ++i) {
+            SCOPED_TRACE(sound[i]);
+            expectSame(roadOn(sound[i], 1, 1, threads), alone[i]);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -53,7 +53,6 @@ bool segISA::fncGET_RECORD_STRINGS(colRecordStrings& data) {
     bool ok = true;
     if (present()) data.Add(std::string(ownText()), "ISA");
     ok = FunctionalGroups.gather(data) && ok;
-    ok = gatherForeign(data) && ok;  // an ISA inside the interchange, kept where it stood
     ok = SegmentIEA.gather(data) && ok;
     return ok;
 }
@@ -81,8 +80,13 @@ std::unique_ptr<segISA> readOpened(ParseContext& ctx) {
         if (ctx.parseFailed) ctx.parseFailed();
         throw;
     }
-    // a file whose reading was cut short is not read, as one that cannot be opened
-    if (!ctx.reader.readWhole()) isa.reset();
+    // A file whose reading was cut short is not read, as one that cannot be
+    // opened. A road may still be working on sets of it on other threads: it
+    // lets go of them before the interchange goes.
+    if (!ctx.reader.readWhole()) {
+        if (ctx.parseFailed) ctx.parseFailed();
+        isa.reset();
+    }
     ctx.reader.prcCloseFile();
     return isa;
 }
