@@ -252,12 +252,13 @@ struct LastAnswer {
     size_t size = sizeof key + 1;  // no key kept yet
     const PositionSet* set = nullptr;
     T value{};
+    // (an empty text may have no bytes at all: nothing is copied or compared then)
     bool holds(const PositionSet* s, std::string_view k) const {
-        return s == set && k.size() == size && std::memcmp(k.data(), key, size) == 0;
+        return s == set && k.size() == size && (size == 0 || std::memcmp(k.data(), key, size) == 0);
     }
     T keep(const PositionSet* s, std::string_view k, T v) {
         if (k.size() <= sizeof key) {
-            std::memcpy(key, k.data(), k.size());
+            if (!k.empty()) std::memcpy(key, k.data(), k.size());
             size = k.size();
             set = s;
             value = v;
