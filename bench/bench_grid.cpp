@@ -18,7 +18,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <string_view>
 #include <thread>
+#include <vector>
 #include "ui/off_thread.h"
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -120,10 +121,23 @@ private:
     Clock::time_point last_;
 };
 
-QTreeWidgetItem* itemStartingWith(QTreeWidget* tree, const QString& text) {
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if ((*it)->text(0).startsWith(text)) return *it;
-    return nullptr;
+// The rows of the tree that show (all above them open), and the first of
+// them whose text starts with text.
+int shownRows(const QTreeView* tree, const QString& text, QModelIndex* first) {
+    const QAbstractItemModel* model = tree->model();
+    int n = 0;
+    std::vector<QModelIndex> stack{QModelIndex()};
+    while (!stack.empty()) {
+        const QModelIndex row = stack.back();
+        stack.pop_back();
+        if (row.isValid()) {
+            ++n;
+            if (first && !first->isValid() && row.data().toString().startsWith(text)) *first = row;
+            if (!tree->isExpanded(row)) continue;
+        }
+        for (int r = model->rowCount(row) - 1; r >= 0; --r) stack.push_back(model->index(r, 0, row));
+    }
+    return n;
 }
 
 // The memory held once what the window let go is gone and the memory it
@@ -140,14 +154,14 @@ double settledResidentMB(frmVELMORA& window) {
 // items below it staying open, and "*" pressed on it again.
 void star(frmVELMORA& window) {
     Stretches still;
-    QTreeWidget* tree = window.headerTree();
-    QTreeWidgetItem* group = itemStartingWith(tree, QStringLiteral("GS "));
-    if (!group) return;
+    QTreeView* tree = window.headerTree();
+    QModelIndex group;
+    shownRows(tree, QStringLiteral("GS "), &group);
+    if (!group.isValid()) return;
     tree->setFocus();
-    tree->setCurrentItem(group);
+    tree->setCurrentIndex(group);
     for (const char* what : {"\"*\" on the group node and paint", "\"*\" on the group node closed and paint"}) {
-        int before = 0;
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) ++before;
+        const int before = shownRows(tree, QString(), nullptr);
         auto t = Clock::now();
         still.start();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
@@ -155,11 +169,10 @@ void star(frmVELMORA& window) {
         draw(window);
         const double took = since(t);
         const double longest = still.stop();
-        int after = 0;
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) ++after;
-        std::printf("%-46s %8.4f s  (%d header items, then %d)\n", what, took, before, after);
+        const int after = shownRows(tree, QString(), nullptr);
+        std::printf("%-46s %8.4f s  (%d header rows shown, then %d)\n", what, took, before, after);
         std::printf("%-46s %8.4f s\n", "  longest without handling events", longest);
-        group->setExpanded(false);
+        tree->collapse(group);
         draw(window);
     }
 }

@@ -69,8 +69,6 @@ bool takesUserAction(const QEvent* e) {
     }
 }
 
-constexpr int kKeyRole = Qt::UserRole + 1;  // the node's key
-constexpr int kTagRole = Qt::UserRole;      // the record a node carries
 const char* const kQuoteWarning = "The Apostrophe or Double Quotes cannot be used in QRV.";
 
 QString qPath(const std::string& p) { return QFile::decodeName(QByteArray::fromStdString(p)); }
@@ -115,6 +113,8 @@ std::string frmVELMORA::itemTag(const QTreeWidgetItem* item) {
 std::string frmVELMORA::itemKey(const QTreeWidgetItem* item) {
     return item ? item->data(0, kKeyRole).toByteArray().toStdString() : std::string();
 }
+std::string frmVELMORA::itemTag(const QModelIndex& index) { return index.data(kTagRole).toByteArray().toStdString(); }
+std::string frmVELMORA::itemKey(const QModelIndex& index) { return index.data(kKeyRole).toByteArray().toStdString(); }
 
 void frmVELMORA::setSegmentDetailWidget(QWidget* page) {
     if (!page || page == segmentPage_) return;
@@ -124,17 +124,6 @@ void frmVELMORA::setSegmentDetailWidget(QWidget* page) {
     segmentPage_->deleteLater();
     segmentPage_ = page;
     detailStack_->setCurrentIndex(tabDETAIL->currentIndex());
-}
-
-void HeaderTreeWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Asterisk && expandAllBelow && currentItem()) {
-        expandAllBelow(currentItem());
-        return;
-    }
-    QTreeWidgetItem* before = currentItem();
-    QTreeWidget::keyPressEvent(event);
-    QTreeWidgetItem* now = currentItem();
-    if (now && now != before && movedByKey) movedByKey(now);
 }
 
 // --- building the window ------------------------------------------------------
@@ -235,7 +224,18 @@ void frmVELMORA::buildWidgets() {
     }
     detailStack_ = new QStackedWidget(detail);
     detailLayout->addWidget(tabDETAIL);
-    detailLayout->addWidget(tbxMESSAGE);
+    // The bar of an open stands beside the status line, whichever tab shows.
+    auto* statusRow = new QHBoxLayout;
+    statusRow->setSpacing(3);
+    statusRow->addWidget(tbxMESSAGE, 1);
+    barPROGRESS = new QProgressBar(detail);
+    barPROGRESS->setObjectName(QStringLiteral("barPROGRESS"));
+    barPROGRESS->setRange(0, 1000);
+    barPROGRESS->setTextVisible(false);
+    barPROGRESS->setFixedWidth(twipsToPixels(2880));
+    barPROGRESS->hide();
+    statusRow->addWidget(barPROGRESS);
+    detailLayout->addLayout(statusRow);
     detailLayout->addWidget(detailStack_, 1);
 
     // Tab 0: header tabs and transaction tree, the element grid under them.
@@ -270,9 +270,11 @@ void frmVELMORA::buildWidgets() {
     shpERRORS->setToolTip(QStringLiteral("Errors were found: see the Errors tab"));
     mcLayout->addWidget(shpERRORS, 1);
     shpERRORS->hide();
-    auto* headerTree = new HeaderTreeWidget(headersPage);
-    headerTree->movedByKey = [this](QTreeWidgetItem* it) { trvHEADER_NodeClick(it); };
-    headerTree->expandAllBelow = [this](QTreeWidgetItem* it) { expandHeaderBelow(it); };
+    auto* headerTree = new HeaderTreeView(headersPage);
+    headerTree->movedByKey = [this](const QModelIndex& i) { trvHEADER_NodeClick(i); };
+    headerTree->expandAllBelow = [this](const QModelIndex& i) { expandHeaderBelow(i); };
+    headerModel_ = new HeaderTreeModel(headerTree);
+    headerTree->setModel(headerModel_);
     trvHEADER = headerTree;
     trvHEADER->setObjectName(QStringLiteral("trvHEADER"));
     trvHEADER->setHeaderHidden(true);
@@ -326,14 +328,8 @@ void frmVELMORA::buildWidgets() {
         const int h = row + grdFIELDS->horizontalScrollBar()->sizeHint().height() + 2 * grdFIELDS->frameWidth();
         gridOrProgress_->setFixedHeight(h);
     }
-    barPROGRESS = new QProgressBar(gridOrProgress_);
-    barPROGRESS->setObjectName(QStringLiteral("barPROGRESS"));
-    barPROGRESS->setRange(0, 1000);
-    barPROGRESS->setTextVisible(false);
     gridOrProgress_->addWidget(grdFIELDS);
-    gridOrProgress_->addWidget(barPROGRESS);
     gridOrProgress_->setCurrentWidget(grdFIELDS);
-    barPROGRESS->hide();
     tvLayout->addWidget(trees, 1);
     tvLayout->addWidget(gridOrProgress_, 0);
 
@@ -365,10 +361,8 @@ void frmVELMORA::buildWidgets() {
     connect(detailAvail_.get(), &TabAvailability::chosen, this, [this](int i) { tabDETAIL_Click(i); });
     connect(headerAvail_.get(), &TabAvailability::chosen, this, [this](int i) { tabHEADER_Click(i); });
 
-    connect(trvHEADER, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) { trvHEADER_NodeClick(it); });
-    connect(trvHEADER, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* it) { trvHEADER_NodeClick(it); });
-    connect(trvHEADER, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* it) { trvHEADER_Expand(it); });
+    connect(trvHEADER, &QTreeView::clicked, this, [this](const QModelIndex& i) { trvHEADER_NodeClick(i); });
+    connect(trvHEADER, &QTreeView::activated, this, [this](const QModelIndex& i) { trvHEADER_NodeClick(i); });
     connect(lvwERROR, &QListWidget::itemClicked, this, [this] { lvwERROR_Click(); });
     connect(lvwERROR, &QListWidget::itemActivated, this, [this] { lvwERROR_Click(); });
     connect(trvTRANSACTION, &QTreeWidget::itemClicked, this,
@@ -683,8 +677,8 @@ void frmVELMORA::showFilesOf(const QString& folder) {
 
 void frmVELMORA::markShownFile() {
     QModelIndex shown;
-    if (!strFILE_NAME.empty()) {
-        const QFileInfo file(qPath(fullFilePath()));
+    if (!shownFile_.empty()) {
+        const QFileInfo file(qPath(shownFile_));
         if (file.absolutePath() == QFileInfo(fileModel_->rootPath()).absoluteFilePath() ||
             file.canonicalPath() == QFileInfo(fileModel_->rootPath()).canonicalFilePath())
             shown = fileModel_->index(file.absoluteFilePath());
@@ -753,6 +747,7 @@ void frmVELMORA::mnuCLOSE_Click() {
     setStatus(QString(), false);
     strFILE_NAME.clear();
     strFILE_PATH.clear();
+    shownFile_.clear();
     markShownFile();
     detailAvail_->setAvailable(SegmentDetail, false);
     detailAvail_->show(TreeviewDetail);

@@ -28,6 +28,7 @@ class QGroupBox;
 class QListView;
 class QListWidget;
 class QListWidgetItem;
+class QModelIndex;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -43,6 +44,8 @@ class QFrame;
 
 namespace velmora::ui {
 
+class HeaderTreeModel;
+class HeaderTreeView;
 class OpenFileDialog;
 class TabAvailability;
 
@@ -88,7 +91,8 @@ public:
     const colRecords& records() const { return objRECORDS; }
 
     // --- widgets, for the tabs built on top and for tests ---------------
-    QTreeWidget* headerTree() const { return trvHEADER; }
+    QTreeView* headerTree() const { return trvHEADER; }
+    HeaderTreeModel* headerModel() const { return headerModel_; }
     QListWidget* errorList() const { return lvwERROR; }
     QTreeWidget* transactionTree() const { return trvTRANSACTION; }
     QTableWidget* elementGrid() const { return grdFIELDS; }
@@ -105,14 +109,14 @@ public:
     bool headerTabAvailable(int tab) const;
     QAction* action(const QString& objectName) const;
 
-    // The tree item of a node key, or null. The items below a transaction
-    // set are made when the set is first expanded or one of them is asked
-    // for here.
-    QTreeWidgetItem* headerItem(const std::string& key);
+    // The header tree's row of a node key; invalid when the node is no header.
+    QModelIndex headerItem(const std::string& key) const;
     QTreeWidgetItem* transactionItem(const std::string& key) const { return transItems_.value(key, nullptr); }
     // The record a tree item carries (its tag), bytes as in the file.
     static std::string itemTag(const QTreeWidgetItem* item);
     static std::string itemKey(const QTreeWidgetItem* item);
+    static std::string itemTag(const QModelIndex& index);
+    static std::string itemKey(const QModelIndex& index);
 
     // The segment detail tab: a placeholder until the segment grid, its
     // editor, the message list and the delimiter frame take its place.
@@ -157,8 +161,7 @@ public slots:
     void mnuVALIDATE_SYNTAX_Click();
     void mnuVALIDATE_TRANSACTION_Click();
 
-    void trvHEADER_NodeClick(QTreeWidgetItem* item);
-    void trvHEADER_Expand(QTreeWidgetItem* item);
+    void trvHEADER_NodeClick(const QModelIndex& index);
     void lvwERROR_Click();
     void trvTRANSACTION_NodeClick(QTreeWidgetItem* item);
     void prcSHOW_SEGMENT_ELEMENTS(const std::string& record);
@@ -207,56 +210,30 @@ private:
     void prcCLEAR_HEADER_TREE();
     void prcCLEAR_ERROR_LIST();
     void prcCLEAR_TRANSACTION_TREE();
-    // Empties a tree, in slices when given them; its items are deleted off
-    // the window's thread.
-    void emptyTree(QTreeWidget* tree, Slices* slices);
-    // The marks of the headers above error rows, on the header tree's items.
-    void markErrorHeaders(const std::vector<QListWidgetItem*>& rows);
+    // Empties a tree; its items are deleted off the window's thread.
+    void emptyTree(QTreeWidget* tree);
     // The error list's own part: the Errors tab, the no-error line, the marker.
     void prcMARK_ERROR_HEADERS();
-    void hldNODES_HeaderNodeAdded(clsRecordNode& node);
-    // Makes the header tree's items and the error rows of an opened file
-    // apart from the views, which keep showing the file before; the window
-    // answers meanwhile and the bar moves.
+    // Lays out the header tree's rows and makes the error rows of an opened
+    // file apart from the views, which keep showing the file before; the
+    // window answers meanwhile and the bar moves.
     void buildHeaderViews(OpenedFile& opened, HeaderBuild& build);
-    // Cuts the items made apart into pieces that go into the tree a few at a time.
-    static void cutIntoPieces(HeaderBuild& build);
-    // Puts the pieces into the header tree, the top items first and at once.
-    void addPieces(HeaderBuild& build, Slices* slices);
-    // An item's ancestors open so that it shows (once it is in its tree).
-    void makeItemVisible(QTreeWidgetItem* item);
-    // Makes the header item of a node (its parents' items are there).
-    void addHeaderItem(clsRecordNode& node);
-    // The transaction set a node stands below; the empty key when none.
-    NodeKey setAbove(const clsRecordNode& node) const;
-    // Makes the items below a set whose items wait; false when none wait.
-    bool fillHeaderSet(NodeKey set);
-    // Makes items of a waiting set until slices says to pause (all of them
-    // without slices); true when none wait any more.
-    bool fillSomeOfSet(long setId, const Slices* slices);
-    // Makes the items of these waiting sets in slices, the window answering
-    // between them; the wait cursor shows once it takes longer than a slice.
-    void fillHeaderSetsAnswering(const std::vector<long>& setIds);
-    void fillHeaderSets(const std::vector<long>& setIds, Slices& slices);
-    // "*" on a header item: every item below it is made and opened, in
-    // slices as above.
-    void expandHeaderBelow(QTreeWidgetItem* top);
-    // Opens top and every item below it, a block of rows at a time.
-    void openInSlices(QTreeWidget* tree, QTreeWidgetItem* top, Slices& slices);
-    // Whether top and every item below it with children are open already.
-    static bool allOpen(QTreeWidgetItem* top, Slices& slices);
+    // "*" on a header row: it opens with every row below it.
+    void expandHeaderBelow(const QModelIndex& top);
+    // Opens the ancestors of a header row.
+    void showHeaderRow(const QModelIndex& index);
+    HeaderTreeView* headerView() const;
+    // The bar moves on to value (of 1000) and is drawn at once.
+    void moveBar(int value);
     // The file panel marks the file on screen (nothing when it shows another folder).
     void markShownFile();
-    void hldNODES_ErrorNodeAdded(clsRecordNode& node);
+    // The error list's row of an error node of store.
+    static QListWidgetItem* errorRow(const colRecordNodes& store, const clsRecordNode& node);
     void prcBUILD_TRANSACTION_TREE(const std::string& rootKey);
     void rebuildTransactionTree();
-    // The views of the file before (its node store, header items and their
-    // fill), kept while the new file's are made apart.
-    struct ShownHeader {
-        std::unique_ptr<colRecordNodes> nodes;
-        QHash<std::string, QTreeWidgetItem*> items;
-    };
-    void showFileOpened(OpenedFile& opened, HeaderBuild& build, ShownHeader& before);
+    // Every view takes the file read: the header tree its rows, the file
+    // before's store goes.
+    void showFileOpened(OpenedFile& opened, HeaderBuild& build, std::unique_ptr<colRecordNodes>& before);
     // Lets go of the node store and the segment list off the window's thread.
     void releaseFile();
     void reportError(const std::string& text);
@@ -266,8 +243,7 @@ private:
         bool loopIds = false;          // loop IDs shown before the captions
         bool loopIdWhenEmpty = false;  // "<>" for a node without one
     };
-    // root: the item that stands for the tree's top (the tree's own, or one
-    // apart from it while a file's items are made).
+    // root: the item that stands for the tree's top.
     QTreeWidgetItem* placeItem(QTreeWidgetItem* root, const QHash<std::string, QTreeWidgetItem*>& items,
                                const clsRecordNode& node, const std::string& shownKey, bool atTop);
     QString nodeLabel(const clsRecordNode& node, LabelStyle style) const;
@@ -299,25 +275,11 @@ private:
     Releaser releaser_;
     // The allocator's arenas the shown file was made in, kept from the next read.
     std::unique_ptr<HeldArenas> heldArenas_;
-    std::string lastBoldKey_;
-    long dupKeyCount_ = 0;
+    // The file the views show (its full path; empty when none): the file
+    // panel marks it.
+    std::string shownFile_;
 
-    QHash<std::string, QTreeWidgetItem*> headerItems_;
-    // The header tree as it was filled: its settings when the file opened,
-    // and the header nodes of each transaction set whose items wait.
-    struct HeaderFill {
-        struct Waiting {
-            QTreeWidgetItem* item = nullptr;  // the set's own item
-            std::vector<NodeKey> nodes;       // in the order they were added
-            size_t made = 0;                  // of nodes, those whose items are made
-        };
-        LabelStyle style;
-        bool expandAll = false;
-        std::unordered_map<long, Waiting> waiting;  // by the set's node id
-    } headerFill_;
     QHash<std::string, QTreeWidgetItem*> transItems_;
-    // The items of a file being opened, made apart from the header tree.
-    HeaderBuild* building_ = nullptr;
 
     // Widgets.
     QSplitter* split_ = nullptr;
@@ -337,7 +299,8 @@ private:
     QWidget* segmentPage_ = nullptr;
     QTabWidget* tabHEADER = nullptr;
     QListWidget* lvwERROR = nullptr;
-    QTreeWidget* trvHEADER = nullptr;
+    QTreeView* trvHEADER = nullptr;
+    HeaderTreeModel* headerModel_ = nullptr;
     QFrame* shpERRORS = nullptr;
     QTreeWidget* trvTRANSACTION = nullptr;
     QTableWidget* grdFIELDS = nullptr;

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QObject>
 #include <QTabBar>
-#include <QTreeWidget>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -16,6 +15,7 @@
 #include "core/nodes.h"
 #include "core/record_strings.h"
 #include "ui/frm_velmora.h"
+#include "ui/header_tree_model.h"
 
 namespace velmora::ui {
 
@@ -64,19 +64,6 @@ private:
     int last_;
     bool forcing_ = false;
     bool reverting_ = false;
-};
-
-// The header tree. A key that moves the current node (Up, Down, the paging
-// keys) is told as a click on the node it moved to; "*", which opens every
-// node below the current one, is left to the window.
-class HeaderTreeWidget : public QTreeWidget {
-public:
-    using QTreeWidget::QTreeWidget;
-    std::function<void(QTreeWidgetItem*)> movedByKey;
-    std::function<void(QTreeWidgetItem*)> expandAllBelow;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A file being opened: what the window reads off its own thread, and shows

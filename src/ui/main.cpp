@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
+#include <vector>
 
 #include "ui/frm_velmora.h"
 #include "ui/print_help.h"
@@ -52,14 +54,18 @@ int main(int argc, char** argv) {
     if (!screenshot.isEmpty()) {
         QTimer::singleShot(400, &window, [&window, screenshot, segmentDetail] {
             // Show a transaction set and one of its segments, as a user would.
-            QTreeWidget* headers = window.headerTree();
             const char sep = window.delimiters().element;
-            for (QTreeWidgetItemIterator it(headers); *it; ++it) {
-                if (frmVELMORA::itemTag(*it).rfind(std::string("ST") + sep, 0) == 0) {
-                    window.headerTree()->setCurrentItem(*it);
-                    window.trvHEADER_NodeClick(*it);
+            const QAbstractItemModel* headers = window.headerTree()->model();
+            std::vector<QModelIndex> rows{QModelIndex()};
+            while (!rows.empty()) {
+                const QModelIndex row = rows.back();
+                rows.pop_back();
+                if (row.isValid() && frmVELMORA::itemTag(row).rfind(std::string("ST") + sep, 0) == 0) {
+                    window.headerTree()->setCurrentIndex(row);
+                    window.trvHEADER_NodeClick(row);
                     break;
                 }
+                for (int r = headers->rowCount(row) - 1; r >= 0; --r) rows.push_back(headers->index(r, 0, row));
             }
             QTreeWidget* trans = window.transactionTree();
             if (trans->topLevelItemCount() > 0) trans->topLevelItem(0)->setExpanded(true);

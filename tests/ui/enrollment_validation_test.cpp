@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "harness.h"
+#include "header_rows.h"
 #include "tests_registry.h"
 
 using namespace velmora;
@@ -54,8 +55,8 @@ private slots:
         QVERIFY(!w.errorMarker()->isHidden());
         // the member whose loops hold the findings is marked, the others not
         QStringList marked;
-        for (QTreeWidgetItemIterator it(w.headerTree()); *it; ++it)
-            if ((*it)->text(0).endsWith(QStringLiteral("<<Errors>>"))) marked << (*it)->text(0).left(20);
+        for (const QString& row : allLabels(w.headerTree()))
+            if (row.endsWith(QStringLiteral("<<Errors>>"))) marked << row.left(20);
         QCOMPARE(marked, (QStringList{QStringLiteral("INS  Subscriber (Sel")}));
     }
 

@@ -1,12 +1,14 @@
-// The header tree of a file with several transaction sets: the items below
-// a set are made when they are first needed, and the tree then looks and
-// answers as if every item had been made when the file opened.
+// The header tree of a file with several transaction sets: its rows show
+// the store's header nodes where they stand, the sets closed but where a
+// finding below shows, and every row looks as with Expand All once opened.
 #include <QAction>
 #include <QListWidget>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include "harness.h"
+#include "header_rows.h"
 #include "tests_registry.h"
 #include "ui/look.h"
 
@@ -64,33 +66,25 @@ std::string keyOf(const frmVELMORA& w, const std::string& text) {
     return {};
 }
 
-QTreeWidgetItem* itemLabelled(QTreeWidget* t, const QString& label) {
-    for (QTreeWidgetItemIterator it(t); *it; ++it)
-        if ((*it)->text(0) == label) return *it;
-    return nullptr;
-}
-
-// Every item as the user sees it: depth, label, background, icon, record and key.
-QStringList shape(QTreeWidget* t) {
+// Every row as the user sees it: depth, label, background, icon, record and key.
+QStringList shape(const QTreeView* t) {
     QStringList rows;
-    for (QTreeWidgetItemIterator it(t); *it; ++it) {
-        int depth = 0;
-        for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++depth;
+    for (const QModelIndex& i : allRows(t)) {
         rows << QStringLiteral("%1|%2|%3|%4|%5|%6")
-                    .arg(depth)
-                    .arg((*it)->text(0))
-                    .arg((*it)->background(0).color().name())
-                    .arg((*it)->icon(0).isNull() ? 0 : 1)
-                    .arg(QString::fromStdString(frmVELMORA::itemTag(*it)))
-                    .arg(QString::fromStdString(frmVELMORA::itemKey(*it)));
+                    .arg(depth(i))
+                    .arg(label(i))
+                    .arg(i.data(Qt::BackgroundRole).value<QColor>().name())
+                    .arg(i.data(Qt::DecorationRole).value<QIcon>().isNull() ? 0 : 1)
+                    .arg(QString::fromStdString(frmVELMORA::itemTag(i)))
+                    .arg(QString::fromStdString(frmVELMORA::itemKey(i)));
     }
     return rows;
 }
 
-QList<QTreeWidgetItem*> setItems(QTreeWidget* t) {
-    QList<QTreeWidgetItem*> sets;
-    for (QTreeWidgetItemIterator it(t); *it; ++it)
-        if ((*it)->text(0).startsWith(QStringLiteral("ST  "))) sets << *it;
+QList<QModelIndex> setRows(const QTreeView* t) {
+    QList<QModelIndex> sets;
+    for (const QModelIndex& i : allRows(t))
+        if (label(i).startsWith(QStringLiteral("ST  "))) sets << i;
     return sets;
 }
 }  // namespace
@@ -99,40 +93,45 @@ class HeaderTreeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void aSetWithoutFindingsIsFilledWhenFirstExpanded() {
+    void aSetWithoutFindingsShowsItsRowsWhenOpened() {
         Harness h;
         frmVELMORA& w = openThreeSets(h);
-        QTreeWidgetItem* st1 = itemLabelled(w.headerTree(), QStringLiteral("ST  TranSet Header 1"));
-        QVERIFY(st1);
-        QVERIFY(!st1->isExpanded());
-        QCOMPARE(st1->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
-        st1->setExpanded(true);
-        QCOMPARE(st1->childCount(), 1);
-        QTreeWidgetItem* a = st1->child(0);
-        QCOMPARE(a->text(0), QStringLiteral("HL  Billing Provider 1"));
+        QTreeView* t = w.headerTree();
+        const QModelIndex st1 = rowLabelled(t, QStringLiteral("ST  TranSet Header 1"));
+        QVERIFY(st1.isValid());
+        QVERIFY(!t->isExpanded(st1));
+        QVERIFY(t->model()->hasChildren(st1));  // it shows that it opens
+        t->expand(st1);
+        QCOMPARE(childCount(st1), 1);
+        const QModelIndex a = child(st1, 0);
+        QCOMPARE(label(a), QStringLiteral("HL  Billing Provider 1"));
+        QVERIFY(t->visualRect(a).isValid());
         // The address entity stands first below its level, then the subscriber.
-        QCOMPARE(a->childCount(), 2);
-        QCOMPARE(a->child(0)->text(0), QStringLiteral("N3  Address"));
-        QCOMPARE(a->child(1)->text(0), QStringLiteral("HL  Subscriber 1"));
-        QCOMPARE(a->child(1)->child(0)->text(0), QStringLiteral("CLM  Claim PAT1"));
-        QVERIFY(!a->isExpanded());
+        QCOMPARE(childCount(a), 2);
+        QCOMPARE(label(child(a, 0)), QStringLiteral("N3  Address"));
+        QCOMPARE(label(child(a, 1)), QStringLiteral("HL  Subscriber 1"));
+        QCOMPARE(label(child(child(a, 1), 0)), QStringLiteral("CLM  Claim PAT1"));
+        QVERIFY(!t->isExpanded(a));
         QCOMPARE(frmVELMORA::itemTag(a), std::string("HL*1**20*1~"));
         QCOMPARE(frmVELMORA::itemKey(a), keyOf(w, "HL  Billing Provider 1"));
-        // Closing and opening again makes nothing twice.
-        st1->setExpanded(false);
-        st1->setExpanded(true);
-        QCOMPARE(st1->childCount(), 1);
-        QCOMPARE(a->childCount(), 2);
+        // A row without rows below shows no sign that it opens.
+        QVERIFY(!t->model()->hasChildren(child(a, 0)));
+        // Closing and opening again shows the same rows.
+        t->collapse(st1);
+        t->expand(st1);
+        QCOMPARE(childCount(st1), 1);
+        QCOMPARE(childCount(a), 2);
     }
 
-    void everySetOpenedLooksAsIfMadeWhenTheFileOpened() {
+    void everySetOpenedLooksAsWithExpandAll() {
         Harness whole;
-        const QStringList made = shape(openThreeSets(whole, true).headerTree());
+        frmVELMORA& all = openThreeSets(whole, true);
+        const QStringList made = shape(all.headerTree());
         Harness h;
         frmVELMORA& w = openThreeSets(h);
-        for (QTreeWidgetItem* st : setItems(w.headerTree())) st->setExpanded(true);
+        for (const QModelIndex& st : setRows(w.headerTree())) w.headerTree()->expand(st);
         QCOMPARE(shape(w.headerTree()), made);
-        // Every header node of the store has its item.
+        // Every header node of the store has its row.
         long headers = 0;
         for (clsRecordNode* node : *w.nodes()) headers += colRecordNodes::isHeaderType(node->NodeType()) ? 1 : 0;
         QCOMPARE(long(made.size()), headers);
@@ -141,20 +140,21 @@ private slots:
     void findingsReachHeadersOfSetsNeverOpened() {
         Harness h;
         frmVELMORA& w = openThreeSets(h);
+        QTreeView* t = w.headerTree();
         // The claim above the error row: marked, and shown with its levels open.
-        QTreeWidgetItem* clm = w.headerItem(keyOf(w, "CLM  Claim PAT2"));
-        QVERIFY(clm);
-        QCOMPARE(clm->text(0), QStringLiteral("CLM  Claim PAT2  <<Errors>>"));
-        QCOMPARE(clm->background(0).color(), ui::bgrColor(0xC0C0C0));
-        for (QTreeWidgetItem* p = clm->parent(); p; p = p->parent()) QVERIFY(p->isExpanded());
-        QCOMPARE(clm->parent()->text(0), QStringLiteral("HL  Subscriber 2"));
+        const QModelIndex clm = w.headerItem(keyOf(w, "CLM  Claim PAT2"));
+        QVERIFY(clm.isValid());
+        QCOMPARE(label(clm), QStringLiteral("CLM  Claim PAT2  <<Errors>>"));
+        QCOMPARE(clm.data(Qt::BackgroundRole).value<QColor>(), ui::bgrColor(0xC0C0C0));
+        QVERIFY(shown(t, clm));
+        QCOMPARE(label(clm.parent()), QStringLiteral("HL  Subscriber 2"));
         // A level with a finding of its own shows it, open to view, before any click.
-        QTreeWidgetItem* a3 = itemLabelled(w.headerTree(), QStringLiteral("HL  Billing Provider 3  <<Errors Detected>>"));
-        QVERIFY(a3);
-        QVERIFY(a3->parent()->isExpanded());
-        QCOMPARE(a3->parent()->text(0), QStringLiteral("ST  TranSet Header 3"));
-        // The set without findings is still waiting.
-        QCOMPARE(itemLabelled(w.headerTree(), QStringLiteral("ST  TranSet Header 1"))->childCount(), 0);
+        const QModelIndex a3 = rowLabelled(t, QStringLiteral("HL  Billing Provider 3  <<Errors Detected>>"));
+        QVERIFY(a3.isValid());
+        QVERIFY(shown(t, a3));
+        QCOMPARE(label(a3.parent()), QStringLiteral("ST  TranSet Header 3"));
+        // The set without findings stays closed.
+        QVERIFY(!t->isExpanded(rowLabelled(t, QStringLiteral("ST  TranSet Header 1"))));
     }
 
     void theErrorListTakesTheUserToTheHeader() {
@@ -163,28 +163,28 @@ private slots:
         QCOMPARE(w.errorList()->count(), 1);
         w.errorList()->setCurrentRow(0);
         w.lvwERROR_Click();
-        QTreeWidgetItem* current = w.headerTree()->currentItem();
-        QVERIFY(current);
-        QCOMPARE(current->text(0), QStringLiteral("CLM  Claim PAT2  <<Errors>>"));
-        QVERIFY(current->font(0).bold());
+        const QModelIndex current = w.headerTree()->currentIndex();
+        QVERIFY(current.isValid());
+        QCOMPARE(label(current), QStringLiteral("CLM  Claim PAT2  <<Errors>>"));
+        QVERIFY(isBold(current));
         QCOMPARE(w.transactionTree()->topLevelItemCount(), 1);
         QCOMPARE(w.transactionTree()->topLevelItem(0)->text(0), QStringLiteral("CLM  Claim PAT2"));
     }
 
-    void askingForAHeaderMakesItsSetWithoutOpeningIt() {
+    void askingForAHeaderLeavesItsSetClosed() {
         Harness h;
         frmVELMORA& w = openThreeSets(h);
-        QTreeWidgetItem* clm = w.headerItem(keyOf(w, "CLM  Claim PAT1"));
-        QVERIFY(clm);
-        QCOMPARE(clm->text(0), QStringLiteral("CLM  Claim PAT1"));
-        QCOMPARE(clm->parent()->text(0), QStringLiteral("HL  Subscriber 1"));
-        QTreeWidgetItem* st1 = clm->parent()->parent()->parent();
-        QCOMPARE(st1->text(0), QStringLiteral("ST  TranSet Header 1"));
-        QVERIFY(!st1->isExpanded());
-        // A node that is no header has no item; nor has a key of no node.
-        QVERIFY(!w.headerItem(keyOf(w, "SV1  Professional Service")));
-        QVERIFY(!w.headerItem("NODE999999"));
-        QVERIFY(!w.headerItem(""));
+        const QModelIndex clm = w.headerItem(keyOf(w, "CLM  Claim PAT1"));
+        QVERIFY(clm.isValid());
+        QCOMPARE(label(clm), QStringLiteral("CLM  Claim PAT1"));
+        QCOMPARE(label(clm.parent()), QStringLiteral("HL  Subscriber 1"));
+        const QModelIndex st1 = clm.parent().parent().parent();
+        QCOMPARE(label(st1), QStringLiteral("ST  TranSet Header 1"));
+        QVERIFY(!w.headerTree()->isExpanded(st1));
+        // A node that is no header has no row; nor has a key of no node.
+        QVERIFY(!w.headerItem(keyOf(w, "SV1  Professional Service")).isValid());
+        QVERIFY(!w.headerItem("NODE999999").isValid());
+        QVERIFY(!w.headerItem("").isValid());
     }
 
     void aSetOpenedLaterKeepsTheLabelsOfTheOpen() {
@@ -193,37 +193,72 @@ private slots:
         // Loop IDs turned on after the open change the transaction tree only.
         w.action("mnuShowLoopsIDs")->trigger();
         QVERIFY(w.settings().ShowLoopIDs);
-        QTreeWidgetItem* st1 = itemLabelled(w.headerTree(), QStringLiteral("ST  TranSet Header 1"));
-        st1->setExpanded(true);
-        QCOMPARE(st1->child(0)->text(0), QStringLiteral("HL  Billing Provider 1"));
-        QVERIFY(!st1->child(0)->isExpanded());
+        const QModelIndex st1 = rowLabelled(w.headerTree(), QStringLiteral("ST  TranSet Header 1"));
+        w.headerTree()->expand(st1);
+        QCOMPARE(label(child(st1, 0)), QStringLiteral("HL  Billing Provider 1"));
+        QVERIFY(!w.headerTree()->isExpanded(child(st1, 0)));
     }
 
-    void expandAllMakesAndOpensEveryHeader() {
+    void expandAllOpensEveryHeader() {
         Harness h;
         frmVELMORA& w = openThreeSets(h, true);
-        int items = 0;
-        for (QTreeWidgetItemIterator it(w.headerTree()); *it; ++it) {
-            ++items;
-            for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) QVERIFY(p->isExpanded());
-            QCOMPARE((*it)->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicatorWhenChildless);
+        QTreeView* t = w.headerTree();
+        int rows = 0;
+        for (const QModelIndex& i : allRows(t)) {
+            ++rows;
+            QVERIFY(shown(t, i));
+            QCOMPARE(t->isExpanded(i), t->model()->hasChildren(i));
+            QVERIFY(t->visualRect(i).isValid());
         }
         // ISA, GS, three sets of ST, two levels, the address and the claim, SE; GE, IEA.
-        QCOMPARE(items, 2 + 3 * 6 + 2);
+        QCOMPARE(rows, 2 + 3 * 6 + 2);
     }
 
-    void anotherOpenLeavesNothingWaitingOfTheFileBefore() {
+    // A node placed first at its level stands before the rows added before
+    // it there; later ones stand first in turn.
+    void aNodePlacedFirstStandsBeforeItsSiblings() {
+        Harness h;
+        h.writeSetting("BuildTreeView", QStringLiteral("True"));
+        frmVELMORA& w = h.start(QString(), [](ParseContext& ctx, const std::string&, colRecordNodes& n) {
+            ctx.delims = Delimiters{'*', ':', '~'};
+            auto& isa = n.Add("ISA*~", "ISA  Top", "", 1, "ISA", 0, kNone, "", "L_ISA");
+            auto& gs = n.Add("GS*~", "GS  Group", isa.Key(), 2, "GS", 4, kNone, "", "L_GS");
+            n.Add("ST*1~", "ST  One", gs.Key(), 3, "ST", 4, kNone, "", "H_TS");
+            n.Add("ST*2~", "ST  Two", gs.Key(), 3, "ST", 0, kNone, "", "H_TS");
+            n.Add("ST*3~", "ST  Three", gs.Key(), 3, "ST", 4, kNone, "", "H_TS");
+            n.Add("ST*4~", "ST  Four", gs.Key(), 3, "ST", 0, kNone, "", "H_TS");
+            return RoadResult{.parsed = true, .described = true, .segmentsParsed = 6};
+        });
+        w.openPath(fixture("837p_small.x12"));
+        // Placed first by the group: first at the group's own level, below the top.
+        QCOMPARE(topLabels(w.headerTree()), QStringList({QStringLiteral("ISA  Top")}));
+        const QModelIndex isa = topRow(w.headerTree(), 0);
+        QCOMPARE(childCount(isa), 3);
+        QCOMPARE(label(child(isa, 0)), QStringLiteral("ST  Four"));
+        QCOMPARE(label(child(isa, 1)), QStringLiteral("ST  Two"));
+        const QModelIndex gs = child(isa, 2);
+        QCOMPARE(label(gs), QStringLiteral("GS  Group"));
+        QCOMPARE(childCount(gs), 2);
+        QCOMPARE(label(child(gs, 0)), QStringLiteral("ST  One"));
+        QCOMPARE(label(child(gs, 1)), QStringLiteral("ST  Three"));
+        for (const QModelIndex& i : allRows(w.headerTree())) QCOMPARE(w.headerItem(frmVELMORA::itemKey(i)), i);
+    }
+
+    void anotherOpenLeavesNothingOfTheFileBefore() {
         Harness h;
         frmVELMORA& w = openThreeSets(h);
         const std::string clm1 = keyOf(w, "CLM  Claim PAT1");
+        w.headerTree()->expand(rowLabelled(w.headerTree(), QStringLiteral("ST  TranSet Header 1")));
         w.openPath(fixture("837p_small.x12"));
-        QTreeWidgetItem* clm = w.headerItem(clm1);
-        QVERIFY(clm);
-        QCOMPARE(clm->text(0), QStringLiteral("CLM  Claim PAT1"));
-        QCOMPARE(clm->treeWidget(), w.headerTree());
+        const QModelIndex clm = w.headerItem(clm1);
+        QVERIFY(clm.isValid());
+        QCOMPARE(label(clm), QStringLiteral("CLM  Claim PAT1"));
+        QCOMPARE(clm.model(), w.headerTree()->model());
+        // The new file's rows open as at a first open.
+        QVERIFY(!w.headerTree()->isExpanded(rowLabelled(w.headerTree(), QStringLiteral("ST  TranSet Header 1"))));
         w.action("mnuCLOSE")->trigger();
-        QVERIFY(!w.headerItem(clm1));
-        QCOMPARE(w.headerTree()->topLevelItemCount(), 0);
+        QVERIFY(!w.headerItem(clm1).isValid());
+        QCOMPARE(topCount(w.headerTree()), 0);
     }
 };
 

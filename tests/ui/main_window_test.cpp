@@ -21,6 +21,7 @@
 
 #include "core/errors.h"
 #include "harness.h"
+#include "header_rows.h"
 #include "tests_registry.h"
 #include "ui/element_cells.h"
 #include "ui/look.h"
@@ -230,7 +231,7 @@ private slots:
         Harness h;
         frmVELMORA& w = openSample(h);
         const QString status = w.statusBox()->text();
-        const int headers = w.headerTree()->topLevelItemCount();
+        const int headers = topCount(w.headerTree());
         QVERIFY(headers > 0);
         h.notes.messages.clear();
         const QString missing = h.dir.filePath(QStringLiteral("gone.x12"));
@@ -239,7 +240,7 @@ private slots:
         QCOMPARE(QString::fromStdString(h.notes.messages[0].title), QStringLiteral("File Not Found"));
         QCOMPARE(QString::fromStdString(h.notes.messages[0].text), QStringLiteral("Unable to find file ") + missing);
         QCOMPARE(w.statusBox()->text(), status);
-        QCOMPARE(w.headerTree()->topLevelItemCount(), headers);
+        QCOMPARE(topCount(w.headerTree()), headers);
         QCOMPARE(w.delimiters().element, '*');
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
@@ -257,7 +258,7 @@ private slots:
         QCOMPARE(h.roadCalls, 0);
         QVERIFY(w.statusBox()->text().contains(QStringLiteral("   Version: * UNKNOWN *   File Size: ")));
         QVERIFY(w.statusBox()->text().endsWith(QStringLiteral("   Parsed Records: 0")));
-        QCOMPARE(w.headerTree()->topLevelItemCount(), 0);
+        QCOMPARE(topCount(w.headerTree()), 0);
     }
 
     void a5010FileIsWarnedAndThenParsed() {
@@ -272,7 +273,7 @@ private slots:
         QCOMPARE(QString::fromStdString(h.notes.messages[0].title), QStringLiteral("Velmora"));
         QCOMPARE(h.roadCalls, 1);
         QVERIFY(w.statusBox()->text().contains(QStringLiteral("   Version: 00501   File Size: ")));
-        QVERIFY(w.headerTree()->topLevelItemCount() > 0);
+        QVERIFY(topCount(w.headerTree()) > 0);
     }
 
     void brokenIsaGivesNoMessageAndStillFillsTheSegmentList() {
@@ -307,13 +308,13 @@ private slots:
         QVERIFY(!bom.isEmpty());
         w.openPath(bom);
         QVERIFY(w.statusBox()->text().contains(QStringLiteral("   Version: 00401   File Size: ")));
-        QVERIFY(w.headerTree()->topLevelItemCount() > 0);
+        QVERIFY(topCount(w.headerTree()) > 0);
         // other bytes before the ISA: the head check says so and nothing is read
         const QString junk = write(QStringLiteral("junk.x12"), "XX" + body);
         QVERIFY(!junk.isEmpty());
         w.openPath(junk);
         QVERIFY(w.statusBox()->text().contains(QStringLiteral("   Version: * ISA ERROR *")));
-        QCOMPARE(w.headerTree()->topLevelItemCount(), 0);
+        QCOMPARE(topCount(w.headerTree()), 0);
     }
 
     void statusLineOfAnOpenedFile() {
@@ -369,7 +370,7 @@ private slots:
         QCOMPARE(h.roadCalls, 1);
         QCOMPARE(QString::fromStdString(w.fileName()), QStringLiteral("837p_small.x12"));
         QCOMPARE(QString::fromStdString(w.lastDirPath()), QStringLiteral(VELMORA_UI_FIXTURES));
-        QVERIFY(w.headerTree()->topLevelItemCount() > 0);
+        QVERIFY(topCount(w.headerTree()) > 0);
     }
 
     // The file list shows files only, also in a folder it listed before
@@ -439,29 +440,28 @@ private slots:
     void headerTreeLabelsColoursAndMarks() {
         Harness h;
         frmVELMORA& w = openSample(h);
-        QTreeWidget* t = w.headerTree();
+        QTreeView* t = w.headerTree();
         QCOMPARE(topLabels(t), (QStringList{"ISA  Interchange Control Header", "IEA  Interchange Control Trailer"}));
-        QTreeWidgetItem* isa = t->topLevelItem(0);
+        const QModelIndex isa = topRow(t, 0);
         QCOMPARE(childLabels(isa), (QStringList{"GS  Functional Group Header", "GE  Functional Group Trailer"}));
-        QTreeWidgetItem* gs = isa->child(0);
+        const QModelIndex gs = child(isa, 0);
         QCOMPARE(childLabels(gs),
                  (QStringList{"ST  TranSet Header (837 - Health Care Claim: Professional)  <<Segment REF*87 "
                               "Missing>>  <<Errors>>",
                               "SE  TranSet Trailer"}));
-        QTreeWidgetItem* st = gs->child(0);
+        const QModelIndex st = child(gs, 0);
         QCOMPARE(childLabels(st), (QStringList{"HL  Billing Provider  <<Errors>>"}));
-        QTreeWidgetItem* hl1 = st->child(0);
+        const QModelIndex hl1 = child(st, 0);
         QCOMPARE(childLabels(hl1), (QStringList{"HL  Subscriber"}));
-        QCOMPARE(childLabels(hl1->child(0)), (QStringList{"CLM  Claim PAT001"}));
+        QCOMPARE(childLabels(child(hl1, 0)), (QStringList{"CLM  Claim PAT001"}));
         // Envelope nodes open; levels without findings below them stay closed.
-        QVERIFY(isa->isExpanded() && gs->isExpanded());
-        QVERIFY(st->isExpanded());
-        QVERIFY(!hl1->isExpanded());
-        QCOMPARE(st->background(0).color(), ui::bgrColor(0xC0C0C0));
-        QCOMPARE(hl1->background(0).color(), ui::bgrColor(0xC0C0C0));
-        QVERIFY(!w.headerTree()->topLevelItem(1)->background(0).color().isValid() ||
-                w.headerTree()->topLevelItem(1)->background(0).style() == Qt::NoBrush);
-        QVERIFY(!st->icon(0).isNull());
+        QVERIFY(t->isExpanded(isa) && t->isExpanded(gs));
+        QVERIFY(t->isExpanded(st));
+        QVERIFY(!t->isExpanded(hl1));
+        QCOMPARE(st.data(Qt::BackgroundRole).value<QColor>(), ui::bgrColor(0xC0C0C0));
+        QCOMPARE(hl1.data(Qt::BackgroundRole).value<QColor>(), ui::bgrColor(0xC0C0C0));
+        QVERIFY(!topRow(t, 1).data(Qt::BackgroundRole).value<QColor>().isValid());
+        QVERIFY(!st.data(Qt::DecorationRole).value<QIcon>().isNull());
     }
 
     void errorListRowsAndMarker() {
@@ -514,23 +514,23 @@ private slots:
         frmVELMORA& w = openSample(h);
         w.errorList()->setCurrentRow(1);
         w.lvwERROR_Click();
-        QTreeWidgetItem* current = w.headerTree()->currentItem();
-        QVERIFY(current);
-        QCOMPARE(current->text(0), QStringLiteral("HL  Billing Provider  <<Errors>>"));
-        QVERIFY(current->font(0).bold());
+        const QModelIndex current = w.headerTree()->currentIndex();
+        QVERIFY(current.isValid());
+        QCOMPARE(label(current), QStringLiteral("HL  Billing Provider  <<Errors>>"));
+        QVERIFY(isBold(current));
         QCOMPARE(topLabels(w.transactionTree()), (QStringList{"HL  Billing Provider"}));
         // Clicking another header moves the bold.
         w.errorList()->setCurrentRow(0);
         w.lvwERROR_Click();
-        QVERIFY(!current->font(0).bold());
-        QVERIFY(w.headerTree()->currentItem()->font(0).bold());
+        QVERIFY(!isBold(current));
+        QVERIFY(isBold(w.headerTree()->currentIndex()));
     }
 
     // --- transaction tree and element grid -------------------------------------------
     void transactionTreeBelowAHeader() {
         Harness h;
         frmVELMORA& w = openSample(h);
-        QTreeWidgetItem* st = findLabel(w.headerTree(), QStringLiteral("ST  "));
+        const QModelIndex st = findLabel(w.headerTree(), QStringLiteral("ST  "));
         w.trvHEADER_NodeClick(st);
         QTreeWidget* t = w.transactionTree();
         QCOMPARE(t->topLevelItemCount(), 1);
@@ -542,7 +542,7 @@ private slots:
                                                  "BHT  Purpose = Original"}));
         QCOMPARE(root->child(0)->background(0).color(), ui::bgrColor(0x80FF));
 
-        QTreeWidgetItem* hl = findLabel(w.headerTree(), QStringLiteral("HL  Billing"));
+        const QModelIndex hl = findLabel(w.headerTree(), QStringLiteral("HL  Billing"));
         w.trvHEADER_NodeClick(hl);
         root = t->topLevelItem(0);
         QCOMPARE(root->text(0), QStringLiteral("HL  Billing Provider"));
@@ -559,7 +559,7 @@ private slots:
         QCOMPARE(t->topLevelItem(0)->child(0)->text(0),
                  QStringLiteral("<2010AA>NM1  Billing Provider Name  <<Errors Detected>>"));
         // The header tree keeps its labels until the next open.
-        QCOMPARE(hl->text(0), QStringLiteral("HL  Billing Provider  <<Errors>>"));
+        QCOMPARE(label(hl), QStringLiteral("HL  Billing Provider  <<Errors>>"));
     }
 
     void expandAllRebuildsExpanded() {
@@ -605,7 +605,7 @@ private slots:
         frmVELMORA& w = openSample(h);
         QSignalSpy closed(&w, &frmVELMORA::fileClosed);
         w.action("mnuCLOSE")->trigger();
-        QCOMPARE(w.headerTree()->topLevelItemCount(), 0);
+        QCOMPARE(topCount(w.headerTree()), 0);
         QCOMPARE(w.transactionTree()->topLevelItemCount(), 0);
         QCOMPARE(w.errorList()->count(), 0);
         QCOMPARE(w.statusBox()->text(), QString());
@@ -676,7 +676,7 @@ private slots:
             frmVELMORA& w = h.start(QString(), &fillSampleNodes);
             w.openPath(fixture("837p_small.x12"));
             w.trvHEADER_NodeClick(findLabel(w.headerTree(), QStringLiteral("CLM")));
-            QVERIFY(w.headerTree()->topLevelItemCount() > 0 && w.transactionTree()->topLevelItemCount() > 0);
+            QVERIFY(topCount(w.headerTree()) > 0 && w.transactionTree()->topLevelItemCount() > 0);
             QVERIFY(w.records().Count() > 0);
 
             const QString path = h.dir.filePath(QLatin1String(c.name));
@@ -696,7 +696,7 @@ private slots:
                      QDir::toNativeSeparators(path) + QStringLiteral("   Version: * ISA ERROR *   File Size: ") +
                          QString::fromStdString(fncFormatFileSize(double(c.bytes.size()))) +
                          QStringLiteral("   Parsed Records: 0"));
-            QCOMPARE(w.headerTree()->topLevelItemCount(), 0);
+            QCOMPARE(topCount(w.headerTree()), 0);
             QCOMPARE(w.transactionTree()->topLevelItemCount(), 0);
             QCOMPARE(w.errorList()->count(), 0);
             QVERIFY(!w.headerTabAvailable(frmVELMORA::ErrorsTab));
@@ -783,19 +783,19 @@ private slots:
         if (w.nodes()->Count() == 0) QSKIP("the interchange parse does not describe files yet");
         QVERIFY(w.statusBox()->text().contains(QStringLiteral("837p_small.x12   Version: 00401   File Size: ")));
         QVERIFY(QRegularExpression(QStringLiteral("   Parsed Records: [1-9][0-9]*$")).match(w.statusBox()->text()).hasMatch());
-        QTreeWidget* t = w.headerTree();
-        QVERIFY(t->topLevelItemCount() >= 1);
+        QTreeView* t = w.headerTree();
+        QVERIFY(topCount(t) >= 1);
         const colRecordNodes& n = *w.nodes();
-        QCOMPARE(int(n.Item(frmVELMORA::itemKey(t->topLevelItem(0))).NodeType()), 1);
-        QTreeWidgetItem* st = findLabel(t, QStringLiteral("ST  TranSet Header (837 - Health Care Claim"));
-        QVERIFY(st);
+        QCOMPARE(int(n.Item(frmVELMORA::itemKey(topRow(t, 0))).NodeType()), 1);
+        const QModelIndex st = findLabel(t, QStringLiteral("ST  TranSet Header (837 - Health Care Claim"));
+        QVERIFY(st.isValid());
         QCOMPARE(int(n.Item(frmVELMORA::itemKey(st)).NodeType()), 3);
         // Every error row points at a header that is in the tree.
         QVERIFY(w.errorList()->count() >= 1);
         for (int i = 0; i < w.errorList()->count(); ++i) {
             if (w.errorList()->item(i)->text() == QStringLiteral("** No HIPAA EDI File ERRORS Detected **")) continue;
             const QByteArray tag = w.errorList()->item(i)->data(Qt::UserRole).toByteArray();
-            QVERIFY(w.headerItem(tag.toStdString()) != nullptr);
+            QVERIFY(w.headerItem(tag.toStdString()).isValid());
         }
         // The BHT under the transaction set, split into the element grid.
         w.trvHEADER_NodeClick(st);
@@ -821,10 +821,10 @@ private slots:
         QCOMPARE(QString::fromStdString(w.fileVersion()), QStringLiteral("00401"));
         QVERIFY(w.nodes() != nullptr);
         if (w.nodes()->Count() == 0) QSKIP("the interchange parse does not describe files yet");
-        QTreeWidgetItem* gs = nullptr;
-        for (QTreeWidgetItemIterator it(w.headerTree()); *it; ++it)
-            if (frmVELMORA::itemTag(*it).rfind("GS*", 0) == 0) gs = *it;
-        QVERIFY(gs);
+        QModelIndex gs;
+        for (const QModelIndex& i : allRows(w.headerTree()))
+            if (frmVELMORA::itemTag(i).rfind("GS*", 0) == 0) gs = i;
+        QVERIFY(gs.isValid());
         w.trvHEADER_NodeClick(gs);
         QCOMPARE(frmVELMORA::itemTag(w.transactionTree()->topLevelItem(0)), frmVELMORA::itemTag(gs));
         QVERIFY(findLabel(w.transactionTree(), QStringLiteral("ST  TranSet Header")));
@@ -840,17 +840,17 @@ private slots:
             if (w.errorList()->item(i)->text().contains(QStringLiteral("Unable to identify this Segment ID Code")))
                 QSKIP("the parse does not know every segment of the 837 yet");
         if (!w.nodes() || w.nodes()->Count() == 0) QSKIP("the interchange parse does not describe files yet");
-        QTreeWidget* t = w.headerTree();
-        QCOMPARE(t->topLevelItemCount(), 2);
-        QCOMPARE(frmVELMORA::itemTag(t->topLevelItem(1)), std::string("IEA*1*000000101~"));
-        QVERIFY(findLabel(t, QStringLiteral("ST  TranSet Header (837 - Health Care Claim: Professional)")));
+        QTreeView* t = w.headerTree();
+        QCOMPARE(topCount(t), 2);
+        QCOMPARE(frmVELMORA::itemTag(topRow(t, 1)), std::string("IEA*1*000000101~"));
+        QVERIFY(findLabel(t, QStringLiteral("ST  TranSet Header (837 - Health Care Claim: Professional)")).isValid());
         QVERIFY(w.statusBox()->text().endsWith(QStringLiteral("   Parsed Records: 27")));
-        QTreeWidgetItem* hl1 = nullptr;
-        for (QTreeWidgetItemIterator it(t); *it; ++it)
-            if (frmVELMORA::itemTag(*it) == "HL*1**20*1~") hl1 = *it;
-        QVERIFY(hl1);
-        QCOMPARE(hl1->childCount(), 1);
-        QCOMPARE(frmVELMORA::itemTag(hl1->child(0)), std::string("HL*2*1*22*0~"));
+        QModelIndex hl1;
+        for (const QModelIndex& i : allRows(t))
+            if (frmVELMORA::itemTag(i) == "HL*1**20*1~") hl1 = i;
+        QVERIFY(hl1.isValid());
+        QCOMPARE(childCount(hl1), 1);
+        QCOMPARE(frmVELMORA::itemTag(child(hl1, 0)), std::string("HL*2*1*22*0~"));
         w.trvHEADER_NodeClick(hl1);
         QCOMPARE(frmVELMORA::itemTag(w.transactionTree()->topLevelItem(0)), std::string("HL*1**20*1~"));
         for (QTreeWidgetItemIterator it(w.transactionTree()); *it; ++it)

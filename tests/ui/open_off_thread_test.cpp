@@ -3,17 +3,24 @@
 // keeps showing the file before until the new one is read, and lets go of a
 // replaced or closed file's node store off its own thread.
 #include <QApplication>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QListView>
+#include <QTabBar>
 #include <QProgressBar>
 #include <QThread>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
+#include <stdexcept>
 #include <chrono>
 #include <thread>
 
 #include "harness.h"
+#include "header_rows.h"
+#include "ui/header_tree_model.h"
 #include "tests_registry.h"
 
 using namespace velmora;
@@ -73,12 +80,6 @@ private:
     QTimer timer_;
 };
 
-QStringList labels(QTreeWidget* t) {
-    QStringList l;
-    for (QTreeWidgetItemIterator it(t); *it; ++it) l << (*it)->text(0);
-    return l;
-}
-
 // A second file: one interchange whose header names it.
 RoadResult fillOtherNodes(ParseContext& ctx, const std::string&, colRecordNodes& n) {
     ctx.delims = Delimiters{'*', ':', '~'};
@@ -90,6 +91,17 @@ RoadResult fillOtherNodes(ParseContext& ctx, const std::string&, colRecordNodes&
 RoadResult sampleOrOther(ParseContext& ctx, const std::string& path, colRecordNodes& n) {
     if (path.ends_with("837p_small.x12")) return fillSampleNodes(ctx, path, n);
     return fillOtherNodes(ctx, path, n);
+}
+
+// The file the file panel marks; empty when none.
+QString markedFile(const frmVELMORA& w) {
+    const QModelIndex current = w.fileList()->currentIndex();
+    return current.isValid() ? current.data().toString() : QString();
+}
+
+// Where a widget stands in the window.
+QRect placeIn(const frmVELMORA& w, const QWidget* widget) {
+    return QRect(widget->mapTo(&w, QPoint(0, 0)), widget->size());
 }
 
 }  // namespace
@@ -109,7 +121,7 @@ private slots:
             barShown = w.progressBar()->isVisible();
             const QCursor* c = QApplication::overrideCursor();
             waitCursor = c && c->shape() == Qt::WaitCursor;
-            emptyTrees = w.headerTree()->topLevelItemCount() == 0 && w.statusBox()->text().isEmpty();
+            emptyTrees = topCount(w.headerTree()) == 0 && w.statusBox()->text().isEmpty();
         });
         frmVELMORA& w = h.start(fixture("837p_small.x12"), road.around(&fillSampleNodes));
         QVERIFY(look.seen);
@@ -124,7 +136,7 @@ private slots:
         QVERIFY(h.notes.messages[0].onWindowThread);
         // Once read, the file is shown whole.
         QVERIFY(w.statusBox()->text().contains(QStringLiteral("837p_small.x12   Version: 00401")));
-        QVERIFY(w.headerTree()->topLevelItemCount() > 0);
+        QVERIFY(topCount(w.headerTree()) > 0);
         QVERIFY(!w.progressBar()->isVisible());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
@@ -136,24 +148,24 @@ private slots:
         frmVELMORA& w = h.start(QString(), road.around(&sampleOrOther));
         road.goOn = true;  // the first file goes straight through
         w.openPath(fixture("837p_small.x12"));
-        const QStringList first = labels(w.headerTree());
+        const QStringList first = allLabels(w.headerTree());
         const QString firstStatus = w.statusBox()->text();
         QVERIFY(firstStatus.contains(QStringLiteral("837p_small.x12")));
         QFile::copy(fixture("837p_small.x12"), h.dir.filePath(QStringLiteral("other.x12")));
 
         road.goOn = false;
-        w.headerTree()->setCurrentItem(w.headerTree()->topLevelItem(0));
+        w.headerTree()->setCurrentIndex(topRow(w.headerTree(), 0));
         QStringList during;
         QString statusDuring;
         bool stillFirstItem = false, closeRefused = false;
         int roadsDuring = 0;
         Look look(road, [&w] { return w.progressBar(); }, [&] {
             // The views and the status line still show the first file.
-            during = labels(w.headerTree());
+            during = allLabels(w.headerTree());
             statusDuring = w.statusBox()->text();
             // Commands are not taken: keys, File Close, another open, closing the window.
             QTest::keyClick(w.headerTree(), Qt::Key_Down);
-            stillFirstItem = w.headerTree()->currentItem() == w.headerTree()->topLevelItem(0);
+            stillFirstItem = w.headerTree()->currentIndex() == topRow(w.headerTree(), 0);
             w.action(QStringLiteral("mnuCLOSE"))->trigger();
             w.openPath(fixture("837p_small.x12"));
             roadsDuring = h.roadCalls;
@@ -168,10 +180,121 @@ private slots:
         QCOMPARE(roadsDuring, 2);
         QCOMPARE(h.roadCalls, 2);
         // Then the second file, name and trees together.
-        QCOMPARE(labels(w.headerTree()), QStringList{QStringLiteral("ISA  The other interchange")});
+        QCOMPARE(allLabels(w.headerTree()), QStringList{QStringLiteral("ISA  The other interchange")});
         QCOMPARE(QString::fromStdString(w.fileName()), QStringLiteral("other.x12"));
         QVERIFY(w.statusBox()->text().contains(QStringLiteral("other.x12   Version: 00401")));
         QVERIFY(w.isVisible());
+    }
+
+    // An open ends in one clear state, whichever tab is on top: the bar
+    // shows beside the status line while the file is read and moves on,
+    // never back, until every view shows the new file; then it goes. Until
+    // then the views and the file panel show the file before; the panel
+    // marks the new file as the views take it.
+    void theBarShowsOnEitherTabUntilTheNewViewsShow() {
+        for (const int tab : {int(frmVELMORA::TreeviewDetail), int(frmVELMORA::SegmentDetail)}) {
+            HeldRoad road;
+            Harness h;
+            h.writeSetting("BuildTreeView", QStringLiteral("True"));
+            h.writeSetting("BuildGrid", QStringLiteral("True"));
+            frmVELMORA& w = h.start(QString(), road.around(&sampleOrOther));
+            const QString first = h.dir.filePath(QStringLiteral("first_837p_small.x12"));
+            const QString second = h.dir.filePath(QStringLiteral("other.x12"));
+            QVERIFY(QFile::copy(fixture("837p_small.x12"), first) && QFile::copy(fixture("837p_small.x12"), second));
+            road.goOn = true;
+            h.dialog.answer = first;
+            w.action(QStringLiteral("mnuOPEN"))->trigger();
+            QTRY_COMPARE(markedFile(w), QStringLiteral("first_837p_small.x12"));
+            w.showDetailTab(tab);
+            QVERIFY(!w.progressBar()->isVisible());
+            const QStringList firstTree = allLabels(w.headerTree());
+
+            // The user picks the other file in the panel; it is marked as picked.
+            auto* files = qobject_cast<QFileSystemModel*>(w.fileList()->model());
+            QTRY_VERIFY(files->index(second).isValid());
+            w.fileList()->setCurrentIndex(files->index(second));
+            QCOMPARE(markedFile(w), QStringLiteral("other.x12"));
+
+            road.goOn = false;
+            bool barShown = false, besideStatus = false, onTop = false;
+            QString markedDuring;
+            QStringList treeDuring;
+            Look look(road, [&w] { return w.progressBar(); }, [&] {
+                barShown = w.progressBar()->isVisible();
+                const QRect bar = placeIn(w, w.progressBar()), status = placeIn(w, w.statusBox());
+                besideStatus = bar.top() < status.bottom() && status.top() < bar.bottom() &&
+                               bar.left() >= status.right();
+                onTop = w.detailTabs()->currentIndex() == tab;
+                markedDuring = markedFile(w);
+                treeDuring = allLabels(w.headerTree());
+            });
+            std::vector<int> values;
+            QTimer follow;
+            QObject::connect(&follow, &QTimer::timeout, [&] {
+                if (w.progressBar()->isVisible()) values.push_back(w.progressBar()->value());
+            });
+            follow.start(1);
+            bool barAtSwitch = false, barAfter = true;
+            QString markedAtSwitch, markedAfter;
+            const auto atSwitch = QObject::connect(w.headerModel(), &QAbstractItemModel::modelReset, [&] {
+                barAtSwitch = w.progressBar()->isVisible();
+                values.push_back(w.progressBar()->value());
+                markedAtSwitch = markedFile(w);
+            });
+            const auto shown = QObject::connect(&w, &frmVELMORA::fileDisplayed, [&] {
+                barAfter = w.progressBar()->isVisible();
+                markedAfter = markedFile(w);
+            });
+            w.filBOX_DblClick();
+            follow.stop();
+            QObject::disconnect(atSwitch);
+            QObject::disconnect(shown);
+
+            QVERIFY(look.seen);
+            QVERIFY(barShown);
+            QVERIFY(besideStatus);
+            QVERIFY(onTop);
+            // While read, the panel marks the file the views show.
+            QCOMPARE(markedDuring, QStringLiteral("first_837p_small.x12"));
+            QCOMPARE(treeDuring, firstTree);
+            // The views change with the bar still up, and the mark with them.
+            QVERIFY(barAtSwitch);
+            QCOMPARE(markedAtSwitch, QStringLiteral("first_837p_small.x12"));
+            QVERIFY(!barAfter);
+            QCOMPARE(markedAfter, QStringLiteral("other.x12"));
+            QVERIFY(std::is_sorted(values.begin(), values.end()));
+            QVERIFY(values.back() > 900);
+            // The end: the new file everywhere, no bar, no wait cursor.
+            QCOMPARE(allLabels(w.headerTree()), QStringList{QStringLiteral("ISA  The other interchange")});
+            QCOMPARE(markedFile(w), QStringLiteral("other.x12"));
+            QVERIFY(!w.progressBar()->isVisible());
+            QVERIFY(QApplication::overrideCursor() == nullptr);
+            QCOMPARE(w.detailTabs()->currentIndex(), tab);
+        }
+    }
+
+    // An open that fails takes the bar away and leaves the mark on the file on screen.
+    void aFailedOpenLeavesNoBar() {
+        Harness h;
+        h.writeSetting("BuildTreeView", QStringLiteral("True"));
+        frmVELMORA& w = h.start(QString(), [](ParseContext& ctx, const std::string& path, colRecordNodes& n) {
+            if (path.ends_with("other.x12")) throw std::runtime_error("cannot read");
+            return fillSampleNodes(ctx, path, n);
+        });
+        const QString first = h.dir.filePath(QStringLiteral("first.x12"));
+        const QString second = h.dir.filePath(QStringLiteral("other.x12"));
+        QVERIFY(QFile::copy(fixture("837p_small.x12"), first) && QFile::copy(fixture("837p_small.x12"), second));
+        h.dialog.answer = first;
+        w.action(QStringLiteral("mnuOPEN"))->trigger();
+        QTRY_COMPARE(markedFile(w), QStringLiteral("first.x12"));
+        const QStringList firstTree = allLabels(w.headerTree());
+        h.dialog.answer = second;
+        w.action(QStringLiteral("mnuOPEN"))->trigger();
+        QVERIFY(!w.progressBar()->isVisible());
+        QCOMPARE(allLabels(w.headerTree()), firstTree);
+        QCOMPARE(QString::fromStdString(w.fileName()), QStringLiteral("first.x12"));
+        QCOMPARE(markedFile(w), QStringLiteral("first.x12"));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
     void aReplacedOrClosedFileLetsGoOfItsStoreOffTheWindowThread() {

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
 #include <atomic>
@@ -29,6 +30,7 @@
 #endif
 
 #include "harness.h"
+#include "header_rows.h"
 #include "segment_detail_support.h"
 #include "tests_registry.h"
 #include "ui/look.h"
@@ -106,43 +108,19 @@ struct ManyLevels {
     }
 };
 
-QTreeWidgetItem* itemLabelled(QTreeWidget* t, const QString& label) {
-    for (QTreeWidgetItemIterator it(t); *it; ++it)
-        if ((*it)->text(0) == label) return *it;
-    return nullptr;
-}
+int itemCount(const QTreeView* t) { return int(allRows(t).size()); }
 
-int itemCount(QTreeWidget* t) {
-    int n = 0;
-    for (QTreeWidgetItemIterator it(t); *it; ++it) ++n;
-    return n;
-}
-
-// The model index of a tree item (QTreeWidget keeps its own to itself).
-QModelIndex indexOf(QTreeWidget* t, QTreeWidgetItem* item) {
-    if (!item) return {};
-    QTreeWidgetItem* parent = item->parent();
-    const int row = parent ? parent->indexOfChild(item) : t->indexOfTopLevelItem(item);
-    return t->model()->index(row, 0, indexOf(t, parent));
-}
-
-// Whether the tree's column is wide enough for the item's icon and text.
-bool shownWhole(QTreeWidget* t, QTreeWidgetItem* item) {
-    const QModelIndex index = indexOf(t, item);
+// Whether the tree's column is wide enough for the row's icon and text.
+bool shownWhole(QTreeView* t, const QModelIndex& index) {
     QStyleOptionViewItem option;
     option.initFrom(t->viewport());
-    option.font = item->font(0);
+    option.font = t->font();
+    if (index.data(Qt::FontRole).isValid()) option.font = index.data(Qt::FontRole).value<QFont>().resolve(t->font());
     option.decorationSize = t->iconSize().isValid() ? t->iconSize() : QSize(16, 16);
     option.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
     const int needed = t->itemDelegateForIndex(index)->sizeHint(option, index).width();
     const QRect cell = t->visualRect(index);
     return cell.width() >= needed;
-}
-
-QStringList topLabels(QTreeWidget* t) {
-    QStringList l;
-    for (int i = 0; i < t->topLevelItemCount(); ++i) l << t->topLevelItem(i)->text(0);
-    return l;
 }
 
 // Answers "Save changes to FILE?" with Cancel.
@@ -253,14 +231,14 @@ private slots:
         QTRY_VERIFY(held.files[1].expired());
         QVERIFY(!held.files[2].expired());
         // The views show the file now open, read from its own store.
-        QCOMPARE(w.headerTree()->topLevelItemCount(), 2);
-        QCOMPARE(frmVELMORA::itemTag(w.headerTree()->topLevelItem(0)).substr(0, 4), std::string("ISA*"));
+        QCOMPARE(topCount(w.headerTree()), 2);
+        QCOMPARE(frmVELMORA::itemTag(topRow(w.headerTree(), 0)).substr(0, 4), std::string("ISA*"));
         w.action("mnuCLOSE")->trigger();
         QTRY_VERIFY(held.files[2].expired());
     }
 
     // Opening a large file again and again (Expand All on, so that its
-    // header items are made too) leaves the process holding what it held
+    // header rows are laid out too) leaves the process holding what it held
     // after the first open, within a tenth of what the file took: nothing of
     // a file before survives it, and the memory it held goes back to the
     // system rather than staying pinned between the objects of the file that
@@ -274,7 +252,7 @@ private slots:
         h.writeSetting("BuildGrid", QStringLiteral("True"));
         h.writeSetting("ExpandAll", QStringLiteral("True"));
         ManyLevels big;
-        big.levels = 30000;
+        big.levels = 80000;  // the file takes room enough to tell
         int opens = 0;
         frmVELMORA& w = h.start(QString(), [&](ParseContext& ctx, const std::string& path, colRecordNodes& n) {
             if (opens++ == 0) return fillSampleNodes(ctx, path, n);
@@ -289,7 +267,7 @@ private slots:
         settle(w);
         const double first = ui::residentMB();
         const size_t inUseFirst = mallinfo2().uordblks;
-        QCOMPARE(itemCount(w.headerTree()), 4 + 3 * 2 + 2 * (2 + 30000));
+        QCOMPARE(itemCount(w.headerTree()), 4 + 3 * 2 + 2 * (2 + 80000));
         for (int again = 0; again < 4; ++again) {
             w.openPath(path);
             settle(w);
@@ -369,17 +347,16 @@ private slots:
         QCOMPARE(topLabels(w.headerTree()), QStringList({QStringLiteral("ISA  BIG"), QStringLiteral("IEA  Trailer")}));
         // ISA, IEA, GS, GE, three sets of ST and SE, a level and a claim in two of them, 60,000 in the other.
         QCOMPARE(itemCount(w.headerTree()), 4 + 3 * 2 + 2 * (2 + 60000));
-        QVERIFY(itemLabelled(w.headerTree(), QStringLiteral("CLM  Claim 59999"))->parent()->isExpanded());
+        QVERIFY(w.headerTree()->isExpanded(rowLabelled(w.headerTree(), QStringLiteral("CLM  Claim 59999")).parent()));
         QVERIFY(!w.progressBar()->isVisible());
     }
 
     // Opening a large file over another with Expand All on hands the views
-    // over in slices, the window handling its events between them: the old
-    // header tree is closed a part at a time before it goes, the new one goes
-    // in a piece at a time, and a long segment list becomes rows a part at a
-    // time. Each view shows one file throughout, and all of it at the end.
-    // Slices are made short here, so that each step shows however fast the
-    // machine is.
+    // over with the window handling its events: the old header tree shows
+    // whole, open as it was, until the new one takes its place whole and
+    // open, and a long segment list becomes rows a part at a time. Each view
+    // shows one file throughout, and all of it at the end. Slices are made
+    // short here, so that each step shows however fast the machine is.
     void aReopenHandsTheViewsOverInSlices() {
         const ShortSlices shortSlices;
         Harness h;
@@ -394,32 +371,26 @@ private slots:
         constexpr long kSegmentsInFile = 600000;  // rows that go into the grid in three parts
         const QByteArray bytes = interchangeOf(kSegmentsInFile);
         w.openPath(writeFile(h, "long.837", bytes));
-        QTreeWidget* tree = w.headerTree();
-        QTreeWidgetItem* oldTop = tree->topLevelItem(0);
-        QTreeWidgetItem* oldSet = itemLabelled(tree, QStringLiteral("ST  Set 2"));
-        QTreeWidgetItem* oldLast = oldSet->child(oldSet->childCount() - 1);
-        QVERIFY(oldTop->isExpanded() && oldLast->isExpanded());
+        QTreeView* tree = w.headerTree();
+        const int rowsOfEach = 4 + 3 * 2 + 2 * (2 + big.levels);
+        // The tree as the window shows it: every row, and whether the set's last row is open.
+        const auto whole = [&] {
+            const QModelIndex set = rowLabelled(tree, QStringLiteral("ST  Set 2"));
+            return itemCount(tree) == rowsOfEach && set.isValid() && childCount(set) == big.levels &&
+                   tree->isExpanded(topRow(tree, 0)) && tree->isExpanded(child(set, big.levels - 1));
+        };
+        QVERIFY(whole());
         const QString before = w.statusBox()->text();
         auto* page = qobject_cast<ui::SegmentDetailPage*>(w.segmentDetailPage());
 
         // What the window shows each time it handles its events once the file is read.
-        int partlyClosed = 0, partlyIn = 0, partOfTheRows = 0;
+        int oldShown = 0, newShown = 0, partly = 0, partOfTheRows = 0;
         big.roadDone = false;
         QTimer look;
         QObject::connect(&look, &QTimer::timeout, [&] {
             if (!big.roadDone) return;
-            if (w.statusBox()->text() == before) {
-                // The old items stay in the tree until the new file shows.
-                QCOMPARE(tree->topLevelItem(0), oldTop);
-                if (!oldTop->isExpanded() && oldLast->isExpanded()) ++partlyClosed;
-                return;
-            }
-            QTreeWidgetItem* top = tree->topLevelItem(0);
-            QVERIFY(top);
-            QCOMPARE(top->text(0), QStringLiteral("ISA  BIG"));
-            QTreeWidgetItem* group = top->childCount() > 0 ? top->child(0) : nullptr;
-            QTreeWidgetItem* set = group && group->childCount() > 2 ? group->child(2) : nullptr;
-            if (!set || set->childCount() < big.levels) ++partlyIn;
+            if (!whole()) ++partly;
+            else ++(w.statusBox()->text() == before ? oldShown : newShown);
             const long rows = page->model()->segmentCount();
             if (rows > 0 && rows < kSegmentsInFile) ++partOfTheRows;
         });
@@ -428,24 +399,20 @@ private slots:
         look.stop();
 
         const QString figures =
-            QStringLiteral("%1 %2 %3").arg(partlyClosed).arg(partlyIn).arg(partOfTheRows);
-        QVERIFY2(partlyClosed >= 2 && partlyIn >= 2 && partOfTheRows >= 1, qPrintable(figures));
+            QStringLiteral("%1 %2 %3 %4").arg(oldShown).arg(newShown).arg(partly).arg(partOfTheRows);
+        QVERIFY2(oldShown >= 1 && newShown >= 1 && partly == 0 && partOfTheRows >= 1, qPrintable(figures));
         // All of the new file shows, open throughout.
-        QCOMPARE(itemCount(tree), 4 + 3 * 2 + 2 * (2 + big.levels));
-        QTreeWidgetItem* set = itemLabelled(tree, QStringLiteral("ST  Set 2"));
-        QCOMPARE(set->childCount(), big.levels);
-        QVERIFY(set->isExpanded() && set->child(big.levels - 1)->isExpanded());
+        QVERIFY(w.statusBox()->text() != before);
+        QVERIFY(whole());
         QCOMPARE(page->model()->segmentCount(), kSegmentsInFile);
         QCOMPARE(page->model()->rowCount(), int(kSegmentsInFile));
         QCOMPARE(page->firstVisibleSegment(), 1L);
         QVERIFY(!w.progressBar()->isVisible());
     }
 
-    // "*" on a group closed with its items below still open opens them a
-    // block at a time, the window handling its events between blocks,
-    // rather than laying out every row below at once.
-    void starOnAClosedGroupOpensItABlockAtATime() {
-        const ShortSlices shortSlices;
+    // "*" on a group closed with its rows below still open opens it and
+    // every row below, the last one laid out where it shows.
+    void starOnAClosedGroupOpensEveryRowBelow() {
         Harness h;
         h.writeSetting("BuildTreeView", QStringLiteral("True"));
         h.writeSetting("ExpandAll", QStringLiteral("True"));
@@ -455,31 +422,26 @@ private slots:
             return big(ctx, path, n);
         });
         w.openPath(fixture("837p_small.x12"));
-        QTreeWidget* tree = w.headerTree();
-        QTreeWidgetItem* group = itemLabelled(tree, QStringLiteral("GS  Group"));
-        QTreeWidgetItem* set = itemLabelled(tree, QStringLiteral("ST  Set 2"));
-        QTreeWidgetItem* last = set->child(big.levels - 1);
-        group->setExpanded(false);
-        QVERIFY(set->isExpanded() && last->isExpanded());
+        QTreeView* tree = w.headerTree();
+        const QModelIndex group = rowLabelled(tree, QStringLiteral("GS  Group"));
+        const QModelIndex set = rowLabelled(tree, QStringLiteral("ST  Set 2"));
+        const QModelIndex last = child(set, big.levels - 1);
+        tree->collapse(group);
+        QVERIFY(tree->isExpanded(set) && tree->isExpanded(last));
+        QVERIFY(!tree->visualRect(last).isValid());
 
-        int groupOpenSetNot = 0;
-        QTimer look;
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            if (group->isExpanded() && !set->isExpanded()) ++groupOpenSetNot;
-        });
-        look.start(0);
         tree->setFocus();
-        tree->setCurrentItem(group);
+        tree->setCurrentIndex(group);
         QTest::keyClick(tree, Qt::Key_Asterisk);
-        look.stop();
-        QVERIFY2(groupOpenSetNot >= 1, qPrintable(QString::number(groupOpenSetNot)));
-        for (QTreeWidgetItem* item : {group, set, last}) QVERIFY(item->isExpanded());
-        QCOMPARE(tree->visualItemRect(last).isValid(), true);
+        for (const QModelIndex& row : {group, set, last}) QVERIFY(tree->isExpanded(row));
+        tree->scrollTo(child(last, 0));
+        QVERIFY(tree->visualRect(child(last, 0)).isValid());
     }
 
-    // "*" on the group of a large file makes every item below it in slices:
-    // the wait cursor shows and the window answers meanwhile.
-    void starOnALargeGroupAnswersWithTheWaitCursor() {
+    // "*" on the group of a large file opens every row below it at once:
+    // nothing is made for rows that do not show, and the window takes
+    // commands again at once.
+    void starOnALargeGroupOpensEveryRowBelow() {
         Harness h;
         h.writeSetting("BuildTreeView", QStringLiteral("True"));
         ManyLevels big;
@@ -488,33 +450,24 @@ private slots:
             return big(ctx, path, n);
         });
         w.openPath(fixture("837p_small.x12"));
-        QTreeWidget* tree = w.headerTree();
-        QTreeWidgetItem* group = itemLabelled(tree, QStringLiteral("GS  Group"));
-        QVERIFY(group);
-        QTreeWidgetItem* set2 = itemLabelled(tree, QStringLiteral("ST  Set 2"));
-        QCOMPARE(set2->childCount(), 0);  // made when first asked for
+        QTreeView* tree = w.headerTree();
+        const QModelIndex group = rowLabelled(tree, QStringLiteral("GS  Group"));
+        QVERIFY(group.isValid());
+        const QModelIndex set2 = rowLabelled(tree, QStringLiteral("ST  Set 2"));
+        QVERIFY(!tree->isExpanded(set2));
 
-        int ticks = 0, waiting = 0;
-        QTimer look;
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            ++ticks;
-            if (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor)
-                ++waiting;
-        });
-        look.start(1);
         tree->setFocus();
-        tree->setCurrentItem(group);
+        tree->setCurrentIndex(group);
         QTest::keyClick(tree, Qt::Key_Asterisk);
-        look.stop();
-        QVERIFY2(ticks >= 2 && waiting >= 2, qPrintable(QStringLiteral("%1 %2").arg(ticks).arg(waiting)));
         QVERIFY(!QApplication::overrideCursor());
-        // Everything below the group is made and open.
-        QCOMPARE(set2->childCount(), 60000);
-        for (QTreeWidgetItem* item : {group, set2, set2->child(0), set2->child(59999)}) QVERIFY(item->isExpanded());
-        QCOMPARE(itemLabelled(tree, QStringLiteral("ST  Set 3"))->child(0)->text(0), QStringLiteral("HL  Level 0"));
+        // Everything below the group is open.
+        QCOMPARE(childCount(set2), 60000);
+        for (const QModelIndex& row : {group, set2, child(set2, 0), child(set2, 59999)}) QVERIFY(tree->isExpanded(row));
+        QCOMPARE(label(child(rowLabelled(tree, QStringLiteral("ST  Set 3")), 0)), QStringLiteral("HL  Level 0"));
         // The window takes commands again.
         QTest::keyClick(tree, Qt::Key_Down);
-        QCOMPARE(tree->currentItem(), itemLabelled(tree, QStringLiteral("ST  Set 1")));
+        QCOMPARE(tree->currentIndex(), rowLabelled(tree, QStringLiteral("ST  Set 1")));
+        QVERIFY(isBold(tree->currentIndex()));
     }
 
     // Up and Down in the header tree select a node as a click does: it
@@ -524,30 +477,30 @@ private slots:
         h.writeSetting("BuildTreeView", QStringLiteral("True"));
         frmVELMORA& w = h.start(QString(), &fillSampleNodes);
         w.openPath(fixture("837p_small.x12"));
-        QTreeWidget* tree = w.headerTree();
-        QTreeWidgetItem* isa = tree->topLevelItem(0);
-        QTreeWidgetItem* gs = isa->child(0);
-        QTreeWidgetItem* st = gs->child(0);
+        QTreeView* tree = w.headerTree();
+        const QModelIndex isa = topRow(tree, 0);
+        const QModelIndex gs = child(isa, 0);
+        const QModelIndex st = child(gs, 0);
         tree->setFocus();
-        tree->setCurrentItem(isa);
+        tree->setCurrentIndex(isa);
         QCOMPARE(w.transactionTree()->topLevelItemCount(), 0);
 
         QTest::keyClick(tree, Qt::Key_Down);
-        QCOMPARE(tree->currentItem(), gs);
-        QVERIFY(gs->font(0).bold());
+        QCOMPARE(tree->currentIndex(), gs);
+        QVERIFY(isBold(gs));
         QCOMPARE(w.transactionTree()->topLevelItemCount(), 1);
         QCOMPARE(frmVELMORA::itemKey(w.transactionTree()->topLevelItem(0)), frmVELMORA::itemKey(gs));
 
         QTest::keyClick(tree, Qt::Key_Down);
-        QCOMPARE(tree->currentItem(), st);
-        QVERIFY(st->font(0).bold());
-        QVERIFY(!gs->font(0).bold());
+        QCOMPARE(tree->currentIndex(), st);
+        QVERIFY(isBold(st));
+        QVERIFY(!isBold(gs));
         QCOMPARE(frmVELMORA::itemKey(w.transactionTree()->topLevelItem(0)), frmVELMORA::itemKey(st));
         QVERIFY(w.transactionTree()->topLevelItem(0)->childCount() > 0);
 
         QTest::keyClick(tree, Qt::Key_Up);
-        QCOMPARE(tree->currentItem(), gs);
-        QVERIFY(gs->font(0).bold() && !st->font(0).bold());
+        QCOMPARE(tree->currentIndex(), gs);
+        QVERIFY(isBold(gs) && !isBold(st));
         QCOMPARE(frmVELMORA::itemKey(w.transactionTree()->topLevelItem(0)), frmVELMORA::itemKey(gs));
     }
 
@@ -610,13 +563,13 @@ private slots:
         w.resize(w.minimumSize());
         w.openPath(fixture("837p_small.x12"));
         QCoreApplication::processEvents();
-        QTreeWidget* tree = w.headerTree();
-        QTreeWidgetItem* st = tree->topLevelItem(0)->child(0)->child(0);
-        QVERIFY(st->text(0).endsWith(QLatin1String("<<Errors Detected>>")));
+        QTreeView* tree = w.headerTree();
+        const QModelIndex st = child(child(topRow(tree, 0), 0), 0);
+        QVERIFY(label(st).endsWith(QLatin1String("<<Errors Detected>>")));
         QVERIFY(tree->horizontalScrollBar()->maximum() > 0);
         QVERIFY(tree->horizontalScrollBar()->isVisible());
         QVERIFY(shownWhole(tree, st));
-        QVERIFY(shownWhole(tree, tree->topLevelItem(0)));
+        QVERIFY(shownWhole(tree, topRow(tree, 0)));
     }
 
     // At the smallest window size the status line and the captions of the
@@ -677,7 +630,7 @@ private slots:
         };
         QCOMPARE(grid->columnCount(), 0);
         // A segment clicked fills it; File Close empties it again.
-        QTreeWidgetItem* st = w.headerTree()->topLevelItem(0)->child(0)->child(0);
+        const QModelIndex st = child(child(topRow(w.headerTree(), 0), 0), 0);
         w.trvHEADER_NodeClick(st);
         w.trvTRANSACTION_NodeClick(w.transactionTree()->topLevelItem(0));
         QVERIFY(filledCells() > 2);

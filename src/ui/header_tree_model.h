@@ -1,0 +1,131 @@
+#pragma once
+// The header tree over the node store: which header nodes are rows and
+// where each stands, laid out once when a file is read, and the model a
+// QTreeView shows them through. A row's caption, icon and colours are read
+// from the store when the view draws the row; nothing is made for a row the
+// view never shows.
+#include <QAbstractItemModel>
+#include <QTreeView>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/nodes.h"
+
+namespace velmora::ui {
+
+// What a tree row carries besides its text: the record it shows (bytes as
+// in the file) and the key of its node.
+inline constexpr int kTagRole = Qt::UserRole;
+inline constexpr int kKeyRole = Qt::UserRole + 1;
+
+// The shape of the header tree of one node store. Made apart from any view
+// (off the window's thread, while the store is not written to).
+class HeaderRows {
+public:
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    // loopIds: loop IDs shown before the captions ("<>" for a node without one).
+    HeaderRows(const colRecordNodes& store, bool loopIds);
+
+    // A header node, in the order the store raised them: it stands below
+    // the nearest of its ancestors that is a row already (at the top when
+    // none is), first at that row's own level where the node says so.
+    void add(const clsRecordNode& node);
+    // The error row of node: the header it stands below is marked.
+    void markHeaderOf(const clsRecordNode& errorNode);
+    // Lays out the rows added; nothing is added afterwards.
+    void finish();
+
+    const colRecordNodes& store() const { return store_; }
+    bool loopIds() const { return loopIds_; }
+    uint32_t size() const { return static_cast<uint32_t>(rows_.size()); }
+    // The row of a node, or kNone.
+    uint32_t rowOf(NodeKey key) const;
+    uint32_t node(uint32_t r) const { return rows_[r].node; }
+    uint32_t parent(uint32_t r) const { return rows_[r].parent; }
+    // Its place among its parent's children.
+    uint32_t place(uint32_t r) const { return rows_[r].place; }
+    uint32_t childCount(uint32_t r) const { return rows_[r].count; }
+    uint32_t child(uint32_t r, uint32_t i) const { return kids_[rows_[r].first + i]; }
+    uint32_t topCount() const { return static_cast<uint32_t>(top_.size()); }
+    uint32_t top(uint32_t i) const { return top_[i]; }
+    bool marked(uint32_t r) const { return rows_[r].marked; }
+    // The rows that open when the file is shown, so that every envelope
+    // header, every node with findings and every marked header shows;
+    // parents before their children.
+    std::vector<uint32_t> opened() const;
+
+private:
+    struct Row {
+        uint32_t node = 0;
+        uint32_t parent = kNone;
+        uint32_t place = 0;
+        uint32_t first = 0;   // the first of its children in kids_
+        uint32_t count = 0;   // (while adding: those placed first)
+        bool first_ = false;  // placed first at its level
+        bool marked = false;
+        bool shown = false;   // its ancestors open when the file is shown
+    };
+    uint32_t rowOfNode(uint32_t id) const;
+
+    const colRecordNodes& store_;
+    bool loopIds_;
+    std::vector<Row> rows_;
+    std::vector<uint32_t> kids_;
+    std::vector<uint32_t> top_;
+    std::vector<uint32_t> rowByNode_;                  // while adding: node id to row
+    std::vector<std::pair<uint32_t, uint32_t>> byNode_;  // then: (node id, row), by id
+};
+
+class HeaderTreeModel : public QAbstractItemModel {
+    Q_OBJECT
+
+public:
+    explicit HeaderTreeModel(QObject* parent = nullptr);
+    ~HeaderTreeModel() override;
+
+    // Shows rows (none when null) in place of those shown, which are given back.
+    std::unique_ptr<HeaderRows> show(std::unique_ptr<HeaderRows> rows);
+    const HeaderRows* rows() const { return rows_.get(); }
+
+    QModelIndex indexOf(NodeKey key) const;
+    QModelIndex indexOfRow(uint32_t r) const;
+    // The node a row shows; the empty key for none.
+    NodeKey nodeAt(const QModelIndex& index) const;
+    // The one row drawn bold (none for an invalid index).
+    void setBold(const QModelIndex& index);
+    // The text a row shows.
+    QString label(uint32_t r) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    bool hasChildren(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    static uint32_t rowAt(const QModelIndex& index) { return static_cast<uint32_t>(index.internalId()); }
+    std::unique_ptr<HeaderRows> rows_;
+    uint32_t bold_ = HeaderRows::kNone;
+};
+
+// The header tree's view. A key that moves the current row (Up, Down, the
+// paging keys) is told as a click on the row it moved to; "*", which opens
+// every row below the current one, is left to the window.
+class HeaderTreeView : public QTreeView {
+public:
+    using QTreeView::QTreeView;
+    std::function<void(const QModelIndex&)> movedByKey;
+    std::function<void(const QModelIndex&)> expandAllBelow;
+    // Lays out the rows now where a layout waits for the next paint.
+    void layOutNow() { executeDelayedItemsLayout(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace velmora::ui
