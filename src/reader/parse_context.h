@@ -93,6 +93,13 @@ public:
         std::vector<std::pair<const void*, segNM1*>> names;  // branch, name
     };
     StandIns standIns;
+    // The first empty segment kept in a loop (by its serial), which the
+    // empty segments after it in that loop join.
+    struct EmptySegments {
+        uint64_t loop = 0;
+        Segment* first = nullptr;
+    };
+    EmptySegments emptySegments;
     // The last loop that ended, with the serial of the loop that holds it and
     // whether it took nothing after its start.
     struct LoopBefore {

@@ -361,7 +361,17 @@ public:
         ++runLength_;
         ctx.next(rec);
     }
-    long fncRecordCount() const override { return Segment::fncRecordCount() + (runLength_ - 1); }
+    // Empty segments (a terminator alone) scattered through a loop join the
+    // first one kept in it, wherever they stand: one node and one finding
+    // for them all, each still counted and listed.
+    static bool isEmptySegment(const ParseContext& ctx, const std::string& rec) {
+        return rec.size() == 1 && rec[0] == ctx.delims.terminator;
+    }
+    void joinScattered(ParseContext& ctx, std::string& rec) {
+        ++scattered_;
+        ctx.next(rec);
+    }
+    long fncRecordCount() const override { return Segment::fncRecordCount() + (runLength_ - 1) + scattered_; }
     bool fncGET_RECORD_STRINGS(colRecordStrings& data) override {
         const bool ok = Segment::fncGET_RECORD_STRINGS(data);
         const char t = delimiters().terminator;
@@ -373,6 +383,7 @@ public:
             data.Add(std::move(one), std::move(id));
             from = end;
         }
+        for (long i = 0; i < scattered_; ++i) data.Add(std::string(1, t), std::string());
         return ok;
     }
 
@@ -398,6 +409,7 @@ protected:
         if (kind_ != Kind::Unidentified) return id_ + "  Segment Out Of Order";
         std::string c = id_ + "  Unidentified Segment";
         if (runLength_ > 1) c += ", " + std::to_string(runLength_) + " in a row";
+        if (scattered_ > 0) c += ", " + std::to_string(scattered_) + " more further on";
         return c;
     }
     // A typed ID is a record type only in the shape of one (one to three
@@ -414,6 +426,7 @@ private:
     std::string id_;
     Kind kind_;
     long runLength_ = 1;
+    long scattered_ = 0;    // the empty segments that joined it further on in its loop
     std::string runTexts_;  // the texts of the run after the first, end to end
     Segment* carriedBy_ = nullptr;  // in the same set, which hands its findings over before either is described
 };
@@ -736,13 +749,18 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
         kind = Kind::OutOfOrder;
         misplaced.start(ctx.tranSet, id, rec, declined);
     }
-    if (kind == Kind::Unidentified && foreign_ && !order_.empty() && order_.back().child == foreign_->back().get()) {
-        auto& last = static_cast<segForeign&>(*foreign_->back());
-        if (last.kind() == Kind::Unidentified) last.joinRun(ctx, rec);
-        else keepForeign(ctx, rec, id, static_cast<int>(kind));
+    const bool empty = kind == Kind::Unidentified && segForeign::isEmptySegment(ctx, rec);
+    ParseContext::EmptySegments& empties = ctx.emptySegments;
+    const uint64_t loop = ctx.openLoops.empty() ? 0 : ctx.openLoops.back().serial;
+    if (kind == Kind::Unidentified && foreign_ && !order_.empty() && order_.back().child == foreign_->back().get() &&
+        static_cast<segForeign&>(*foreign_->back()).kind() == Kind::Unidentified) {
+        static_cast<segForeign&>(*foreign_->back()).joinRun(ctx, rec);
+    } else if (empty && loop && empties.loop == loop && empties.first) {
+        static_cast<segForeign*>(empties.first)->joinScattered(ctx, rec);
     } else {
         Segment& kept = keepForeign(ctx, rec, id, static_cast<int>(kind));
         if (kind == Kind::OutOfOrder && misplaced.levels.size() == 1) misplaced.levels.front().kept = &kept;
+        if (empty && loop) empties = {loop, &kept};
     }
     ctx.outOfPlace = std::move(misplaced);
     return true;
