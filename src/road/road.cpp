@@ -7,7 +7,6 @@
 #include <optional>
 #include <thread>
 #include <utility>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -32,10 +31,11 @@ constexpr uint64_t kProgressStep = uint64_t{1} << 20;
 // they wait and stops when they are this many.
 constexpr size_t kWaitingPerThread = 2;
 // The bytes of a run of sets handed to a thread at once: sets that follow
-// one another in a group go together until they hold this many, so that
-// small sets share one block of nodes (its text blocks, its caption packs)
-// and one job. On the parse's own thread such sets share a block until it
-// holds kRunNodes nodes.
+// one another go together until they hold this many, so that small sets
+// share one block of nodes (its text blocks, its caption packs) and one job,
+// whether they stand in one group or in small groups one after another
+// (each group's sets a part of the block, see Segment::AheadBlock). On the
+// parse's own thread such sets share a block until it holds kRunNodes nodes.
 constexpr size_t kRunBytes = size_t{64} << 10;
 constexpr long kRunNodes = 2048;
 
@@ -60,13 +60,18 @@ ProgressFn stage(const ProgressFn& whole, uint64_t from, uint64_t to) {
 }
 
 // Whether each set's control number is the first of its group, asked in
-// file order.
+// file order. A group's sets stand together, so only the numbers of the
+// group asked about last are kept.
 class ControlNumbers {
 public:
-    bool first(const segGS& group, const std::string& number) { return seen_[&group].insert(number).second; }
+    bool first(const segGS& group, const std::string& number) {
+        if (std::exchange(group_, &group) != &group) seen_.clear();
+        return seen_.insert(number).second;
+    }
 
 private:
-    std::unordered_map<const segGS*, std::unordered_set<std::string>> seen_;
+    const segGS* group_ = nullptr;
+    std::unordered_set<std::string> seen_;
 };
 
 // Finishes a set just read: validates it (when a validator is given),
@@ -158,10 +163,18 @@ RoadResult oneThreadRoad(ParseContext& ctx, const std::string& path, colRecordNo
     ControlNumbers numbers;
     long released = 0;
     bool fileHeld = false;
-    // the block the last set went into, shared with the sets right after
-    // it, and what the group holds in their place once they are finished
+    // the block the last sets went into, shared with the sets after them,
+    // and what the groups hold in their place once they are finished: one
+    // holder for each part of a block, the sets right after one another in
+    // one group
     std::shared_ptr<Segment::AheadBlock> block;
     SetHolders holders;
+    auto endBlock = [&] {
+        if (!block) return;
+        block->endPart(static_cast<size_t>(block->nodes.Count()));
+        block->nodes.shrinkToFit();
+        block.reset();
+    };
     ctx.setRead = [&](segGS& group, segST& set) {
         // the nodes show the segment texts in the file's own bytes, which the
         // store keeps (held once, before any set is finished)
@@ -169,9 +182,13 @@ RoadResult oneThreadRoad(ParseContext& ctx, const std::string& path, colRecordNo
         const bool first = !validate || numbers.first(group, set.ST02);
         if (!block || block->nodes.Count() >= kRunNodes ||
             !followsInGroup(group, holders.empty() ? nullptr : holders.back().get(), set)) {
-            if (block) block->nodes.shrinkToFit();
-            block = std::make_shared<Segment::AheadBlock>();
-            block->nodes.shareTextsOf(nodes);
+            if (block && block->nodes.Count() < kRunNodes) {
+                block->endPart(static_cast<size_t>(block->nodes.Count()));
+            } else {
+                endBlock();
+                block = std::make_shared<Segment::AheadBlock>();
+                block->nodes.shareTextsOf(nodes);
+            }
             holders.push_back(std::make_unique<FinishedSets>(block));
         }
         released += finishSet(set, set.fncRecordCount(), validate ? &validator : nullptr, first,
@@ -184,8 +201,7 @@ RoadResult oneThreadRoad(ParseContext& ctx, const std::string& path, colRecordNo
     std::unique_ptr<segISA> isa = fncReadFile(ctx, path);
     ctx.setRead = nullptr;
     ctx.reader.progress = nullptr;
-    if (block) block->nodes.shrinkToFit();
-    block.reset();
+    endBlock();
     if (!isa) return {};
     return describeInterchange(ctx, *isa, released, nodes, hooks.whole());
 }
@@ -215,6 +231,8 @@ private:
 // end of the file when none came), and what its control number check needs.
 struct SetCut {
     segST* set = nullptr;
+    segGS* group = nullptr;
+    bool startsPart = true;  // not right after the set before it in the run, in its group
     long position = 0;     // where it stands in its group's sets
     size_t orderAt = 0;    // and in its group's order
     size_t from = 0, to = 0;
@@ -222,13 +240,13 @@ struct SetCut {
     std::string number;    // ST02 as the split read it, when validating
     bool first = true;     // the first of its number in its group
 };
-// Sets cut one after the other in one group, the next set's ST ending each
-// but the last: finished one by one on one thread, into one block of nodes.
+// Sets cut one after the other, in one group or in groups one after
+// another: finished one by one on one thread, into one block of nodes, the
+// sets of each group a part of it.
 using SetRun = std::vector<SetCut>;
-// A run handed to the pool. Once it is done its group lets go of its sets.
+// A run handed to the pool. Once it is done its groups let go of its sets.
 struct HandedRun {
     SetRun cuts;
-    segGS* group = nullptr;
     std::shared_ptr<Segment::AheadBlock> block;
     std::atomic<bool> done{false};
 };
@@ -293,11 +311,15 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
     auto finishRun = [&](const HandedRun& run) {
         if (failed) return;
         try {
-            for (const SetCut& cut : run.cuts)
+            for (const SetCut& cut : run.cuts) {
+                if (cut.startsPart && &cut != &run.cuts.front())
+                    run.block->endPart(static_cast<size_t>(run.block->nodes.Count()));
                 if (failed || !finish(cut, run.block)) {
                     failed = true;
                     return;
                 }
+            }
+            run.block->endPart(static_cast<size_t>(run.block->nodes.Count()));
             run.block->nodes.shrinkToFit();  // it waits for the end of the file (its captions packed)
         } catch (...) {
             failed = true;
@@ -315,7 +337,6 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
     ControlNumbers numbers;
     SetRun run;
     size_t runBytes = 0;
-    segGS* runGroup = nullptr;
     // runs on the pool, in file order, until their groups let go of their sets
     std::deque<std::shared_ptr<HandedRun>> handed;
     SetHolders holders;
@@ -323,7 +344,6 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
         if (run.empty()) return;
         auto r = std::make_shared<HandedRun>();
         r->cuts = std::move(run);
-        r->group = runGroup;
         r->block = std::make_shared<Segment::AheadBlock>();
         r->block->nodes.packCaptions(pack);
         r->block->nodes.holdFile(buffer);
@@ -344,9 +364,10 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
             const std::shared_ptr<HandedRun> r = std::move(handed.front());
             handed.pop_front();
             if (failed) continue;
-            holders.push_back(std::make_unique<FinishedSets>(r->block));
-            for (const SetCut& cut : r->cuts)
-                released += r->group->letGoOfSet(*cut.set, cut.position, cut.orderAt, *holders.back());
+            for (const SetCut& cut : r->cuts) {
+                if (cut.startsPart) holders.push_back(std::make_unique<FinishedSets>(r->block));
+                released += cut.group->letGoOfSet(*cut.set, cut.position, cut.orderAt, *holders.back());
+            }
         }
     };
     ctx.readSet = [&](segGS& group, segST& set, std::string& rec) {
@@ -358,12 +379,12 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
             total = buffer->size;
             delims = ctx.delims;
         }
-        // the set joins the run only right after its last set (the set is
-        // not in the group's order yet)
-        if (!run.empty() && (runGroup != &group || group.orderItems().back().child != run.back().set)) handOver();
-        runGroup = &group;
         SetCut cut;
         cut.set = &set;
+        cut.group = &group;
+        // the set goes on the run's part only right after its last set (the
+        // set is not in the group's order yet)
+        cut.startsPart = run.empty() || run.back().group != &group || group.orderItems().back().child != run.back().set;
         // (the set is added after this: it will stand last; an order without
         // items starts with a blank one)
         cut.position = group.TransactionSets.Count() + 1;
@@ -409,8 +430,9 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
         ctx.betweenSets = afterTrailer;
         runBytes += cut.to - cut.from;
         run.push_back(std::move(cut));
-        // a run goes on only into the next set of the group, right after this one
-        if (runBytes >= kRunBytes || fncGetSegmentID(rec, delims) != "ST") handOver();
+        // a run goes on into the next set of the group, or of the next group
+        const std::string next = fncGetSegmentID(rec, delims);
+        if (runBytes >= kRunBytes || (next != "ST" && next != "GE")) handOver();
     };
     // a parse that fails drops its objects: the sets are let go of first
     ctx.parseFailed = [&] {

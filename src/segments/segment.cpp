@@ -208,6 +208,25 @@ void Segment::releaseChildren() {
     slots_ = nullptr;
 }
 
+namespace {
+
+// Adds the nodes from+1..from+count of a block made in parts, in order, as
+// the block holds them: those without a parent there go under parent.
+void addPart(colRecordNodes& nodes, const colRecordNodes& block, NodeKey parent, size_t from, size_t count) {
+    long first = 0;  // the id the block's node from+1 gets here
+    for (size_t k = from + 1; k <= from + count; ++k) {
+        const clsRecordNode& n = block.Item(static_cast<long>(k));
+        const NodeKey up =
+            n.ParentKey.empty() ? parent : NodeKey(first + n.ParentKey.id() - static_cast<long>(from) - 1);
+        const clsRecordNode& made =
+            nodes.Add(n.RecordString.view(), block.caption(n), up, n.NodeType(), n.RecordType().view(),
+                      n.Relationship(), n.ErrorSeverity(), n.ErrorDescription().view(), n.LoopID().view());
+        if (!first) first = made.id();
+    }
+}
+
+}  // namespace
+
 bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
     bool result = present();
     NodeKey childParent = parentKey;
@@ -252,8 +271,18 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
             // would have had (a block shared with the siblings after it goes
             // in whole at the first of them)
             AheadBlock& block = **ahead;
-            if (!std::exchange(block.joined, true))
-                nodes.appendBlock(std::move(block.nodes), item.beside ? parentKey : childParent);
+            const NodeKey under = item.beside ? parentKey : childParent;
+            if (block.parts.size() > 1) {
+                if (block.partsJoined < block.parts.size()) {
+                    const size_t n = block.parts[block.partsJoined++];
+                    addPart(nodes, block.nodes, under, block.nodesJoined, n);
+                    block.nodesJoined += n;
+                    // the last part lets go of the block
+                    if (block.partsJoined == block.parts.size()) block.nodes = colRecordNodes();
+                }
+            } else if (!std::exchange(block.joined, true)) {
+                nodes.appendBlock(std::move(block.nodes), under);
+            }
             if (block.described) result = true;
             ahead->reset();
             continue;

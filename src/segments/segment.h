@@ -316,11 +316,27 @@ public:
     // A block of nodes described ahead. Siblings that follow one another in
     // their parent's order, with nothing between them, may share one: the
     // first of them that the parent's walk meets puts the whole block in.
+    // A block may also hold the nodes of objects of several parents (the
+    // sets of small groups one after another), in parts: each part goes in
+    // under its own parent, at the first of its objects the walk meets, its
+    // nodes made anew from the block's.
     struct AheadBlock {
         AheadBlock() { nodes.countChildrenOnly(); }
         colRecordNodes nodes;
         bool described = false;  // any of its objects described anything
         bool joined = false;     // its nodes are in the store it joined
+        // With more than one part: the nodes of each, in order, and how many
+        // parts and nodes are in the store it joins so far.
+        std::vector<uint32_t> parts;
+        size_t partsJoined = 0, nodesJoined = 0;
+        // Ends the part being filled, at `count` nodes in all.
+        void endPart(size_t count) {
+            parts.push_back(static_cast<uint32_t>(count - partsFilled_));
+            partsFilled_ = count;
+        }
+
+    private:
+        size_t partsFilled_ = 0;
     };
     // describeAhead into a block the caller made (and set up: packing,
     // file held), which this object's siblings after it may go on to fill.

@@ -152,6 +152,8 @@ std::string faultyInterchange() {
 
 TEST(RoadSetBySet, SameNodesAsTheWholeFileParsedFirst) {
     const test::TempFile faulty(faultyInterchange(), "velmora_set_by_set");
+    // small groups, whose sets share blocks of nodes, each group's a part
+    const test::TempFile groups(bench::hostileInterchange(bench::Hostile::SmallGroups, 300), "velmora_set_by_set");
     // sets large enough to be finished beside the parse, on another thread
     // and sets of one claim each, which share their blocks of nodes
     for (auto kind : {bench::Kind::Professional837, bench::Kind::Remittance835})
@@ -164,8 +166,8 @@ TEST(RoadSetBySet, SameNodesAsTheWholeFileParsedFirst) {
             EXPECT_EQ(a.errorEvents, b.errorEvents);
             EXPECT_EQ(a.segments, b.segments);
         }
-    for (const std::string& path : {faulty.path.string(), fixture("claim_837p.x12"), fixture("unselected_sets.x12"),
-                                    fixture("envelope.x12")}) {
+    for (const std::string& path : {faulty.path.string(), groups.path.string(), fixture("claim_837p.x12"),
+                                    fixture("unselected_sets.x12"), fixture("envelope.x12")}) {
         for (int validate : {1, 0}) {
             SCOPED_TRACE(path + (validate ? " validated" : " not validated"));
             const Described a = road(path, validate), b = wholeFileFirst(path, validate);
@@ -232,7 +234,11 @@ TEST(RoadOnThreads, SameNodesEventsAndMessagesAsOnOneThread) {
         std::string path;
         bool onThreads;  // the sets stand apart, so the many-thread road runs
     };
-    std::vector<Case> cases = {{faulty.path.string(), true}, {small.path.string(), true}, {early.path.string(), false}};
+    const test::TempFile groups(bench::hostileInterchange(bench::Hostile::SmallGroups, 300), "velmora_threads_groups");
+    std::vector<Case> cases = {{faulty.path.string(), true},
+                               {small.path.string(), true},
+                               {early.path.string(), false},
+                               {groups.path.string(), true}};
     std::vector<std::unique_ptr<test::TempFile>> generated;
     for (auto kind : {bench::Kind::Professional837, bench::Kind::Institutional837, bench::Kind::Remittance835})
         for (int claims : {bench::kClaimsPerSet, 1}) {  // a set per claim: many sets to a run

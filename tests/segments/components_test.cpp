@@ -57,17 +57,17 @@ TEST(ComponentList, KeepsComponentsPastTheDefinedOnesAsTheirText) {
     v.split("SV1*HC:99213:25::X:::Y:::*40~", Delimiters{'*', ':', '~'});
     ComponentList l;
     l.load(v, 1, 3);
-    EXPECT_EQ(l.Count(), 9);
+    EXPECT_EQ(l.Count(), 8);
     EXPECT_EQ(l.joined(':'), "HC:99213:25::X:::Y");
     EXPECT_EQ(l.joined('^'), "HC^99213^25^^X^^^Y");
     EXPECT_EQ(l.get(3), "25");
     EXPECT_EQ(l.get(4), "");
     EXPECT_EQ(l.get(5), "X");
-    EXPECT_EQ(l.get(9), "Y");
-    EXPECT_EQ(l.get(10), "");
+    EXPECT_EQ(l.get(8), "Y");
+    EXPECT_EQ(l.get(9), "");
     std::vector<std::pair<long, std::string>> held;
     l.forEach(LONG_MAX, [&](long n, std::string_view value) { held.emplace_back(n, value); });
-    EXPECT_EQ(held, (std::vector<std::pair<long, std::string>>{{1, "HC"}, {2, "99213"}, {3, "25"}, {5, "X"}, {9, "Y"}}));
+    EXPECT_EQ(held, (std::vector<std::pair<long, std::string>>{{1, "HC"}, {2, "99213"}, {3, "25"}, {5, "X"}, {8, "Y"}}));
     held.clear();
     l.forEach(5, [&](long n, std::string_view value) { held.emplace_back(n, value); });
     EXPECT_EQ(held.size(), 4u);
@@ -76,8 +76,8 @@ TEST(ComponentList, KeepsComponentsPastTheDefinedOnesAsTheirText) {
     l.set(4, "M");
     EXPECT_EQ(l.joined(':'), "HC:99213:25:M:X:::Y");
     l.set(7, "Z");
-    l.set(9, "");
-    EXPECT_EQ(l.Count(), 9);
+    l.set(8, "");
+    EXPECT_EQ(l.Count(), 8);
     EXPECT_EQ(l.get(5), "X");
     EXPECT_EQ(l.joined(':'), "HC:99213:25:M:X::Z");
 
