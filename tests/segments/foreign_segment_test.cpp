@@ -105,8 +105,9 @@ TEST(ForeignSegment, ARunOfThemIsOneNodeWithItsCount) {
 
 TEST(ForeignSegment, OutsideATransactionSetTheInterchangeRuleHolds) {
     // between an SE and the GE a stray segment is kept by the group with its
-    // finding, and the GE and IEA are still read; a second ISA inside a set
-    // ends the parse with the interchange's finding
+    // finding, and the GE and IEA are still read; a second ISA inside a set is
+    // kept there with its finding (with the GS right after it), and the parse
+    // reads on to the IEA
     const std::string stray = interchange({"GS*HC*S*R*20070315*1230*1*X*004010X098A1", "ST*837*0001",
                                            "BHT*0019*00*1*20070315*1230*CH", "SE*3*0001", "ZZZ*1", "GE*1*1"});
     auto p = parseText(stray);
@@ -123,9 +124,15 @@ TEST(ForeignSegment, OutsideATransactionSetTheInterchangeRuleHolds) {
     const std::string second = interchange({"GS*HC*S*R*20070315*1230*1*X*004010X098A1", "ST*837*0001",
                                             "BHT*0019*00*1*20070315*1230*CH", kIsa.substr(0, kIsa.size() - 1), "GS*HC"});
     auto q = parseText(second);
-    ASSERT_EQ(q->isa->HIPAAErrors.Count(), 1);
-    EXPECT_EQ(q->isa->HIPAAErrors.Item(1).ErrSource, kIsa);
+    EXPECT_EQ(q->isa->HIPAAErrors.Count(), 0);
     EXPECT_EQ(q->isa->FunctionalGroups.Count(), 1);
+    EXPECT_TRUE(q->isa->SegmentIEA->present());
+    segST& set = firstSet(*q);
+    const Segment& isa = *set.orderItems().back().child;
+    ASSERT_EQ(isa.SegmentID(), "ISA");
+    ASSERT_EQ(isa.HIPAAErrors.Count(), 1);
+    EXPECT_EQ(isa.HIPAAErrors.Item(1).ErrDescription, "Unable to identify this Segment ID Code as typed");
+    EXPECT_EQ(isa.fncRecordCount(), 2);
 }
 
 TEST(ForeignSegment, ASegmentWithoutElementsIsTakenByItsID) {

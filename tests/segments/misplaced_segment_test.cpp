@@ -66,9 +66,10 @@ const Fault kFaults[] = {
      {"@ | <Error> DTP: Segment Out Of Order"}},
     {"835 claim name behind the service line", "remit835.x12", "NM1*82*1*SMITH", "DTM*472*20070301", nullptr,
      {"@ | <Error> NM1: Segment Out Of Order"}},
-    // the receiver's PRV lands in the subscriber's name, which holds one already
+    // the receiver's PRV lands in the subscriber's name, which holds one already:
+    // behind the name's place, it gets the order finding only
     {"270 receiver PRV after the subscriber's dates", "eligibility_270.x12", "PRV*PE*ZZ*203BF0100Y", "DTP*307",
-     nullptr, {"@ | <Error> PRV: Segment Out Of Order", "@ | <Error> PRV: Segment Repeat Count Exceeded"}},
+     nullptr, {"@ | <Error> PRV: Segment Out Of Order"}},
     {"834 member reference after the member name", "834_clean.x12", "REF*1L*GROUP123", "NM1*IL*1*DOE*JOHN", nullptr,
      {"@ | <Error> REF: Segment Out Of Order"}},
     // a segment the set places anywhere is out of order, never unidentified

@@ -68,8 +68,6 @@ TEST(TransactionSet, LevelWithoutParentBecomesTopLevelWithFinding) {
         {{"HL*1**20*1", "HL*2*3*22*0", "HL*3*1*21*1"}, 1, "1 2000A\n  3 2000B\n2 2000C\n", "Parent HL ID 3 Not Found."},
         // the parent ID is compared as text
         {{"HL*1**20*1", "HL*2*01*21*1"}, 1, "1 2000A\n2 2000B\n", "Parent HL ID 01 Not Found."},
-        // a parent whose level code the set does not know takes no children
-        {{"HL*1**19*1", "HL*2*1*21*1"}, 1, "1 2000\n2 2000B\n", "Parent HL ID 1 Not Found."},
     };
     for (auto& c : cases) {
         auto p = parseText(oneSet("270", c.levels), 1, c.validateTranSet);
@@ -92,15 +90,30 @@ TEST(TransactionSet, LevelWithoutParentBecomesTopLevelWithFinding) {
     }
 }
 
+// A level whose code the set does not know reads as a level of its place,
+// is found by its HL01 and takes its children.
+TEST(TransactionSet, LevelOfAnUnlistedCodeTakesWhatItsPlaceTakes) {
+    auto p = parseText(oneSet("270", {"HL*1**19*1", "NM1*PR*2*PAYER*****PI*1", "HL*2*1*21*1", "HL*3*2*22*0",
+                                      "NM1*IL*1*DOE*JOHN", "HL*4*3*9Z*0", "NM1*03*1*DOE*JANE"},
+                              "HS", "004010X092A1"));
+    segST& st = firstSet(*p);
+    EXPECT_EQ(shapeOf(st), "1 2000A\n  2 2000B\n    3 2000C\n      4 2000D\n");
+    segHL& dependent =
+        st.HierarchicalLevels.Item(1).HierarchicalLevels.Item(1).HierarchicalLevels.Item(1).HierarchicalLevels.Item(1);
+    ASSERT_EQ(dependent.IndividualOrgEntities.Count(), 1);
+    EXPECT_EQ(dependent.IndividualOrgEntities.Item(1).LoopID, "2100D");
+}
+
 TEST(TransactionSet, ChildLoopsBySetAndGuide) {
     // Levels of each set and guide get their letters; a level code the set
-    // does not know gets none.
+    // does not list reads as the code of the level's place (a top level's:
+    // the set's first); a set without levels gives none.
     struct Case { const char* set; const char* guide; const char* code; const char* loopId; } cases[] = {
         {"270", "", "22", "2000C"},  {"271", "", "23", "2000D"},  {"276", "", "19", "2000C"},
         {"277", "", "23", "2000E"},  {"278", "", "SS", "2000F"},  {"278", "", "19", "2000E"},
         {"837", "004010X096A1", "22", "2000B"}, {"837", "004010X097A1", "23", "2000C"},
-        {"837", "004010X098A1", "20", "2000A"}, {"837", "004010X098", "21", "2000"},
-        {"837", "", "20", "2000"},   {"270", "", "19", "2000"},   {"834", "", "20", "2000"},
+        {"837", "004010X098A1", "20", "2000A"}, {"837", "004010X098", "21", "2000A"},
+        {"837", "", "20", "2000"},   {"270", "", "19", "2000A"},   {"834", "", "20", "2000"},
     };
     for (auto& c : cases) {
         ParseContext ctx;

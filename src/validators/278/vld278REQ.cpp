@@ -132,6 +132,8 @@ bool vld278REQ::fncValidateUMO() {
     const long levels = st.HierarchicalLevels.Count();
     for (UMOLevelIndex = 1; UMOLevelIndex <= levels; ++UMOLevelIndex) {
         segHL& hl = st.HierarchicalLevels.Item(UMOLevelIndex);
+        // a level whose parent is not found is checked as the level its code names
+        if (!hl.HL02.empty() && validatedByItsCode(c, hl)) continue;
         fncCheckHL(c, hl, kUMOLevel);
         long names = 0;
         for (segNM1& nm1 : hl.IndividualOrgEntities) {
@@ -171,16 +173,39 @@ bool vld278REQ::fncValidateRequester() {
     const long levels = umo.HierarchicalLevels.Count();
     fncCheckRepeat(c, umo, "HL", levels, {1, "Requestor Level"});
     if (levels == 0) c.raise(umo, kRepeat, "HL", "Required Loop Missing");
-    for (RequesterLevelIndex = 1; RequesterLevelIndex <= levels; ++RequesterLevelIndex) {
-        segHL& hl = umo.HierarchicalLevels.Item(RequesterLevelIndex);
-        fncCheckHL(c, hl, lowerLevel("21", kHL04One));
-        const long names = hl.IndividualOrgEntities.Count();
-        fncCheckRepeat(c, hl, "NM1", names, {1, "Requestor Name"});
-        if (names == 0) c.raise(hl, kRepeat, "NM1", "Required Loop Missing");
-        for (segNM1& nm1 : hl.IndividualOrgEntities) c.include(fncValidateNM1_Requestor(nm1));
-        c.include(fncValidateSubscriber());
-    }
+    for (RequesterLevelIndex = 1; RequesterLevelIndex <= levels; ++RequesterLevelIndex)
+        c.include(fncValidateRequesterLevel(umo.HierarchicalLevels.Item(RequesterLevelIndex)));
     return c.ok();
+}
+
+bool vld278REQ::fncValidateRequesterLevel(segHL& hl) {
+    Checks c(*this, hl);
+    fncCheckHL(c, hl, lowerLevel("21", kHL04One));
+    const long names = hl.IndividualOrgEntities.Count();
+    fncCheckRepeat(c, hl, "NM1", names, {1, "Requestor Name"});
+    if (names == 0) c.raise(hl, kRepeat, "NM1", "Required Loop Missing");
+    for (segNM1& nm1 : hl.IndividualOrgEntities) c.include(fncValidateNM1_Requestor(nm1));
+    c.include(fncValidateSubscriber(hl));
+    return c.ok();
+}
+
+bool vld278REQ::validatedByItsCode(Checks& c, segHL& hl) {
+    if (hl.HL03 == "21") {
+        c.include(fncValidateRequesterLevel(hl));
+    } else if (hl.HL03 == "22") {
+        Checks own(*this, hl);
+        fncValidateSubscriberLevel(own, hl);
+        c.include(own.ok());
+    } else if (hl.HL03 == "23") {
+        c.include(fncValidateDependent(hl));
+    } else if (hl.HL03 == "19") {
+        c.include(fncValidateServiceProvider(hl));
+    } else if (hl.HL03 == "SS") {
+        c.include(fncValidateService(hl));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool vld278REQ::fncValidateNM1_Requestor(segNM1& prmNM1) {
@@ -265,35 +290,40 @@ void vld278REQ::checkPatientLevel(Checks& c, segHL& hl) {
 }
 
 bool vld278REQ::fncValidateSubscriber() {
-    segHL& requester =
-        TransactionSet().HierarchicalLevels.Item(UMOLevelIndex).HierarchicalLevels.Item(RequesterLevelIndex);
+    return fncValidateSubscriber(
+        TransactionSet().HierarchicalLevels.Item(UMOLevelIndex).HierarchicalLevels.Item(RequesterLevelIndex));
+}
+
+bool vld278REQ::fncValidateSubscriber(segHL& requester) {
     Checks c(*this, requester);
     const long levels = requester.HierarchicalLevels.Count();
     fncCheckRepeat(c, requester, "HL", levels, {1, "Subscriber Level"});
     if (levels == 0) c.raise(requester, kLoopMissing, "HL", "Missing Loop: Subscriber Level");
-    for (SubscriberLevelIndex = 1; SubscriberLevelIndex <= levels; ++SubscriberLevelIndex) {
-        segHL& hl = requester.HierarchicalLevels.Item(SubscriberLevelIndex);
-        fncCheckHL(c, hl, lowerLevel("22", kHL04One));
-        checkPatientLevel(c, hl);
-        for (segNM1& nm1 : hl.IndividualOrgEntities) c.include(fncValidateNM1_Subscriber(nm1));
-
-        // Dependents are counted for each subscriber on its own.
-        const long children = hl.HierarchicalLevels.Count();
-        if (children == 0) c.raise(hl, kLoopMissing, "HL", "Missing Loop: Dependent or Service Provider Level");
-        long dependents = 0;
-        for (segHL& child : hl.HierarchicalLevels) {
-            if (child.HL03 == "23") {
-                ++dependents;
-                c.include(fncValidateDependent(child));
-            } else if (child.HL03 == "19") {
-                c.include(fncValidateServiceProvider(child));
-            } else {
-                raiseInvalidLoop(c, child);
-            }
-        }
-        if (children > 0) fncCheckRepeat(c, hl, "HL", dependents, {1, "Dependent Level"});
-    }
+    for (SubscriberLevelIndex = 1; SubscriberLevelIndex <= levels; ++SubscriberLevelIndex)
+        fncValidateSubscriberLevel(c, requester.HierarchicalLevels.Item(SubscriberLevelIndex));
     return c.ok();
+}
+
+void vld278REQ::fncValidateSubscriberLevel(Checks& c, segHL& hl) {
+    fncCheckHL(c, hl, lowerLevel("22", kHL04One));
+    checkPatientLevel(c, hl);
+    for (segNM1& nm1 : hl.IndividualOrgEntities) c.include(fncValidateNM1_Subscriber(nm1));
+
+    // Dependents are counted for each subscriber on its own.
+    const long children = hl.HierarchicalLevels.Count();
+    if (children == 0) c.raise(hl, kLoopMissing, "HL", "Missing Loop: Dependent or Service Provider Level");
+    long dependents = 0;
+    for (segHL& child : hl.HierarchicalLevels) {
+        if (child.HL03 == "23") {
+            ++dependents;
+            c.include(fncValidateDependent(child));
+        } else if (child.HL03 == "19") {
+            c.include(fncValidateServiceProvider(child));
+        } else {
+            raiseInvalidLoop(c, child);
+        }
+    }
+    if (children > 0) fncCheckRepeat(c, hl, "HL", dependents, {1, "Dependent Level"});
 }
 
 void vld278REQ::checkPatientReferences(Checks& c, segNM1& nm1, Codes codes, long maximum) {

@@ -43,6 +43,14 @@ private:
     using Codes = std::span<const std::string_view>;
 
     bool fncValidateHeader();
+    // One requester level; the subscriber levels below a requester level;
+    // one subscriber level, its findings on c.
+    bool fncValidateRequesterLevel(segHL& hl);
+    bool fncValidateSubscriber(segHL& requester);
+    void fncValidateSubscriberLevel(Checks& c, segHL& hl);
+    // A top level of a lower code (its parent not found) checked by the
+    // checks of its code; false for a code of none.
+    bool validatedByItsCode(Checks& c, segHL& hl);
 
     // What the organization and provider names differ in (the UMO, the
     // requester and the service provider).

@@ -418,6 +418,8 @@ bool vld278RSP::fncValidateUMO() {
     const long count = st.HierarchicalLevels.Count();
     for (mUMOIndex = 1; mUMOIndex <= count; ++mUMOIndex) {
         segHL& hl = st.HierarchicalLevels.Item(mUMOIndex);
+        // a level whose parent is not found is checked as the level its code names
+        if (!hl.HL02.empty() && validatedByItsCode(c, hl)) continue;
         fncCheckHL(c, hl,
                    {.levelCode = "20",
                     .topLevel = true,
@@ -464,16 +466,39 @@ bool vld278RSP::fncValidateRequester() {
     const long count = umo.HierarchicalLevels.Count();
     if (count > 1) c.raise(umo, kRepeat, "HL", "Segment Repeat Count Exceeded: Requestor Level");
     else if (count == 0) c.raise(umo, kRepeat, "HL", kRequiredLoopMissing);
-    for (mRequesterIndex = 1; mRequesterIndex <= count; ++mRequesterIndex) {
-        segHL& hl = umo.HierarchicalLevels.Item(mRequesterIndex);
-        fncCheckHL(c, hl, lowerLevel("21"));
-        const long names = hl.IndividualOrgEntities.Count();
-        if (names > 1) c.raise(hl, kRepeat, "NM1", "Segment Repeat Count Exceeded: Requestor Name");
-        else if (names == 0) c.raise(hl, kRepeat, "NM1", kRequiredLoopMissing);
-        for (long i = 1; i <= names; ++i) c.include(fncValidateNM1_Requestor(hl.IndividualOrgEntities.Item(i)));
-        c.include(fncValidateSubscriber());
-    }
+    for (mRequesterIndex = 1; mRequesterIndex <= count; ++mRequesterIndex)
+        c.include(fncValidateRequesterLevel(umo.HierarchicalLevels.Item(mRequesterIndex)));
     return c.ok();
+}
+
+bool vld278RSP::fncValidateRequesterLevel(segHL& hl) {
+    Checks c(*this, hl);
+    fncCheckHL(c, hl, lowerLevel("21"));
+    const long names = hl.IndividualOrgEntities.Count();
+    if (names > 1) c.raise(hl, kRepeat, "NM1", "Segment Repeat Count Exceeded: Requestor Name");
+    else if (names == 0) c.raise(hl, kRepeat, "NM1", kRequiredLoopMissing);
+    for (long i = 1; i <= names; ++i) c.include(fncValidateNM1_Requestor(hl.IndividualOrgEntities.Item(i)));
+    c.include(fncValidateSubscriber(hl));
+    return c.ok();
+}
+
+bool vld278RSP::validatedByItsCode(Checks& c, segHL& hl) {
+    if (hl.HL03 == "21") {
+        c.include(fncValidateRequesterLevel(hl));
+    } else if (hl.HL03 == kSubscriberLevel.levelCode) {
+        Checks own(*this, hl);
+        fncCheckRepeat(own, hl, "HL", fncValidatePatientLevel(own, hl, kSubscriberLevel), {1, "Dependent Level"});
+        c.include(own.ok());
+    } else if (hl.HL03 == kDependentLevel) {
+        c.include(fncValidateDependent(hl));
+    } else if (hl.HL03 == kServiceProviderLevel) {
+        c.include(fncValidateServiceProvider(hl));
+    } else if (hl.HL03 == kServiceLevel) {
+        c.include(fncValidateService(hl));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool vld278RSP::fncValidateNM1_Requestor(segNM1& prmNM1) {
@@ -496,8 +521,11 @@ bool vld278RSP::fncValidateSubscriber() {
     if (mUMOIndex < 1 || mUMOIndex > st.HierarchicalLevels.Count()) return c.ok();
     segHL& umo = st.HierarchicalLevels.Item(mUMOIndex);
     if (mRequesterIndex < 1 || mRequesterIndex > umo.HierarchicalLevels.Count()) return c.ok();
-    segHL& requester = umo.HierarchicalLevels.Item(mRequesterIndex);
+    return fncValidateSubscriber(umo.HierarchicalLevels.Item(mRequesterIndex));
+}
 
+bool vld278RSP::fncValidateSubscriber(segHL& requester) {
+    Checks c(*this, requester);
     const long count = requester.HierarchicalLevels.Count();
     if (count == 0) c.raise(requester, kLoop, "HL", "Missing Loop: Subscriber Level");
     else if (count > 1) c.raise(requester, kRepeat, "HL", "Segment Repeat Count Exceeded: Subscriber Level");

@@ -41,6 +41,12 @@ public:
 
 private:
     bool fncValidateHeader();
+    // One requester level; the subscriber levels below a requester level.
+    bool fncValidateRequesterLevel(segHL& hl);
+    bool fncValidateSubscriber(segHL& requester);
+    // A top level of a lower code (its parent not found) checked by the
+    // checks of its code; false for a code of none.
+    bool validatedByItsCode(Checks& c, segHL& hl);
     // The patient event segments of a subscriber or dependent level (TRN,
     // AAA, DTP), with the level's TRN limit, then its diagnoses and paperwork.
     void fncValidatePatientEvents(Checks& c, segHL& hl, long traceLimit);

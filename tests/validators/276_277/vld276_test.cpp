@@ -147,7 +147,12 @@ TEST(Vld276, LevelRows) {
                                : std::string(row.element) == "HL03" ? hl->HL03
                                                                     : hl->HL04;
         element = row.value;
-        if (std::string(row.element) == "HL03") hl->HL02 = hl->HL04 = "X";
+        // (a top level keeps its empty HL02: one that names a parent it does
+        // not have is checked as the level its HL03 names)
+        if (std::string(row.element) == "HL03") {
+            if (!hl->HL02.empty()) hl->HL02 = "X";
+            hl->HL04 = "X";
+        }
         EXPECT_EQ(claim::findingsOf<vld276>(st), row.expected);
     }
 }

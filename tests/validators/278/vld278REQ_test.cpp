@@ -166,11 +166,18 @@ TEST(Vld278REQ, UMOLevelCodes) {
                                                {"Required Loop Missing", "HL", "HL*1", 1, 2, 1}});
     expectFindings({kBHT, "HL*1**20", kUMO}, {{kReq, "HL04", "HL*1", 0, 2, 0},
                                              {"Required Loop Missing", "HL", "HL*1", 1, 2, 1}});
-    // An unattached subscriber level stands among the top levels; its
-    // children are walked as requester levels.
+    // An unattached subscriber level stands among the top levels and is
+    // checked as a subscriber level: a UMO's name is a wrong name there, and
+    // a requester level below it an invalid loop.
     expectFindings({kBHT, "HL*1*9*22*1", kUMO, "HL*2*1*21*1", kRequester, "HL*3*2*22*1", kSubscriber, kDMG,
                     "HL*4*3*19*1", kProvider, "HL*5*4*SS*0", kUM},
-                   {{kNotUsed, "HL02", "HL*1", 0, 2, 2}, {kNoLink, "HL03", "HL*1", 0, 0, 0}});
+                   {{kInv, "NM101", "NM1*X3", 0, 2, 1},
+                    {kInv, "NM102", "NM1*X3", 0, 2, 1},
+                    {kInv, "NM108", "NM1*X3", 0, 2, 1},
+                    {kReq, "DMG01", "NM1*X3", 0, 2, 1},
+                    {kReq, "DMG02", "NM1*X3", 0, 2, 1},
+                    {kReq, "DMG03", "NM1*X3", 0, 2, 1},
+                    {"Invalid Loop: Information Receiver Level", "HL", "HL*2", 1, 2, 0}});
     // A second top level is a second UMO level with its own names.
     expectFindings({kBHT, "HL*1**20*1", kUMO, "HL*2*1*21*1", kRequester, "HL*3*2*22*1", kSubscriber, kDMG,
                     "HL*4*3*19*1", kProvider, "HL*5*4*SS*0", kUM, "HL*6**20*0", kUMO, kUMO},

@@ -133,13 +133,26 @@ TEST(ClaimFiles, PublicSamplesRunThrough) {
           "HI*BK*8901*BF*87200*BF:5559 | <Error> HI03-2: Required Field Missing",
           "HI*BK*8901*BF*87200*BF:5559 | <Error> HI04-1: Invalid Value",
           "HI*BK*8901*BF*87200*BF:5559 | <Error> HI04-2: Required Field Missing",
+          // the second subscriber names a parent level that does not exist: it
+          // is checked as a subscriber level, with its claim and line
           "HL*2*3*22*1 | <Error> HL: Parent HL ID 3 Not Found.",
-          "HL*2*3*22*1 | <Error> HL03: Invalid Value: HL Link Not Found",
-          "HL*2*3*22*1 | <Error> NM1: Required Segment Missing: Billing Provider",
-          "NM1*IL*1*DOE*DAVID*J**JR*MI*123456 | <Error> NM101: Invalid Value",
-          "NM1*PR*2*HEALTH INSURANCE COMPANY TWO*****PI*11122333 | <Error> NM101: Invalid Value",
+          "HL*2*3*22*1 | <Error> HL04: Child HL Levels Not Found",
+          "SBR*P**SUBSCRIBER GROUP TWO******CI | <Error> SBR02: Required Field Missing",
+          "NM1*IL*1*DOE*DAVID*J**JR*MI*123456 | <Error> N3: Required Segment Missing",
+          "NM1*IL*1*DOE*DAVID*J**JR*MI*123456 | <Error> N4: Required Segment Missing",
+          "NM1*IL*1*DOE*DAVID*J**JR*MI*123456 | <Error> DMG: Required Segment Missing",
+          "CLM*A37YH667*500***11:B:1*Y*A*Y*I*P | <Error> CLM02: Service lines sum (12.25) <> total charge amount for "
+          "the claim (500)",
           "HI*BK*1987*BF*4134*BF:5559 | <Error> HI02-1: Maximum Element Length Exceeded",
           "HI*BK*1987*BF*4134*BF:5559 | <Error> HI04-1: Maximum Element Length Exceeded",
+          "HI*BK*1987*BF*4134*BF:5559 | <Error> HI01-2: Required Field Missing",
+          "HI*BK*1987*BF*4134*BF:5559 | <Error> HI02-1: Invalid Value",
+          "HI*BK*1987*BF*4134*BF:5559 | <Error> HI02-2: Required Field Missing",
+          "HI*BK*1987*BF*4134*BF:5559 | <Error> HI03-2: Required Field Missing",
+          "HI*BK*1987*BF*4134*BF:5559 | <Error> HI04-1: Invalid Value",
+          "HI*BK*1987*BF*4134*BF:5559 | <Error> HI04-2: Required Field Missing",
+          "SV1*HC:478331:25*12.25*UN*1*11**1:2:3**Y | <Error> SV101-2: Code length not valid for CPT and/or HCPCS "
+          "code.",
           "SE*25*987654 | <Error> SE01: Incorrect Segment Count:  Count=34"}},
 
     });
