@@ -186,8 +186,11 @@ RoadResult oneThreadRoad(ParseContext& ctx, const std::string& path, colRecordNo
                 block->endPart(static_cast<size_t>(block->nodes.Count()));
             } else {
                 endBlock();
+                // (its texts its own: a block of several groups' parts is let
+                // go of with them once its nodes are made anew)
                 block = std::make_shared<Segment::AheadBlock>();
-                block->nodes.shareTextsOf(nodes);
+                block->nodes.packCaptions(nodes.packsCaptions());
+                block->nodes.holdFile(ctx.reader.buffer());
             }
             holders.push_back(std::make_unique<FinishedSets>(block));
         }
