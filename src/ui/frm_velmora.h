@@ -220,6 +220,8 @@ private:
     void buildHeaderViews(OpenedFile& opened, HeaderBuild& build);
     // "*" on a header row: it opens with every row below it.
     void expandHeaderBelow(const QModelIndex& top);
+    // Opens top and every row below it, a block of rows at a time.
+    void openBelow(const QModelIndex& top, Slices& slices);
     // Opens the ancestors of a header row.
     void showHeaderRow(const QModelIndex& index);
     HeaderTreeView* headerView() const;

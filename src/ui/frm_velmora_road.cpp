@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -387,7 +388,8 @@ void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, std::uni
         // The rows open that show every envelope header and every finding
         // (with Expand All, every row); the tree lays them out once.
         if (s_.ExpandAll) {
-            trvHEADER->expandAll();
+            Slices slices(false);
+            for (int r = 0; r < headerModel_->rowCount(); ++r) openBelow(headerModel_->index(r, 0), slices);
         } else {
             for (uint32_t r : build.opened) trvHEADER->expand(headerModel_->indexOfRow(r));
         }
@@ -532,15 +534,78 @@ void frmVELMORA::showHeaderRow(const QModelIndex& index) {
         if (!trvHEADER->isExpanded(p)) trvHEADER->expand(p);
 }
 
-// "*": every row below top opens. The view only marks them open and lays
-// its rows out once, when it next draws.
+// "*": every row below top opens, a block of rows at a time, the window
+// answering between blocks (with the wait cursor once it takes longer).
 void frmVELMORA::expandHeaderBelow(const QModelIndex& top) {
     if (!top.isValid() || busy_) return;
     BusyFlag busy(busy_);
-    WaitCursor wait;
+    Slices slices(true);
+    openBelow(top, slices);
+}
+
+// A view lays out every row below a row it opens at once, however many,
+// and finds a row it does not show by going through every row it shows.
+// So the rows below top open in blocks of at most kBlockRows: first every
+// row below top closes (the view only forgets them); then, while it shows
+// few rows, every row below a block's first row is marked open; then the
+// rows above the blocks and the blocks' first rows open in the tree's
+// order, each first row laying out its own block. The window answers
+// between blocks. The column keeps its width until all are open, and is
+// sized once.
+void frmVELMORA::openBelow(const QModelIndex& top, Slices& slices) {
+    constexpr uint32_t kBlockRows = 4000;
     const QSignalBlocker quiet(trvHEADER);  // nobody needs to hear of each row
-    trvHEADER->expandRecursively(top);
+    QHeaderView* header = trvHEADER->header();
+    const QHeaderView::ResizeMode sizing = header->sectionResizeMode(0);
+    header->setSectionResizeMode(0, QHeaderView::Interactive);
+    struct SizedAtTheEnd {
+        QHeaderView* header;
+        QHeaderView::ResizeMode sizing;
+        ~SizedAtTheEnd() { header->setSectionResizeMode(0, sizing); }
+    } sizedAtTheEnd{header, sizing};
+    const HeaderTreeModel& model = *headerModel_;
+    if (!model.rows() || !model.hasChildren(top)) return;
+    // The rows below each row under top, and every row with children under
+    // top in the tree's order.
+    std::vector<uint32_t> below(model.rows()->size(), 0);
+    std::vector<QModelIndex> parents;
+    std::vector<QModelIndex> stack{top};
+    while (!stack.empty()) {
+        const QModelIndex row = stack.back();
+        stack.pop_back();
+        parents.push_back(row);
+        for (int r = model.rowCount(row) - 1; r >= 0; --r) {
+            const QModelIndex c = model.index(r, 0, row);
+            if (model.hasChildren(c)) stack.push_back(c);
+        }
+        slices.pauseIfDue();
+    }
+    const auto at = [](const QModelIndex& i) { return static_cast<size_t>(i.internalId()); };
+    for (auto it = parents.rbegin(); it != parents.rend(); ++it) {
+        uint32_t n = static_cast<uint32_t>(model.rowCount(*it));
+        for (int r = 0; r < model.rowCount(*it); ++r) n += below[at(model.index(r, 0, *it))];
+        below[at(*it)] = n;
+        slices.pauseIfDue();
+    }
+    const auto first = [&](const QModelIndex& row) {  // a block's first row
+        return below[at(row)] <= kBlockRows && (row == top || below[at(row.parent())] > kBlockRows);
+    };
+    // (top first: laid out between slices, the view then shows few rows)
+    headerView()->layOutLater();
+    for (const QModelIndex& row : parents) {
+        if (trvHEADER->isExpanded(row)) trvHEADER->collapse(row);
+        slices.pauseIfDue();
+    }
     headerView()->layOutNow();
+    for (const QModelIndex& row : parents) {
+        if (below[at(row)] > kBlockRows || first(row)) continue;
+        trvHEADER->expand(row);
+        slices.pauseIfDue();
+    }
+    for (const QModelIndex& row : parents) {
+        if (below[at(row)] > kBlockRows || first(row)) trvHEADER->expand(row);
+        slices.pauseIfDue();
+    }
 }
 
 QListWidgetItem* frmVELMORA::errorRow(const colRecordNodes& store, const clsRecordNode& node) {

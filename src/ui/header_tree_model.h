@@ -123,6 +123,9 @@ public:
     std::function<void(const QModelIndex&)> expandAllBelow;
     // Lays out the rows now where a layout waits for the next paint.
     void layOutNow() { executeDelayedItemsLayout(); }
+    // Leaves the layout of the rows to the next paint: rows open and close
+    // meanwhile without the view looking for them among those it shows.
+    void layOutLater() { scheduleDelayedItemsLayout(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

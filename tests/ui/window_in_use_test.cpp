@@ -353,8 +353,9 @@ private slots:
 
     // Opening a large file over another with Expand All on hands the views
     // over with the window handling its events: the old header tree shows
-    // whole, open as it was, until the new one takes its place whole and
-    // open, and a long segment list becomes rows a part at a time. Each view
+    // whole, open as it was, until the new one takes its place and opens
+    // (a block of rows at a time, the bar up), and a long segment list
+    // becomes rows a part at a time. Each view
     // shows one file throughout, and all of it at the end. Slices are made
     // short here, so that each step shows however fast the machine is.
     void aReopenHandsTheViewsOverInSlices() {
@@ -389,8 +390,9 @@ private slots:
         QTimer look;
         QObject::connect(&look, &QTimer::timeout, [&] {
             if (!big.roadDone) return;
-            if (!whole()) ++partly;
-            else ++(w.statusBox()->text() == before ? oldShown : newShown);
+            const bool old = w.statusBox()->text() == before;
+            if (whole()) ++(old ? oldShown : newShown);
+            else if (old || !w.progressBar()->isVisible()) ++partly;  // opening only with the bar up
             const long rows = page->model()->segmentCount();
             if (rows > 0 && rows < kSegmentsInFile) ++partOfTheRows;
         });
