@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the core with AddressSanitizer + UndefinedBehaviorSanitizer and with
 # ThreadSanitizer, runs the core tests under the first, and the road
-# (velmora-dump) over every fixture, example and reproducer under both: with
+# (velmora-dump) over every fixture, example, reproducer and sample under both: with
 # --threads 1, 2 and 8 under the first, on the pool (--threads 8) under the
 # second, and the road's tests of readings cut short under the second. Any
 # report fails the run.
@@ -13,7 +13,8 @@ what=${1:-all}
 jobs=$(nproc)
 
 # a report ends the process with this code, whatever the program would answer
-export ASAN_OPTIONS="exitcode=86:detect_leaks=0"  # leaks are not what this run looks for
+# (velmora-dump runs the leak check before it ends without taking apart its store)
+export ASAN_OPTIONS="exitcode=86:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:exitcode=86:print_stacktrace=1"
 export TSAN_OPTIONS="halt_on_error=1:exitcode=86:second_deadlock_stack=1"
 
@@ -22,8 +23,11 @@ configure() {  # folder sanitizers
         -DVELMORA_SANITIZE="$2" -DVELMORA_BUILD_UI=OFF >/dev/null
 }
 
+# the project's files, and the sample interchanges beside it where they are
 inputs() {
-    find tests/fixtures examples -type f \( -name '*.x12' -o -name '*.txt' -o -name '*.edi' \) | sort
+    local dirs=(tests/fixtures examples)
+    [ -d ../shared/samples ] && dirs+=(../shared/samples)
+    find "${dirs[@]}" -type f \( -name '*.x12' -o -name '*.txt' -o -name '*.edi' \) | sort
 }
 
 # runs velmora-dump over every input with each thread count given
@@ -54,6 +58,13 @@ status=0
 if [ "$what" = asan ] || [ "$what" = all ]; then
     configure build-asan address,undefined
     cmake --build build-asan --parallel "$jobs" --target velmora_core_tests velmora-dump
+    # the leak check stops the process's threads as a debugger would; where
+    # the machine refuses that, the runs go on without it and say so
+    probe=$(build-asan/velmora-dump tests/fixtures/basic.x12 --quiet --threads 2 2>&1 >/dev/null || true)
+    if [[ $probe == *"LeakSanitizer has encountered a fatal error"* ]]; then
+        echo "sanitize: the leak check cannot run on this machine: leaks are not looked for"
+        export ASAN_OPTIONS="exitcode=86:detect_leaks=0"
+    fi
     build-asan/tests/velmora_core_tests --gtest_brief=1 || status=1
     road build-asan/velmora-dump 1 2 8 || status=1
 fi

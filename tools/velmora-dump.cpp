@@ -12,6 +12,9 @@
 #include "core/nodes.h"
 #include "road/road.h"
 
+// the leak checker's, where the build links one (see endNow)
+extern "C" void __lsan_do_leak_check() __attribute__((weak));
+
 using namespace velmora;
 
 namespace {
@@ -82,10 +85,14 @@ bool readOptions(int argc, char** argv, Options& o, std::string& problem) {
 }
 
 // Ends the process once its output is out, without taking apart what it
-// built: the system takes the memory back at once.
+// built: the system takes the memory back at once. Under a leak checker
+// (the address sanitizer's) the check runs first, as it would at a normal
+// exit, when its options leave it on: what the store holds is still in
+// reach here.
 [[noreturn]] void endNow(int code) {
     std::fflush(stdout);
     std::fflush(stderr);
+    if (__lsan_do_leak_check) __lsan_do_leak_check();
     std::_Exit(code);
 }
 
