@@ -580,6 +580,9 @@ void frmVELMORA::openBelow(const QModelIndex& top, Slices& slices) {
         }
         slices.pauseIfDue();
     }
+    // Open already, top and all below it stay as they are.
+    if (std::all_of(parents.begin(), parents.end(), [this](const QModelIndex& i) { return trvHEADER->isExpanded(i); }))
+        return;
     const auto at = [](const QModelIndex& i) { return static_cast<size_t>(i.internalId()); };
     for (auto it = parents.rbegin(); it != parents.rend(); ++it) {
         uint32_t n = static_cast<uint32_t>(model.rowCount(*it));
