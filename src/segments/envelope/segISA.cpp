@@ -53,6 +53,7 @@ bool segISA::fncGET_RECORD_STRINGS(colRecordStrings& data) {
     bool ok = true;
     if (present()) data.Add(std::string(ownText()), "ISA");
     ok = FunctionalGroups.gather(data) && ok;
+    ok = gatherForeign(data) && ok;  // an ISA inside the interchange, kept where it stood
     ok = SegmentIEA.gather(data) && ok;
     return ok;
 }
