@@ -30,25 +30,53 @@ inputs() {
     find "${dirs[@]}" -type f \( -name '*.x12' -o -name '*.txt' -o -name '*.edi' \) | sort
 }
 
-# runs velmora-dump over every input with each thread count given
+# one run of velmora-dump; says what it reported when a sanitizer spoke
+one_run() {  # dump file threads
+    local err rc
+    err=$(mktemp)
+    "$1" "$2" --quiet --threads "$3" >/dev/null 2>"$err"
+    rc=$?
+    if [ "$rc" -eq 86 ] || [ "$rc" -ge 128 ]; then
+        echo "sanitize: $2 --threads $3: exit $rc"
+        head -40 "$err"
+    fi
+    rm -f "$err"
+    [ "$rc" -ne 86 ] && [ "$rc" -lt 128 ]
+}
+export -f one_run
+
+# runs velmora-dump over every input with each thread count given, a run per core at once
 road() {  # dump threads...
-    local dump=$1 failed=0 runs=0 rc
+    local dump=$1 runs=0 failed=0
     shift
     while IFS= read -r f; do
         for t in "$@"; do
+            printf '%s\0%s\0' "$f" "$t"
             runs=$((runs + 1))
-            set +e
-            "$dump" "$f" --quiet --threads "$t" >/dev/null 2>"$tmp/err"
-            rc=$?
-            set -e
-            if [ "$rc" -eq 86 ] || [ "$rc" -ge 128 ]; then
-                echo "sanitize: $f --threads $t: exit $rc"
-                head -40 "$tmp/err"
-                failed=1
-            fi
         done
-    done < <(inputs)
+    done < <(inputs) >"$tmp/runs"
+    xargs -0 -n 2 -P "$jobs" bash -c 'one_run "$0" "$1" "$2"' "$dump" <"$tmp/runs" || failed=1
     echo "sanitize: $(basename "$(dirname "$dump")")/$(basename "$dump"): $runs runs"
+    return $failed
+}
+
+# a test program's tests split among the cores (the tests run side by side
+# under ctest too)
+shards() {  # program gtest-arguments...
+    local program=$1 i failed=0
+    shift
+    local pids=()
+    for ((i = 0; i < jobs; i++)); do
+        GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$i "$program" --gtest_brief=1 "$@" >"$tmp/shard$i" 2>&1 &
+        pids+=($!)
+    done
+    for i in "${!pids[@]}"; do
+        if ! wait "${pids[$i]}"; then
+            cat "$tmp/shard$i"
+            failed=1
+        fi
+    done
+    echo "sanitize: $(basename "$program"): $jobs shards"
     return $failed
 }
 
@@ -65,14 +93,14 @@ if [ "$what" = asan ] || [ "$what" = all ]; then
         echo "sanitize: the leak check cannot run on this machine: leaks are not looked for"
         export ASAN_OPTIONS="exitcode=86:detect_leaks=0"
     fi
-    build-asan/tests/velmora_core_tests --gtest_brief=1 || status=1
+    shards build-asan/tests/velmora_core_tests || status=1
     road build-asan/velmora-dump 1 2 8 || status=1
 fi
 if [ "$what" = tsan ] || [ "$what" = all ]; then
     configure build-tsan thread
     cmake --build build-tsan --parallel "$jobs" --target velmora-dump velmora_road_tests
     # the pool let go of on every way a reading can end early
-    build-tsan/tests/velmora_road_tests --gtest_brief=1 --gtest_filter='RoadCutShort.*:WorkPool*' || status=1
+    shards build-tsan/tests/velmora_road_tests --gtest_filter='RoadCutShort.*:WorkPool*' || status=1
     road build-tsan/velmora-dump 8 || status=1
 fi
 exit $status
