@@ -604,11 +604,16 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
     if (next.empty()) return false;
     const std::span<const PositionEntry> rows = positionTable(ctx.tranSet);
     const Probing probe(ctx);
+    // (the loops of the set: the envelope's are the same loops whether the
+    // set is read in the whole file or alone, where they only answer)
+    auto ofTheSet = [](const ParseContext::OpenLoop& l) {
+        return l.loop && l.loop->SegmentID() != "ISA" && l.loop->SegmentID() != "GS";
+    };
     for (const ParseContext::OpenLoop& l : ctx.openLoops)
-        if (l.loop && takesByCode(ctx, l, next, nextCode) && l.takesForward(next)) return false;
+        if (ofTheSet(l) && takesByCode(ctx, l, next, nextCode) && l.takesForward(next)) return false;
     for (size_t i = ctx.openLoops.size(); i-- > 0;) {
         const ParseContext::OpenLoop& l = ctx.openLoops[i];
-        if (!l.loop) continue;
+        if (!ofTheSet(l)) continue;
         for (size_t r = 0; r < rows.size(); ++r) {
             if (rows[r].segmentID != id) continue;
             const auto first = std::find_if(rows.begin(), rows.end(),

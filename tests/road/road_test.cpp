@@ -248,6 +248,10 @@ TEST(RoadOnThreads, SameNodesEventsAndMessagesAsOnOneThread) {
         }
     for (const auto& entry : std::filesystem::directory_iterator(VELMORA_FIXTURES))
         if (entry.is_regular_file()) cases.push_back({entry.path().string(), false});
+    // a segment no loop of the set takes, after unidentified ones: the
+    // envelope's loops are no loops of the set on either road
+    for (const char* name : {"repro/road-one-thread-nte-after-unidentified.x12", "repro/road-one-thread-mixed-sets.x12"})
+        cases.push_back({fixture(name), false});
     for (const Case& c : cases)
         for (int syntax : {1, 0})
             for (int validate : {1, 0}) {
