@@ -585,7 +585,9 @@ size_t innerInterchangeEnd(ParseContext& ctx, std::string_view control) {
 constexpr std::string_view kStartMissing = "Required Segment Missing";
 
 // The starts of loops chosen by a code of the start (a level by HL03, a name
-// by its entity code), which a missing start does not have.
+// by its entity code), which open loops of several keys in a set. Without
+// its start such a loop takes what a loop of its place takes (the level code
+// its parent implies, the name of its place whose body holds the segment).
 constexpr std::string_view kChosenByCode[] = {"HL", "NM1", "N1"};
 
 // Whether a segment that no open loop takes (id, its first element code)
@@ -593,8 +595,12 @@ constexpr std::string_view kChosenByCode[] = {"HL", "NM1", "N1"};
 // whose start an open loop takes going forward as its child (the innermost
 // such open loop, at `at`; of the starts it takes, the first in the tables'
 // order, in `start`), and no open loop takes the segment after it going
-// forward (a body goes on there, not a loop the segment strayed from). Only a
-// start that opens loops of one kind, not chosen by a code, counts.
+// forward (a body goes on there, not a loop the segment strayed from), while
+// the loop it would open takes that segment or the tables place a loop after
+// it. A start that opens loops of several kinds counts only where it is
+// chosen by a code; then not right after a loop of the same start, whose own
+// body the segment may be, read behind its place. A level whose child level
+// has begun, and the levels around it, open nothing.
 bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_view code, size_t& at,
                          std::string& start) {
     // (a loop start opens a loop of its own, in place or out of place)
@@ -609,21 +615,37 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
     auto ofTheSet = [](const ParseContext::OpenLoop& l) {
         return l.loop && l.loop->SegmentID() != "ISA" && l.loop->SegmentID() != "GS";
     };
+    auto isLevel = [](const ParseContext::OpenLoop& l) { return l.loop && l.loop->SegmentID() == "HL"; };
     for (const ParseContext::OpenLoop& l : ctx.openLoops)
         if (ofTheSet(l) && takesByCode(ctx, l, next, nextCode) && l.takesForward(next)) return false;
     for (size_t i = ctx.openLoops.size(); i-- > 0;) {
         const ParseContext::OpenLoop& l = ctx.openLoops[i];
-        if (!ofTheSet(l)) continue;
-        for (size_t r = 0; r < rows.size(); ++r) {
+        // a level takes nothing of its own once a level below it has begun
+        // (the levels around it neither)
+        if (i + 1 < ctx.openLoops.size() && isLevel(l) && isLevel(ctx.openLoops[i + 1])) break;
+        // (the loops the tables place at or after the open loop's own)
+        const int from = ofTheSet(l) ? placeOf(l.places, id) : -1;
+        if (from < 0) continue;
+        for (size_t r = static_cast<size_t>(from); r < rows.size(); ++r) {
             if (rows[r].segmentID != id) continue;
             const auto first = std::find_if(rows.begin(), rows.end(),
                                             [&](const PositionEntry& e) { return e.loopKey == rows[r].loopKey; });
             const std::string s(first->segmentID);
+            const bool byCode = std::find(std::begin(kChosenByCode), std::end(kChosenByCode), s) != std::end(kChosenByCode);
             if (first == rows.begin() + static_cast<std::ptrdiff_t>(r) || s == id ||
-                std::find(std::begin(kChosenByCode), std::end(kChosenByCode), s) != std::end(kChosenByCode) ||
-                fncLoopsOpenedBy(ctx.tranSet, s).size() != 1 ||
+                (fncLoopsOpenedBy(ctx.tranSet, s).size() != 1 && !byCode) ||
                 fncCodePlacedElsewhere(ctx.setKey, rows[r].loopKey, id, code) || !l.wouldTake(l.take, s) ||
                 !l.takesForward(s))
+                continue;
+            // (a name right after a name of the same loop opens none: the
+            // body may be that name's own, read behind its place)
+            const ParseContext::OpenLoop& inner = ctx.openLoops.back();
+            if (byCode && i + 1 < ctx.openLoops.size() && inner.loop && inner.loop->SegmentID() == s) continue;
+            // the body goes on after it: that loop takes the next segment
+            // going on, or the next one opens a loop the tables place after it
+            const LoopPlaces* kind = findLoopPlaces(ctx.tranSet, rows[r].loopKey);
+            if (placeOf(kind, next) < placeOf(kind, id) ||
+                (findPosNbr(ctx.tranSet, rows[r].loopKey, next) < 0 && !fncIsLoopStartSegment(ctx.tranSet, next)))
                 continue;
             at = i;
             start = s;
@@ -703,9 +725,12 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
     // loop that an open loop takes going forward: that loop begins here
     // without its start (the loops inside the one that takes the start close
     // first). The start gets its one finding on the loop's first segment.
+    // (Not right after a start kept out of place that its codes place
+    // elsewhere: what follows it is its own body, which stands out of place.)
     size_t at = 0;
     std::string start;
-    if (around == ParseContext::Enclosing::None && !declined &&
+    const bool afterBodylessStart = ctx.outOfPlace.bodyless && !ctx.outOfPlace.levels.empty();
+    if (around == ParseContext::Enclosing::None && !declined && !afterBodylessStart &&
         loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start)) {
         if (at + 1 < ctx.openLoops.size()) return false;
         ParseContext::OpenLoop& l = ctx.openLoops.back();
@@ -752,7 +777,9 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
     ParseContext::MisplacedLoop misplaced = std::move(ctx.outOfPlace);
     if (around == ParseContext::Enclosing::Behind || fncSetPlaces(ctx.tranSet, id)) {
         kind = Kind::OutOfOrder;
-        misplaced.start(ctx.tranSet, id, rec, declined);
+        // (a segment of the body of a start kept before it, which its codes
+        // place elsewhere, leaves that start's body going on)
+        if (!afterBodylessStart || !misplaced.takes(id, rec)) misplaced.start(ctx.tranSet, id, rec, declined);
     }
     const bool empty = kind == Kind::Unidentified && segForeign::isEmptySegment(ctx, rec);
     ParseContext::EmptySegments& empties = ctx.emptySegments;
