@@ -535,11 +535,15 @@ void frmVELMORA::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (cmd_.writesSettingsAtExit()) writeGeneralSettings(*svc_.settings, s_);
+    writeSettingsAtExit();
     prcCLEAR_TRANSACTION_TREE();
     prcCLEAR_HEADER_TREE();
     releaseFile();
     event->accept();
+}
+
+void frmVELMORA::writeSettingsAtExit() {
+    if (cmd_.writesSettingsAtExit()) writeGeneralSettings(*svc_.settings, s_);
 }
 
 // Every way out keeps the settings: Exit (Ctrl+Q, F12) closes the window as

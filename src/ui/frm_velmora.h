@@ -128,6 +128,9 @@ public:
     // that edits the segment list. It answers whether to go on.
     void setLeaveCheck(std::function<bool()> check) { leaveCheck_ = std::move(check); }
     bool mayLeaveFile() { return !leaveCheck_ || leaveCheck_(); }
+    // Writes the settings as every way out of the program does (not when
+    // started with a file to show).
+    void writeSettingsAtExit();
 
     // Whether what a replaced or closed file held is let go and its memory given back.
     bool releasesDone() { return releaser_.idle(); }

@@ -1,6 +1,7 @@
 #include "ui/print_help.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 
 #include "ui/frm_velmora.h"
@@ -39,7 +40,14 @@ PrintingAndHelp::PrintingAndHelp(frmVELMORA& window, PrintHelpServices services)
     HelpServices h;
     h.notifier = svc_.notifier;
     h.settings = svc_.settings;
-    h.endProgram = svc_.endProgram;
+    // The updater ends the program once it runs: the settings are written
+    // first, as on every other way out (the question about unsaved changes
+    // was asked before the updater started).
+    h.endProgram = [w = &window, end = svc_.endProgram] {
+        w->writeSettingsAtExit();
+        if (end) end();
+        else QCoreApplication::exit(0);
+    };
     h.mayEnd = [w = &window] { return w->mayLeaveFile(); };
     h.programFolder = svc_.programFolder;
     h.modal = svc_.modal;

@@ -19,7 +19,7 @@ class frmVELMORA;
 struct PrintHelpServices {
     Notifier* notifier = nullptr;
     SettingsStore* settings = nullptr;
-    std::function<void()> endProgram;  // ends at once, nothing written
+    std::function<void()> endProgram;  // ends at once (the window's settings written first)
     QString programFolder;
     ModalRunner modal;                  // shows a dialog modally; exec() when empty
     // The system's own when left empty.

@@ -3,6 +3,8 @@
 // element grid, the Settings menu, the keys.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
@@ -22,6 +24,7 @@
 #include "core/errors.h"
 #include "harness.h"
 #include "header_rows.h"
+#include "print_support.h"
 #include "tests_registry.h"
 #include "ui/element_cells.h"
 #include "ui/look.h"
@@ -168,13 +171,21 @@ private slots:
         QTest::newRow("F12") << 2 << 1;
         QTest::newRow("the close box") << 3 << 0;
         QTest::newRow("the panel's Close") << 4 << 0;
+        QTest::newRow("Help > Upgrade, the updater started") << 5 << 1;
     }
 
     void settingsAreWrittenOnEveryWayOut() {
         QFETCH(int, way);
         QFETCH(int, ends);
-        Harness h;
-        frmVELMORA& w = h.start();
+        PrintRig rig;
+        Harness& h = rig.h;
+        frmVELMORA& w = rig.start(false, false);
+        // the updater in the program folder
+        QFile updater(QDir(h.dir.path()).absoluteFilePath(QStringLiteral("KORVEN.exe")));
+        QVERIFY(updater.open(QIODevice::WriteOnly));
+        updater.write("#!/bin/sh\nexit 0\n");
+        updater.close();
+        QVERIFY(updater.setPermissions(updater.permissions() | QFileDevice::ExeOwner));
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -187,9 +198,15 @@ private slots:
             case 2: QTest::keyClick(w.transactionTree(), Qt::Key_F12); break;
             case 3: QVERIFY(w.close()); break;
             case 4: w.findChild<QPushButton*>(QStringLiteral("tbcCLOSE"))->click(); break;
+            case 5: w.action("hlpUPGRADE")->trigger(); break;
         }
         QCOMPARE(h.endCalls, ends);
-        QVERIFY(!w.isVisible());
+        if (way == 5) {
+            // the program ends through the event loop, the window with it
+            QCOMPARE(rig.launcher.started.size(), 1);
+        } else {
+            QVERIFY(!w.isVisible());
+        }
         h.window.reset();
         h.store->sync();
         QCOMPARE(settingValue(h.iniPath(), "BuildTreeView"), QStringLiteral("True"));

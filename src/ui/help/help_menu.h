@@ -19,7 +19,7 @@ namespace velmora::ui {
 struct HelpServices {
     Notifier* notifier = nullptr;
     const SettingsStore* settings = nullptr;  // the two programs' file names
-    std::function<void()> endProgram;         // ends at once, nothing written
+    std::function<void()> endProgram;         // ends the program once the updater runs
     std::function<bool()> mayEnd;             // asked first: false keeps the program running
     QString programFolder;
     ModalRunner modal;
