@@ -102,9 +102,11 @@ public:
     }
     void start() {
         longest_ = 0;
-        last_ = Clock::now();
+        last_ = start_ = Clock::now();
         ticker_.start(20);
     }
+    // When the longest stretch ended, in seconds from the start.
+    double longestEnded() const { return std::chrono::duration<double>(longestEnd_ - start_).count(); }
     double stop() {
         ticker_.stop();
         tick();
@@ -113,12 +115,16 @@ public:
 
 private:
     void tick() {
-        longest_ = std::max(longest_, since(last_));
-        last_ = Clock::now();
+        const auto now = Clock::now();
+        if (std::chrono::duration<double>(now - last_).count() > longest_) {
+            longest_ = std::chrono::duration<double>(now - last_).count();
+            longestEnd_ = now;
+        }
+        last_ = now;
     }
     QTimer ticker_;
     double longest_ = 0;
-    Clock::time_point last_;
+    Clock::time_point start_, last_, longestEnd_;
 };
 
 // The rows of the tree that show (all above them open), and the first of
@@ -245,7 +251,8 @@ int main(int argc, char** argv) {
     std::printf("%-46s %8.4f s\n", trees ? "open (the whole road and both trees)" : "open (reading the file into the list)",
                 open);
     std::printf("%-46s %8.4f s\n", "first paint after the open", openPaint);
-    std::printf("%-46s %8.4f s\n", "  longest without handling events", longestStill);
+    std::printf("%-46s %8.4f s  (ending %.3f s after the open began)\n", "  longest without handling events",
+                longestStill, still.longestEnded());
     if (starGroup || again >= 0) {
         const double held = settledResidentMB(window);
         std::printf("%-46s %8.0f MB  (in use %.0f MB)\n", "memory held after the open", held, inUseMB());

@@ -386,7 +386,10 @@ void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, std::uni
 
     if (opened.parsed) {
         // The rows open that show every envelope header and every finding
-        // (with Expand All, every row); the tree lays them out once.
+        // (with Expand All, every row); the tree lays them out once, and
+        // sizes its column once they show.
+        const HeaderTreeView::ColumnSizedAtTheEnd sized(*trvHEADER);
+        headerView()->layOutLater();
         if (s_.ExpandAll) {
             Slices slices(false);
             for (int r = 0; r < headerModel_->rowCount(); ++r) openBelow(headerModel_->index(r, 0), slices);
@@ -555,59 +558,65 @@ void frmVELMORA::expandHeaderBelow(const QModelIndex& top) {
 void frmVELMORA::openBelow(const QModelIndex& top, Slices& slices) {
     constexpr uint32_t kBlockRows = 4000;
     const QSignalBlocker quiet(trvHEADER);  // nobody needs to hear of each row
-    QHeaderView* header = trvHEADER->header();
-    const QHeaderView::ResizeMode sizing = header->sectionResizeMode(0);
-    header->setSectionResizeMode(0, QHeaderView::Interactive);
-    struct SizedAtTheEnd {
-        QHeaderView* header;
-        QHeaderView::ResizeMode sizing;
-        ~SizedAtTheEnd() { header->setSectionResizeMode(0, sizing); }
-    } sizedAtTheEnd{header, sizing};
+    const HeaderTreeView::ColumnSizedAtTheEnd sized(*trvHEADER);
     const HeaderTreeModel& model = *headerModel_;
-    if (!model.rows() || !model.hasChildren(top)) return;
-    // The rows below each row under top, and every row with children under
-    // top in the tree's order.
-    std::vector<uint32_t> below(model.rows()->size(), 0);
-    std::vector<QModelIndex> parents;
-    std::vector<QModelIndex> stack{top};
+    const HeaderRows* rows = model.rows();
+    if (!rows || !top.isValid() || top.model() != &model) return;
+    const auto topRow = static_cast<uint32_t>(top.internalId());
+    if (rows->childCount(topRow) == 0) return;
+    // A step of the walks over every row takes well under a microsecond:
+    // the clock is read every so many.
+    uint32_t steps = 0;
+    const auto step = [&] {
+        if ((++steps & 255) == 0) slices.pauseIfDue();
+    };
+    const auto index = [&](uint32_t r) { return model.indexOfRow(r); };
+    // Every row with children under top, in the tree's order.
+    std::vector<uint32_t> parents;
+    std::vector<uint32_t> stack{topRow};
     while (!stack.empty()) {
-        const QModelIndex row = stack.back();
+        const uint32_t r = stack.back();
         stack.pop_back();
-        parents.push_back(row);
-        for (int r = model.rowCount(row) - 1; r >= 0; --r) {
-            const QModelIndex c = model.index(r, 0, row);
-            if (model.hasChildren(c)) stack.push_back(c);
+        parents.push_back(r);
+        for (uint32_t i = rows->childCount(r); i-- > 0;) {
+            const uint32_t c = rows->child(r, i);
+            if (rows->childCount(c) > 0) stack.push_back(c);
         }
-        slices.pauseIfDue();
+        step();
     }
     // Open already, top and all below it stay as they are.
-    if (std::all_of(parents.begin(), parents.end(), [this](const QModelIndex& i) { return trvHEADER->isExpanded(i); }))
+    if (std::all_of(parents.begin(), parents.end(), [&](uint32_t r) { return trvHEADER->isExpanded(index(r)); }))
         return;
-    const auto at = [](const QModelIndex& i) { return static_cast<size_t>(i.internalId()); };
+    // The rows below each of them.
+    std::vector<uint32_t> below(rows->size(), 0);
     for (auto it = parents.rbegin(); it != parents.rend(); ++it) {
-        uint32_t n = static_cast<uint32_t>(model.rowCount(*it));
-        for (int r = 0; r < model.rowCount(*it); ++r) n += below[at(model.index(r, 0, *it))];
-        below[at(*it)] = n;
-        slices.pauseIfDue();
+        uint32_t n = rows->childCount(*it);
+        for (uint32_t i = 0; i < rows->childCount(*it); ++i) n += below[rows->child(*it, i)];
+        below[*it] = n;
+        step();
     }
-    const auto first = [&](const QModelIndex& row) {  // a block's first row
-        return below[at(row)] <= kBlockRows && (row == top || below[at(row.parent())] > kBlockRows);
+    const auto first = [&](uint32_t r) {  // a block's first row
+        return below[r] <= kBlockRows && (r == topRow || below[rows->parent(r)] > kBlockRows);
     };
     // (top first: laid out between slices, the view then shows few rows)
     headerView()->layOutLater();
-    for (const QModelIndex& row : parents) {
-        if (trvHEADER->isExpanded(row)) trvHEADER->collapse(row);
-        slices.pauseIfDue();
+    for (uint32_t r : parents) {
+        const QModelIndex i = index(r);
+        if (trvHEADER->isExpanded(i)) trvHEADER->collapse(i);
+        step();
     }
     headerView()->layOutNow();
-    for (const QModelIndex& row : parents) {
-        if (below[at(row)] > kBlockRows || first(row)) continue;
-        trvHEADER->expand(row);
-        slices.pauseIfDue();
+    for (uint32_t r : parents) {
+        if (below[r] > kBlockRows || first(r)) continue;
+        trvHEADER->expand(index(r));
+        step();
     }
-    for (const QModelIndex& row : parents) {
-        if (below[at(row)] > kBlockRows || first(row)) trvHEADER->expand(row);
-        slices.pauseIfDue();
+    // each first row lays out its block: the clock is read after each
+    for (uint32_t r : parents) {
+        if (below[r] > kBlockRows || first(r)) {
+            trvHEADER->expand(index(r));
+            slices.pauseIfDue();
+        }
     }
 }
 

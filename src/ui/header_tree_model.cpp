@@ -132,6 +132,7 @@ HeaderTreeModel::~HeaderTreeModel() = default;
 std::unique_ptr<HeaderRows> HeaderTreeModel::show(std::unique_ptr<HeaderRows> rows) {
     beginResetModel();
     std::swap(rows, rows_);
+    std::vector<KeptLabel>().swap(kept_);
     bold_ = HeaderRows::kNone;
     endResetModel();
     return rows;
@@ -171,6 +172,16 @@ QString HeaderTreeModel::label(uint32_t r) const {
     return text;
 }
 
+const QString& HeaderTreeModel::shownLabel(uint32_t r) const {
+    if (kept_.empty()) kept_.resize(kKeptLabels);
+    KeptLabel& k = kept_[r % kKeptLabels];
+    if (k.row != r) {
+        k.text = label(r);
+        k.row = r;
+    }
+    return k.text;
+}
+
 QModelIndex HeaderTreeModel::index(int row, int column, const QModelIndex& parent) const {
     if (!rows_ || row < 0 || column != 0) return {};
     const auto i = static_cast<uint32_t>(row);
@@ -207,7 +218,7 @@ QVariant HeaderTreeModel::data(const QModelIndex& index, int role) const {
     if (!node) return {};
     switch (role) {
         case Qt::DisplayRole:
-            return label(r);
+            return shownLabel(r);
         case Qt::DecorationRole:
             return hasNodeIcon(node->NodeType()) ? QVariant(nodeIcon(node->NodeType())) : QVariant();
         case Qt::BackgroundRole:
@@ -231,6 +242,13 @@ QVariant HeaderTreeModel::data(const QModelIndex& index, int role) const {
 }
 
 // --- the view -------------------------------------------------------------------
+
+HeaderTreeView::ColumnSizedAtTheEnd::ColumnSizedAtTheEnd(QTreeView& tree)
+    : header_(tree.header()), sizing_(header_->sectionResizeMode(0)) {
+    header_->setSectionResizeMode(0, QHeaderView::Interactive);
+}
+
+HeaderTreeView::ColumnSizedAtTheEnd::~ColumnSizedAtTheEnd() { header_->setSectionResizeMode(0, sizing_); }
 
 void HeaderTreeView::keyPressEvent(QKeyEvent* event) {
     const QModelIndex before = currentIndex();

@@ -5,6 +5,7 @@
 // from the store when the view draws the row; nothing is made for a row the
 // view never shows.
 #include <QAbstractItemModel>
+#include <QHeaderView>
 #include <QTreeView>
 #include <cstdint>
 #include <functional>
@@ -109,7 +110,19 @@ public:
 
 private:
     static uint32_t rowAt(const QModelIndex& index) { return static_cast<uint32_t>(index.internalId()); }
+    // The text of a row as drawn: the view asks for the same rows again and
+    // again (to draw them, and to size the column over up to a thousand
+    // rows about those shown), and a caption read from the store may cost
+    // the unpacking of the block of captions it lies in. The last texts
+    // made are kept, a slot for each row number modulo their count.
+    const QString& shownLabel(uint32_t r) const;
+    struct KeptLabel {
+        uint32_t row = HeaderRows::kNone;
+        QString text;
+    };
+    static constexpr uint32_t kKeptLabels = 4096;
     std::unique_ptr<HeaderRows> rows_;
+    mutable std::vector<KeptLabel> kept_;
     uint32_t bold_ = HeaderRows::kNone;
 };
 
@@ -126,6 +139,21 @@ public:
     // Leaves the layout of the rows to the next paint: rows open and close
     // meanwhile without the view looking for them among those it shows.
     void layOutLater() { scheduleDelayedItemsLayout(); }
+
+    // While one is held, the column keeps its width as rows open and close,
+    // and is sized to its rows once, when the first taken goes: sized as it
+    // changes, the view measures up to a thousand rows at every row opened.
+    class ColumnSizedAtTheEnd {
+    public:
+        explicit ColumnSizedAtTheEnd(QTreeView& tree);
+        ~ColumnSizedAtTheEnd();
+        ColumnSizedAtTheEnd(const ColumnSizedAtTheEnd&) = delete;
+        ColumnSizedAtTheEnd& operator=(const ColumnSizedAtTheEnd&) = delete;
+
+    private:
+        QHeaderView* header_;
+        QHeaderView::ResizeMode sizing_;
+    };
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -336,7 +336,7 @@ void SegmentDetailPage::listReplaced(bool loaded) {
     // A grid keeps an entry for each of its rows, and the room for millions
     // takes long to make the first time: a long list becomes rows a part at
     // a time, the window answering between parts.
-    constexpr long kRowsAtOnce = 1L << 18;
+    constexpr long kRowsAtOnce = 1L << 16;
     model_->setRecords(loaded ? &window_.records() : nullptr, kRowsAtOnce);
     // Wide enough for the largest segment number.
     const long count = loaded ? window_.records().Count() : 0;
