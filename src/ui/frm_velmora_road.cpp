@@ -546,18 +546,24 @@ void frmVELMORA::expandHeaderBelow(const QModelIndex& top) {
     openBelow(top, slices);
 }
 
-// A view lays out every row below a row it opens at once, however many,
-// and finds a row it does not show by going through every row it shows.
-// So the rows below top open in blocks of at most kBlockRows: first every
-// row below top closes (the view only forgets them); then, while it shows
-// few rows, every row below a block's first row is marked open; then the
-// rows above the blocks and the blocks' first rows open in the tree's
-// order, each first row laying out its own block. The window answers
-// between blocks. The column keeps its width until all are open, and is
-// sized once.
+// A view opens a row by making room for the rows below it among those it
+// shows, moving every row shown after them, and finds a row it does not
+// show by going through every row it shows; only a layout of all its rows
+// from the start takes each row once. So the rows below top open in two
+// parts. First every row below top closes (the view only forgets them) and,
+// while the view shows few rows, rows are marked open: the first rows below
+// top in the tree's order, about kFreshRows of them, all, and further on
+// every row below a block's first row (a block: at most kBlockRows rows).
+// Then top opens and the view lays out all it shows at once, from the
+// start. Last, the rows above the blocks and the blocks' first rows past
+// that part open in the tree's order, each laying out its own block. The
+// window answers between steps. Where the view shows many rows besides
+// top's own, all of top's rows open a block at a time. The column keeps
+// its width until all are open, and is sized once.
 void frmVELMORA::openBelow(const QModelIndex& top, Slices& slices) {
     constexpr uint32_t kBlockRows = 4000;
-    const QSignalBlocker quiet(trvHEADER);  // nobody needs to hear of each row
+    constexpr uint32_t kFreshRows = 200000;  // about a tenth of a second of layout
+    const QSignalBlocker quiet(trvHEADER);   // nobody needs to hear of each row
     const HeaderTreeView::ColumnSizedAtTheEnd sized(*trvHEADER);
     const HeaderTreeModel& model = *headerModel_;
     const HeaderRows* rows = model.rows();
@@ -598,7 +604,25 @@ void frmVELMORA::openBelow(const QModelIndex& top, Slices& slices) {
     const auto first = [&](uint32_t r) {  // a block's first row
         return below[r] <= kBlockRows && (r == topRow || below[rows->parent(r)] > kBlockRows);
     };
-    // (top first: laid out between slices, the view then shows few rows)
+    // The rows the view shows besides top's own (up to a bound), all laid
+    // out again with the part laid out from the start.
+    uint32_t besides = 0;
+    stack.clear();
+    for (uint32_t i = rows->topCount(); i-- > 0;) stack.push_back(rows->top(i));
+    while (!stack.empty() && besides < kFreshRows / 4) {
+        const uint32_t r = stack.back();
+        stack.pop_back();
+        if (r == topRow) continue;
+        ++besides;
+        if (rows->childCount(r) > 0 && trvHEADER->isExpanded(index(r)))
+            for (uint32_t i = rows->childCount(r); i-- > 0;) stack.push_back(rows->child(r, i));
+    }
+    // The parents that open with the view's layout from the start: the
+    // first, while the rows they show stay within kFreshRows.
+    size_t fresh = 0;
+    if (below[topRow] > kBlockRows && besides < kFreshRows / 4)
+        for (uint32_t shown = besides; fresh < parents.size() && shown + rows->childCount(parents[fresh]) <= kFreshRows;)
+            shown += rows->childCount(parents[fresh++]);
     headerView()->layOutLater();
     for (uint32_t r : parents) {
         const QModelIndex i = index(r);
@@ -606,17 +630,24 @@ void frmVELMORA::openBelow(const QModelIndex& top, Slices& slices) {
         step();
     }
     headerView()->layOutNow();
-    for (uint32_t r : parents) {
-        if (below[r] > kBlockRows || first(r)) continue;
-        trvHEADER->expand(index(r));
+    // (top stays closed until the layout from the start)
+    const auto later = [&](size_t k) { return k >= fresh && (below[parents[k]] > kBlockRows || first(parents[k])); };
+    for (size_t k = 0; k < parents.size(); ++k) {
+        if (parents[k] == topRow || later(k)) continue;
+        trvHEADER->expand(index(parents[k]));
         step();
     }
+    if (fresh > 0) {
+        headerView()->layOutLater();
+        trvHEADER->expand(top);
+        headerView()->layOutNow();
+        slices.pauseIfDue();
+    }
     // each first row lays out its block: the clock is read after each
-    for (uint32_t r : parents) {
-        if (below[r] > kBlockRows || first(r)) {
-            trvHEADER->expand(index(r));
-            slices.pauseIfDue();
-        }
+    for (size_t k = 0; k < parents.size(); ++k) {
+        if (!later(k)) continue;
+        trvHEADER->expand(index(parents[k]));
+        slices.pauseIfDue();
     }
 }
 

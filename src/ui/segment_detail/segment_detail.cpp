@@ -349,7 +349,13 @@ void SegmentDetailPage::listReplaced(bool loaded) {
     setFirstVisibleSegment(1);
     Slices slices(false);
     while (!model_->showMore(kRowsAtOnce)) slices.pauseIfDue();
-    if (loaded) showDelimiters();
+    if (loaded) {
+        // The grid works out where each of its rows stands when first asked,
+        // a pass over them all: now, between slices, not in the first paint.
+        slices.pause();
+        (void)grdSEGMENT->verticalHeader()->sectionPosition(model_->rowCount() - 1);
+        showDelimiters();
+    }
 }
 
 void SegmentDetailPage::showDelimiters() {
