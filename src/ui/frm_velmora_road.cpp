@@ -563,6 +563,7 @@ void frmVELMORA::expandHeaderBelow(const QModelIndex& top) {
 void frmVELMORA::openBelow(const QModelIndex& top, Slices& slices) {
     constexpr uint32_t kBlockRows = 4000;
     constexpr uint32_t kFreshRows = 200000;  // about a tenth of a second of layout
+    constexpr double kMovedRowsAtMost = 2e8;  // about half a second of moves
     const QSignalBlocker quiet(trvHEADER);   // nobody needs to hear of each row
     const HeaderTreeView::ColumnSizedAtTheEnd sized(*trvHEADER);
     const HeaderTreeModel& model = *headerModel_;
@@ -593,12 +594,17 @@ void frmVELMORA::openBelow(const QModelIndex& top, Slices& slices) {
     // Open already, top and all below it stay as they are.
     if (std::all_of(parents.begin(), parents.end(), [&](uint32_t r) { return trvHEADER->isExpanded(index(r)); }))
         return;
-    // The rows below each of them.
-    std::vector<uint32_t> below(rows->size(), 0);
+    // The rows below each of them, and of those the rows with children.
+    std::vector<uint32_t> below(rows->size(), 0), parentsBelow(rows->size(), 0);
     for (auto it = parents.rbegin(); it != parents.rend(); ++it) {
-        uint32_t n = rows->childCount(*it);
-        for (uint32_t i = 0; i < rows->childCount(*it); ++i) n += below[rows->child(*it, i)];
+        uint32_t n = rows->childCount(*it), p = 0;
+        for (uint32_t i = 0; i < rows->childCount(*it); ++i) {
+            const uint32_t c = rows->child(*it, i);
+            n += below[c];
+            p += parentsBelow[c] + (rows->childCount(c) > 0 ? 1 : 0);
+        }
         below[*it] = n;
+        parentsBelow[*it] = p;
         step();
     }
     const auto first = [&](uint32_t r) {  // a block's first row
@@ -623,6 +629,20 @@ void frmVELMORA::openBelow(const QModelIndex& top, Slices& slices) {
     if (below[topRow] > kBlockRows && besides < kFreshRows / 4)
         for (uint32_t shown = besides; fresh < parents.size() && shown + rows->childCount(parents[fresh]) <= kFreshRows;)
             shown += rows->childCount(parents[fresh++]);
+    const auto later = [&](size_t k) { return k >= fresh && (below[parents[k]] > kBlockRows || first(parents[k])); };
+    // A block opened moves the rows shown after it once for each of its
+    // rows that opens: with many blocks side by side (a set of very many
+    // small loops) that costs far more than one layout of every row from
+    // the start, which is then done whatever it takes.
+    if (fresh > 0) {
+        double moved = 0;
+        size_t after = 0;
+        for (size_t k = parents.size(); k-- > fresh;) {
+            if (!later(k)) continue;
+            moved += (1.0 + parentsBelow[parents[k]]) * static_cast<double>(after++);
+        }
+        if (moved > kMovedRowsAtMost) fresh = parents.size();
+    }
     headerView()->layOutLater();
     for (uint32_t r : parents) {
         const QModelIndex i = index(r);
@@ -631,7 +651,6 @@ void frmVELMORA::openBelow(const QModelIndex& top, Slices& slices) {
     }
     headerView()->layOutNow();
     // (top stays closed until the layout from the start)
-    const auto later = [&](size_t k) { return k >= fresh && (below[parents[k]] > kBlockRows || first(parents[k])); };
     for (size_t k = 0; k < parents.size(); ++k) {
         if (parents[k] == topRow || later(k)) continue;
         trvHEADER->expand(index(parents[k]));

@@ -81,6 +81,7 @@ struct ManyLevels {
     int sets = 3;
     int big = 2;
     int levels = 20000;
+    int each = 1;  // levels of every other set
     std::atomic<bool> roadDone{false};
 
     RoadResult operator()(ParseContext& ctx, const std::string&, colRecordNodes& n) {
@@ -90,7 +91,7 @@ struct ManyLevels {
         for (int set = 1; set <= sets; ++set) {
             auto& st = n.Add("ST*837*" + std::to_string(set) + "~", "ST  Set " + std::to_string(set), gs.Key(), 3, "ST",
                              4, kNone, "", "H_TS");
-            for (int l = 0; l < (set == big ? levels : 1); ++l) {
+            for (int l = 0; l < (set == big ? levels : each); ++l) {
                 auto& hl = n.Add("HL*" + std::to_string(l) + "**20*1~", "HL  Level " + std::to_string(l), st.Key(), 4,
                                  "HL", 4, kNone, "", "2000A");
                 n.Add("CLM*" + std::to_string(l) + "~", "CLM  Claim " + std::to_string(l), hl.Key(), 13, "CLM", 4,
@@ -107,6 +108,16 @@ struct ManyLevels {
         return r;
     }
 };
+
+// A window with the header tree on that opens the interchange big describes.
+frmVELMORA& openWithTrees(Harness& h, ManyLevels& big) {
+    h.writeSetting("BuildTreeView", QStringLiteral("True"));
+    frmVELMORA& w = h.start(QString(), [&big](ParseContext& ctx, const std::string& path, colRecordNodes& n) {
+        return big(ctx, path, n);
+    });
+    w.openPath(fixture("837p_small.x12"));
+    return w;
+}
 
 int itemCount(const QTreeView* t) { return int(allRows(t).size()); }
 
@@ -445,13 +456,9 @@ private slots:
     // commands again at once.
     void starOnALargeGroupOpensEveryRowBelow() {
         Harness h;
-        h.writeSetting("BuildTreeView", QStringLiteral("True"));
         ManyLevels big;
         big.levels = 60000;
-        frmVELMORA& w = h.start(QString(), [&](ParseContext& ctx, const std::string& path, colRecordNodes& n) {
-            return big(ctx, path, n);
-        });
-        w.openPath(fixture("837p_small.x12"));
+        frmVELMORA& w = openWithTrees(h, big);
         QTreeView* tree = w.headerTree();
         const QModelIndex group = rowLabelled(tree, QStringLiteral("GS  Group"));
         QVERIFY(group.isValid());
@@ -470,6 +477,52 @@ private slots:
         QTest::keyClick(tree, Qt::Key_Down);
         QCOMPARE(tree->currentIndex(), rowLabelled(tree, QStringLiteral("ST  Set 1")));
         QVERIFY(isBold(tree->currentIndex()));
+    }
+
+    // "*" on a group of more rows than the view lays out at once from the
+    // start: the first part so, the rest a block at a time, or all at once
+    // where the blocks stand side by side in great numbers (a set of very
+    // many small loops). Every row below the group opens either way, and
+    // the last rows show where they stand.
+    void starOpensEveryRowOfAVeryLargeGroup_data() {
+        QTest::addColumn<int>("sets");
+        QTest::addColumn<int>("each");    // levels of every set but the second
+        QTest::addColumn<int>("levels");  // levels of the second
+        QTest::newRow("many sets of many levels") << 300 << 400 << 400;
+        QTest::newRow("a set of very many levels") << 3 << 1 << 150000;
+    }
+    void starOpensEveryRowOfAVeryLargeGroup() {
+        QFETCH(int, sets);
+        QFETCH(int, each);
+        QFETCH(int, levels);
+        Harness h;
+        ManyLevels big;
+        big.sets = sets;
+        big.each = each;
+        big.levels = levels;
+        QTreeView* tree = openWithTrees(h, big).headerTree();
+        const QModelIndex group = rowLabelled(tree, QStringLiteral("GS  Group"));
+        QVERIFY(group.isValid());
+        tree->setFocus();
+        tree->setCurrentIndex(group);
+        QTest::keyClick(tree, Qt::Key_Asterisk);
+
+        int open = 0;
+        for (const QModelIndex& row : rowsBelow(tree->model(), group)) {
+            if (childCount(row) == 0) continue;
+            QVERIFY2(tree->isExpanded(row), qPrintable(label(row)));
+            ++open;
+        }
+        QCOMPARE(open, sets + (sets - 1) * each + levels);  // the sets and their levels
+        const QModelIndex lastSet = rowLabelled(tree, QStringLiteral("ST  Set ") + QString::number(sets));
+        const QModelIndex lastClaim = child(child(lastSet, each - 1), 0);
+        QCOMPARE(label(lastClaim), QStringLiteral("CLM  Claim ") + QString::number(each - 1));
+        tree->scrollTo(lastClaim);
+        QVERIFY(tree->visualRect(lastClaim).isValid());
+        const QModelIndex bigClaim = child(child(rowLabelled(tree, QStringLiteral("ST  Set 2")), levels - 1), 0);
+        tree->scrollTo(bigClaim);
+        QVERIFY(tree->visualRect(bigClaim).isValid());
+        QCOMPARE(label(tree->indexBelow(bigClaim)), QStringLiteral("SE  Trailer"));
     }
 
     // Up and Down in the header tree select a node as a click does: it
