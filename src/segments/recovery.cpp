@@ -602,9 +602,10 @@ constexpr std::string_view kChosenByCode[] = {"HL", "NM1", "N1"};
 // body the segment may be, read behind its place. A level whose child level
 // has begun, and the levels around it, open nothing.
 bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_view code, size_t& at,
-                         std::string& start) {
+                         std::string& start, size_t depth = SIZE_MAX) {
+    const size_t n = std::min(depth, ctx.openLoops.size());
     // (a loop start opens a loop of its own, in place or out of place)
-    if (!ctx.insideTransactionSet || ctx.openLoops.size() < 2 || fncIsLoopStartSegment(ctx.tranSet, id)) return false;
+    if (!ctx.insideTransactionSet || n < 2 || fncIsLoopStartSegment(ctx.tranSet, id)) return false;
     std::string nextCode;
     const std::string next = ctx.reader.peekSegmentId(&nextCode);
     if (next.empty()) return false;
@@ -616,13 +617,37 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
         return l.loop && l.loop->SegmentID() != "ISA" && l.loop->SegmentID() != "GS";
     };
     auto isLevel = [](const ParseContext::OpenLoop& l) { return l.loop && l.loop->SegmentID() == "HL"; };
-    for (const ParseContext::OpenLoop& l : ctx.openLoops)
-        if (ofTheSet(l) && takesByCode(ctx, l, next, nextCode) && l.takesForward(next)) return false;
-    for (size_t i = ctx.openLoops.size(); i-- > 0;) {
+    // whether the start, taken by an open loop, opens a loop of the key: of
+    // the loops the start opens, the first at or after the open loop's own
+    auto opensKeyOf = [&](const ParseContext::OpenLoop& l, std::string_view s, std::string_view key) {
+        const int own = placeOf(l.places, l.loop->SegmentID());
+        std::string_view first;
+        int at = INT_MAX;
+        for (const auto& [k, places] : fncLoopsOpenedBy(ctx.tranSet, s))
+            if (const int p = placeOf(places, s); p >= own && p < at) {
+                at = p;
+                first = k;
+            }
+        return first == key;
+    };
+    // an open loop takes the segment after it going forward (but the loop
+    // that takes the start, where the segment after it is the next loop of
+    // the same start: a body of one segment)
+    auto nextTakenOutside = [&](size_t taker, std::string_view start) {
+        for (size_t k = 0; k < ctx.openLoops.size(); ++k) {
+            const ParseContext::OpenLoop& l = ctx.openLoops[k];
+            if (ofTheSet(l) && !(k == taker && next == start) && takesByCode(ctx, l, next, nextCode) &&
+                l.takesForward(next))
+                return true;
+        }
+        return false;
+    };
+    if (!fncIsLoopStartSegment(ctx.tranSet, next) && nextTakenOutside(SIZE_MAX, {})) return false;
+    for (size_t i = n; i-- > 0;) {
         const ParseContext::OpenLoop& l = ctx.openLoops[i];
         // a level takes nothing of its own once a level below it has begun
         // (the levels around it neither)
-        if (i + 1 < ctx.openLoops.size() && isLevel(l) && isLevel(ctx.openLoops[i + 1])) break;
+        if (i + 1 < n && isLevel(l) && isLevel(ctx.openLoops[i + 1])) break;
         // (the loops the tables place at or after the open loop's own)
         const int from = ofTheSet(l) ? placeOf(l.places, id) : -1;
         if (from < 0) continue;
@@ -637,15 +662,23 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
                 fncCodePlacedElsewhere(ctx.setKey, rows[r].loopKey, id, code) || !l.wouldTake(l.take, s) ||
                 !l.takesForward(s))
                 continue;
+            // (the loop that start opens here is of the row's key)
+            if (!opensKeyOf(l, s, rows[r].loopKey)) continue;
             // (a name right after a name of the same loop opens none: the
             // body may be that name's own, read behind its place)
-            const ParseContext::OpenLoop& inner = ctx.openLoops.back();
-            if (byCode && i + 1 < ctx.openLoops.size() && inner.loop && inner.loop->SegmentID() == s) continue;
+            const ParseContext::OpenLoop& inner = ctx.openLoops[n - 1];
+            if (byCode && i + 1 < n && inner.loop && inner.loop->SegmentID() == s) continue;
+            // (but a level's: the next level may be the segment's own, moved
+            // ahead of its HL)
+            const bool repeatsStart = s != "HL";
+            if (nextTakenOutside(repeatsStart ? i : SIZE_MAX, s)) continue;
             // the body goes on after it: that loop takes the next segment
-            // going on, or the next one opens a loop the tables place after it
+            // going on, or the next one opens a loop the tables place after
+            // it, or another loop of its start
             const LoopPlaces* kind = findLoopPlaces(ctx.tranSet, rows[r].loopKey);
-            if (placeOf(kind, next) < placeOf(kind, id) ||
-                (findPosNbr(ctx.tranSet, rows[r].loopKey, next) < 0 && !fncIsLoopStartSegment(ctx.tranSet, next)))
+            if ((next != s || !repeatsStart) && (placeOf(kind, next) < placeOf(kind, id) ||
+                              (findPosNbr(ctx.tranSet, rows[r].loopKey, next) < 0 &&
+                               !fncIsLoopStartSegment(ctx.tranSet, next))))
                 continue;
             at = i;
             start = s;
@@ -653,6 +686,36 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
         }
     }
     return false;
+}
+
+bool Segment::siblingWithoutItsStart(ParseContext& ctx, const std::string& rec, const std::string& id,
+                                     int reachedBefore) const {
+    // the loop this one stands in takes this loop's start going forward, and
+    // opens a loop of that start without it for id
+    if (ctx.openLoops.size() < 3 || ctx.openLoops.back().loop != this) return false;
+    const std::string_view own = SegmentID();
+    if (!placeHoldsOtherKinds()) return false;
+    // (not where it stands right after a name of its start without a body:
+    // it may stand between that name and its body, which it reads on)
+    const Segment* parent = ctx.openLoops[ctx.openLoops.size() - 2].loop;
+    const std::span<const OrderItem> items = parent ? parent->orderItems() : std::span<const OrderItem>();
+    // (this loop is among them once it has read: the one before it is last until then)
+    size_t k = items.size();
+    if (k > 0 && items[k - 1].child == this) --k;
+    const Segment* before = k > 0 ? items[k - 1].child : nullptr;
+    if (before && before->SegmentID() == own && !before->tookAnyChild()) return false;
+    // (no loop around it takes id: there the loop would be kept out of place)
+    if (ctx.enclosingLoopTakes(id) != ParseContext::Enclosing::None) return false;
+    // (asked as the loop stood before it took id)
+    ParseContext::OpenLoop& l = ctx.openLoops.back();
+    const int reached = std::exchange(l.reached, reachedBefore);
+    size_t at = 0;
+    std::string start;
+    const bool opens =
+        loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start, ctx.openLoops.size() - 1) &&
+        at + 2 == ctx.openLoops.size() && start == own;
+    l.reached = reached;
+    return opens;
 }
 
 bool Segment::passOverInterchange(ParseContext& ctx, std::string& rec) {

@@ -79,7 +79,7 @@ bool Segment::readLoop(ParseContext& ctx, std::string& rec, Take& take, Segment*
         // opens reads on, and given back when it is not taken
         bool behind = false;
         const int reached = open.took(id, behind);
-        if (behind && bodyGoesOnOutside(ctx, id)) {
+        if (behind && (bodyGoesOnOutside(ctx, id) || siblingWithoutItsStart(ctx, rec, id, reached))) {
             open.giveBack(reached);
             return false;
         }

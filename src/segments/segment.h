@@ -282,6 +282,9 @@ public:
     // position tables say so for every loop of its key, a class that tells
     // its loops apart by code answers for its own).
     virtual bool listsChild(std::string_view) const { return true; }
+    // Whether loops of other kinds than its own stand at its place, told
+    // apart by their codes (the several names of a level or claim).
+    virtual bool placeHoldsOtherKinds() const { return false; }
     // Whether it took any child after its own segment.
     bool tookAnyChild() const {
         return std::any_of(order_.begin(), order_.end(), [](const OrderItem& i) { return i.child != nullptr; });
@@ -441,6 +444,13 @@ protected:
     // that took nothing, would take id behind its place: it stood between
     // that loop and its body, which goes on there rather than behind here.
     bool bodyGoesOnOutside(ParseContext& ctx, const std::string& id) const;
+    // Whether a segment this loop (a level or name) would take behind its
+    // place begins another loop of this loop's start whose start is missing:
+    // the loop around takes that start going forward, no open loop takes
+    // the segment as its own, and the body goes on after it (a name's body
+    // after the name before, whose own body it is not).
+    bool siblingWithoutItsStart(ParseContext& ctx, const std::string& rec, const std::string& id,
+                                int reachedBefore) const;
     // See readLoop: the loop around it that the child out of place stands in
     // stands at its start again, and the loops from that child in end.
     bool endsAsChildOutOfPlace(ParseContext& ctx, const std::string& rec, const std::string& id, bool behind);

@@ -62,8 +62,10 @@ const Fault kFaults[] = {
      nullptr, {"@ | <Error> NTE: Segment Out Of Order"}},
     {"837P service line amount before its LX", "service_lines_837p.x12", "AMT*AAE", "NM1*PR*2*SUNSHINE", nullptr,
      {"@ | <Error> AMT: Segment Out Of Order"}},
+    // no loop open there takes the date, which begins a claim's body: the
+    // claim opens at it without its CLM, and the CLM after it opens the next
     {"837P claim date before its CLM", "claim_837p.x12", "DTP*454", "NM1*PR*2*KEYSTONE", nullptr,
-     {"@ | <Error> DTP: Segment Out Of Order"}},
+     {"@ | <Error> CLM: Required Segment Missing"}},
     {"835 claim name behind the service line", "remit835.x12", "NM1*82*1*SMITH", "DTM*472*20070301", nullptr,
      {"@ | <Error> NM1: Segment Out Of Order"}},
     // the receiver's PRV lands in the subscriber's name, which holds one already:

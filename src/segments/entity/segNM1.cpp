@@ -352,6 +352,19 @@ bool segNM1::belongsElsewhere() const {
     return false;
 }
 
+bool segNM1::placeHoldsOtherKinds() const {
+    // (the names of one loop told apart by a letter: "2010AA", "2010AB")
+    const Branch* own = placed_ ? placed_ : standsFor_;
+    const std::string set = loopSet();
+    if (!own || !own->letter || set.empty()) return false;
+    const ElementText* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
+    bool others = false;
+    forBranchesHere(set, lkeyHierarchLevelCode(), records, delimiters(), [&](const Branch& b) {
+        others = others || (b.letter && b.letter != own->letter && b.loopKey == own->loopKey);
+    });
+    return others;
+}
+
 bool segNM1::listsChild(std::string_view id) const {
     const Branch* b = placed_ ? placed_ : standsFor_;
     return !b || idListed(childrenOf(*b, lkeyTransmissionTypeCode()), id);

@@ -110,6 +110,7 @@ public:
     // place of the set does.
     bool belongsElsewhere() const override;
     bool listsChild(std::string_view id) const override;
+    bool placeHoldsOtherKinds() const override;
 
     // The children a name loop can hold, in the order of the record-text listing.
     struct ChildKind {
