@@ -354,6 +354,7 @@ void SegmentDetailPage::listReplaced(bool loaded) {
         // a pass over them all: now, between slices, not in the first paint.
         slices.pause();
         (void)grdSEGMENT->verticalHeader()->sectionPosition(model_->rowCount() - 1);
+        slices.pause();
         showDelimiters();
     }
 }
