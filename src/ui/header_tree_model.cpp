@@ -23,6 +23,10 @@ HeaderRows::HeaderRows(const colRecordNodes& store, bool loopIds)
 
 uint32_t HeaderRows::rowOfNode(uint32_t id) const {
     if (!rowByNode_.empty()) return id < rowByNode_.size() ? rowByNode_[id] : kNone;
+    if (byNode_.empty()) {
+        auto found = std::lower_bound(rows_.begin(), rows_.end(), id, [](const Row& r, uint32_t v) { return r.node < v; });
+        return found != rows_.end() && found->node == id ? static_cast<uint32_t>(found - rows_.begin()) : kNone;
+    }
     auto found = std::lower_bound(byNode_.begin(), byNode_.end(), std::make_pair(id, uint32_t{0}));
     return found != byNode_.end() && found->first == id ? found->second : kNone;
 }
@@ -38,6 +42,7 @@ void HeaderRows::add(const clsRecordNode& node) {
     if (rowByNode_[id] != kNone) return;  // a node is one row
     Row row;
     row.node = id;
+    uint8_t flags = 0;
     // The nearest ancestor that is a row; the walk is bounded by the store's size.
     uint32_t rel = kNone;
     NodeKey k = node.ParentKey;
@@ -51,22 +56,23 @@ void HeaderRows::add(const clsRecordNode& node) {
     if (rel != kNone && node.Relationship() == 0) {
         // first at the level of the row it is placed by
         row.parent = rows_[rel].parent;
-        row.first_ = true;
+        flags |= kPlacedFirst;
     } else {
         row.parent = rel;
     }
     const int type = node.NodeType();
-    row.shown = type == nodetype::Interchange || type == nodetype::Group || type == nodetype::TransactionSet ||
-                node.ErrorSeverity() != kSeverityNone;
+    if (type == nodetype::Interchange || type == nodetype::Group || type == nodetype::TransactionSet ||
+        node.ErrorSeverity() != kSeverityNone)
+        flags |= kShown;
     rowByNode_[id] = static_cast<uint32_t>(rows_.size());
     rows_.push_back(row);
+    flags_.push_back(flags);
 }
 
 void HeaderRows::markHeaderOf(const clsRecordNode& errorNode) {
     const uint32_t r = rowOf(store_.parentHeader(errorNode.Key()));
     if (r == kNone) return;
-    rows_[r].marked = true;
-    rows_[r].shown = true;
+    flags_[r] |= kMarked | kShown;
 }
 
 // Children stand in the order they were added, but for those placed first
@@ -75,7 +81,7 @@ void HeaderRows::finish() {
     const auto n = static_cast<uint32_t>(rows_.size());
     std::vector<uint32_t> firsts(static_cast<size_t>(n) + 1, 0), lasts(static_cast<size_t>(n) + 1, 0);
     const auto slot = [n](uint32_t parent) { return parent == kNone ? n : parent; };
-    for (const Row& r : rows_) ++(r.first_ ? firsts : lasts)[slot(r.parent)];
+    for (uint32_t i = 0; i < n; ++i) ++((flags_[i] & kPlacedFirst) ? firsts : lasts)[slot(rows_[i].parent)];
     std::vector<uint32_t> start(static_cast<size_t>(n) + 1);
     uint32_t at = 0;
     for (uint32_t p = 0; p <= n; ++p) {
@@ -87,32 +93,34 @@ void HeaderRows::finish() {
     for (uint32_t i = 0; i < n; ++i) {
         const uint32_t p = slot(rows_[i].parent);
         // those placed first stand in reverse order, before the rest
-        const uint32_t place = rows_[i].first_ ? --firsts[p] : firsts[p] + lastsSeen[p]++;
+        const uint32_t place = (flags_[i] & kPlacedFirst) ? --firsts[p] : firsts[p] + lastsSeen[p]++;
         kids_[start[p] + place] = i;
     }
     const auto end = [&](uint32_t p) { return p < n ? start[p + 1] : at; };
     for (uint32_t p = 0; p <= n; ++p) {
-        if (p < n) {
-            rows_[p].first = start[p];
-            rows_[p].count = end(p) - start[p];
-        }
+        if (p < n) rows_[p].first = start[p];
         for (uint32_t i = start[p]; i < end(p); ++i) rows_[kids_[i]].place = i - start[p];
     }
     top_.assign(kids_.begin() + start[n], kids_.end());
     kids_.resize(start[n]);
-    // From here a row is found by its node through a table as long as the rows.
-    byNode_.reserve(n);
-    for (uint32_t i = 0; i < n; ++i) byNode_.emplace_back(rows_[i].node, i);
-    std::sort(byNode_.begin(), byNode_.end());
+    // From here a row is found by its node among the rows themselves where
+    // they stand in the order of their nodes, else through a table.
+    if (!std::is_sorted(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.node < b.node; })) {
+        byNode_.reserve(n);
+        for (uint32_t i = 0; i < n; ++i) byNode_.emplace_back(rows_[i].node, i);
+        std::sort(byNode_.begin(), byNode_.end());
+    }
     std::vector<uint32_t>().swap(rowByNode_);
     rows_.shrink_to_fit();
+    flags_.shrink_to_fit();
 }
 
 std::vector<uint32_t> HeaderRows::opened() const {
     std::vector<bool> open(rows_.size(), false);
     std::vector<uint32_t> list;
-    for (const Row& r : rows_) {
-        if (!r.shown) continue;
+    for (uint32_t i = 0; i < rows_.size(); ++i) {
+        const Row& r = rows_[i];
+        if (!(flags_[i] & kShown)) continue;
         // up to the first ancestor open already: each row is gone through once
         const size_t from = list.size();
         for (uint32_t p = r.parent; p != kNone && !open[p]; p = rows_[p].parent) {

@@ -48,36 +48,45 @@ public:
     uint32_t parent(uint32_t r) const { return rows_[r].parent; }
     // Its place among its parent's children.
     uint32_t place(uint32_t r) const { return rows_[r].place; }
-    uint32_t childCount(uint32_t r) const { return rows_[r].count; }
+    // (a row's children follow those of the row before it in kids_)
+    uint32_t childCount(uint32_t r) const {
+        return (r + 1 < rows_.size() ? rows_[r + 1].first : static_cast<uint32_t>(kids_.size())) - rows_[r].first;
+    }
     uint32_t child(uint32_t r, uint32_t i) const { return kids_[rows_[r].first + i]; }
     uint32_t topCount() const { return static_cast<uint32_t>(top_.size()); }
     uint32_t top(uint32_t i) const { return top_[i]; }
-    bool marked(uint32_t r) const { return rows_[r].marked; }
+    bool marked(uint32_t r) const { return flags_[r] & kMarked; }
     // The rows that open when the file is shown, so that every envelope
     // header, every node with findings and every marked header shows;
     // parents before their children.
     std::vector<uint32_t> opened() const;
 
 private:
+    // 16 bytes a row, and 4 more for its place in kids_, so that a file of
+    // half a million header rows takes a few megabytes.
     struct Row {
         uint32_t node = 0;
         uint32_t parent = kNone;
         uint32_t place = 0;
-        uint32_t first = 0;   // the first of its children in kids_
-        uint32_t count = 0;   // (while adding: those placed first)
-        bool first_ = false;  // placed first at its level
-        bool marked = false;
-        bool shown = false;   // its ancestors open when the file is shown
+        uint32_t first = 0;  // the first of its children in kids_
+    };
+    enum : uint8_t {
+        kPlacedFirst = 1,  // placed first at its level
+        kMarked = 2,
+        kShown = 4,  // its ancestors open when the file is shown
     };
     uint32_t rowOfNode(uint32_t id) const;
 
     const colRecordNodes& store_;
     bool loopIds_;
     std::vector<Row> rows_;
+    std::vector<uint8_t> flags_;
     std::vector<uint32_t> kids_;
     std::vector<uint32_t> top_;
-    std::vector<uint32_t> rowByNode_;                  // while adding: node id to row
-    std::vector<std::pair<uint32_t, uint32_t>> byNode_;  // then: (node id, row), by id
+    std::vector<uint32_t> rowByNode_;  // while adding: node id to row
+    // then: (node id, row), by id, where the rows do not stand in the
+    // order of their nodes (they usually do, and are looked up themselves)
+    std::vector<std::pair<uint32_t, uint32_t>> byNode_;
 };
 
 class HeaderTreeModel : public QAbstractItemModel {
