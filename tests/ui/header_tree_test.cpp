@@ -10,6 +10,7 @@
 #include "harness.h"
 #include "header_rows.h"
 #include "tests_registry.h"
+#include "ui/header_tree_model.h"
 #include "ui/look.h"
 
 using namespace velmora;
@@ -259,6 +260,56 @@ private slots:
         w.action("mnuCLOSE")->trigger();
         QVERIFY(!w.headerItem(clm1).isValid());
         QCOMPARE(topCount(w.headerTree()), 0);
+    }
+
+    // The rows find each node's row whether they were added in the order of
+    // the nodes or not, and keep each row's children, those of the last
+    // row and of rows without any included.
+    void rowsFindTheirNodesInEitherOrder_data() {
+        QTest::addColumn<QList<int>>("order");  // of ISA, GS, ST, SE, GE as added
+        QTest::newRow("in the nodes' order") << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("a trailer before its group") << QList<int>{0, 4, 1, 2, 3};
+        QTest::newRow("the set last") << QList<int>{0, 1, 3, 4, 2};
+    }
+    void rowsFindTheirNodesInEitherOrder() {
+        QFETCH(QList<int>, order);
+        colRecordNodes n;
+        auto& isa = n.Add("ISA*~", "ISA  Top", "", 1, "ISA", 0, kNone, "", "L_ISA");
+        auto& gs = n.Add("GS*~", "GS  Group", isa.Key(), 2, "GS", 4, kNone, "", "L_GS");
+        auto& st = n.Add("ST*1~", "ST  One", gs.Key(), 3, "ST", 4, kNone, "", "H_TS");
+        auto& se = n.Add("SE*~", "SE  Trailer", gs.Key(), 3, "SE", 4, kNone, "", "S_TS");
+        auto& ge = n.Add("GE*~", "GE  Trailer", isa.Key(), 2, "GE", 4, kNone, "", "L_GS");
+        const clsRecordNode* nodes[] = {&isa, &gs, &st, &se, &ge};
+        ui::HeaderRows rows(n, false);
+        for (int i : order) rows.add(*nodes[i]);
+        rows.finish();
+        QCOMPARE(rows.size(), 5u);
+        QCOMPARE(rows.topCount(), 1u);
+        const auto rowOf = [&](const clsRecordNode& node) { return rows.rowOf(node.Key()); };
+        for (const clsRecordNode* node : nodes) {
+            const uint32_t r = rowOf(*node);
+            QVERIFY(r < rows.size());
+            QCOMPARE(rows.node(r), uint32_t(node->id()));
+        }
+        QCOMPARE(rows.rowOf(NodeKey(999)), ui::HeaderRows::kNone);
+        QCOMPARE(rows.top(0), rowOf(isa));
+        const auto children = [&](const clsRecordNode& node) {
+            std::vector<uint32_t> c;
+            for (uint32_t i = 0; i < rows.childCount(rowOf(node)); ++i) c.push_back(rows.child(rowOf(node), i));
+            return c;
+        };
+        for (uint32_t r = 0; r < rows.size(); ++r)
+            if (rows.parent(r) != ui::HeaderRows::kNone) QCOMPARE(rows.child(rows.parent(r), rows.place(r)), r);
+        // children stand in the order they were added
+        const bool geFirst = order.indexOf(4) < order.indexOf(1);
+        const std::vector<uint32_t> belowIsa =
+            geFirst ? std::vector<uint32_t>{rowOf(ge), rowOf(gs)} : std::vector<uint32_t>{rowOf(gs), rowOf(ge)};
+        QCOMPARE(children(isa), belowIsa);
+        const bool stFirst = order.indexOf(2) < order.indexOf(3);
+        const std::vector<uint32_t> belowGs =
+            stFirst ? std::vector<uint32_t>{rowOf(st), rowOf(se)} : std::vector<uint32_t>{rowOf(se), rowOf(st)};
+        QCOMPARE(children(gs), belowGs);
+        for (const clsRecordNode* leaf : {&st, &se, &ge}) QCOMPARE(rows.childCount(rowOf(*leaf)), 0u);
     }
 };
 
