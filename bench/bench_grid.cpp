@@ -240,6 +240,10 @@ int main(int argc, char** argv) {
     // How long the window goes at most without handling its events during the open.
     Stretches still;
     still.start();
+    // The switch to the new views: from the first view shown anew to the last.
+    Clock::time_point switchStart{}, switchEnd{};
+    QObject::connect(&window, &frmVELMORA::openStarting, [&] { switchStart = Clock::now(); });
+    QObject::connect(&window, &frmVELMORA::fileDisplayed, [&] { switchEnd = Clock::now(); });
     auto t = Clock::now();
     window.openPath(QString::fromLocal8Bit(argv[1]));
     const double open = since(t);
@@ -250,6 +254,8 @@ int main(int argc, char** argv) {
     const double longestStill = still.stop();
     std::printf("%-46s %8.4f s\n", trees ? "open (the whole road and both trees)" : "open (reading the file into the list)",
                 open);
+    std::printf("%-46s %8.4f s\n", "  of which the switch to the new views",
+                std::chrono::duration<double>(switchEnd - switchStart).count());
     std::printf("%-46s %8.4f s\n", "first paint after the open", openPaint);
     std::printf("%-46s %8.4f s  (ending %.3f s after the open began)\n", "  longest without handling events",
                 longestStill, still.longestEnded());
