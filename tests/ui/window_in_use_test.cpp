@@ -2,6 +2,7 @@
 // a replaced file gives back, the one state the views show while a large
 // file's trees are made, the keyboard in the header tree, the file panel's
 // mark, and captions that show whole.
+#include <algorithm>
 #include <QApplication>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -327,6 +328,13 @@ private slots:
             if (big.roadDone && w.progressBar()->isVisible())
                 seen.push_back({w.progressBar()->value(), w.statusBox()->text(), topLabels(w.headerTree())});
         });
+        // the bar as it is set while the old file shows: what a timer samples
+        // depends on the machine's load, the values set do not
+        int highestOld = 0;
+        QObject::connect(w.progressBar(), &QProgressBar::valueChanged, [&](int v) {
+            if (big.roadDone && w.statusBox()->text() == before && topLabels(w.headerTree()) == beforeTop)
+                highestOld = std::max(highestOld, v);
+        });
         look.start(1);
         w.openPath(bigPath);
         look.stop();
@@ -351,7 +359,7 @@ private slots:
             highest = s.bar;
         }
         QVERIFY2(old >= 2, qPrintable(QString::number(old)));
-        QVERIFY(seen[old - 1].bar > 900);
+        QVERIFY2(highestOld > 900, qPrintable(QString::number(highestOld)));
         QVERIFY(seen[old - 1].bar > seen.front().bar);
         // Then every view shows the new file.
         QVERIFY(w.statusBox()->text().contains(QLatin1String("big.837")));
