@@ -586,8 +586,9 @@ constexpr std::string_view kStartMissing = "Required Segment Missing";
 
 // The starts of loops chosen by a code of the start (a level by HL03, a name
 // by its entity code), which open loops of several keys in a set. Without
-// its start such a loop takes what a loop of its place takes (the level code
-// its parent implies, the name of its place whose body holds the segment).
+// its start such a loop takes what a loop of its place takes (a level the
+// code of its place, a name the name of its place whose body holds the
+// segment).
 constexpr std::string_view kChosenByCode[] = {"HL", "NM1", "N1"};
 
 // Whether a segment that no open loop takes (id, its first element code)
@@ -617,13 +618,15 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
         return l.loop && l.loop->SegmentID() != "ISA" && l.loop->SegmentID() != "GS";
     };
     auto isLevel = [](const ParseContext::OpenLoop& l) { return l.loop && l.loop->SegmentID() == "HL"; };
-    // whether the start, taken by an open loop, opens a loop of the key: of
-    // the loops the start opens, the first at or after the open loop's own
-    auto opensKeyOf = [&](const ParseContext::OpenLoop& l, std::string_view s, std::string_view key) {
+    // whether a start, taken by an open loop, opens a loop of the key: of the
+    // loops the start opens (`opened`), the first at or after the open loop's own
+    using Opened = std::vector<std::pair<std::string_view, const LoopPlaces*>>;
+    auto opensKeyOf = [](const ParseContext::OpenLoop& l, const Opened& opened, std::string_view s,
+                         std::string_view key) {
         const int own = placeOf(l.places, l.loop->SegmentID());
         std::string_view first;
         int at = INT_MAX;
-        for (const auto& [k, places] : fncLoopsOpenedBy(ctx.tranSet, s))
+        for (const auto& [k, places] : opened)
             if (const int p = placeOf(places, s); p >= own && p < at) {
                 at = p;
                 first = k;
@@ -643,6 +646,7 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
         return false;
     };
     if (!fncIsLoopStartSegment(ctx.tranSet, next) && nextTakenOutside(SIZE_MAX, {})) return false;
+    const ParseContext::OpenLoop& inner = ctx.openLoops[n - 1];
     for (size_t i = n; i-- > 0;) {
         const ParseContext::OpenLoop& l = ctx.openLoops[i];
         // a level takes nothing of its own once a level below it has begun
@@ -656,17 +660,16 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
             const auto first = std::find_if(rows.begin(), rows.end(),
                                             [&](const PositionEntry& e) { return e.loopKey == rows[r].loopKey; });
             const std::string s(first->segmentID);
+            if (first == rows.begin() + static_cast<std::ptrdiff_t>(r) || s == id) continue;
             const bool byCode = std::find(std::begin(kChosenByCode), std::end(kChosenByCode), s) != std::end(kChosenByCode);
-            if (first == rows.begin() + static_cast<std::ptrdiff_t>(r) || s == id ||
-                (fncLoopsOpenedBy(ctx.tranSet, s).size() != 1 && !byCode) ||
-                fncCodePlacedElsewhere(ctx.setKey, rows[r].loopKey, id, code) || !l.wouldTake(l.take, s) ||
-                !l.takesForward(s))
+            const Opened opened = fncLoopsOpenedBy(ctx.tranSet, s);
+            if ((opened.size() != 1 && !byCode) || fncCodePlacedElsewhere(ctx.setKey, rows[r].loopKey, id, code) ||
+                !l.wouldTake(l.take, s) || !l.takesForward(s))
                 continue;
             // (the loop that start opens here is of the row's key)
-            if (!opensKeyOf(l, s, rows[r].loopKey)) continue;
+            if (!opensKeyOf(l, opened, s, rows[r].loopKey)) continue;
             // (a name right after a name of the same loop opens none: the
             // body may be that name's own, read behind its place)
-            const ParseContext::OpenLoop& inner = ctx.openLoops[n - 1];
             if (byCode && i + 1 < n && inner.loop && inner.loop->SegmentID() == s) continue;
             // (but a level's: the next level may be the segment's own, moved
             // ahead of its HL)

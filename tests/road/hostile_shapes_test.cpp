@@ -24,25 +24,20 @@ struct Made {
 };
 
 Made made(bench::Hostile shape, long count, unsigned threads) {
-    const test::TempFile file(bench::hostileInterchange(shape, count), "velmora_hostile");
-    SilentNotifier quiet;
-    ParseContext ctx(quiet);
-    ctx.settings.ValidateSyntax = 1;
-    ctx.settings.ValidateTranSet = 1;
-    colRecordNodes nodes;
-    RoadOptions options;
-    options.threads = threads;
-    const RoadResult r = runRoad(ctx, file.path.string(), nodes, options);
-    Made m;
-    m.nodes = nodes.Count();
-    m.segments = r.segmentsParsed;
-    for (long i = 1; i <= nodes.Count(); ++i) {
-        const clsRecordNode& n = nodes.Item(i);
-        if (n.NodeType() == nodetype::Error)
-            m.errors.push_back(nodes.Item(n.ParentKey).RecordType().str() + " " + nodes.caption(n));
-    }
-    m.dump = dumpNodes(nodes);
-    return m;
+    return test::readOnRoad(bench::hostileInterchange(shape, count), threads, "velmora_hostile",
+                            [](const colRecordNodes& nodes, const RoadResult& r) {
+                                Made m;
+                                m.nodes = nodes.Count();
+                                m.segments = r.segmentsParsed;
+                                for (long i = 1; i <= nodes.Count(); ++i) {
+                                    const clsRecordNode& n = nodes.Item(i);
+                                    if (n.NodeType() == nodetype::Error)
+                                        m.errors.push_back(nodes.Item(n.ParentKey).RecordType().str() + " " +
+                                                           nodes.caption(n));
+                                }
+                                m.dump = dumpNodes(nodes);
+                                return m;
+                            });
 }
 
 bool holds(const std::vector<std::string>& rows, const std::string& text) {

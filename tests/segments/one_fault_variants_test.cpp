@@ -73,18 +73,9 @@ std::string trimmed(std::string_view s) {
     return t;
 }
 
-Outcome runOn(const std::string& text, unsigned threads = 1) {
-    TempFile file(text, "velmora_variant");
-    SilentNotifier quiet;
-    ParseContext ctx(quiet);
-    ctx.settings.ValidateSyntax = 1;
-    ctx.settings.ValidateTranSet = 1;
-    colRecordNodes nodes;
-    RoadOptions one;
-    one.threads = threads;
-    runRoad(ctx, file.path.string(), nodes, one);
+// What the node store of a file shows.
+Outcome outcomeOf(const colRecordNodes& nodes) {
     Outcome out;
-    std::map<long, size_t> shownAt;  // node index -> segment
     for (long i = 1; i <= nodes.Count(); ++i) {
         const clsRecordNode& n = nodes.Item(i);
         if (n.NodeType() == nodetype::Error) {
@@ -101,6 +92,12 @@ Outcome runOn(const std::string& text, unsigned threads = 1) {
         out.segments.push_back({t, std::string(n.LoopID().view()), parent, {}});
     }
     return out;
+}
+
+Outcome runOn(const std::string& text, unsigned threads = 1) {
+    return readOnRoad(text, threads, "velmora_variant", [](const colRecordNodes& nodes, const RoadResult&) {
+        return outcomeOf(nodes);
+    });
 }
 
 // The rows of a that b lacks, as a multiset difference.

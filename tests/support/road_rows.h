@@ -54,6 +54,23 @@ struct TempFile {
     TempFile& operator=(const TempFile&) = delete;
 };
 
+// Reads text as a file on the road with every check on, on a number of
+// threads (1: on the parse's own), and answers what read makes of the node
+// store and the road's result.
+template <class Read>
+auto readOnRoad(const std::string& text, unsigned threads, const std::string& stem, Read&& read) {
+    const TempFile file(text, stem);
+    SilentNotifier quiet;
+    ParseContext ctx(quiet);
+    ctx.settings.ValidateSyntax = 1;
+    ctx.settings.ValidateTranSet = 1;
+    colRecordNodes nodes;
+    RoadOptions options;
+    options.threads = threads;
+    const RoadResult r = runRoad(ctx, file.path.string(), nodes, options);
+    return read(static_cast<const colRecordNodes&>(nodes), r);
+}
+
 // The folder of the public sample interchanges beside the project.
 inline std::filesystem::path samplesRoot() {
     return std::filesystem::path(VELMORA_FIXTURES) / ".." / ".." / ".." / "shared" / "samples";
