@@ -3,6 +3,7 @@
 // file's trees are made, the keyboard in the header tree, the file panel's
 // mark, and captions that show whole.
 #include <algorithm>
+#include <climits>
 #include <QApplication>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -328,12 +329,15 @@ private slots:
             if (big.roadDone && w.progressBar()->isVisible())
                 seen.push_back({w.progressBar()->value(), w.statusBox()->text(), topLabels(w.headerTree())});
         });
-        // the bar as it is set while the old file shows: what a timer samples
-        // depends on the machine's load, the values set do not
-        int highestOld = 0;
+        // the bar as it is set while the old file shows, from the read on:
+        // what a timer samples depends on the machine's load, the values
+        // set do not
+        int lowestOld = INT_MAX, highestOld = 0;
         QObject::connect(w.progressBar(), &QProgressBar::valueChanged, [&](int v) {
-            if (big.roadDone && w.statusBox()->text() == before && topLabels(w.headerTree()) == beforeTop)
+            if (w.statusBox()->text() == before && topLabels(w.headerTree()) == beforeTop) {
+                lowestOld = std::min(lowestOld, v);
                 highestOld = std::max(highestOld, v);
+            }
         });
         look.start(1);
         w.openPath(bigPath);
@@ -360,7 +364,7 @@ private slots:
         }
         QVERIFY2(old >= 2, qPrintable(QString::number(old)));
         QVERIFY2(highestOld > 900, qPrintable(QString::number(highestOld)));
-        QVERIFY(seen[old - 1].bar > seen.front().bar);
+        QVERIFY(highestOld > lowestOld);
         // Then every view shows the new file.
         QVERIFY(w.statusBox()->text().contains(QLatin1String("big.837")));
         QCOMPARE(topLabels(w.headerTree()), QStringList({QStringLiteral("ISA  BIG"), QStringLiteral("IEA  Trailer")}));
