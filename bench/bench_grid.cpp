@@ -295,7 +295,7 @@ int main(int argc, char** argv) {
     draw(window);
     std::printf("%-46s %8.4f s\n", "scroll to the middle and paint", since(t));
     t = Clock::now();
-    for (int i = 0; i < 100; ++i) page->grid()->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    for (int i = 0; i < 100; ++i) page->grid()->listScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
     draw(window);
     std::printf("%-46s %8.4f s\n", "100 page steps and paint", since(t));
     t = Clock::now();

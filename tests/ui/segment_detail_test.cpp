@@ -31,6 +31,14 @@ using velmora::ui::frmVELMORA;
 using velmora::ui::SegmentDetailPage;
 using velmora::ui::SegmentListModel;
 
+namespace {
+// What the grid's top row shows: the segment's number and its text.
+QString topRow(QTableView* grid) {
+    const QModelIndex cell = grid->indexAt(QPoint(2, 2));
+    return cell.siblingAtColumn(0).data().toString() + QLatin1Char(' ') + cell.siblingAtColumn(1).data().toString();
+}
+}  // namespace
+
 class SegmentDetailTest : public QObject {
     Q_OBJECT
 private slots:
@@ -63,21 +71,111 @@ private slots:
     }
 
     void aLargeListScrollsWhole() {
-        // 200,000 segments: the model answers for the rows on screen only.
+        // 200,000 segments: only a window of them is rows of the grid, and the
+        // list's bar reaches the whole list.
         QByteArray bytes = kIsa;
         const int n = 200000;
         bytes.reserve(n * 16);
         for (int i = 2; i <= n; ++i) bytes += "LX*" + QByteArray::number(i) + "~";
         Detail d(bytes);
-        QCOMPARE(d.page->model()->rowCount(), n);
+        ui::SegmentGridView* grid = d.page->grid();
+        QCOMPARE(d.page->model()->segmentCount(), long(n));
+        QCOMPARE(d.page->model()->rowCount(), int(SegmentListModel::kWindowRows));
+        QCOMPARE(grid->listScrollBar()->maximum(), n - int(d.page->pageSize()));
         d.page->setFirstVisibleSegment(150000);
         QCOMPARE(d.page->firstVisibleSegment(), 150000L);
-        QCOMPARE(d.page->grid()->rowAt(1), 149999);
+        QCOMPARE(topRow(grid), QStringLiteral("150000 LX*150000~"));
+        QCOMPARE(grid->listScrollBar()->value(), 149999);
         d.page->setFirstVisibleSegment(n);  // the last page is a whole page
         QCOMPARE(d.page->firstVisibleSegment(), n - d.page->pageSize() + 1);
         d.page->grdSEGMENT_Click(n);
         QCOMPARE(d.page->editor()->text(), QStringLiteral("LX*200000~"));
-        QVERIFY(d.page->grid()->viewport()->rect().contains(d.page->editor()->geometry()));
+        QVERIFY(grid->viewport()->rect().contains(d.page->editor()->geometry()));
+        // The list's bar dragged back to the middle: the editor closes.
+        grid->listScrollBar()->setValue(99999);
+        QCOMPARE(topRow(grid), QStringLiteral("100000 LX*100000~"));
+        QVERIFY(!d.page->editorOpen());
+        QVERIFY(d.page->model()->rowCount() <= SegmentListModel::kWindowRows);
+    }
+
+    // A window of 200 rows over 3,000 segments: keys, the wheel, the list's
+    // bar, a click and edits before the window all act on the whole list,
+    // the window moving under the rows on screen.
+    void theWindowFollowsEveryWayOfMoving() {
+        QByteArray bytes = kIsa;
+        const long n = 3000;
+        for (long i = 2; i <= n; ++i) bytes += "LX*" + QByteArray::number(qlonglong(i)) + "~";
+        Detail d(bytes);
+        SegmentListModel* m = d.page->model();
+        ui::SegmentGridView* grid = d.page->grid();
+        m->setWindowRows(200);
+        d.page->setFirstVisibleSegment(1);
+        const long page = d.page->pageSize();
+        QVERIFY(page >= 5 && page < 40);
+        const auto current = [&] { return m->segmentOfRow(grid->currentIndex().row()); };
+        const auto topIs = [&](long segment) {
+            return topRow(grid) == QStringLiteral("%1 LX*%1~").arg(segment) && d.page->firstVisibleSegment() == segment &&
+                   grid->listScrollBar()->value() == segment - 1;
+        };
+        grid->setFocus();
+        grid->setCurrentIndex(grid->cellOf(2, SegmentListModel::TextColumn));
+        for (long i = 2; i < 1000; ++i) QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(current(), 1000L);
+        QVERIFY(topIs(1000 - page + 1));
+        QTest::keyClick(grid, Qt::Key_PageDown);
+        QVERIFY(current() > 1000 && topIs(current() - page + 1));
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(current(), n);
+        QVERIFY(topIs(n - page + 1));
+        for (long i = 0; i < 500; ++i) QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(current(), n - 500);
+        QVERIFY(topIs(n - 500));
+        QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(current(), 1L);
+        QCOMPARE(d.page->firstVisibleSegment(), 1L);
+        QCOMPARE(m->base(), 0L);
+        // The wheel, down a long way.
+        for (int i = 0; i < 200; ++i) {
+            QWheelEvent wheel(QPointF(20, 20), grid->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(grid->viewport(), &wheel);
+            QApplication::processEvents();
+        }
+        const long wheeled = d.page->firstVisibleSegment();
+        QVERIFY2(wheeled > 300, qPrintable(QString::number(wheeled)));
+        QVERIFY(topIs(wheeled));
+        QVERIFY(m->base() > 0);
+        // The list's bar a page at a time to the end: the top row always the bar's.
+        d.page->setFirstVisibleSegment(1);
+        for (int steps = 0; grid->listScrollBar()->value() < grid->listScrollBar()->maximum(); ++steps) {
+            QVERIFY(steps < 1000);
+            grid->listScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            QVERIFY(topIs(grid->listScrollBar()->value() + 1));
+        }
+        QVERIFY(topIs(n - page + 1));
+        // A click on the third row edits the third segment shown.
+        d.page->setFirstVisibleSegment(2000);
+        QVERIFY(m->base() > 0 && m->rowOfSegment(2000) >= 0);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->cellOf(2002, SegmentListModel::TextColumn)).center());
+        QCOMPARE(d.page->editedSegment(), 2002L);
+        QCOMPARE(d.page->editor()->text(), QStringLiteral("LX*2002~"));
+        QTest::keyClick(d.page->editor(), Qt::Key_Escape);
+        // Segments taken out or put in before the window: the same rows on
+        // screen, numbered anew; after it, only the list grows.
+        m->removeSegment(10);
+        QCOMPARE(topRow(grid), QStringLiteral("1999 LX*2000~"));
+        QCOMPARE(d.page->firstVisibleSegment(), 1999L);
+        m->insertSegments(5, {"REF*A~", "REF*B~"});
+        QCOMPARE(topRow(grid), QStringLiteral("2001 LX*2000~"));
+        QCOMPARE(d.page->firstVisibleSegment(), 2001L);
+        const int barEnd = grid->listScrollBar()->maximum();
+        m->insertSegments(m->segmentCount() + 1, {"LX*END~"});
+        QCOMPARE(grid->listScrollBar()->maximum(), barEnd + 1);
+        QCOMPARE(topRow(grid), QStringLiteral("2001 LX*2000~"));
+        d.page->setFirstVisibleSegment(m->segmentCount());
+        QCOMPARE(grid->indexAt(QPoint(2, grid->viewport()->height() - 2)).siblingAtColumn(1).data().toString(),
+                 QStringLiteral("LX*END~"));
     }
 
     void emptyListShowsOnlyTheHeader() {
@@ -212,7 +310,7 @@ private slots:
         for (int i = 2; i <= 100; ++i) bytes += "LX*" + QByteArray::number(i) + "~";
         Detail d(bytes);
         d.page->grdSEGMENT_Click(3);
-        d.page->grid()->verticalScrollBar()->setValue(10);
+        d.page->grid()->listScrollBar()->setValue(10);
         QVERIFY(!d.page->editorOpen());
         QVERIFY(!d.page->editor()->isVisible() && !d.page->positionBox()->isVisible());
         QVERIFY(!d.act("mnuINSERT_SEGMENT")->isEnabled());

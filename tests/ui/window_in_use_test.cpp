@@ -378,7 +378,7 @@ private slots:
     // over with the window handling its events: the old header tree shows
     // whole, open as it was, until the new one takes its place and opens
     // (a block of rows at a time, the bar up), and a long segment list
-    // becomes rows a part at a time. Each view
+    // becomes a window of rows at once. Each view
     // shows one file throughout, and all of it at the end. Slices are made
     // short here, so that each step shows however fast the machine is.
     void aReopenHandsTheViewsOverInSlices() {
@@ -392,7 +392,7 @@ private slots:
         frmVELMORA& w = h.start(QString(), [&](ParseContext& ctx, const std::string& path, colRecordNodes& n) {
             return big(ctx, path, n);
         });
-        constexpr long kSegmentsInFile = 600000;  // rows that go into the grid in three parts
+        constexpr long kSegmentsInFile = 600000;  // more than a window of the grid's rows
         const QByteArray bytes = interchangeOf(kSegmentsInFile);
         w.openPath(writeFile(h, "long.837", bytes));
         QTreeView* tree = w.headerTree();
@@ -425,12 +425,12 @@ private slots:
 
         const QString figures =
             QStringLiteral("%1 %2 %3 %4").arg(oldShown).arg(newShown).arg(partly).arg(partOfTheRows);
-        QVERIFY2(oldShown >= 1 && newShown >= 1 && partly == 0 && partOfTheRows >= 1, qPrintable(figures));
+        QVERIFY2(oldShown >= 1 && newShown >= 1 && partly == 0 && partOfTheRows == 0, qPrintable(figures));
         // All of the new file shows, open throughout.
         QVERIFY(w.statusBox()->text() != before);
         QVERIFY(whole());
         QCOMPARE(page->model()->segmentCount(), kSegmentsInFile);
-        QCOMPARE(page->model()->rowCount(), int(kSegmentsInFile));
+        QCOMPARE(page->model()->rowCount(), int(ui::SegmentListModel::kWindowRows));
         QCOMPARE(page->firstVisibleSegment(), 1L);
         QVERIFY(!w.progressBar()->isVisible());
     }

@@ -23,7 +23,6 @@
 #include "ui/cp1252.h"
 #include "ui/frm_velmora.h"
 #include "ui/look.h"
-#include "ui/off_thread.h"
 #include "ui/segment_detail/segment_legend.h"
 #include "ui/segment_detail/segment_model.h"
 #include "ui/segment_detail/segment_search.h"
@@ -84,16 +83,6 @@ private:
 };
 }  // namespace
 
-void SegmentGridView::keyPressEvent(QKeyEvent* event) {
-    const int k = event->key();
-    if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F2) && currentIndex().isValid() &&
-        event->modifiers() == Qt::NoModifier) {
-        emit editRequested(currentIndex());
-        return;
-    }
-    QTableView::keyPressEvent(event);
-}
-
 // ---------------------------------------------------------------------------
 
 SegmentDetailPage::SegmentDetailPage(frmVELMORA& window, Notifier& notifier, QWidget* parent)
@@ -131,14 +120,13 @@ void SegmentDetailPage::buildWidgets() {
     model_ = new SegmentListModel(this);
     grdSEGMENT = new SegmentGridView(this);
     grdSEGMENT->setObjectName(QStringLiteral("grdSEGMENT"));
-    grdSEGMENT->setModel(model_);
+    grdSEGMENT->setListModel(model_);
     model_->setFont(grdSEGMENT->font());
     model_->setColouring([this] { return window_.settings().ValidateSyntax == 1; });
     grdSEGMENT->setSelectionMode(QAbstractItemView::NoSelection);
     grdSEGMENT->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdSEGMENT->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     grdSEGMENT->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grdSEGMENT->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grdSEGMENT->setWordWrap(false);
     grdSEGMENT->setTextElideMode(Qt::ElideRight);
     grdSEGMENT->setCornerButtonEnabled(false);
@@ -275,15 +263,16 @@ void SegmentDetailPage::buildWidgets() {
     outer->addWidget(bottomBox, 0);
 
     // The grid's own doings.
-    connect(grdSEGMENT, &QTableView::clicked, this, [this](const QModelIndex& i) { grdSEGMENT_Click(i.row() + 1L); });
+    connect(grdSEGMENT, &QTableView::clicked, this,
+            [this](const QModelIndex& i) { grdSEGMENT_Click(model_->segmentOfRow(i.row())); });
     connect(grdSEGMENT, &SegmentGridView::editRequested, this,
-            [this](const QModelIndex& i) { grdSEGMENT_Click(i.row() + 1L); });
+            [this](const QModelIndex& i) { grdSEGMENT_Click(model_->segmentOfRow(i.row())); });
     auto scrolled = [this] {
         // The grid moved: the editor closes, and a search hit is no longer marked.
         closeEditor();
         model_->setHighlight(0);
     };
-    connect(grdSEGMENT->verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+    connect(grdSEGMENT, &SegmentGridView::topChanged, this, scrolled);
     connect(grdSEGMENT->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
     connect(grdSEGMENT, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (mnuTools) mnuTools->popup(grdSEGMENT->viewport()->mapToGlobal(at));
@@ -333,11 +322,7 @@ void SegmentDetailPage::hookWindow() {
 
 void SegmentDetailPage::listReplaced(bool loaded) {
     listLoaded_ = loaded;
-    // A grid keeps an entry for each of its rows, and the room for millions
-    // takes long to make the first time: a long list becomes rows a part at
-    // a time, the window answering between parts.
-    constexpr long kRowsAtOnce = 1L << 16;
-    model_->setRecords(loaded ? &window_.records() : nullptr, kRowsAtOnce);
+    model_->setRecords(loaded ? &window_.records() : nullptr);
     // Wide enough for the largest segment number.
     const long count = loaded ? window_.records().Count() : 0;
     const QFontMetrics fm(model_->headerData(0, Qt::Horizontal, Qt::FontRole).value<QFont>());
@@ -347,16 +332,7 @@ void SegmentDetailPage::listReplaced(bool loaded) {
     grdSEGMENT->horizontalHeader()->resizeSection(SegmentListModel::NumberColumn, width);
     // A list read anew starts at its first segment, wherever the one before was scrolled to.
     setFirstVisibleSegment(1);
-    Slices slices(false);
-    while (!model_->showMore(kRowsAtOnce)) slices.pauseIfDue();
-    if (loaded) {
-        // The grid works out where each of its rows stands when first asked,
-        // a pass over them all: now, between slices, not in the first paint.
-        slices.pause();
-        (void)grdSEGMENT->verticalHeader()->sectionPosition(model_->rowCount() - 1);
-        slices.pause();
-        showDelimiters();
-    }
+    if (loaded) showDelimiters();
 }
 
 void SegmentDetailPage::showDelimiters() {
@@ -377,28 +353,18 @@ void SegmentDetailPage::focusGrid() {
 
 // --- scrolling --------------------------------------------------------------------
 
-long SegmentDetailPage::firstVisibleSegment() const { return grdSEGMENT->verticalScrollBar()->value() + 1L; }
+long SegmentDetailPage::firstVisibleSegment() const { return grdSEGMENT->firstVisibleSegment(); }
 
-void SegmentDetailPage::setFirstVisibleSegment(long segment) {
-    // The grid lays its rows out first, so that its range is that of the list now.
-    grdSEGMENT->doItemsLayout();
-    const long count = model_->segmentCount();
-    segment = std::clamp(segment, 1L, std::max(count, 1L));
-    grdSEGMENT->verticalScrollBar()->setValue(static_cast<int>(segment - 1));
-}
+void SegmentDetailPage::setFirstVisibleSegment(long segment) { grdSEGMENT->setFirstVisibleSegment(segment); }
 
-long SegmentDetailPage::pageSize() const {
-    const int row = grdSEGMENT->verticalHeader()->defaultSectionSize();
-    return std::max(1L, static_cast<long>(grdSEGMENT->viewport()->height() / std::max(row, 1)));
-}
+long SegmentDetailPage::pageSize() const { return grdSEGMENT->rowsShown(); }
 
 // --- the editor ----------------------------------------------------------------------
 
 void SegmentDetailPage::grdSEGMENT_Click(long segment) {
     if (segment < 1 || segment > model_->segmentCount()) return;
-    const QModelIndex cell = model_->index(static_cast<int>(segment - 1), SegmentListModel::TextColumn);
     // Bring the row into view first: moving the grid closes an open editor.
-    grdSEGMENT->scrollTo(cell, QAbstractItemView::EnsureVisible);
+    const QModelIndex cell = grdSEGMENT->revealSegment(segment, SegmentListModel::TextColumn);
     grdSEGMENT->setCurrentIndex(cell);
     editSegment_ = segment;
     {
@@ -429,8 +395,7 @@ void SegmentDetailPage::closeEditor() {
 
 void SegmentDetailPage::placeEditor() {
     if (editSegment_ < 1) return;
-    const QRect cell = grdSEGMENT->visualRect(
-        model_->index(static_cast<int>(editSegment_ - 1), SegmentListModel::TextColumn));
+    const QRect cell = grdSEGMENT->visualRect(grdSEGMENT->cellOf(editSegment_, SegmentListModel::TextColumn));
     const int box = twipsToPixels(kPositionTwips, logicalDpiX());
     const int width = std::max(cell.width() - box, box);
     tbxSEGMENT->setGeometry(cell.left(), cell.top(), width, cell.height());

@@ -12,6 +12,7 @@
 
 #include "core/context.h"
 #include "ui/segment_detail/segment_dialogs.h"
+#include "ui/segment_detail/segment_grid.h"
 
 class QAction;
 class QGroupBox;
@@ -26,21 +27,6 @@ class frmVELMORA;
 class MessageListModel;
 class SegmentListModel;
 struct SegmentQuery;
-
-// The segment grid. Typing never walks the list looking for a row, and
-// Enter or F2 on a row asks for its editor.
-class SegmentGridView : public QTableView {
-    Q_OBJECT
-public:
-    using QTableView::QTableView;
-    void keyboardSearch(const QString&) override {}
-
-signals:
-    void editRequested(const QModelIndex& index);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-};
 
 // What the search commands remember from one search to the next.
 struct SearchState {

@@ -42,7 +42,7 @@ void SegmentDetailPage::showHit(long segment) {
         }
     }
     model_->setHighlight(segment);
-    grdSEGMENT->setCurrentIndex(model_->index(static_cast<int>(segment - 1), SegmentListModel::TextColumn));
+    grdSEGMENT->setCurrentIndex(grdSEGMENT->cellOf(segment, SegmentListModel::TextColumn));
     focusGrid();
 }
 

@@ -21,24 +21,41 @@ void SegmentListModel::setFont(const QFont& font) {
     bold_.setBold(true);
 }
 
-void SegmentListModel::setRecords(colRecords* records, long shown) {
+void SegmentListModel::setRecords(colRecords* records) {
     beginResetModel();
     records_ = records;
-    const long count = records_ ? records_->Count() : 0;
-    rows_ = shown < 0 ? count : std::min(shown, count);
+    count_ = records_ ? records_->Count() : 0;
+    base_ = 0;
+    rows_ = std::min(count_, windowRows_);
     highlight_ = 0;
     endResetModel();
     setModified(false);
+    emit windowChanged();
 }
 
-bool SegmentListModel::showMore(long more) {
-    const long count = records_ ? records_->Count() : 0;
-    if (rows_ >= count) return true;
-    const long to = std::min(count, rows_ + std::max(more, 1L));
-    beginInsertRows(QModelIndex(), static_cast<int>(rows_), static_cast<int>(to - 1));
-    rows_ = to;
-    endInsertRows();
-    return rows_ >= count;
+void SegmentListModel::setWindowRows(long rows) {
+    windowRows_ = std::max(rows, 1L);
+    moveWindow(base_);
+}
+
+int SegmentListModel::rowOfSegment(long segment) const {
+    return segment > base_ && segment <= base_ + rows_ ? static_cast<int>(segment - base_ - 1) : -1;
+}
+
+QModelIndex SegmentListModel::cellOf(long segment, int column) const {
+    const int row = rowOfSegment(segment);
+    return row < 0 ? QModelIndex() : index(row, column);
+}
+
+void SegmentListModel::moveWindow(long base) {
+    base = std::clamp(base, 0L, std::max(0L, count_ - windowRows_));
+    const long rows = std::min(count_ - base, windowRows_);
+    if (base == base_ && rows == rows_) return;
+    beginResetModel();
+    base_ = base;
+    rows_ = rows;
+    endResetModel();
+    emit windowChanged();
 }
 
 void SegmentListModel::setModified(bool on) {
@@ -53,37 +70,57 @@ void SegmentListModel::setHighlight(long segment) {
     if (segment == highlight_) return;
     const long old = highlight_;
     highlight_ = segment;
-    if (old >= 1 && old <= rows_) repaint(old, old);
-    if (segment >= 1 && segment <= rows_) repaint(segment, segment);
+    repaint(old, old);
+    repaint(segment, segment);
 }
 
 void SegmentListModel::setSegmentText(long segment, std::string text) {
-    if (!records_ || segment < 1 || segment > rows_) return;
+    if (!records_ || segment < 1 || segment > count_) return;
     if (records_->Data(segment) == text) return;
     records_->setData(segment, std::move(text));
     segmentsChanged(segment, segment);
 }
 
+// A change inside the window changes its rows; one before it moves the
+// window on with the segments it shows, whose numbers change.
 void SegmentListModel::insertSegments(long at, std::vector<std::string> texts) {
-    if (!records_ || texts.empty() || at < 1 || at > rows_ + 1) return;
+    if (!records_ || texts.empty() || at < 1 || at > count_ + 1) return;
     const long n = static_cast<long>(texts.size());
-    beginInsertRows(QModelIndex(), static_cast<int>(at - 1), static_cast<int>(at - 1 + n - 1));
+    const long row = at - 1 - base_;
+    const bool inside = row >= 0 && row <= rows_;
+    if (inside) beginInsertRows(QModelIndex(), static_cast<int>(row), static_cast<int>(row + n - 1));
     records_->InsertMany(at, std::move(texts));
-    rows_ = records_->Count();
+    count_ = records_->Count();
     if (highlight_ >= at) highlight_ += n;
-    endInsertRows();
+    if (inside) {
+        rows_ += n;
+        endInsertRows();
+    } else if (row < 0) {
+        base_ += n;
+        renumber();
+    }
     setModified(true);
+    emit windowChanged();
 }
 
 void SegmentListModel::removeSegment(long segment) {
-    if (!records_ || segment < 1 || segment > rows_) return;
-    beginRemoveRows(QModelIndex(), static_cast<int>(segment - 1), static_cast<int>(segment - 1));
+    if (!records_ || segment < 1 || segment > count_) return;
+    const int row = rowOfSegment(segment);
+    if (row >= 0) beginRemoveRows(QModelIndex(), row, row);
     records_->Remove(segment);
-    rows_ = records_->Count();
+    count_ = records_->Count();
     if (highlight_ == segment) highlight_ = 0;
     else if (highlight_ > segment) --highlight_;
-    endRemoveRows();
+    if (row >= 0) {
+        --rows_;
+        endRemoveRows();
+    } else if (segment <= base_) {
+        --base_;
+        renumber();
+    }
     setModified(true);
+    if (rows_ == 0 && count_ > 0) moveWindow(base_);  // the window's last row went: the window comes back
+    emit windowChanged();
 }
 
 void SegmentListModel::segmentsChanged(long from, long to) {
@@ -93,10 +130,14 @@ void SegmentListModel::segmentsChanged(long from, long to) {
 }
 
 void SegmentListModel::repaint(long from, long to) {
-    if (rows_ == 0 || to < from) return;
-    from = std::max(from, 1L);
-    to = std::min(to, rows_);
-    emit dataChanged(index(static_cast<int>(from - 1), 0), index(static_cast<int>(to - 1), 1));
+    from = std::max(from, base_ + 1);
+    to = std::min(to, base_ + rows_);
+    if (to < from) return;
+    emit dataChanged(index(static_cast<int>(from - base_ - 1), 0), index(static_cast<int>(to - base_ - 1), 1));
+}
+
+void SegmentListModel::renumber() {
+    if (rows_ > 0) emit dataChanged(index(0, NumberColumn), index(static_cast<int>(rows_ - 1), NumberColumn));
 }
 
 int SegmentListModel::rowCount(const QModelIndex& parent) const {
@@ -111,8 +152,9 @@ Qt::ItemFlags SegmentListModel::flags(const QModelIndex& index) const {
 
 QVariant SegmentListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !records_) return {};
-    const long segment = index.row() + 1L;
-    if (segment > rows_ || segment > records_->Count()) return {};
+    if (index.row() >= rows_) return {};
+    const long segment = segmentOfRow(index.row());
+    if (segment > records_->Count()) return {};
     const bool number = index.column() == NumberColumn;
     switch (role) {
         case Qt::DisplayRole:

@@ -29,9 +29,12 @@ inline bool runsIntoNext(std::string_view text, char terminator) {
     return terminator != 0 && !text.empty() && text.back() != terminator;
 }
 
-// Column 0 the segment's number, column 1 its text. Rows are segments,
-// row r being segment r + 1. Every change to the list goes through here so
-// that the view hears of it.
+// Column 0 the segment's number, column 1 its text. The rows are a window
+// of the list: row r is segment base() + r + 1. A grid keeps an entry for
+// each of its rows (Qt's row header takes eight bytes a row), so a list of
+// millions of segments is never rows all at once; the grid moves the window
+// as it scrolls. A list no longer than a window is all rows, from segment 1.
+// Every change to the list goes through here so that the view hears of it.
 class SegmentListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -40,17 +43,30 @@ public:
 
     explicit SegmentListModel(QObject* parent = nullptr);
 
-    // The list to show; nullptr or an empty list shows no rows. Given
-    // shown, only the list's first shown segments are rows until showMore
-    // adds the others.
-    void setRecords(colRecords* records, long shown = -1);
-    // Adds up to more of the list's segments not yet shown as rows; true
-    // once every segment is a row.
-    bool showMore(long more);
+    // The most rows a window holds.
+    static constexpr long kWindowRows = 1L << 16;
+
+    // The list to show, its window at its start; nullptr or an empty list
+    // shows no rows.
+    void setRecords(colRecords* records);
     // The list was replaced or changed as a whole.
     void reload();
     colRecords* records() const { return records_; }
-    long segmentCount() const { return rows_; }
+    long segmentCount() const { return count_; }
+
+    // The window: the segments before its first row, and how many it holds
+    // at most (a smaller window for tests).
+    long base() const { return base_; }
+    void setWindowRows(long rows);
+    long windowRows() const { return windowRows_; }
+    long segmentOfRow(int row) const { return base_ + row + 1; }
+    // The row of a segment, -1 outside the window.
+    int rowOfSegment(long segment) const;
+    // The cell of a segment, invalid outside the window.
+    QModelIndex cellOf(long segment, int column) const;
+    // The window from segment base + 1 on (held inside the list); the rows
+    // are made anew when it moves.
+    void moveWindow(long base);
 
     // The grid's font: numbers and headings are drawn in its bold form.
     void setFont(const QFont& font);
@@ -81,12 +97,18 @@ public:
 
 signals:
     void modifiedChanged(bool modified);
+    // The list's length or the window's place changed.
+    void windowChanged();
 
 private:
     void repaint(long from, long to);
+    void renumber();
 
     colRecords* records_ = nullptr;
-    long rows_ = 0;
+    long count_ = 0;   // the list's segments
+    long base_ = 0;    // those before the window
+    long rows_ = 0;    // the window's rows
+    long windowRows_ = kWindowRows;
     long highlight_ = 0;
     bool modified_ = false;
     std::function<bool()> coloured_;
