@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QtTest>
+#include <random>
 
 #include "harness.h"
 #include "segment_detail_support.h"
@@ -303,6 +304,88 @@ private slots:
         QTest::keyClick(d.page->editor(), Qt::Key_Down);
         QCOMPARE(d.page->editedSegment(), page + 1);
         QVERIFY(d.page->grid()->viewport()->rect().contains(d.page->editor()->geometry()));
+    }
+
+    // Moves and edits in a random order (a fixed seed), with a window of 150
+    // rows: after each, the grid's top row, the list's bar and the window
+    // agree with the list.
+    void theWindowHoldsThroughMovesAndEditsInAnyOrder() {
+        QByteArray bytes = kIsa;
+        for (long i = 2; i <= 2000; ++i) bytes += "LX*" + QByteArray::number(qlonglong(i)) + "~";
+        Detail d(bytes);
+        SegmentListModel* m = d.page->model();
+        ui::SegmentGridView* grid = d.page->grid();
+        m->setWindowRows(150);
+        const long page = d.page->pageSize();
+        std::mt19937 random(20261216);
+        const auto pick = [&](long from, long to) { return std::uniform_int_distribution<long>(from, to)(random); };
+        long made = 0;
+        for (int step = 0; step < 600; ++step) {
+            const long count = m->segmentCount();
+            const int what = static_cast<int>(pick(0, 7));
+            switch (what) {
+                case 0: d.page->setFirstVisibleSegment(pick(1, count)); break;
+                case 1: grid->listScrollBar()->setValue(static_cast<int>(pick(0, grid->listScrollBar()->maximum()))); break;
+                case 2: {
+                    grid->setFocus();
+                    const long from = d.page->firstVisibleSegment();
+                    grid->setCurrentIndex(grid->cellOf(from, SegmentListModel::TextColumn));
+                    static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp};
+                    const Qt::Key key = keys[pick(0, 3)];
+                    const long presses = pick(1, 60);
+                    for (long i = presses; i > 0; --i) QTest::keyClick(grid, key);
+                    const long now = m->segmentOfRow(grid->currentIndex().row());
+                    if (key == Qt::Key_Down) QCOMPARE(now, std::min(count, from + presses));
+                    if (key == Qt::Key_Up) QCOMPARE(now, std::max(1L, from - presses));
+                    break;
+                }
+                case 3:
+                case 4: {
+                    // Before the window, the rows on screen stay.
+                    const long at = pick(2, what == 3 ? count + 1 : count);
+                    const bool before = at <= m->base();
+                    const std::string shown(m->records()->Data(d.page->firstVisibleSegment()));
+                    if (what == 3) {
+                        std::vector<std::string> texts;
+                        for (long i = pick(1, 3); i > 0; --i) texts.push_back("NEW*" + std::to_string(++made) + "~");
+                        m->insertSegments(at, std::move(texts));
+                    } else {
+                        m->removeSegment(at);
+                    }
+                    if (before) QCOMPARE(std::string(m->records()->Data(d.page->firstVisibleSegment())), shown);
+                    break;
+                }
+                case 5: {
+                    const int delta = pick(0, 1) ? 120 : -120;
+                    for (long i = pick(1, 30); i > 0; --i) {
+                        QWheelEvent wheel(QPointF(20, 20), grid->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
+                                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                        QApplication::sendEvent(grid->viewport(), &wheel);
+                    }
+                    break;
+                }
+                case 6: {
+                    const long segment = pick(1, count);
+                    d.page->grdSEGMENT_Click(segment);
+                    QCOMPARE(d.page->editor()->text(), QString::fromLatin1(m->records()->Data(segment)));
+                    QVERIFY(grid->viewport()->rect().contains(d.page->editor()->geometry()));
+                    QTest::keyClick(d.page->editor(), pick(0, 1) ? Qt::Key_Down : Qt::Key_Escape);
+                    break;
+                }
+                default: QTest::keyClick(grid, pick(0, 1) ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier); break;
+            }
+            QApplication::processEvents();
+            const long top = d.page->firstVisibleSegment();
+            const long last = std::min(m->segmentCount(), top + page - 1);
+            const QString state = QStringLiteral("step %1 (%2): top %3, window %4+%5 of %6")
+                                      .arg(step).arg(what).arg(top).arg(m->base()).arg(m->rowCount()).arg(m->segmentCount());
+            QVERIFY2(topRow(grid) == QStringLiteral("%1 ").arg(top) + QString::fromLatin1(m->records()->Data(top)),
+                     qPrintable(state));
+            QVERIFY2(grid->listScrollBar()->value() == top - 1 &&
+                         grid->listScrollBar()->maximum() == std::max(0L, m->segmentCount() - page),
+                     qPrintable(state));
+            QVERIFY2(m->rowOfSegment(top) >= 0 && m->rowOfSegment(last) >= 0, qPrintable(state));
+        }
     }
 
     void scrollingAndLeavingTheTabCloseTheEditor() {
