@@ -341,9 +341,9 @@ private slots:
                 }
                 case 3:
                 case 4: {
-                    // Before the window, the rows on screen stay.
+                    // Above the top row, the rows on screen stay.
                     const long at = pick(2, what == 3 ? count + 1 : count);
-                    const bool before = at <= m->base();
+                    const bool before = at < d.page->firstVisibleSegment();
                     const std::string shown(m->records()->Data(d.page->firstVisibleSegment()));
                     if (what == 3) {
                         std::vector<std::string> texts;

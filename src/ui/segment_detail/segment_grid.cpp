@@ -28,6 +28,23 @@ void SegmentGridView::setListModel(SegmentListModel* list) {
     list_ = list;
     setModel(list);
     connect(list, &SegmentListModel::windowChanged, this, &SegmentGridView::syncListBar);
+    connect(list, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { rowsShifted(first, last - first + 1); });
+    connect(list, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) { rowsShifted(first, -(last - first + 1)); });
+    syncListBar();
+}
+
+// Segments put in or taken out above the top row leave the rows on screen
+// where they are, as they do before the window.
+void SegmentGridView::rowsShifted(int first, int delta) {
+    const int top = verticalScrollBar()->value();
+    if (first >= top) return;
+    updateGeometries();
+    {
+        const QScopedValueRollback guard(syncing_, true);
+        verticalScrollBar()->setValue(std::max(first, top + delta));
+    }
     syncListBar();
 }
 

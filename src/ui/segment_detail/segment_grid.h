@@ -49,6 +49,7 @@ protected:
 
 private:
     void tableScrolled(int value);
+    void rowsShifted(int first, int delta);
     void listScrolled(int value);
     // The top row at segment top + 1; the window moves where it must.
     void showFrom(long top, bool recentre);
