@@ -133,10 +133,6 @@ void SegmentGridView::noteTop() {
 // once the table is done.
 void SegmentGridView::tableScrolled(int value) {
     if (syncing_ || !list_) return;
-    {
-        const QScopedValueRollback guard(syncing_, true);
-        listBar_->setValue(static_cast<int>(list_->base() + value));
-    }
     showFrom(list_->base() + value, false);
 }
 
