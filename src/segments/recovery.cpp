@@ -633,19 +633,17 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
             }
         return first == key;
     };
-    // an open loop takes the segment after it going forward (but the loop
-    // that takes the start, where the segment after it is the next loop of
-    // the same start: a body of one segment)
-    auto nextTakenOutside = [&](size_t taker, std::string_view start) {
+    // an open loop (but the one at `except`) takes the segment after it going forward
+    auto nextTakenOutside = [&](size_t except) {
         for (size_t k = 0; k < ctx.openLoops.size(); ++k) {
             const ParseContext::OpenLoop& l = ctx.openLoops[k];
-            if (ofTheSet(l) && !(k == taker && next == start) && takesByCode(ctx, l, next, nextCode) &&
-                l.takesForward(next))
+            if (k != except && ofTheSet(l) && takesByCode(ctx, l, next, nextCode) && l.takesForward(next))
                 return true;
         }
         return false;
     };
-    if (!fncIsLoopStartSegment(ctx.tranSet, next) && nextTakenOutside(SIZE_MAX, {})) return false;
+    const bool nextTaken = nextTakenOutside(SIZE_MAX);
+    if (!fncIsLoopStartSegment(ctx.tranSet, next) && nextTaken) return false;
     const ParseContext::OpenLoop& inner = ctx.openLoops[n - 1];
     for (size_t i = n; i-- > 0;) {
         const ParseContext::OpenLoop& l = ctx.openLoops[i];
@@ -674,7 +672,10 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
             // (but a level's: the next level may be the segment's own, moved
             // ahead of its HL)
             const bool repeatsStart = s != "HL";
-            if (nextTakenOutside(repeatsStart ? i : SIZE_MAX, s)) continue;
+            // the segment after it is taken elsewhere (where it is the next loop
+            // of the same start, not by the loop that takes the start: a body
+            // of one segment)
+            if (repeatsStart && next == s ? nextTakenOutside(i) : nextTaken) continue;
             // the body goes on after it: that loop takes the next segment
             // going on, or the next one opens a loop the tables place after
             // it, or another loop of its start
