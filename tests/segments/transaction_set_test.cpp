@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
+#include "support/fixtures.h"
 #include "support/parse.h"
+#include "support/road_rows.h"
 
 using namespace velmora;
 using namespace velmora::test;
@@ -102,6 +107,80 @@ TEST(TransactionSet, LevelOfAnUnlistedCodeTakesWhatItsPlaceTakes) {
         st.HierarchicalLevels.Item(1).HierarchicalLevels.Item(1).HierarchicalLevels.Item(1).HierarchicalLevels.Item(1);
     ASSERT_EQ(dependent.IndividualOrgEntities.Count(), 1);
     EXPECT_EQ(dependent.IndividualOrgEntities.Item(1).LoopID, "2100D");
+}
+
+// Below the set's last level code (a dependent's in a claim or a claim
+// status request) a level of a code the set does not list, or of none, reads
+// as a level of its parent's code: its HL03 keeps its one finding, and its
+// child level joins it. Against the same file with a listed code there, the
+// finding on the HL03 is the only one added, on either road.
+TEST(TransactionSet, LevelOfNoListedCodeBelowTheLastCodeKeepsItsChildren) {
+    struct Shown {
+        std::vector<std::string> findings;                  // "segment | description"
+        std::vector<std::pair<std::string, std::string>> levels;  // an HL and the HL it stands under
+    };
+    auto show = [](const std::string& text, unsigned threads) {
+        return readOnRoad(text, threads, "velmora_levels", [](const colRecordNodes& nodes, const RoadResult&) {
+            Shown out;
+            auto textOf = [](const clsRecordNode& n) {
+                std::string t(n.RecordString.view());
+                while (!t.empty() && (t.back() == '~' || t.back() == '\n')) t.pop_back();
+                return t;
+            };
+            for (long i = 1; i <= nodes.Count(); ++i) {
+                const clsRecordNode& n = nodes.Item(i);
+                if (n.NodeType() == nodetype::Error) {
+                    out.findings.push_back(textOf(nodes.Item(n.ParentKey)) + " | " + std::string(n.Description.view()));
+                } else if (textOf(n).rfind("HL*", 0) == 0) {
+                    const std::string parent = n.ParentKey.empty() ? std::string() : textOf(nodes.Item(n.ParentKey));
+                    out.levels.emplace_back(textOf(n), parent.rfind("HL*", 0) == 0 ? parent : std::string());
+                }
+            }
+            return out;
+        });
+    };
+    const std::filesystem::path repro = std::filesystem::path(VELMORA_FIXTURES) / "repro";
+    const std::string control = readBytes((repro / "hl-child-of-listed-code.x12").string());
+    const struct {
+        const char* file;
+        const char* level;   // the level of no listed code
+        const char* child;   // its child level, or nullptr
+        const char* finding;
+    } cases[] = {
+        {"hl-child-of-unlisted-code.x12", "HL*6*5*ZZ*1", "HL*7*6*23*0", "HL03: Invalid Value: HL Link Not Found"},
+        {"hl-child-of-empty-code.x12", "HL*6*5**1", "HL*7*6*23*0", "HL03: Required Field Missing"},
+        {"hl-unlisted-code-below-dependent.x12", "HL*6*5*ZZ*0", nullptr, "HL03: Invalid Value: HL Link Not Found"},
+        {"hl-276-child-of-unlisted-code.x12", "HL*7*6*ZZ*1", "HL*8*7*23", "HL03: Invalid Value: HL Link Not Found"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = readBytes((repro / c.file).string());
+        const std::string level = c.level;
+        ASSERT_NE(text.find(level + "~"), std::string::npos) << c.file;
+        for (unsigned threads : {1u, 4u}) {
+            SCOPED_TRACE(std::string(c.file) + " on " + std::to_string(threads) + " thread(s)");
+            const Shown shown = show(text, threads);
+            // one finding on the level's HL03, none on its child
+            EXPECT_EQ(std::count(shown.findings.begin(), shown.findings.end(), level + " | <Error> " + c.finding), 1);
+            for (const auto& f : shown.findings) {
+                EXPECT_TRUE(f.rfind(level + " | ", 0) != 0 || f == level + " | <Error> " + c.finding) << f;
+                if (c.child) EXPECT_NE(f.rfind(std::string(c.child) + " | ", 0), 0u) << f;
+            }
+            // the child under it
+            if (c.child) {
+                const auto child = std::find_if(shown.levels.begin(), shown.levels.end(),
+                                                [&](const auto& l) { return l.first == c.child; });
+                ASSERT_NE(child, shown.levels.end());
+                EXPECT_EQ(child->second, level);
+            }
+            // and beside that, what the file with a listed code in its place shows
+            if (c.file != std::string("hl-276-child-of-unlisted-code.x12")) {
+                std::vector<std::string> others;
+                for (const auto& f : shown.findings)
+                    if (f.rfind(level + " | ", 0) != 0) others.push_back(f);
+                EXPECT_EQ(others, show(control, threads).findings);
+            }
+        }
+    }
 }
 
 TEST(TransactionSet, ChildLoopsBySetAndGuide) {

@@ -108,7 +108,9 @@ std::string segHL::levelCode() const {
     if (!HL03.empty() && listed(HL03)) return HL03;
     // a level whose parent is elsewhere is read by its own code only
     if (!HL02.empty() && !parent_) return {};
-    // a code the set does not list reads as the code of the level's place
+    // a code the set does not list reads as the code of the level's place:
+    // the code that follows its parent's in the set; below the set's last
+    // code (a dependent's in a claim), the parent's own
     const std::string parentCode = parent_ ? parent_->levelCode() : std::string();
     bool next = parentCode.empty();
     for (const auto& b : kBranches) {
@@ -116,7 +118,7 @@ std::string segHL::levelCode() const {
         if (next) return b.code;
         next = parentCode == b.code;
     }
-    return {};
+    return next ? parentCode : std::string();
 }
 
 const segHL::Branch* segHL::branch() const {

@@ -99,8 +99,12 @@ public:
     // else the code that follows its parent's in the set (the first code for
     // a level without a parent), so that its children stay with it and it
     // takes what a level of its place takes. A level whose parent is not
-    // found is read by a listed HL03 only. Fixed as the level opens.
+    // found is read by a listed HL03 only; below the set's last code, a
+    // level of another code reads as its parent's. Fixed as the level opens.
     std::string levelCode() const;
+    // Whether the level is read by the code of its place rather than by its
+    // own HL03 (a code the set does not list, or none).
+    bool readByItsPlace() const { return placed_ && !placeCode_.empty() && placeCode_ != HL03; }
 
 protected:
     void parseChildren(ParseContext& ctx, std::string& rec) override;

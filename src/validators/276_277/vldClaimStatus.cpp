@@ -292,16 +292,24 @@ bool vldClaimStatus::fncValidateDependent(segHL& subscriber) {
     return c.ok();
 }
 
-bool vldClaimStatus::fncValidateDependentLevel(segHL& hl) {
+bool vldClaimStatus::fncValidateDependentLevel(segHL& hl, bool kindUnknown) {
     Checks c(*this, hl);
     checkLevel(c, hl, kDependentLevel);
     segDMG& dmg = *hl.DemographicInfo;
-    if (!dmg.present()) c.raise(hl, kSegmentMissingHigh, "DMG", kRequiredSegmentMissing);
-    else checkDemographics(c, dmg);
+    if (dmg.present()) checkDemographics(c, dmg);
+    else if (!kindUnknown) c.raise(hl, kSegmentMissingHigh, "DMG", kRequiredSegmentMissing);
 
-    walkNames(c, hl, &vldClaimStatus::fncValidateNM1_Dependent, {"QC"}, "Required Segment Missing: Patient",
-              "Patient Name");
+    if (kindUnknown)
+        for (auto& nm1 : hl.IndividualOrgEntities) c.include(fncValidateNM1_Dependent(nm1));
+    else
+        walkNames(c, hl, &vldClaimStatus::fncValidateNM1_Dependent, {"QC"}, "Required Segment Missing: Patient",
+                  "Patient Name");
     for (auto& trn : hl.Traces) c.include(fncValidateClaimStatus(trn, "D"));
+    // a level below it that reads as a dependent's (its own code unlisted or
+    // empty) is checked as one for what it holds
+    for (segHL& below : hl.HierarchicalLevels)
+        if (below.readByItsPlace() && below.levelCode() == kDependentLevel.code)
+            c.include(fncValidateDependentLevel(below, true));
     return c.ok();
 }
 

@@ -88,7 +88,9 @@ private:
     bool fncValidateSubscriberLevel(segHL& hl, bool& patient, std::string& kind);
     bool fncValidateNM1_Subscriber(segNM1& nm1);
     bool fncValidateDependent(segHL& subscriber);
-    bool fncValidateDependentLevel(segHL& hl);
+    // (kindUnknown: a level of no listed code read as a dependent's below one,
+    // checked for what it holds, not for what a dependent's level needs)
+    bool fncValidateDependentLevel(segHL& hl, bool kindUnknown = false);
     bool fncValidateNM1_Dependent(segNM1& nm1);
     // A level of a code below the top one checked by the function of its
     // code (a level whose parent is not found); false for a code of none.

@@ -329,7 +329,7 @@ bool vld837Claim::fncValidatePatient(segHL& subscriber) {
     return c.ok();
 }
 
-bool vld837Claim::fncValidatePatientLevel(segHL& hl) {
+bool vld837Claim::fncValidatePatientLevel(segHL& hl, bool kindUnknown) {
     Checks c(*this, hl);
     const Guide837& g = guide();
     // A patient level's own child levels are reported, never walked.
@@ -338,7 +338,7 @@ bool vld837Claim::fncValidatePatientLevel(segHL& hl) {
     if (segPAT* pat = hl.SegmentPAT.heldPresent()) {
         fncCheckCode(c, *pat, "PAT01", pat->PAT01, g.pat01Codes, {true, {0, 2, 0}, {0, 0, 0}});
         checkPATDetails(c, *pat, g.patDates, g.pat07To09Used);
-    } else {
+    } else if (!kindUnknown) {
         c.raise(hl, {2, 2, 1}, "PAT", kRequiredSegmentMissing);
     }
 
@@ -347,10 +347,16 @@ bool vld837Claim::fncValidatePatientLevel(segHL& hl) {
         c.include(fncValidateNM1_Patient(nm1));
         if (nm1.roleCode() == kPatient[0]) ++patients;
     }
-    if (patients == 0) c.raise(hl, {2, 2, 0}, "NM1", "Required Segment Missing: Patient");
+    if (patients == 0 && !kindUnknown) c.raise(hl, {2, 2, 0}, "NM1", "Required Segment Missing: Patient");
     if (g.patientNameLimit > 0) fncCheckRepeat(c, hl, "NM1", patients, {g.patientNameLimit, "Patient Name"});
 
     c.include(fncValidateLevelClaims(hl, "D"));
+    // a level below it that reads as a patient's (its own code unlisted or
+    // empty) is checked as one for what it holds: its HL03 keeps its
+    // finding, its names and claims theirs
+    for (segHL& below : hl.HierarchicalLevels)
+        if (below.readByItsPlace() && below.levelCode() == kPatientLevel.levelCode)
+            c.include(fncValidatePatientLevel(below, true));
     return c.ok();
 }
 

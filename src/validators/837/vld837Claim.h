@@ -63,7 +63,9 @@ protected:
     // The patient levels below a subscriber level, each as below.
     bool fncValidatePatient(segHL& subscriber);
     // One patient level: HL, PAT, the patient names and their count, the claims.
-    bool fncValidatePatientLevel(segHL& hl);
+    // (kindUnknown: a level of no listed code read as a patient's below one,
+    // checked for what it holds, not for what a patient's level needs)
+    bool fncValidatePatientLevel(segHL& hl, bool kindUnknown = false);
     // One name of a patient level: the patient (QC) with address, DMG and
     // references.
     bool fncValidateNM1_Patient(segNM1& prmNM1);
