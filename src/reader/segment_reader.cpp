@@ -151,9 +151,13 @@ bool SegmentReader::nextPiece(Piece& piece) {
     if (ISACharCount >= 0 && !(ISACharCount >= 106 && T != 0)) {
         if (ISACharCount == 0 && pos_ == 0) {
             // what stands before the ISA is passed over, and kept for a save
+            // (a reading cut short among them ends them: nothing more comes)
             size_t there = readyTo(kHeadBytes);
-            while ((lead_ = fncLeadLength(std::string_view(bytes(), there))) == there && there < end_)
-                there = readyTo(there + kHeadBytes);
+            while ((lead_ = fncLeadLength(std::string_view(bytes(), there))) == there && there < end_) {
+                const size_t more = readyTo(there + kHeadBytes);
+                if (more <= there) break;
+                there = more;
+            }
             pos_ = lead_;
         }
         piece.text = readIsa();
@@ -380,7 +384,13 @@ std::string readFileHead(const std::string& path, bool* exists) {
 }
 
 namespace {
-colRecords readAll(SegmentReader& r, const Delimiters& delims) {
+// What the list says of a file it cannot read (path: the file's, when the
+// list was asked for a file by its path).
+[[noreturn]] void notRead(const std::string* path) {
+    throw VelmoraError(53, "fncReadFileRecords", path ? "File not found: " + *path : std::string("File not found"));
+}
+
+colRecords readAll(SegmentReader& r, const Delimiters& delims, const std::string* path) {
     colRecords list;
     r.ISACharCount = 0;
     list.adoptBuffer(r.buffer());
@@ -395,7 +405,11 @@ colRecords readAll(SegmentReader& r, const Delimiters& delims) {
     }
     // a file that is no interchange keeps nothing
     if (list.Count() > 0) list.setLead(std::string(r.lead()));
+    // a file whose reading was cut short is not read, as one that cannot be
+    // opened (whatever of it came)
+    const bool whole = r.readWhole();
     r.prcCloseFile();
+    if (!whole) notRead(path);
     return list;
 }
 }  // namespace
@@ -403,23 +417,23 @@ colRecords readAll(SegmentReader& r, const Delimiters& delims) {
 colRecords fncReadFileRecords(const std::string& path, Delimiters& delims, ProgressFn progress) {
     SegmentReader r(delims);
     r.progress = std::move(progress);
-    if (!r.prcOpenFile(path)) throw VelmoraError(53, "fncReadFileRecords", "File not found: " + path);
-    return readAll(r, delims);
+    if (!r.prcOpenFile(path)) notRead(&path);
+    return readAll(r, delims, &path);
 }
 
 colRecords fncReadFileRecords(std::shared_ptr<const ByteBuffer> file, Delimiters& delims, ProgressFn progress) {
-    if (!file) throw VelmoraError(53, "fncReadFileRecords", "File not found");
+    if (!file) notRead(nullptr);
     SegmentReader r(delims);
     r.progress = std::move(progress);
     r.preload(std::move(file));
     r.prcOpenFile({});
-    return readAll(r, delims);
+    return readAll(r, delims, nullptr);
 }
 
 colRecords fncReadTextRecords(std::string text, Delimiters& delims) {
     SegmentReader r(delims);
     r.openText(std::move(text));
-    return readAll(r, delims);
+    return readAll(r, delims, nullptr);
 }
 
 std::string fncFormatFileSize(double size) {

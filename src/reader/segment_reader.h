@@ -135,7 +135,8 @@ std::shared_ptr<const ByteBuffer> fncLoadFile(const std::string& path, size_t st
 // ByteBuffer::whole().
 std::shared_ptr<const ByteBuffer> fncLoadStream(std::unique_ptr<std::istream> in, size_t size);
 // Every segment text of a file, in order. Raises when the file cannot be
-// read. From bytes read already, the list shares them.
+// read, or its reading was cut short (alike). From bytes read already, the
+// list shares them.
 colRecords fncReadFileRecords(const std::string& path, Delimiters& delims, ProgressFn progress = {});
 colRecords fncReadFileRecords(std::shared_ptr<const ByteBuffer> file, Delimiters& delims, ProgressFn progress = {});
 colRecords fncReadTextRecords(std::string text, Delimiters& delims);

@@ -11,6 +11,7 @@
 #include "reader/parse_context.h"
 #include "reader/segment_reader.h"
 #include "segments/envelope/segISA.h"
+#include "support/cut_short_stream.h"
 #include "support/fixtures.h"
 
 using namespace velmora;
@@ -244,6 +245,65 @@ TEST(SegmentReader, AFileCutShortWhileArrivingIsNotRead) {
     ParseContext whole(quiet);
     whole.reader.preload(fncLoadFile(fixture("basic.x12"), 0));
     EXPECT_NE(fncReadFile(whole, fixture("basic.x12")), nullptr);
+}
+
+// Blanks before the ISA that arrive a few bytes at a time are waited for
+// and passed over as when the file is read at once; where the reading ends
+// among them (the file emptied, or a read failing, after it was sized) the
+// list raises as for bytes it cannot read, and the parse gives no
+// interchange, at once.
+TEST(SegmentReader, BlanksBeforeTheIsaWhileTheFileArrives) {
+    const std::string rest = kIsa + "GS*HC~IEA*1*000000905~";
+    std::string unreadable;
+    try {
+        Delimiters d;
+        fncReadFileRecords(std::shared_ptr<const ByteBuffer>(), d);
+    } catch (const VelmoraError& e) {
+        unreadable = e.description();
+    }
+    ASSERT_FALSE(unreadable.empty());
+    struct Case {
+        size_t blanks;
+        bool cut;  // the reading ends (or fails) after the blanks
+        bool fails;
+    } cases[] = {
+        {0, false, false}, {439, false, false}, {440, false, false}, {441, false, false}, {5000, false, false},
+        {0, true, false},  {439, true, false},  {440, true, true},   {5000, true, false},  {5000, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.blanks) + " blanks" + (c.cut ? (c.fails ? ", then a failing read" : ", then the end") : ""));
+        std::string lead;
+        for (size_t i = 0; i < c.blanks; ++i) lead += " \r\n\t"[i % 4];
+        const std::string text = lead + rest;
+        // the blanks (and with them the rest, when it comes) 97 bytes at a time
+        auto arriving = [&] {
+            auto in = std::make_unique<test::CutShortStream>(text, c.cut ? lead.size() : text.size(), c.fails);
+            auto file = std::make_shared<ByteBuffer>();
+            file->size = text.size();
+            file->bytes.reset(new char[file->size + 1]);
+            file->fill = std::make_unique<FileFill>(std::move(in), file->bytes.get(), file->size, 97);
+            return std::shared_ptr<const ByteBuffer>(std::move(file));
+        };
+        Delimiters d;
+        if (c.cut) {
+            try {
+                fncReadFileRecords(arriving(), d);
+                ADD_FAILURE() << "a list of a file cut short";
+            } catch (const VelmoraError& e) {
+                EXPECT_EQ(e.number(), 53);
+                EXPECT_EQ(e.description(), unreadable);
+            }
+        } else {
+            const colRecords r = fncReadFileRecords(arriving(), d);
+            ASSERT_EQ(r.Count(), 3);
+            EXPECT_EQ(r.Data(1), kIsa);
+            EXPECT_EQ(r.Lead(), lead);
+        }
+        SilentNotifier quiet;
+        ParseContext ctx(quiet);
+        ctx.reader.preload(arriving());
+        EXPECT_EQ(fncReadFile(ctx, "arriving.x12") != nullptr, !c.cut);
+    }
 }
 
 namespace {
