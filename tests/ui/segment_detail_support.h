@@ -57,13 +57,14 @@ public:
 };
 
 // The window with Build Segment Detail on, a file of the given bytes opened
-// and the Segment Detail tab shown.
+// and the Segment Detail tab shown; with tree, the file is parsed and
+// validated too, so that its findings stand in the error list.
 struct Detail {
-    explicit Detail(const QByteArray& bytes = joined(kSegments), bool syntax = true) {
+    explicit Detail(const QByteArray& bytes = joined(kSegments), bool syntax = true, bool tree = false) {
         path = h.dir.filePath(QStringLiteral("claims.837"));
         write(bytes);
         h.writeSetting("BuildGrid", QStringLiteral("True"));
-        h.writeSetting("BuildTreeView", QStringLiteral("False"));
+        h.writeSetting("BuildTreeView", tree ? QStringLiteral("True") : QStringLiteral("False"));
         if (!syntax) h.writeSetting("ValidateSyntax", QStringLiteral("0"));
         w = &h.start();
         w->resize(1100, 760);

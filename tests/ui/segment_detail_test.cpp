@@ -11,11 +11,13 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QtTest>
+#include <functional>
 #include <random>
 
 #include "harness.h"
@@ -24,6 +26,7 @@
 #include "ui/look.h"
 #include "ui/segment_detail/segment_detail.h"
 #include "ui/segment_detail/segment_dialogs.h"
+#include "ui/segment_detail/segment_legend.h"
 #include "ui/segment_detail/segment_model.h"
 
 using namespace velmora;
@@ -33,6 +36,13 @@ using velmora::ui::SegmentDetailPage;
 using velmora::ui::SegmentListModel;
 
 namespace {
+// The rows of the window's error list.
+QStringList errorRows(frmVELMORA* w) {
+    QStringList rows;
+    for (int i = 0; i < w->errorList()->count(); ++i) rows << w->errorList()->item(i)->text();
+    return rows;
+}
+
 // What the grid's top row shows: the segment's number and its text.
 QString topRow(QTableView* grid) {
     const QModelIndex cell = grid->indexAt(QPoint(2, 2));
@@ -237,11 +247,13 @@ private slots:
         // Characters outside ASCII go in as Windows-1252 bytes.
         ed->setText(QStringLiteral("N3*CAF\u00C9~"));
         QCOMPARE(d.seg(9), std::string("N3*CAF\xC9~"));
-        // Also on the last segment of a short list.
+        // Also on the last segment of a short list: the file ended in its
+        // terminator, so the last segment keeps it like the others.
         d.page->grdSEGMENT_Click(12);
         d.page->editor()->end(false);
         QTest::keyClick(d.page->editor(), Qt::Key_Backspace);
-        QCOMPARE(d.seg(12), std::string("IEA*1*000000101"));
+        QCOMPARE(d.page->editor()->text(), QStringLiteral("IEA*1*000000101"));
+        QCOMPARE(d.seg(12), std::string("IEA*1*000000101~"));
     }
 
     void segmentsOfAnyLengthAndLineFeedTerminators() {
@@ -552,8 +564,8 @@ private slots:
 
     void aSaveKeepsEveryBoundaryAReplaceTookAway() {
         // Replace All of a text ending in the terminator takes it out of the
-        // list; the file written still has one segment where each stood. The
-        // last segment is written as the list holds it.
+        // list; the file written still has one segment where each stood, and
+        // still ends in its terminator as it did when read.
         Detail d;
         d.page->setDialogRunner(searchFor(QStringLiteral("101~"), QStringLiteral("102"), true, {}, true));
         d.act("mnuFIND")->trigger();
@@ -562,8 +574,128 @@ private slots:
         d.page->tbcUPDATE_Click();
         QByteArrayList want = kSegments;
         want[10] = "GE*1*102~";
-        want[11] = "IEA*1*000000102";
+        want[11] = "IEA*1*000000102~";
         QCOMPARE(fileBytes(d.path), joined(want));
+        QCOMPARE(d.count(), 12L);
+    }
+
+    // Terminators typed next to each other, or next to the segment's own,
+    // count once on every road an edit takes; a terminator typed inside
+    // still ends a segment there. The saved file holds exactly the segments
+    // written, and reads with the findings the file had before.
+    void anEditNeverMakesAnEmptySegment() {
+        const QByteArray original = fileBytes(fixture("837p_small.x12"));
+        QByteArrayList asRead = original.split('\n');
+        asRead.removeAll(QByteArray());
+        QCOMPARE(asRead.size(), 27);
+        const QByteArray dmg = "DMG*D8*19600101*F~", n3 = "N3*12 ELM ST~", n4 = "N4*SPRINGFIELD*IL*62702~";
+        QVERIFY(asRead.contains(dmg) && asRead.contains(n3) && asRead.contains(n4));
+        auto at = [&](const QByteArray& segment) { return long(asRead.indexOf(segment) + 1); };
+        // The subscriber's N4 taken out, then typed back into the N3 after a
+        // doubled terminator: one segment becomes the two that stood there.
+        auto intoN3 = [&](Detail& d, const std::function<void(QLineEdit*)>& type) {
+            d.page->grdSEGMENT_Click(at(n4));
+            d.page->mnuDELETE_SEGMENT_Click();
+            d.page->grdSEGMENT_Click(at(n3));
+            QLineEdit* ed = d.page->editor();
+            ed->end(false);
+            ed->cursorBackward(false);  // before the N3's own terminator
+            type(ed);
+            QCOMPARE(ed->text(), QStringLiteral("N3*12 ELM ST~~N4*SPRINGFIELD*IL*62702~"));
+        };
+        auto afterOwn = [&](Detail& d, const std::function<void(QLineEdit*)>& type) {
+            d.page->grdSEGMENT_Click(at(dmg));
+            d.page->editor()->end(false);
+            type(d.page->editor());
+            QCOMPARE(d.page->editor()->text(), QString::fromLatin1(dmg + "~"));
+        };
+        const QByteArray male = "DMG*D8*19600101*M~";
+        struct Case {
+            const char* name;
+            std::function<void(Detail&)> edit;
+            QByteArray before, after;  // the one segment that changes, as read and as saved
+        } cases[] = {
+            {"Replace All, the replacement ending in the terminator",
+             [](Detail& d) {
+                 d.page->setDialogRunner(searchFor(QStringLiteral("19600101*F"), QStringLiteral("19600101*M~"), true,
+                                                   {}, true));
+                 d.act("mnuFIND")->trigger();
+             },
+             dmg, male},
+            {"Replace, the replacement ending in the terminator",
+             [](Detail& d) {
+                 d.page->setDialogRunner(searchFor(QStringLiteral("19600101*F"), QStringLiteral("19600101*M~"), true));
+                 d.act("mnuFIND")->trigger();
+             },
+             dmg, male},
+            {"a terminator typed after the segment's own",
+             [&](Detail& d) { afterOwn(d, [](QLineEdit* ed) { QTest::keyClicks(ed, QStringLiteral("~")); }); }, {}, {}},
+            {"Insert Terminator after the segment's own",
+             [&](Detail& d) { afterOwn(d, [&](QLineEdit*) { d.page->insertButton(1)->click(); }); }, {}, {}},
+            {"two typed inside",
+             [&](Detail& d) {
+                 intoN3(d, [](QLineEdit* ed) { QTest::keyClicks(ed, QStringLiteral("~~N4*SPRINGFIELD*IL*62702")); });
+             },
+             {}, {}},
+            {"two pasted inside",
+             [&](Detail& d) {
+                 intoN3(d, [](QLineEdit* ed) {
+                     QGuiApplication::clipboard()->setText(QStringLiteral("~~N4*SPRINGFIELD*IL*62702"));
+                     ed->paste();
+                 });
+             },
+             {}, {}},
+        };
+        for (const Case& c : cases) {
+            Detail d(original, true, true);
+            const QStringList findings = errorRows(d.w);
+            QVERIFY2(!findings.isEmpty(), c.name);
+            c.edit(d);
+            // What the list holds already writes no segment of nothing.
+            for (long i = 1; i <= d.count(); ++i)
+                QVERIFY2(d.seg(i).find("~~") == std::string::npos && d.seg(i) != "~", c.name);
+            d.page->closeEditor();
+            d.page->tbcUPDATE_Click();
+            QVERIFY2(d.page->messages().value(0).startsWith(QStringLiteral("File Updated: ")), c.name);
+            QByteArrayList want = asRead;
+            if (!c.before.isEmpty()) want[asRead.indexOf(c.before)] = c.after;
+            QCOMPARE(fileBytes(d.path), joined(want));
+            QByteArrayList reread;
+            for (long i = 1; i <= d.count(); ++i) reread << QByteArray::fromStdString(d.seg(i));
+            QCOMPARE(reread, want);
+            const QStringList now = errorRows(d.w);
+            for (const QString& row : now) {
+                QVERIFY2(!row.contains(QStringLiteral("Unable to identify this Segment ID Code as typed")),
+                         qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name), row)));
+                QVERIFY2(!row.contains(QStringLiteral("SE01")), qPrintable(row));
+            }
+            QCOMPARE(now, findings);
+        }
+    }
+
+    // BackSpace at the end of the last segment changes its last character:
+    // a file that ended in its terminator still does, one without still has none.
+    void theLastSegmentKeepsTheFilesFinalTerminator_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("saved");
+        const QByteArray all = joined(kSegments);
+        QTest::newRow("ended in its terminator") << all << all;
+        QTest::newRow("ended in its terminator and a line break") << all + "\r\n" << all;
+        QTest::newRow("ended without one") << all.chopped(1) << all.chopped(2);
+    }
+    void theLastSegmentKeepsTheFilesFinalTerminator() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, saved);
+        Detail d(file);
+        QCOMPARE(d.count(), 12L);
+        d.page->grdSEGMENT_Click(12);
+        d.page->editor()->end(false);
+        QTest::keyClick(d.page->editor(), Qt::Key_Backspace);
+        QVERIFY(!d.page->editor()->text().endsWith(QLatin1Char('~')));
+        d.page->closeEditor();
+        d.page->tbcUPDATE_Click();
+        QVERIFY(!d.page->hasUnsavedChanges());
+        QCOMPARE(fileBytes(d.path), saved);
         QCOMPARE(d.count(), 12L);
     }
 
@@ -831,6 +963,30 @@ private slots:
         QCOMPARE(d.lastMessage(), QStringLiteral("No more previous instances of  \"NM1\"  found."));
         // Nothing was changed by searching.
         QCOMPARE(d.seg(8), std::string("ref*EI*nm1 lower~"));
+    }
+
+    void theMessageListDescribesTheHit() {
+        Detail d;
+        auto legendOf = [&](long segment) {
+            QStringList lines;
+            for (std::string_view l : ui::segmentLegend(d.seg(segment), d.w->delimiters()))
+                lines << QString::fromLatin1(l.data(), qsizetype(l.size()));
+            return lines;
+        };
+        d.page->grdSEGMENT_Click(9);  // the N3 edited before
+        QCOMPARE(d.page->messages(), legendOf(9));
+        d.page->setDialogRunner(searchFor(QStringLiteral("nm1")));
+        const struct {
+            const char* command;
+            long hit;
+        } steps[] = {{"mnuFIND", 5}, {"mnuFindNext", 6}, {"mnuFindPrevious", 5}};
+        for (const auto& step : steps) {
+            d.act(step.command)->trigger();
+            QCOMPARE(d.page->searchState().lastHit, step.hit);
+            QVERIFY(!legendOf(step.hit).isEmpty());
+            QCOMPARE(d.page->messages(), legendOf(step.hit));
+        }
+        QVERIFY(legendOf(5) != legendOf(6));
     }
 
     void findWithMatchCaseAndTheSegmentFilter() {

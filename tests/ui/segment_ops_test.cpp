@@ -9,6 +9,7 @@
 #include "tests_registry.h"
 #include "ui/segment_detail/segment_clip.h"
 #include "ui/segment_detail/segment_legend.h"
+#include "ui/segment_detail/segment_model.h"
 #include "ui/segment_detail/segment_search.h"
 
 using namespace velmora;
@@ -306,6 +307,21 @@ private slots:
         QCOMPARE(replaceAll(r, SegmentQuery("XX", false, '*'), "XX"), 0L);  // now nothing changes
     }
 
+    void replaceAllLeavesTheListToItsStore() {
+        const colRecords r = listOf({"XX*1~", "AB*XX~", "CD*2~", "XX*XX~"});
+        std::vector<std::string> seen;
+        // The store is asked for every hit and takes all but the one in
+        // segment 2; only what it takes is counted, and the list is left alone.
+        const long taken = replaceAll(r, SegmentQuery("XX", true, '*'), "Y~",
+                                      [&](long i, std::string_view old, std::string now) {
+                                          seen.push_back(std::to_string(i) + " " + std::string(old) + " " + now);
+                                          return i != 2;
+                                      });
+        QCOMPARE(taken, 2L);
+        QCOMPARE(seen, (std::vector<std::string>{"1 XX*1~ Y~*1~", "2 AB*XX~ AB*Y~~", "4 XX*XX~ Y~*Y~~"}));
+        QCOMPARE(texts(r), (std::vector<std::string>{"XX*1~", "AB*XX~", "CD*2~", "XX*XX~"}));
+    }
+
     void upperCaseAllChangesOnlyWhatNeedsIt() {
         colRecords r = listOf({"ISA*00~", "nm1*il*doe~", "N3*MAIN~"});
         QCOMPARE(upperCaseAll(r), 1L);
@@ -340,6 +356,35 @@ private slots:
         for (const QByteArray& p : pieces) want.push_back(p.toStdString());
         QCOMPARE(splitPastedText(text.toStdString(), '~'), want);
     }
+    // An edited text as the list keeps it: no terminator begins a segment of nothing.
+    void editedTextsMakeNoEmptySegment_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<char>("terminator");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("one after the segment's own") << QByteArray("DMG*D8*19051104*F~~") << '~'
+                                                   << QByteArray("DMG*D8*19051104*F~");
+        QTest::newRow("two inside") << QByteArray("N3*A~~N4*B~") << '~' << QByteArray("N3*A~N4*B~");
+        QTest::newRow("three together") << QByteArray("N3*A~~~N4*B~~~") << '~' << QByteArray("N3*A~N4*B~");
+        QTest::newRow("at the start") << QByteArray("~~N3*A~") << '~' << QByteArray("N3*A~");
+        QTest::newRow("nothing but terminators") << QByteArray("~~") << '~' << QByteArray();
+        QTest::newRow("one inside still splits") << QByteArray("N3*A~N4*B~") << '~' << QByteArray("N3*A~N4*B~");
+        QTest::newRow("none at the end") << QByteArray("N3*A") << '~' << QByteArray("N3*A");
+        QTest::newRow("a line break between is kept") << QByteArray("N3*A~\r\n~N4*B~\n  ~") << '~'
+                                                    << QByteArray("N3*A~\r\nN4*B~\n  ");
+        QTest::newRow("a blank between is data") << QByteArray("N3*A~ ~") << '~' << QByteArray("N3*A~ ~");
+        QTest::newRow("line feed terminators") << QByteArray("N3*A\n\nN4*B\n \n") << '\n'
+                                             << QByteArray("N3*A\nN4*B\n ");
+        QTest::newRow("no terminator known") << QByteArray("N3*A~~") << '\0' << QByteArray("N3*A~~");
+    }
+    void editedTextsMakeNoEmptySegment() {
+        QFETCH(QByteArray, text);
+        QFETCH(char, terminator);
+        QFETCH(QByteArray, kept);
+        QCOMPARE(QByteArray::fromStdString(withoutEmptySegments(text.toStdString(), terminator)), kept);
+        // What it keeps is kept again as it is.
+        QCOMPARE(QByteArray::fromStdString(withoutEmptySegments(kept.toStdString(), terminator)), kept);
+    }
+
     void lineBreakTerminatorsStay() {
         QCOMPARE(splitPastedText("A*1\nB*2\nC", '\n'), (std::vector<std::string>{"A*1\n", "B*2\n"}));
         QCOMPARE(splitPastedText("A*1\r\nB*2\r\n", '\n'), (std::vector<std::string>{"A*1\n", "B*2\n"}));

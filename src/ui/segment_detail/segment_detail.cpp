@@ -322,9 +322,12 @@ void SegmentDetailPage::hookWindow() {
 
 void SegmentDetailPage::listReplaced(bool loaded) {
     listLoaded_ = loaded;
+    const char terminator = loaded ? window_.delimiters().terminator : 0;
+    model_->setTerminator(terminator);
     model_->setRecords(loaded ? &window_.records() : nullptr);
     // Wide enough for the largest segment number.
     const long count = loaded ? window_.records().Count() : 0;
+    endedInTerminator_ = count > 0 && terminator != 0 && window_.records().Data(count).ends_with(terminator);
     const QFontMetrics fm(model_->headerData(0, Qt::Horizontal, Qt::FontRole).value<QFont>());
     const int digits = fm.horizontalAdvance(QString::number(std::max(count, 999999L)));
     const int width = std::max({twipsToPixels(kNumberTwips, logicalDpiX()), digits + 12,
@@ -413,11 +416,16 @@ void SegmentDetailPage::editorTextChanged() {
     if (editSegment_ < 1 || editSegment_ > model_->segmentCount()) return;
     std::string text = toCp1252(tbxSEGMENT->text());
     // A BackSpace at the end takes the terminator out of the editor, but not
-    // the boundary out of the file: every segment but the last keeps one.
-    // A terminator typed inside the text still ends a segment there.
+    // the boundary out of the file, nor the file's last terminator. A
+    // terminator typed inside the text still ends a segment there; one typed
+    // beside another counts once (the list holds edits to that).
     const char terminator = window_.delimiters().terminator;
-    if (editSegment_ < model_->segmentCount() && runsIntoNext(text, terminator)) text += terminator;
+    if (keepsTerminator(editSegment_) && runsIntoNext(text, terminator)) text += terminator;
     model_->setSegmentText(editSegment_, std::move(text));
+}
+
+bool SegmentDetailPage::keepsTerminator(long segment) const {
+    return segment < model_->segmentCount() || endedInTerminator_;
 }
 
 bool SegmentDetailPage::editorKey(QKeyEvent* key) {

@@ -116,6 +116,10 @@ private:
     bool editorKey(QKeyEvent* key);
     void showDelimiters();
     void listReplaced(bool loaded);
+    // Whether a segment keeps its terminator when an edit takes it away:
+    // every segment but the last, and the last too when the file as read
+    // ended in one.
+    bool keepsTerminator(long segment) const;
     bool segmentTabShown() const;
     void focusGrid();
 
@@ -142,6 +146,7 @@ private:
     SegmentListModel* model_ = nullptr;
     MessageListModel* messages_ = nullptr;
     bool listLoaded_ = false;
+    bool endedInTerminator_ = false;  // the file as read ended in its terminator
     long editSegment_ = 0;
     SearchState search_;
 

@@ -121,7 +121,8 @@ bool SegmentDetailPage::fncWRITE_FILE() {
     if (!anything) return false;
 
     // No segment runs into the next on disk, whatever the list was given
-    // (an edited empty segment, a range pasted without its last terminator).
+    // (an edited empty segment, a range pasted without its last terminator),
+    // and a file that ended in its terminator still does.
     const char terminator = window_.delimiters().terminator;
     const std::string_view ending(&terminator, 1);
     long last = count;
@@ -130,7 +131,7 @@ bool SegmentDetailPage::fncWRITE_FILE() {
     out.put(records.Lead());
     for (long i = 1; i <= count && out.ok(); ++i) {
         out.put(records.Data(i));
-        if (i < last && runsIntoNext(records.Data(i), terminator)) out.put(ending);
+        if ((i < last || endedInTerminator_) && runsIntoNext(records.Data(i), terminator)) out.put(ending);
     }
     if (!out.commit()) {
         couldNotSave();

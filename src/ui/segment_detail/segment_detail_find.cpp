@@ -25,8 +25,9 @@ void SegmentDetailPage::setFindItemsVisible(bool next, bool previous) {
     if (mnuFindPrevious) mnuFindPrevious->setVisible(previous);
 }
 
-// A hit: the grid shows it in its top row, marked; with a replacement text
-// the hit is replaced there and its old text listed.
+// A hit: the grid shows it in its top row, marked, and the message list
+// what its elements hold; with a replacement text the hit is replaced there
+// and its old text listed instead.
 void SegmentDetailPage::showHit(long segment) {
     closeEditor();
     search_.lastHit = segment;
@@ -37,9 +38,11 @@ void SegmentDetailPage::showHit(long segment) {
         std::optional<std::string> now =
             replacedText(old, search_.searchText, search_.replaceText, search_.matchCase != 0);
         if (now) {
-            messages_->append(std::to_string(segment) + " " + std::string(old));
-            model_->setSegmentText(segment, std::move(*now));
+            std::string line = std::to_string(segment) + " " + std::string(old);
+            if (model_->setSegmentText(segment, std::move(*now))) messages_->append(std::move(line));
         }
+    } else {
+        prcSHOW_SEGMENT_LEGEND(std::string(window_.records().Data(segment)));
     }
     model_->setHighlight(segment);
     grdSEGMENT->setCurrentIndex(grdSEGMENT->cellOf(segment, SegmentListModel::TextColumn));
@@ -90,12 +93,15 @@ void SegmentDetailPage::mnuFIND_Click() {
         SegmentQuery q(s, search_.matchCase != 0, separator);
         long count = 0;
         if (listLoaded_) {
-            count = replaceAll(window_.records(), q, r, [&listed](long i, std::string_view old) {
-                listed.push_back(std::to_string(i) + " " + std::string(old));
+            // Each new text goes into the list as an edit does.
+            count = replaceAll(window_.records(), q, r, [&](long i, std::string_view old, std::string now) {
+                std::string line = std::to_string(i) + " " + std::string(old);
+                if (!model_->setSegmentText(i, std::move(now))) return false;
+                listed.push_back(std::move(line));
+                return true;
             });
         }
         messages_->append(std::move(listed));
-        if (count > 0) model_->segmentsChanged(1, model_->segmentCount());
         search_.searchText.clear();
         search_.replaceText.clear();
         setFindItemsVisible(false, false);

@@ -6,10 +6,37 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "reader/segment_reader.h"
 #include "ui/cp1252.h"
 #include "ui/look.h"
 
 namespace velmora::ui {
+
+std::string withoutEmptySegments(std::string_view text, char terminator) {
+    if (terminator == 0) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    bool begins = true;  // a segment begins here: the one before ended in its terminator
+    size_t i = 0;
+    while (i < text.size()) {
+        if (begins) {
+            // what a read passes over before a segment stays as it is
+            const size_t layout = fncLayoutLength(text.substr(i), terminator);
+            out.append(text.substr(i, layout));
+            i += layout;
+            if (i < text.size() && text[i] == terminator) {
+                ++i;  // it would end a segment of nothing
+                continue;
+            }
+            begins = false;
+            continue;
+        }
+        const char c = text[i++];
+        out += c;
+        begins = c == terminator;
+    }
+    return out;
+}
 
 const char* const SegmentListModel::kTextCaption =
     "X-12 Segment Text Data Streams        -Click on Each Line to Edit Text Data Segment-";
@@ -74,17 +101,20 @@ void SegmentListModel::setHighlight(long segment) {
     repaint(segment, segment);
 }
 
-void SegmentListModel::setSegmentText(long segment, std::string text) {
-    if (!records_ || segment < 1 || segment > count_) return;
-    if (records_->Data(segment) == text) return;
+bool SegmentListModel::setSegmentText(long segment, std::string text) {
+    if (!records_ || segment < 1 || segment > count_) return false;
+    text = withoutEmptySegments(text, terminator_);
+    if (records_->Data(segment) == text) return false;
     records_->setData(segment, std::move(text));
     segmentsChanged(segment, segment);
+    return true;
 }
 
 // A change inside the window changes its rows; one before it moves the
 // window on with the segments it shows, whose numbers change.
 void SegmentListModel::insertSegments(long at, std::vector<std::string> texts) {
     if (!records_ || texts.empty() || at < 1 || at > count_ + 1) return;
+    for (std::string& t : texts) t = withoutEmptySegments(t, terminator_);
     const long n = static_cast<long>(texts.size());
     const long row = at - 1 - base_;
     const bool inside = row >= 0 && row <= rows_;

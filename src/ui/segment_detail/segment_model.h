@@ -29,6 +29,14 @@ inline bool runsIntoNext(std::string_view text, char terminator) {
     return terminator != 0 && !text.empty() && text.back() != terminator;
 }
 
+// An edited segment text as the list keeps it: no terminator in it begins a
+// segment of nothing on save. A terminator at its start (the segment before
+// ends in its own) or right after another, with at most the line break and
+// indent between them that a read passes over, is left out; the line break
+// stays. A terminator inside still ends a segment there, and a text of
+// nothing but terminators becomes empty. Unchanged without a terminator (0).
+std::string withoutEmptySegments(std::string_view text, char terminator);
+
 // Column 0 the segment's number, column 1 its text. The rows are a window
 // of the list: row r is segment base() + r + 1. A grid keeps an entry for
 // each of its rows (Qt's row header takes eight bytes a row), so a list of
@@ -76,8 +84,14 @@ public:
     void setHighlight(long segment);
     long highlight() const { return highlight_; }
 
-    // Changes to the list.
-    void setSegmentText(long segment, std::string text);
+    // The file's segment terminator, which edited texts are held to (0: none).
+    void setTerminator(char terminator) { terminator_ = terminator; }
+    char terminator() const { return terminator_; }
+
+    // Changes to the list. Every text set or put in here is an edit and is
+    // held to withoutEmptySegments; setSegmentText says whether the segment
+    // changed.
+    bool setSegmentText(long segment, std::string text);
     void insertSegments(long at, std::vector<std::string> texts);
     void removeSegment(long segment);
     // Texts of these segments changed in the list itself.
@@ -110,6 +124,7 @@ private:
     long rows_ = 0;    // the window's rows
     long windowRows_ = kWindowRows;
     long highlight_ = 0;
+    char terminator_ = 0;
     bool modified_ = false;
     std::function<bool()> coloured_;
     QFont bold_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <unordered_set>
+#include <utility>
 
 namespace velmora::ui {
 
@@ -118,8 +119,8 @@ long findPrevious(const colRecords& records, const SegmentQuery& query, long fro
     return 0;
 }
 
-long replaceAll(colRecords& records, const SegmentQuery& query, std::string_view replacement,
-                const std::function<void(long, std::string_view)>& changed) {
+long replaceAll(const colRecords& records, const SegmentQuery& query, std::string_view replacement,
+                const std::function<bool(long, std::string_view, std::string)>& store) {
     if (query.text.empty()) return 0;
     long count = 0;
     const long n = records.Count();
@@ -127,12 +128,19 @@ long replaceAll(colRecords& records, const SegmentQuery& query, std::string_view
         const std::string_view old = records.Data(i);
         if (!query.qualifies(old)) continue;
         std::optional<std::string> next = replacedText(old, query.text, replacement, query.matchCase);
-        if (!next) continue;
-        if (changed) changed(i, old);
-        records.setData(i, std::move(*next));
-        ++count;
+        if (next && store(i, old, std::move(*next))) ++count;
     }
     return count;
+}
+
+long replaceAll(colRecords& records, const SegmentQuery& query, std::string_view replacement,
+                const std::function<void(long, std::string_view)>& changed) {
+    return replaceAll(std::as_const(records), query, replacement,
+                      [&](long i, std::string_view old, std::string now) {
+                          if (changed) changed(i, old);
+                          records.setData(i, std::move(now));
+                          return true;
+                      });
 }
 
 long upperCaseAll(colRecords& records) {

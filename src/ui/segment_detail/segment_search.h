@@ -57,6 +57,11 @@ long findPrevious(const colRecords& records, const SegmentQuery& query, long fro
 // Returns the number of changed segments.
 long replaceAll(colRecords& records, const SegmentQuery& query, std::string_view replacement,
                 const std::function<void(long, std::string_view)>& changed = {});
+// The same walk, the list left to store: store(position, old text, new text)
+// is called for every segment whose text the replacement changes, and says
+// whether it took the new text. Returns the number of segments it took.
+long replaceAll(const colRecords& records, const SegmentQuery& query, std::string_view replacement,
+                const std::function<bool(long, std::string_view, std::string)>& store);
 
 // Every segment in upper case; returns the number of segments changed.
 long upperCaseAll(colRecords& records);
