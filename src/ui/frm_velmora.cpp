@@ -233,8 +233,12 @@ void frmVELMORA::buildWidgets() {
     barPROGRESS->setRange(0, 1000);
     barPROGRESS->setTextVisible(false);
     barPROGRESS->setFixedWidth(twipsToPixels(2880));
+    // As tall as the status line: the row is never taller for it.
+    barPROGRESS->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     barPROGRESS->hide();
     statusRow->addWidget(barPROGRESS);
+    // The line keeps its height while the bar shows: the views below stay put.
+    tbxMESSAGE->keepHeightBeside(barPROGRESS, statusRow->spacing());
     detailLayout->addLayout(statusRow);
     detailLayout->addWidget(detailStack_, 1);
 
@@ -368,7 +372,7 @@ void frmVELMORA::buildWidgets() {
     connect(trvTRANSACTION, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* it) { trvTRANSACTION_NodeClick(it); });
     connect(trvTRANSACTION, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* it) {
-        if (it && trvTRANSACTION->hasFocus() && !busy_) trvTRANSACTION_NodeClick(it);
+        if (it && trvTRANSACTION->hasFocus() && !busy()) trvTRANSACTION_NodeClick(it);
     });
 
     const QSize designed(twipsToPixels(11865), twipsToPixels(7035));
@@ -531,7 +535,7 @@ void frmVELMORA::Form_Load() {
 }
 
 void frmVELMORA::closeEvent(QCloseEvent* event) {
-    if (busy_ || !mayLeaveFile()) {
+    if (busy() || !mayLeaveFile()) {
         event->ignore();
         return;
     }
@@ -567,10 +571,10 @@ bool frmVELMORA::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* w = qobject_cast<QWidget*>(watched);
-    if (busy_ && w && w->window() == this && takesUserAction(event)) {
-        // While a file opens the window takes no command: keys, shortcuts
-        // and clicks are dropped; it still repaints, scrolls and closes its
-        // menus.
+    if (busy() && w && w->window() == this && takesUserAction(event)) {
+        // While a file opens or a save ends the window takes no command:
+        // keys, shortcuts and clicks are dropped; it still repaints, scrolls
+        // and closes its menus.
         if (event->type() == QEvent::ShortcutOverride) event->accept();
         return true;
     }
@@ -616,6 +620,13 @@ void frmVELMORA::showDetailTab(int index) { detailAvail_->show(index); }
 void frmVELMORA::segmentDetailOn() {
     detailAvail_->setAvailable(SegmentDetail, true);
     if (!s_.BuildTreeView) detailAvail_->show(SegmentDetail);
+}
+
+// The Segment Detail tab cannot be chosen; shown, it gives way to the other
+// tab, so that no grid of a list no longer read stays on screen.
+void frmVELMORA::segmentDetailOff() {
+    detailAvail_->setAvailable(SegmentDetail, false);
+    if (tabDETAIL->currentIndex() == SegmentDetail) detailAvail_->show(TreeviewDetail);
 }
 
 // --- file selection panel ---------------------------------------------------------
@@ -720,7 +731,7 @@ void frmVELMORA::openPath(const QString& fullPath) {
 }
 
 void frmVELMORA::openChosenFile(std::string folder, std::string name) {
-    if (busy_) return;
+    if (busy()) return;
     std::string shownFolder = std::exchange(strFILE_PATH, std::move(folder));
     std::string shownName = std::exchange(strFILE_NAME, std::move(name));
     if (prcDISPLAY_FILE()) return;
@@ -745,7 +756,7 @@ void frmVELMORA::mnuOPEN_Click() {
 }
 
 void frmVELMORA::mnuCLOSE_Click() {
-    if (busy_ || !mayLeaveFile()) return;
+    if (busy() || !mayLeaveFile()) return;
     prcCLEAR_HEADER_TREE();
     prcCLEAR_TRANSACTION_TREE();
     setStatus(QString(), false);
@@ -829,7 +840,7 @@ void frmVELMORA::mnuBuildSegmentDetail_Click() {
     s_.BuildGrid = !s_.BuildGrid;
     mnuBuildSegmentDetail->setChecked(s_.BuildGrid);
     if (!s_.BuildGrid) {
-        detailAvail_->setAvailable(SegmentDetail, false);
+        segmentDetailOff();
     } else {
         segmentDetailOn();
         if (!strFILE_NAME.empty()) prcDISPLAY_FILE();

@@ -198,6 +198,7 @@ private:
     void keepWholeAtSmallest();
     void setCaption();
     void segmentDetailOn();
+    void segmentDetailOff();
     void setFolder(const QString& folder);
     void showFilesOf(const QString& folder);
     // Opens a file chosen by the user, once the open file may be left; a
@@ -269,7 +270,9 @@ private:
     std::string strFILE_VERSION;
     bool blnLOADING = false;
     bool blnFILE_SHOWN = false;
-    bool busy_ = false;
+    bool busy_ = false;  // an open or "*" runs
+    // The window takes no command: an open or "*" runs, or a save ends.
+    bool busy() const { return busy_ || HoldCommands::held(); }
     const QEvent* lastKeyEvent_ = nullptr;
     int lastKey_ = 0;
     Qt::KeyboardModifiers lastModifiers_;

@@ -222,8 +222,8 @@ void frmVELMORA::moveBar(int value) {
 }
 
 bool frmVELMORA::prcDISPLAY_FILE() {
-    if (busy_) return false;
-    BusyFlag busy(busy_);
+    if (busy()) return false;
+    BusyFlag holding(busy_);
 
     OpenedFile opened;
     opened.path = fullFilePath();
@@ -413,7 +413,7 @@ void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, std::uni
     moveBar(975);
 
     if (s_.BuildGrid) emit segmentListLoaded();
-    else detailAvail_->setAvailable(SegmentDetail, false);
+    else segmentDetailOff();
     blnFILE_SHOWN = true;
     shownFile_ = fullFilePath();
     markShownFile();
@@ -540,8 +540,8 @@ void frmVELMORA::showHeaderRow(const QModelIndex& index) {
 // "*": every row below top opens, a block of rows at a time, the window
 // answering between blocks (with the wait cursor once it takes longer).
 void frmVELMORA::expandHeaderBelow(const QModelIndex& top) {
-    if (!top.isValid() || busy_) return;
-    BusyFlag busy(busy_);
+    if (!top.isValid() || busy()) return;
+    BusyFlag holding(busy_);
     Slices slices(true);
     openBelow(top, slices);
 }
@@ -689,7 +689,7 @@ void frmVELMORA::prcMARK_ERROR_HEADERS() {
 }
 
 void frmVELMORA::trvHEADER_NodeClick(const QModelIndex& index) {
-    if (!index.isValid() || busy_) return;
+    if (!index.isValid() || busy()) return;
     try {
         const std::string key = itemKey(index);
         headerModel_->setBold(index);

@@ -20,7 +20,14 @@ namespace velmora::ui {
 
 namespace {
 std::atomic<int> sliceLength{Slices::kSliceMs};
-}
+int commandHolds = 0;  // on the window's thread only
+}  // namespace
+
+HoldCommands::HoldCommands() { ++commandHolds; }
+
+HoldCommands::~HoldCommands() { --commandHolds; }
+
+bool HoldCommands::held() { return commandHolds > 0; }
 
 void Slices::setSliceMs(int ms) { sliceLength = ms; }
 

@@ -38,6 +38,18 @@ void giveBackFreeEnds();
 std::exception_ptr runBesideEvents(const std::function<void()>& work, const std::function<void()>& tick,
                                    int tickMs);
 
+// While one lives, the windows take no command from the user (keys, clicks,
+// a close): held by work the window's thread waits for beside its events
+// outside an open, such as the end of a save.
+class HoldCommands {
+public:
+    HoldCommands();
+    ~HoldCommands();
+    HoldCommands(const HoldCommands&) = delete;
+    HoldCommands& operator=(const HoldCommands&) = delete;
+    static bool held();
+};
+
 // Work on the window's thread that may take long goes in slices: the
 // window handles its events between them (it repaints and moves its bar;
 // its own input is not taken while it is busy). Asked to, it shows the wait

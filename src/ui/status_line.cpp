@@ -32,7 +32,22 @@ void StatusLine::setText(const QString& text) {
     updateGeometry();
 }
 
+void StatusLine::keepHeightBeside(QWidget* beside, int spacing) {
+    if (beside_) beside_->removeEventFilter(this);
+    beside_ = beside;
+    spacing_ = spacing;
+    if (beside_) beside_->installEventFilter(this);
+    updateGeometry();
+}
+
+bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == beside_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) updateGeometry();
+    return QTextEdit::eventFilter(watched, event);
+}
+
 int StatusLine::heightForWidth(int width) const {
+    // Beside the widget that shows for a while: as tall as over the whole row.
+    if (beside_ && !beside_->isHidden()) width += beside_->minimumWidth() + spacing_;
     std::unique_ptr<QTextDocument> laidOut(document()->clone());
     laidOut->setDefaultFont(font());
     laidOut->setTextWidth(std::max(1, width - 2 * frameWidth()));

@@ -1,7 +1,8 @@
 #pragma once
 // The window's status line: its text wraps onto more lines (between words,
 // or inside a long path) instead of being cut when the window is narrow.
-// Read-only; the text can be selected and copied.
+// Read-only; the text can be selected and copied. A widget that shows for a
+// while beside it (the bar of an open) does not change its height.
 #include <QString>
 #include <QTextEdit>
 
@@ -15,6 +16,12 @@ public:
     QString text() const { return toPlainText(); }
     void setText(const QString& text);
 
+    // A widget of fixed width beside the line in its row, spacing apart.
+    // While it shows, the line keeps the height its text needs over the
+    // whole row, so that nothing below moves as it comes and goes; what does
+    // not fit beside it meanwhile is cut.
+    void keepHeightBeside(QWidget* beside, int spacing);
+
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
@@ -22,6 +29,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* beside_ = nullptr;
+    int spacing_ = 0;
 };
 
 }  // namespace velmora::ui

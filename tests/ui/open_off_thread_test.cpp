@@ -21,6 +21,7 @@
 #include "harness.h"
 #include "header_rows.h"
 #include "ui/header_tree_model.h"
+#include "ui/status_line.h"
 #include "tests_registry.h"
 
 using namespace velmora;
@@ -271,6 +272,64 @@ private slots:
             QVERIFY(QApplication::overrideCursor() == nullptr);
             QCOMPARE(w.detailTabs()->currentIndex(), tab);
         }
+    }
+
+    // The status line keeps one line's height while the bar shows beside it,
+    // also where its text would need a second line in the room the bar
+    // leaves it: nothing below it moves while a file is read, nor when the
+    // bar goes.
+    void theStatusLineKeepsItsHeightWhileTheBarShows() {
+        HeldRoad road;
+        Harness h;
+        h.writeSetting("BuildTreeView", QStringLiteral("True"));
+        h.writeSetting("ShowFileSelection", QStringLiteral("False"));
+        frmVELMORA& w = h.start(QString(), road.around(&sampleOrOther));
+        const QString first = h.dir.filePath(QStringLiteral("a_claim_file_named_at_some_length_837p_small.x12"));
+        const QString second = h.dir.filePath(QStringLiteral("other.x12"));
+        QVERIFY(QFile::copy(fixture("837p_small.x12"), first) && QFile::copy(fixture("837p_small.x12"), second));
+        road.goOn = true;
+        w.openPath(first);
+        ui::StatusLine* status = w.statusBox();
+        const int oneLine = status->heightForWidth(100000);
+        // The narrowest the line is on one line, found as it lays out its text.
+        int lo = 1, hi = 100000;
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (status->heightForWidth(mid) == oneLine) hi = mid;
+            else lo = mid + 1;
+        }
+        const int beside = w.progressBar()->minimumWidth();
+        // The window made as wide as gives the line a little more than that.
+        for (int i = 0; i < 4 && status->width() != lo + beside / 3; ++i) {
+            w.resize(w.width() + lo + beside / 3 - status->width(), w.height());
+            QApplication::processEvents();
+        }
+        QCOMPARE(status->width(), lo + beside / 3);
+        QCOMPARE(status->height(), oneLine);
+        // Beside the bar, its text would take a second line.
+        QVERIFY(status->heightForWidth(status->width() - beside) > oneLine);
+        const QRect statusBefore = placeIn(w, status), treesBefore = placeIn(w, w.headerTabs());
+
+        road.goOn = false;
+        bool barShown = false;
+        QRect statusDuring, treesDuring;
+        Look look(road, [&w] { return w.progressBar(); }, [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            barShown = w.progressBar()->isVisible();
+            statusDuring = placeIn(w, status);
+            treesDuring = placeIn(w, w.headerTabs());
+        });
+        w.openPath(second);
+        QVERIFY(look.seen);
+        QVERIFY(barShown);
+        QCOMPARE(statusDuring.height(), oneLine);
+        QCOMPARE(statusDuring.top(), statusBefore.top());
+        QVERIFY(statusDuring.width() < statusBefore.width());
+        QCOMPARE(treesDuring, treesBefore);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(!w.progressBar()->isVisible());
+        QCOMPARE(placeIn(w, status).height(), oneLine);
+        QCOMPARE(placeIn(w, w.headerTabs()), treesBefore);
     }
 
     // An open that fails takes the bar away and leaves the mark on the file on screen.
