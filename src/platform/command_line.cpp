@@ -21,4 +21,24 @@ CommandLine parseCommandLine(std::string_view line) {
     return c;
 }
 
+ProgramArguments parseProgramArguments(const std::vector<std::string>& args) {
+    ProgramArguments a;
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool valued = i + 1 < args.size();
+        if (arg == "--open" && valued) {
+            a.openAtStart = args[++i];
+        } else if (arg == "--screenshot" && valued) {
+            a.screenshot = args[++i];
+        } else if (arg == "--segment-detail") {
+            a.segmentDetail = true;
+        } else {
+            rest.push_back(arg);
+        }
+    }
+    for (size_t i = 0; i < rest.size(); ++i) a.commandLine += (i ? " " : "") + rest[i];
+    return a;
+}
+
 }  // namespace velmora

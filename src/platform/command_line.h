@@ -4,6 +4,7 @@
 // even one of blanks only, keeps the settings from being written at exit.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -23,5 +24,21 @@ struct CommandLine {
 
 // Folders end at the last "/" (or "\", as a line written for Windows has it).
 CommandLine parseCommandLine(std::string_view line);
+
+// The program's arguments as the shell hands them over: its options taken
+// out, the rest joined by blanks into the window's command line.
+//   --open FILE            opens FILE once the window shows, as the file
+//                          panel does: the start is one without a file named,
+//                          so the settings are written when the program ends
+//   --screenshot FILE.png  draws the window into a picture once the file is
+//                          shown, then ends (for the documentation)
+//   --segment-detail       with --screenshot: the Segment Detail tab
+struct ProgramArguments {
+    std::string commandLine;
+    std::string openAtStart;
+    std::string screenshot;
+    bool segmentDetail = false;
+};
+ProgramArguments parseProgramArguments(const std::vector<std::string>& args);
 
 }  // namespace velmora

@@ -1,15 +1,18 @@
 // Velmora: starts the main window with the command line "path[,T]".
+//   --open FILE            opens FILE once the window shows, as the file
+//                          panel does (the settings are kept at the end)
 //   --screenshot FILE.png  draws the window into a picture once the file is
 //                          shown, then ends (for the documentation).
 //   --segment-detail       with --screenshot: the Segment Detail tab, a row
 //                          opened for editing.
 #include <QApplication>
-#include <QStringList>
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <string>
 #include <vector>
 
+#include "platform/command_line.h"
 #include "ui/frm_velmora.h"
 #include "ui/print_help.h"
 #include "ui/qt_services.h"
@@ -23,14 +26,11 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("TESSALY"));
     QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
 
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
-    QString screenshot;
-    if (int at = static_cast<int>(args.indexOf(QStringLiteral("--screenshot"))); at >= 0 && at + 1 < args.size()) {
-        screenshot = args.at(at + 1);
-        args.remove(at, 2);
-    }
-    const bool segmentDetail = args.removeAll(QStringLiteral("--segment-detail")) > 0;
+    std::vector<std::string> given;
+    for (const QString& arg : QCoreApplication::arguments().mid(1)) given.push_back(arg.toStdString());
+    const velmora::ProgramArguments args = velmora::parseProgramArguments(given);
+    const QString screenshot = QString::fromStdString(args.screenshot);
+    const bool segmentDetail = args.segmentDetail;
 
     MessageBoxNotifier notifier;
     QtOpenFileDialog dialog;
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     services.settings = &settings;
     services.endProgram = [] { QCoreApplication::exit(0); };
 
-    frmVELMORA window(services, args.join(QLatin1Char(' ')));
+    frmVELMORA window(services, QString::fromStdString(args.commandLine));
     notifier.setOwner(&window);
     PrintHelpServices printHelp;
     printHelp.notifier = &notifier;
@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     attachPrintingAndHelp(window, printHelp);
     window.Form_Load();
     window.show();
+    if (!args.openAtStart.empty()) window.openPath(QString::fromStdString(args.openAtStart));
 
     if (!screenshot.isEmpty()) {
         QTimer::singleShot(400, &window, [&window, screenshot, segmentDetail] {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/command_line.h"
 #include "platform/general_settings.h"
 #include "platform/system_services.h"
@@ -36,6 +39,41 @@ TEST(CommandLine, SplitsPathOptionFolderAndName) {
         EXPECT_EQ(cl.hidesFileSelection(), c.hides);
         EXPECT_EQ(cl.opensFile(), c.opens);
         EXPECT_EQ(cl.writesSettingsAtExit(), c.writes);
+    }
+}
+
+// The program's options come out of its arguments wherever they stand; the
+// rest is the window's command line. A file given with --open leaves that
+// line empty, so the settings are written at the end.
+TEST(CommandLine, ProgramArgumentsTakeTheirOptionsOut) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* line;
+        const char* open;
+        const char* screenshot;
+        bool segmentDetail;
+        bool writes;
+    };
+    const Case cases[] = {
+        {{}, "", "", "", false, true},
+        {{"--open", "examples/837P-sample.x12"}, "", "examples/837P-sample.x12", "", false, true},
+        {{"examples/837P-sample.x12"}, "examples/837P-sample.x12", "", "", false, false},
+        {{"/data/my", "claims.x12,T"}, "/data/my claims.x12,T", "", "", false, false},
+        {{"a.x12", "--screenshot", "w.png", "--segment-detail"}, "a.x12", "", "w.png", true, false},
+        {{"--segment-detail", "--open", "b.x12", "--screenshot", "s.png"}, "", "b.x12", "s.png", true, true},
+        // an option without its value is left to the command line
+        {{"--open"}, "--open", "", "", false, false},
+    };
+    for (const Case& c : cases) {
+        std::string trace;
+        for (const std::string& a : c.args) trace += "[" + a + "]";
+        SCOPED_TRACE(trace);
+        const ProgramArguments a = parseProgramArguments(c.args);
+        EXPECT_EQ(a.commandLine, c.line);
+        EXPECT_EQ(a.openAtStart, c.open);
+        EXPECT_EQ(a.screenshot, c.screenshot);
+        EXPECT_EQ(a.segmentDetail, c.segmentDetail);
+        EXPECT_EQ(parseCommandLine(a.commandLine).writesSettingsAtExit(), c.writes);
     }
 }
 

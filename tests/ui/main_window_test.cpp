@@ -23,6 +23,7 @@
 
 #include "core/errors.h"
 #include "harness.h"
+#include "platform/command_line.h"
 #include "header_rows.h"
 #include "print_support.h"
 #include "tests_registry.h"
@@ -230,6 +231,43 @@ private slots:
         h.store->sync();
         QCOMPARE(settingValue(h.iniPath(), "ValidateSyntax"), QString());
         QCOMPARE(settingValue(h.iniPath(), "BuildTreeView"), QStringLiteral("True"));
+    }
+
+    // The first run of scripts/run opens the example with --open: a start
+    // without a file named, so what the newcomer sets in it is kept at the
+    // end. The same file named on the command line still writes nothing.
+    void aFileOpenedAtStartKeepsTheSettingsAFileNamedDoesNot() {
+        struct Case {
+            const char* name;
+            std::vector<std::string> args;
+            bool kept;
+        };
+        const std::string example = fixture("837p_small.x12").toStdString();
+        const Case cases[] = {{"--open FILE", {"--open", example}, true}, {"FILE", {example}, false}};
+        for (const Case& c : cases) {
+            Harness h;
+            h.writeSetting("BuildTreeView", QStringLiteral("True"));
+            h.writeSetting("BuildGrid", QStringLiteral("True"));
+            h.writeSetting("LastDirPath", QStringLiteral(VELMORA_UI_FIXTURES));
+            const ProgramArguments args = parseProgramArguments(c.args);
+            frmVELMORA& w = h.start(QString::fromStdString(args.commandLine), &fillSampleNodes);
+            if (!args.openAtStart.empty()) w.openPath(QString::fromStdString(args.openAtStart));
+            QCOMPARE(h.roadCalls, 1);
+            QVERIFY2(w.fileShown() && w.fileName() == "837p_small.x12", c.name);
+            QVERIFY2(w.fileSelectionPanel()->isVisible(), c.name);
+            QTRY_COMPARE(w.fileList()->currentIndex().data().toString(), QStringLiteral("837p_small.x12"));
+            w.action("mnuShowLoopsIDs")->trigger();
+            w.action("mnuVALIDATE_SYNTAX")->trigger();
+            QVERIFY2(w.close(), c.name);
+            h.window.reset();
+            h.store->sync();
+            QCOMPARE(settingValue(h.iniPath(), "ShowLoopIDs"), c.kept ? QStringLiteral("True") : QString());
+            QCOMPARE(settingValue(h.iniPath(), "ValidateSyntax"), c.kept ? QStringLiteral("0") : QString());
+            // What the first run was given stays either way.
+            QCOMPARE(settingValue(h.iniPath(), "BuildTreeView"), QStringLiteral("True"));
+            QCOMPARE(settingValue(h.iniPath(), "BuildGrid"), QStringLiteral("True"));
+            QCOMPARE(settingValue(h.iniPath(), "LastDirPath"), QStringLiteral(VELMORA_UI_FIXTURES));
+        }
     }
 
     void blankCommandLineOpensNothingAndWritesNothing() {
@@ -740,6 +778,46 @@ private slots:
         QCOMPARE(h.roadCalls, before + 1);
         QVERIFY(w.action("mnuExpandAll")->isEnabled() && !w.action("mnuExpandAll")->isChecked());
         QCOMPARE(w.detailTabs()->currentIndex(), int(frmVELMORA::TreeviewDetail));
+    }
+
+    // Build Segment Detail switched off while its tab shows: the other tab
+    // takes its place, and neither then nor at the next open does a grid of
+    // a list no longer read stay on screen; switched on, the grid is back.
+    void buildSegmentDetailOffWhileItsTabShows() {
+        for (const bool tree : {true, false}) {
+            const char* name = tree ? "tree build on" : "tree build off";
+            Harness h;
+            if (tree) h.writeSetting("BuildTreeView", QStringLiteral("True"));
+            h.writeSetting("BuildGrid", QStringLiteral("True"));
+            frmVELMORA& w = h.start(QString(), &fillSampleNodes);
+            auto* page = qobject_cast<ui::SegmentDetailPage*>(w.segmentDetailPage());
+            QMenu* tools = w.findChild<QMenu*>(QStringLiteral("mnuTools"));
+            QVERIFY2(page && tools, name);
+            w.openPath(fixture("837p_small.x12"));
+            w.showDetailTab(frmVELMORA::SegmentDetail);
+            QVERIFY2(page->isVisible() && tools->isEnabled(), name);
+
+            w.action("mnuBuildSegmentDetail")->trigger();  // off
+            QVERIFY2(!w.detailTabAvailable(frmVELMORA::SegmentDetail), name);
+            QCOMPARE(w.detailTabs()->currentIndex(), int(frmVELMORA::TreeviewDetail));
+            QVERIFY2(!page->isVisible(), name);
+            QVERIFY2(!tools->isEnabled(), name);
+            if (tree) QVERIFY2(w.headerTree()->isVisible(), name);
+
+            w.openPath(fixture("837p_small.x12"));
+            QCOMPARE(w.detailTabs()->currentIndex(), int(frmVELMORA::TreeviewDetail));
+            QVERIFY2(!page->isVisible(), name);
+            QCOMPARE(page->model()->segmentCount(), 0L);
+            w.detailTabs()->setCurrentIndex(frmVELMORA::SegmentDetail);
+            QVERIFY2(!page->isVisible(), name);
+
+            const int roads = h.roadCalls;
+            w.action("mnuBuildSegmentDetail")->trigger();  // on: the file opens again
+            QCOMPARE(h.roadCalls, roads + (tree ? 1 : 0));
+            w.showDetailTab(frmVELMORA::SegmentDetail);
+            QVERIFY2(page->isVisible(), name);
+            QCOMPARE(page->model()->segmentCount(), 27L);
+        }
     }
 
     void unavailableTabsCannotBeChosen() {
