@@ -361,15 +361,22 @@ void frmVELMORA::buildHeaderViews(OpenedFile& opened, HeaderBuild& build) {
 }
 
 // The file has been read whole and its header rows laid out: every view now
-// shows it, all at once; the bar goes once they show.
+// shows it, in steps, the window answering between them (it shows the bar
+// and takes no command meanwhile): first the segment list, then the trees,
+// the error list and the status line. The bar goes once the views show.
 void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, std::unique_ptr<colRecordNodes>& before) {
+    Slices slices(false);
     emit openStarting();
     strFILE_VERSION = opened.version;
     delims_ = opened.delims;
-    prcCLEAR_TRANSACTION_TREE();
     // What the file before held goes on a thread of its own: the header
     // rows before the store they read.
     releaser_.release(std::make_unique<colRecords>(std::exchange(objRECORDS, std::move(opened.records))));
+    if (s_.BuildGrid) emit segmentListLoaded();
+    else segmentDetailOff();
+    slices.pauseIfDue();
+
+    prcCLEAR_TRANSACTION_TREE();
     releaser_.release(headerModel_->show(std::move(build.rows)));
     before = std::exchange(hldNODES, std::move(opened.nodes));
     const long shownCount = opened.recordCount >= 1 ? opened.recordCount : objRECORDS.Count();
@@ -386,12 +393,11 @@ void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, std::uni
 
     if (opened.parsed) {
         // The rows open that show every envelope header and every finding
-        // (with Expand All, every row); the tree lays them out once, and
-        // sizes its column once they show.
+        // (with Expand All, every row, a block at a time); the tree lays
+        // them out once, and sizes its column once they show.
         const HeaderTreeView::ColumnSizedAtTheEnd sized(*trvHEADER);
         headerView()->layOutLater();
         if (s_.ExpandAll) {
-            Slices slices(false);
             for (int r = 0; r < headerModel_->rowCount(); ++r) openBelow(headerModel_->index(r, 0), slices);
         } else {
             for (uint32_t r : build.opened) trvHEADER->expand(headerModel_->indexOfRow(r));
@@ -410,10 +416,7 @@ void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, std::uni
         }
         tbcSELECT->setEnabled(true);
     }
-    moveBar(975);
-
-    if (s_.BuildGrid) emit segmentListLoaded();
-    else segmentDetailOff();
+    barPROGRESS->setValue(975);
     blnFILE_SHOWN = true;
     shownFile_ = fullFilePath();
     markShownFile();

@@ -251,6 +251,50 @@ QVariant HeaderTreeModel::data(const QModelIndex& index, int role) const {
 
 // --- the view -------------------------------------------------------------------
 
+KeptRowSizes::KeptRowSizes(QAbstractItemModel& model, QObject* parent) : QStyledItemDelegate(parent) {
+    connect(&model, &QAbstractItemModel::modelReset, this, [this] { forget(); });
+    connect(&model, &QAbstractItemModel::layoutChanged, this, [this] { forget(); });
+    connect(&model, &QAbstractItemModel::rowsInserted, this, [this] { forget(); });
+    connect(&model, &QAbstractItemModel::rowsRemoved, this, [this] { forget(); });
+    connect(&model, &QAbstractItemModel::rowsMoved, this, [this] { forget(); });
+    connect(&model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) { forget(from, to); });
+}
+
+void KeptRowSizes::forget() const { std::vector<Kept>().swap(kept_); }
+
+void KeptRowSizes::forget(const QModelIndex& from, const QModelIndex& to) const {
+    if (kept_.empty() || !from.isValid() || !to.isValid()) return forget();
+    for (int row = from.row(); row <= to.row(); ++row) {
+        const QModelIndex i = from.siblingAtRow(row);
+        if (!i.isValid()) continue;
+        Kept& k = kept_[i.internalId() % kKept];
+        if (k.row == i.internalId()) k = Kept();
+    }
+}
+
+QSize KeptRowSizes::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (option.font != font_ || option.decorationSize != decoration_) {
+        forget();
+        font_ = option.font;
+        decoration_ = option.decorationSize;
+    }
+    if (kept_.empty()) kept_.resize(kKept);
+    Kept& k = kept_[index.internalId() % kKept];
+    if (k.row != index.internalId()) {
+        k.size = QStyledItemDelegate::sizeHint(option, index);
+        k.row = index.internalId();
+    }
+    return k.size;
+}
+
+void HeaderTreeView::setModel(QAbstractItemModel* model) {
+    QAbstractItemDelegate* before = itemDelegate();
+    QTreeView::setModel(model);
+    if (model) setItemDelegate(new KeptRowSizes(*model, this));
+    if (before && before->parent() == this) before->deleteLater();
+}
+
 HeaderTreeView::ColumnSizedAtTheEnd::ColumnSizedAtTheEnd(QTreeView& tree)
     : header_(tree.header()), sizing_(header_->sectionResizeMode(0)) {
     header_->setSectionResizeMode(0, QHeaderView::Interactive);

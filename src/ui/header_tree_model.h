@@ -5,7 +5,9 @@
 // from the store when the view draws the row; nothing is made for a row the
 // view never shows.
 #include <QAbstractItemModel>
+#include <QFont>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <cstdint>
 #include <functional>
@@ -135,12 +137,37 @@ private:
     uint32_t bold_ = HeaderRows::kNone;
 };
 
+// The header tree's rows drawn as any view draws them, the size of each kept
+// once measured: the view sizes its column to up to a thousand rows about
+// those shown whenever its geometry changes (a scroll bar coming or going,
+// the window laid out anew, several times over after an open), and a row
+// measured lays its text out anew. What is kept goes when the rows change.
+class KeptRowSizes : public QStyledItemDelegate {
+public:
+    KeptRowSizes(QAbstractItemModel& model, QObject* parent);
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    void forget() const;
+    void forget(const QModelIndex& from, const QModelIndex& to) const;
+    struct Kept {
+        quintptr row = ~quintptr(0);
+        QSize size;
+    };
+    static constexpr size_t kKept = 4096;  // a slot for each row number modulo their count
+    mutable std::vector<Kept> kept_;
+    mutable QFont font_;  // what the sizes were measured with
+    mutable QSize decoration_;
+};
+
 // The header tree's view. A key that moves the current row (Up, Down, the
 // paging keys) is told as a click on the row it moved to; "*", which opens
 // every row below the current one, is left to the window.
 class HeaderTreeView : public QTreeView {
 public:
     using QTreeView::QTreeView;
+    // The model's rows are measured through KeptRowSizes.
+    void setModel(QAbstractItemModel* model) override;
     std::function<void(const QModelIndex&)> movedByKey;
     std::function<void(const QModelIndex&)> expandAllBelow;
     // Lays out the rows now where a layout waits for the next paint.
