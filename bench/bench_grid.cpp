@@ -17,6 +17,9 @@
 // usage: velmora-bench-grid [--trees] [--expand-all] [--star] [--reopen N] FILE [SECOND]
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QProgressBar>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QTreeView>
 #include <QFileInfo>
@@ -194,22 +197,79 @@ void reopen(frmVELMORA& window, const QString& file, int again) {
         const double took = since(t);
         const double longest = still.stop();
         const double held = settledResidentMB(window);
-        std::printf("open again (%d) and paint %32.4f s  (longest without events %.3f s, memory held %.0f MB, "
-                    "in use %.0f MB)\n",
-                    i, took, longest, held, inUseMB());
+        std::printf("open again (%d) and paint %32.4f s  (longest without events %.3f s ending at %.3f s, memory "
+                    "held %.0f MB, in use %.0f MB)\n",
+                    i, took, longest, still.longestEnded(), held, inUseMB());
     }
+}
+
+// When a widget was last shown.
+class ShownAt : public QObject {
+public:
+    explicit ShownAt(QWidget* w) { w->installEventFilter(this); }
+    Clock::time_point at{};
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show) at = Clock::now();
+        return false;
+    }
+};
+
+// One segment edited in the Segment Detail tab, as typed (a character
+// before its terminator), then Update: the list written over the file and
+// the file opened again. The write ends where the open again begins, when
+// the bar shows.
+void update(frmVELMORA& window, SegmentDetailPage& page) {
+    window.showDetailTab(frmVELMORA::SegmentDetail);
+    draw(window);
+    const long segment = page.model()->segmentCount() / 2 + 3;
+    page.grdSEGMENT_Click(segment);
+    QLineEdit* editor = page.editor();
+    const QString text = editor->text();
+    const QChar terminator = QLatin1Char(window.delimiters().terminator);
+    editor->setCursorPosition(static_cast<int>(text.endsWith(terminator) ? text.size() - 1 : text.size()));
+    editor->insert(QStringLiteral("1"));
+    draw(window);
+    const bool edited = page.hasUnsavedChanges();
+
+    ShownAt bar(window.progressBar());
+    Clock::time_point switchStart{}, switchEnd{};
+    const auto started = QObject::connect(&window, &frmVELMORA::openStarting, [&] { switchStart = Clock::now(); });
+    const auto shown = QObject::connect(&window, &frmVELMORA::fileDisplayed, [&] { switchEnd = Clock::now(); });
+    Stretches still;
+    const auto t = Clock::now();
+    still.start();
+    page.tbcUPDATE_Click();
+    draw(window);
+    const double took = since(t);
+    const double longest = still.stop();
+    QObject::disconnect(started);
+    QObject::disconnect(shown);
+    const bool written = edited && !page.hasUnsavedChanges() && bar.at > t;
+    const auto seconds = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double>(b - a).count();
+    };
+    std::printf("%-46s %8.4f s%s\n", "Update (an edited segment) and paint", took,
+                written ? "" : "  (NOT WRITTEN)");
+    std::printf("%-46s %8.4f s\n", "  the write, until the open again begins", written ? seconds(t, bar.at) : 0.0);
+    std::printf("%-46s %8.4f s\n", "  the open again", written ? seconds(bar.at, switchEnd) : 0.0);
+    std::printf("%-46s %8.4f s\n", "  of which the switch to the new views", seconds(switchStart, switchEnd));
+    std::printf("%-46s %8.4f s  (ending %.3f s after Update began)\n", "  longest without handling events", longest,
+                still.longestEnded());
 }
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bool trees = false, expandAll = false, starGroup = false;
+    bool trees = false, expandAll = false, starGroup = false, updateFile = false;
     int again = -1;
     for (; argc > 1 && std::string_view(argv[1]).substr(0, 2) == "--"; --argc, ++argv) {
         const std::string_view option = argv[1];
         if (option == "--trees") trees = true;
         else if (option == "--expand-all") expandAll = true;
         else if (option == "--star") starGroup = true;
+        else if (option == "--update") updateFile = true;
         else if (option == "--reopen" && argc > 2) {
             again = std::atoi(argv[2]);
             --argc;
@@ -220,7 +280,8 @@ int main(int argc, char** argv) {
         }
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: velmora-bench-grid [--trees] [--expand-all] [--star] [--reopen N] FILE [SECOND]\n");
+        std::fprintf(stderr, "usage: velmora-bench-grid [--trees] [--expand-all] [--star] [--reopen N] [--update] FILE "
+                     "[SECOND]\n");
         return 2;
     }
     MemorySettingsStore store;
@@ -236,6 +297,17 @@ int main(int argc, char** argv) {
     window.resize(1200, 800);
     window.show();
     auto* page = qobject_cast<SegmentDetailPage*>(window.segmentDetailPage());
+    // Update writes over the file it opened: a copy of FILE then.
+    QString file = QString::fromLocal8Bit(argv[1]);
+    QTemporaryDir copies;
+    if (updateFile) {
+        const QString copy = copies.filePath(QFileInfo(file).fileName());
+        if (!copies.isValid() || !QFile::copy(file, copy)) {
+            std::fprintf(stderr, "cannot copy %s into a temporary folder\n", argv[1]);
+            return 1;
+        }
+        file = copy;
+    }
 
     // How long the window goes at most without handling its events during the open.
     Stretches still;
@@ -245,7 +317,7 @@ int main(int argc, char** argv) {
     QObject::connect(&window, &frmVELMORA::openStarting, [&] { switchStart = Clock::now(); });
     QObject::connect(&window, &frmVELMORA::fileDisplayed, [&] { switchEnd = Clock::now(); });
     auto t = Clock::now();
-    window.openPath(QString::fromLocal8Bit(argv[1]));
+    window.openPath(file);
     const double open = since(t);
     // The trees are laid out when they are first drawn: that counts too.
     t = Clock::now();
@@ -259,11 +331,15 @@ int main(int argc, char** argv) {
     std::printf("%-46s %8.4f s\n", "first paint after the open", openPaint);
     std::printf("%-46s %8.4f s  (ending %.3f s after the open began)\n", "  longest without handling events",
                 longestStill, still.longestEnded());
-    if (starGroup || again >= 0) {
+    if (starGroup || again >= 0 || updateFile) {
         const double held = settledResidentMB(window);
         std::printf("%-46s %8.0f MB  (in use %.0f MB)\n", "memory held after the open", held, inUseMB());
         if (starGroup) star(window);
-        if (again > 0) reopen(window, QString::fromLocal8Bit(argv[1]), again);
+        if (again > 0) reopen(window, file, again);
+        if (updateFile) {
+            update(window, *page);
+            page->setDialogRunner([](QDialog& d) { d.reject(); });  // an Update that failed: no question at the end
+        }
         window.close();
         return 0;
     }
