@@ -3,6 +3,7 @@
 // finding below shows, and every row looks as with Expand All once opened.
 #include <QAction>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
@@ -310,6 +311,47 @@ private slots:
             stFirst ? std::vector<uint32_t>{rowOf(st), rowOf(se)} : std::vector<uint32_t>{rowOf(se), rowOf(st)};
         QCOMPARE(children(gs), belowGs);
         for (const clsRecordNode* leaf : {&st, &se, &ge}) QCOMPARE(rows.childCount(rowOf(*leaf)), 0u);
+    }
+
+    // The view is told each row's size as measured once and kept: it stays
+    // what the row measured afresh gives as a row turns bold and back, and
+    // when another file's rows take the tree's place under the same numbers.
+    void keptRowSizesFollowTheRows() {
+        Harness h;
+        h.writeSetting("BuildTreeView", QStringLiteral("True"));
+        int opens = 0;
+        frmVELMORA& w = h.start(QString(), [&opens](ParseContext& ctx, const std::string& path, colRecordNodes& n) {
+            return opens++ == 0 ? fillThreeSets(ctx, path, n) : fillSampleNodes(ctx, path, n);
+        });
+        w.openPath(fixture("837p_small.x12"));
+        QTreeView* tree = w.headerTree();
+        QVERIFY(dynamic_cast<ui::KeptRowSizes*>(tree->itemDelegate()) != nullptr);
+        QStyledItemDelegate afresh;
+        const auto sizes = [tree](QAbstractItemDelegate* measured) {
+            QAbstractItemDelegate* kept = tree->itemDelegate();
+            tree->setItemDelegate(measured);
+            QList<QSize> l;
+            for (const QModelIndex& i : allRows(tree)) l << tree->sizeHintForIndex(i);
+            tree->setItemDelegate(kept);
+            return l;
+        };
+        const auto same = [&] { return sizes(tree->itemDelegate()) == sizes(&afresh); };
+        QVERIFY(same());
+
+        const QModelIndex st = rowLabelled(tree, QStringLiteral("ST  TranSet Header 3"));
+        const int plainWidth = tree->sizeHintForIndex(st).width();
+        w.trvHEADER_NodeClick(st);
+        QVERIFY(isBold(st));
+        QVERIFY(tree->sizeHintForIndex(st).width() > plainWidth);
+        QVERIFY(same());
+        w.trvHEADER_NodeClick(rowLabelled(tree, QStringLiteral("ST  TranSet Header 1")));
+        QCOMPARE(tree->sizeHintForIndex(st).width(), plainWidth);
+        QVERIFY(same());
+
+        w.openPath(fixture("837p_small.x12"));
+        QCOMPARE(opens, 2);
+        QVERIFY(rowLabelled(tree, QStringLiteral("ST  TranSet Header 3")) == QModelIndex());
+        QVERIFY(same());
     }
 };
 
