@@ -257,12 +257,15 @@ std::string SegmentReader::peekSegmentIdAfterNext() const {
     return after == std::string_view::npos ? std::string() : idAt(after, nullptr);
 }
 
-std::vector<std::string> SegmentReader::peekSegmentIds(size_t n) const {
+std::vector<std::string> SegmentReader::peekSegmentIds(size_t n, std::vector<std::string>* codes) const {
     std::vector<std::string> out;
+    if (codes) codes->clear();
+    std::string code;
     for (size_t from = pos_; out.size() < n && from != std::string_view::npos; from = startAfter(from)) {
-        std::string id = idAt(from, nullptr);
+        std::string id = idAt(from, codes ? &code : nullptr);
         if (id.empty()) break;
         out.push_back(std::move(id));
+        if (codes) codes->push_back(code);
     }
     return out;
 }

@@ -51,7 +51,8 @@ public:
     // The IDs of up to n segments from the next one on, read the same way
     // (fewer where the file ends or a segment is not whole within a few
     // hundred bytes).
-    std::vector<std::string> peekSegmentIds(size_t n) const;
+    // With `codes`, the first element of each too, in the same order.
+    std::vector<std::string> peekSegmentIds(size_t n, std::vector<std::string>* codes = nullptr) const;
 
     // The same without a copy where possible: either a span of the file's
     // buffer (offset, length) or, where line breaks had to be taken out, a

@@ -584,12 +584,51 @@ size_t innerInterchangeEnd(ParseContext& ctx, std::string_view control) {
 // The finding of a loop's start that is missing.
 constexpr std::string_view kStartMissing = "Required Segment Missing";
 
+
 // The starts of loops chosen by a code of the start (a level by HL03, a name
 // by its entity code), which open loops of several keys in a set. Without
 // its start such a loop takes what a loop of its place takes (a level the
 // code of its place, a name the name of its place whose body holds the
 // segment).
 constexpr std::string_view kChosenByCode[] = {"HL", "NM1", "N1"};
+
+// How many segments the look for the body of a loop without its start reads
+// ahead at most (asked only of a segment no open loop takes in its place).
+constexpr size_t kBodyLook = 256;
+
+// Whether the segments from id on, up to the next start of its kind (or the
+// set's end), tell that the body of a loop of start, missing its start under
+// the open loop l, goes on here: one of them is one that loop takes and l
+// does not (a segment only its tables place, a name whose code only its
+// names list), and a body goes on after id. Where the start's text names
+// the start (a level's number), the next start must not be that one: then
+// the start is there, written later, and id stands ahead of it.
+bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const std::string& start,
+                      const std::string& id, std::string_view code, const std::string& startText) {
+    if (!l.loop) return false;
+    using Tell = Segment::BodyTell;
+    // the loop takes the segment itself, which tells it only by its code:
+    // taken by its ID alone it may be one written out of place
+    const Tell itself = l.loop->childWithoutStartTakes(ctx, start, id, code);
+    if (itself == Tell::No) return false;
+    bool told = itself == Tell::ByCode;
+    std::vector<std::string> codes;
+    const std::vector<std::string> ahead = ctx.reader.peekSegmentIds(kBodyLook, &codes);
+    // (what follows a loop of another kind than a name or a level, which
+    // holds names and segments of its own, tells nothing)
+    bool looking = true;
+    size_t k = 0;
+    for (; k < ahead.size() && ahead[k] != start && ahead[k] != "SE"; ++k) {
+        if (!looking) continue;
+        const Tell t = l.loop->childWithoutStartTakes(ctx, start, ahead[k], codes[k]);
+        told = told || t == Tell::ByPlace || t == Tell::ByCode;
+        looking = !fncIsLoopStartSegment(ctx.tranSet, ahead[k]) ||
+                  std::find(std::begin(kChosenByCode), std::end(kChosenByCode), ahead[k]) != std::end(kChosenByCode);
+    }
+    if (!told || k == 0) return false;
+    const std::string_view named = fncFieldView(startText, 1, ctx.delims);
+    return named.empty() || k == ahead.size() || ahead[k] != start || codes[k] != named;
+}
 
 // Whether a segment that no open loop takes (id, its first element code)
 // begins a loop without its start: the tables place id in the body of a loop
@@ -603,10 +642,13 @@ constexpr std::string_view kChosenByCode[] = {"HL", "NM1", "N1"};
 // body the segment may be, read behind its place. A level whose child level
 // has begun, and the levels around it, open nothing.
 bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_view code, size_t& at,
-                         std::string& start, size_t depth = SIZE_MAX) {
+                         std::string& start, size_t depth = SIZE_MAX, std::string* rec = nullptr) {
     const size_t n = std::min(depth, ctx.openLoops.size());
-    // (a loop start opens a loop of its own, in place or out of place)
-    if (!ctx.insideTransactionSet || n < 2 || fncIsLoopStartSegment(ctx.tranSet, id)) return false;
+    if (!ctx.insideTransactionSet || n < 2) return false;
+    // (a loop start opens a loop of its own, in place or out of place, but
+    // where the segments after it tell the body of a loop without its start)
+    const bool idStarts = fncIsLoopStartSegment(ctx.tranSet, id);
+    if (idStarts && !rec) return false;
     std::string nextCode;
     const std::string next = ctx.reader.peekSegmentId(&nextCode);
     if (next.empty()) return false;
@@ -618,6 +660,16 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
         return l.loop && l.loop->SegmentID() != "ISA" && l.loop->SegmentID() != "GS";
     };
     auto isLevel = [](const ParseContext::OpenLoop& l) { return l.loop && l.loop->SegmentID() == "HL"; };
+    // whether an open loop takes the start s, asked with the text the start
+    // would have there where the loop chooses its child by its elements
+    auto takesStart = [&](const ParseContext::OpenLoop& l, const std::string& s) {
+        const std::string text = rec && l.loop ? l.loop->startTextWithout(ctx, s) : std::string();
+        if (text.empty()) return l.wouldTake(l.take, s);
+        std::string held = std::exchange(*rec, text);
+        const bool takes = l.wouldTake(l.take, s);
+        *rec = std::move(held);
+        return takes;
+    };
     // whether a start, taken by an open loop, opens a loop of the key: of the
     // loops the start opens (`opened`), the first at or after the open loop's own
     using Opened = std::vector<std::pair<std::string_view, const LoopPlaces*>>;
@@ -643,7 +695,8 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
         return false;
     };
     const bool nextTaken = nextTakenOutside(SIZE_MAX);
-    if (!fncIsLoopStartSegment(ctx.tranSet, next) && nextTaken) return false;
+    // (a body does not go on here, unless the segments after it tell it)
+    const bool nextElsewhere = !fncIsLoopStartSegment(ctx.tranSet, next) && nextTaken;
     const ParseContext::OpenLoop& inner = ctx.openLoops[n - 1];
     for (size_t i = n; i-- > 0;) {
         const ParseContext::OpenLoop& l = ctx.openLoops[i];
@@ -662,13 +715,28 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
             const bool byCode = std::find(std::begin(kChosenByCode), std::end(kChosenByCode), s) != std::end(kChosenByCode);
             const Opened opened = fncLoopsOpenedBy(ctx.tranSet, s);
             if ((opened.size() != 1 && !byCode) || fncCodePlacedElsewhere(ctx.setKey, rows[r].loopKey, id, code) ||
-                !l.wouldTake(l.take, s) || !l.takesForward(s))
+                !l.takesForward(s))
                 continue;
+            // (asked as the segment stands, and with the text the start would
+            // have there: only the segments after it tell a loop taken so)
+            const bool takesAsItStands = l.wouldTake(l.take, s);
+            if (!takesAsItStands && !(rec && takesStart(l, s))) continue;
             // (the loop that start opens here is of the row's key)
             if (!opensKeyOf(l, opened, s, rows[r].loopKey)) continue;
             // (a name right after a name of the same loop opens none: the
             // body may be that name's own, read behind its place)
             if (byCode && i + 1 < n && inner.loop && inner.loop->SegmentID() == s) continue;
+            // the segments up to the next start tell the body of that loop
+            if (rec) {
+                std::string text = l.loop->startTextWithout(ctx, s);
+                if (text.empty()) text = s + ctx.delims.element;
+                if (missingStartTold(ctx, l, s, id, code, text)) {
+                    at = i;
+                    start = s;
+                    return true;
+                }
+            }
+            if (idStarts || nextElsewhere || !takesAsItStands) continue;
             // (but a level's: the next level may be the segment's own, moved
             // ahead of its HL)
             const bool repeatsStart = s != "HL";
@@ -798,11 +866,13 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
     std::string start;
     const bool afterBodylessStart = ctx.outOfPlace.bodyless && !ctx.outOfPlace.levels.empty();
     if (around == ParseContext::Enclosing::None && !declined && !afterBodylessStart &&
-        loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start)) {
+        loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start, SIZE_MAX, &rec)) {
         if (at + 1 < ctx.openLoops.size()) return false;
         ParseContext::OpenLoop& l = ctx.openLoops.back();
-        // (the start's text: its ID and an element delimiter, as the loops inside read it)
-        const std::string startText = start + ctx.delims.element;
+        // (the start's text: its ID and an element delimiter, as the loops
+        // inside read it, or what the loop that takes it makes of it)
+        std::string startText = l.loop ? l.loop->startTextWithout(ctx, start) : std::string();
+        if (startText.empty()) startText = start + ctx.delims.element;
         ParseContext::MisplacedLoop without;
         without.start(ctx.tranSet, start, startText, false);
         const uint64_t before = ctx.reader.bytesRead();
@@ -822,6 +892,7 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
             ctx.childOutOfPlace = nullptr;
         }
         if (ctx.reader.bytesRead() != before && order_.size() > items && order_.back().child) {
+            order_.back().child->startMissing_ = true;
             for (const OrderItem& item : order_.back().child->orderItems())
                 if (item.child) {
                     if (ctx.settings.ValidateSyntax == 1)

@@ -244,7 +244,8 @@ public:
 private:
     // (here, where they fill the room LoopID leaves before the next word)
     Delimiters delims_;
-    bool orderReset_ = false;  // reset, and read as the blank item while order_ is empty
+    bool orderReset_ : 1 = false;    // reset, and read as the blank item while order_ is empty
+    bool startMissing_ : 1 = false;  // a loop made where its body began, without its start
 
 public:
     colRecordStrings RecordStrings;
@@ -285,6 +286,21 @@ public:
     // Whether loops of other kinds than its own stand at its place, told
     // apart by their codes (the several names of a level or claim).
     virtual bool placeHoldsOtherKinds() const { return false; }
+    // The text that a child loop's start (its ID start) missing here stands
+    // for, where this loop chooses the child by its elements (a level by the
+    // HL02 that names its parent); empty where the start's ID alone does.
+    virtual std::string startTextWithout(const ParseContext&, std::string_view) const { return {}; }
+    // Whether a segment (id, its first element code) belongs to the body of
+    // a child loop of start standing here without its start, and tells it:
+    // the child takes it and so does this loop (Takes), the child takes it
+    // and this loop does not (ByPlace), it is a name only the child's names
+    // list by its code (ByCode). No where the child does not take it, or
+    // the class cannot tell.
+    enum class BodyTell { No, Takes, ByPlace, ByCode };
+    virtual BodyTell childWithoutStartTakes(const ParseContext&, std::string_view, std::string_view,
+                                            std::string_view) const {
+        return BodyTell::No;
+    }
     // Whether it took any child after its own segment.
     bool tookAnyChild() const {
         return std::any_of(order_.begin(), order_.end(), [](const OrderItem& i) { return i.child != nullptr; });
@@ -355,6 +371,9 @@ public:
     // The segment text this object read ("" when none).
     std::string_view ownText() const;
     bool present() const { return RecordStrings.Count() > 0; }
+    // Whether the loop was made where its body began, its start missing (the
+    // start has its one finding on the loop's first segment).
+    bool startMissing() const { return startMissing_; }
 
     void prcResetSegOrdArray();
     // Adds the item of a child of segment ID prmID (right-aligned in three),

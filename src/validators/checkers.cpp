@@ -214,6 +214,8 @@ void fncCheckREFs(Checks& c, Segment& owner, const colREF& refs, const RefRules&
 }
 
 void fncCheckHL(Checks& c, segHL& hl, const HLRules& r) {
+    // a level without its HL has its one finding from the parse
+    if (hl.startMissing()) return;
     auto required = [&](std::string_view source, const std::string& value) {
         if (value.empty()) c.raise(hl, r.required, source, kRequiredFieldMissing);
     };

@@ -19,8 +19,9 @@
 //   interchange written between each SE and what follows it;
 // - each segment of a level or claim moved three or more places on, right
 //   after the start of another level or claim.
-// For the level changes a value fault is also planted in the level's claim
-// or benefit: what it costs in the correct file it costs in the changed one.
+// For the level changes, and for each level whose HL is dropped, a value
+// fault is also planted in the level's claim, benefit or review decision:
+// what it costs in the correct file it costs in the changed one.
 // The new kinds are read on the pool road too, which gives the same nodes.
 // For each changed file: every finding added stands on a moved segment, or
 // names a segment missing from a loop, or is a sum the move really changed;
@@ -211,12 +212,12 @@ struct Variant {
     std::vector<std::string> moved;   // the texts moved (or repeated)
     std::vector<std::string> segments;
     std::string form{};               // which of the forms of the change (the ISA's)
-    long plantAt = -1;                // the claim or benefit of a level changed, in both files
+    long plantAt = -1;                // the claim, benefit or decision of a level changed, in the file it came from
+    long plantShift = 0;              // where that segment stands in the changed file, from plantAt
 };
 
 // The kinds a later round added, which are read on both roads.
 bool readOnBothRoads(Change c) { return c >= Change::StartDropped; }
-bool changesALevel(Change c) { return c >= Change::ParentUnknown && c <= Change::LevelCode; }
 
 // An ID no set knows, one letter away from a loop start's.
 std::string mistyped(const std::string& id) { return (id[0] == 'Q' ? "X" : "Q") + id.substr(1); }
@@ -233,12 +234,14 @@ const IsaForm kIsaForms[] = {
     {"5010 with its GS", {kPastedIsa5010, kPastedGs5010}},
 };
 
-// A value fault planted in a claim or benefit: a claim's total one more, a
-// benefit's code one no guide lists; empty where the segment holds neither.
+// A value fault planted in a claim, benefit or decision: a claim's total one
+// more, a benefit's or a review decision's code one no guide lists; empty
+// where the segment holds none of them.
 std::string planted(const std::string& seg) {
     const std::string id = idOf(seg);
     const size_t a = seg.find('*'), b = a == std::string::npos ? a : seg.find('*', a + 1);
-    if (id == "EB" && a != std::string::npos) return "EB*9Z" + (b == std::string::npos ? std::string() : seg.substr(b));
+    if ((id == "EB" || id == "HCR") && a != std::string::npos)
+        return id + "*9Z" + (b == std::string::npos ? std::string() : seg.substr(b));
     if (id != "CLM" || b == std::string::npos) return {};
     const size_t c = seg.find('*', b + 1);
     const std::string total = seg.substr(b + 1, c == std::string::npos ? std::string::npos : c - b - 1);
@@ -277,6 +280,15 @@ std::string withElement(const std::string& seg, size_t n, const std::string& val
 }
 
 // The kinds of change a later round added (see the head of the file).
+// The first claim, benefit or decision of the level that starts at i (a
+// segment a value fault can be planted in), or -1.
+template <class BodyEnd>
+long plantIn(const std::vector<std::string>& segs, size_t i, BodyEnd&& bodyEnd) {
+    for (size_t j = i + 1; j <= bodyEnd(i); ++j)
+        if (!planted(segs[j]).empty()) return static_cast<long>(j);
+    return -1;
+}
+
 template <class BodyEnd, class Add>
 void addLaterKinds(const std::vector<std::string>& segs, const std::vector<long>& parentOf,
                    const std::vector<bool>& opensLoop, BodyEnd&& bodyEnd, Add&& add) {
@@ -315,15 +327,14 @@ void addLaterKinds(const std::vector<std::string>& segs, const std::vector<long>
         if (opensLoop[i]) {
             auto dropped = segs;
             dropped.erase(dropped.begin() + static_cast<std::ptrdiff_t>(i));
-            add(Change::StartDropped, i, {segs[i]}, dropped, "");
+            // a level dropped: its claim, benefit or decision is still checked
+            add(Change::StartDropped, i, {segs[i]}, dropped, "", id == "HL" ? plantIn(segs, i, bodyEnd) : -1, -1);
             auto typed = segs;
             typed[i] = mistyped(id) + segs[i].substr(id.size());
             add(Change::StartMistyped, i, {segs[i], typed[i]}, typed, "");
         }
         if (id == "HL") {
-            long plant = -1;
-            for (size_t j = i + 1; j <= bodyEnd(i) && plant < 0; ++j)
-                if (!planted(segs[j]).empty()) plant = static_cast<long>(j);
+            const long plant = plantIn(segs, i, bodyEnd);
             auto level = [&](Change c, size_t n, const std::string& value) {
                 auto s = segs;
                 s[i] = withElement(segs[i], n, value);
@@ -394,9 +405,9 @@ std::vector<Variant> variantsOf(const std::vector<std::string>& segs, const Outc
     };
     std::vector<Variant> out;
     auto add = [&](Change c, size_t first, std::vector<std::string> moved, std::vector<std::string> s,
-                   std::string form = {}, long plantAt = -1) {
+                   std::string form = {}, long plantAt = -1, long plantShift = 0) {
         countSets(s);
-        out.push_back({c, first, std::move(moved), std::move(s), std::move(form), plantAt});
+        out.push_back({c, first, std::move(moved), std::move(s), std::move(form), plantAt, plantShift});
     };
     auto moveBlock = [&](size_t from, size_t to, size_t before) {
         // segments [from, to] go before index `before` of the file as it was
@@ -585,17 +596,16 @@ void holdVariants(const std::string& name, const std::vector<std::string>& segs,
             ++tally.onBothRoads;
             EXPECT_TRUE(sameNodes(changed, runOn(joinSegments(v.segments), 4))) << key << ": the pool road differs";
         }
-        if (changesALevel(v.change) && v.plantAt >= 0) {
-            // a value fault in the level's claim or benefit costs what it costs in the correct file
-            const size_t at = static_cast<size_t>(v.plantAt);
-            auto plantedIn = [&](std::vector<std::string> segs) {
-                segs[at] = planted(segs[at]);
+        if (v.plantAt >= 0) {
+            // a value fault in the level's claim, benefit or decision costs what it costs in the correct file
+            auto plantedIn = [&](std::vector<std::string> segs, long at) {
+                segs[static_cast<size_t>(at)] = planted(segs[static_cast<size_t>(at)]);
                 return runOn(joinSegments(segs));
             };
-            const auto cost = lacking(plantedIn(counted).findings, base.findings);
+            const auto cost = lacking(plantedIn(counted, v.plantAt).findings, base.findings);
             if (!cost.empty()) {
                 ++tally.plants;
-                for (const auto& r : lacking(cost, plantedIn(v.segments).findings))
+                for (const auto& r : lacking(cost, plantedIn(v.segments, v.plantAt + v.plantShift).findings))
                     found.push_back("the planted fault's finding lost: " + r);
             }
         }

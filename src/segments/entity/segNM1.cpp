@@ -266,6 +266,14 @@ const char* childrenOf(const Branch& b, const std::string& transmissionType) {
 
 }  // namespace
 
+bool segNM1::levelListsName(std::string_view set, std::string_view levelCode, std::string_view code) {
+    // (its own names: not inside a claim, an inquiry or a member)
+    return std::any_of(rowsOf(set).begin(), rowsOf(set).end(), [&](const Branch* b) {
+        return levelMatches(b->level, levelCode) && (b->records.starts_with("* ") || b->records.starts_with("- ")) &&
+               idListed(b->codes, code);
+    });
+}
+
 const segNM1::Branch* segNM1::branch() const {
     const std::string set = loopSet();
     if (set.empty()) return nullptr;

@@ -85,6 +85,9 @@ public:
         std::string_view loopKey;  // the loop of the position tables the name opens there ("2310")
     };
     static std::span<const Branch> branches();
+    // Whether a level of levelCode in set (keyed as loopSet gives it; the
+    // empty code for the set's header) lists code among its own names.
+    static bool levelListsName(std::string_view set, std::string_view levelCode, std::string_view code);
     // The set key of the loop keys: ST01, or for an 837 "837I", "837D" or
     // "837P" by the first ten characters of the guide (an empty guide is
     // professional); "" for an 837 of any other guide.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "reader/codes_segment.h"
+#include "segments/entity/segNM1.h"
 
 namespace velmora {
 
@@ -295,6 +296,70 @@ void segHL::prcRemoveChildHL(long p) {
         HL04.clear();
         prcSetRecordStrings();
     }
+}
+
+std::string fncLevelStartWithout(const ParseContext& ctx, const std::string& parentHL01) {
+    // the guides number levels 1, 2, 3 ...: the level missing is the one after
+    // the last read (none where that number is not one, or is taken)
+    std::string number = "1";
+    if (const segHL* last = ctx.lastLevelRead) {
+        const std::string& n = last->HL01;
+        number.clear();
+        if (!n.empty() && n.size() < 10 && std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            number = std::to_string(std::stol(n) + 1);
+    }
+    if (!number.empty() && ctx.levelsByHL01.count(number)) number.clear();
+    const char e = ctx.delims.element;
+    // (no HL03: the level reads as the code of its place)
+    return std::string("HL") + e + number + e + parentHL01 + e;
+}
+
+namespace {
+
+// The branch of a level's code in a set (keyed "837P" and so on), or nullptr.
+const segHL::Branch* branchOf(std::string_view set, std::string_view code) {
+    for (const auto& b : kBranches)
+        if (set == b.set && code == b.code) return &b;
+    return nullptr;
+}
+
+// The branch of the child level a level of code parentCode implies: the
+// code after it in the set (the set's first for no parent).
+const segHL::Branch* impliedChildOf(std::string_view set, std::string_view parentCode) {
+    bool next = parentCode.empty();
+    for (const auto& b : kBranches) {
+        if (set != b.set) continue;
+        if (next) return &b;
+        next = parentCode == b.code;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Segment::BodyTell fncLevelBodyTells(const ParseContext& ctx, std::string_view ownCode, std::string_view id,
+                                   std::string_view code) {
+    using Tell = Segment::BodyTell;
+    const segHL::Branch* child = impliedChildOf(ctx.setKey, ownCode);
+    if (!child || id == "HL") return Tell::No;
+    const segHL::Branch* own = ownCode.empty() ? nullptr : branchOf(ctx.setKey, ownCode);
+    if (!idListed(child->accepts, id)) return Tell::No;
+    if (id == "NM1") {
+        // a name only the child's names list
+        if (code.empty() || !segNM1::levelListsName(ctx.setKey, child->code, code)) return Tell::Takes;
+        return segNM1::levelListsName(ctx.setKey, ownCode, code) ? Tell::Takes : Tell::ByCode;
+    }
+    return own && idListed(own->accepts, id) ? Tell::Takes : Tell::ByPlace;
+}
+
+Segment::BodyTell segHL::childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,
+                                                std::string_view code) const {
+    return start == "HL" ? fncLevelBodyTells(ctx, levelCode(), id, code) : BodyTell::No;
+}
+
+std::string segHL::startTextWithout(const ParseContext& ctx, std::string_view start) const {
+    if (start != "HL") return {};
+    return fncLevelStartWithout(ctx, HL01);
 }
 
 std::string segHL::caption() const {

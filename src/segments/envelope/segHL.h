@@ -104,7 +104,12 @@ public:
     std::string levelCode() const;
     // Whether the level is read by the code of its place rather than by its
     // own HL03 (a code the set does not list, or none).
-    bool readByItsPlace() const { return placed_ && !placeCode_.empty() && placeCode_ != HL03; }
+    bool readByItsPlace() const { return !startMissing() && placed_ && !placeCode_.empty() && placeCode_ != HL03; }
+    // A child level without its HL stands for the number the numbering
+    // skips, under this level.
+    std::string startTextWithout(const ParseContext& ctx, std::string_view start) const override;
+    BodyTell childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,
+                                    std::string_view code) const override;
 
 protected:
     void parseChildren(ParseContext& ctx, std::string& rec) override;
@@ -142,5 +147,14 @@ private:
 // Offers an HL segment to the level its HL02 names among the levels of the
 // set read so far, which takes it as a child; false when none took it.
 bool prcAttachChildHL(ParseContext& ctx, std::string& prmRECORD);
+// The text a level whose HL is missing stands for: the number the numbering
+// skips, and its parent's HL01 (empty for a top level); no code.
+std::string fncLevelStartWithout(const ParseContext& ctx, const std::string& parentHL01);
+// Whether a segment (id, its first element code) belongs to the body of the
+// child level a level of ownCode implies (the set's first level for none)
+// and not to that level's own: the child's branch takes it and its own does
+// not, or, for a name, only the child's names list its code.
+Segment::BodyTell fncLevelBodyTells(const ParseContext& ctx, std::string_view ownCode, std::string_view id,
+                                   std::string_view code);
 
 }  // namespace velmora

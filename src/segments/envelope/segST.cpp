@@ -187,6 +187,10 @@ void segST::takeHeaderName(ParseContext& ctx, std::string& rec) {
     checkSegmentOrder(ctx, LoopID, "NM1", "", false, again);
 }
 
+std::string segST::startTextWithout(const ParseContext& ctx, std::string_view start) const {
+    return start == "HL" ? fncLevelStartWithout(ctx, {}) : std::string();
+}
+
 std::string segST::caption() const {
     // The title is looked up only for a set number that fits; any other shows none.
     std::string title;

@@ -69,6 +69,12 @@ public:
 protected:
     void checkPosition(ParseContext& ctx) override;
     void parseChildren(ParseContext& ctx, std::string& rec) override;
+    // A top level without its HL stands for the number the numbering skips.
+    std::string startTextWithout(const ParseContext& ctx, std::string_view start) const override;
+    BodyTell childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,
+                                    std::string_view code) const override {
+        return start == "HL" ? fncLevelBodyTells(ctx, {}, id, code) : BodyTell::No;
+    }
     std::string caption() const override;
     int nodeType() const override { return nodetype::TransactionSet; }
     void details(std::vector<DetailRow>& rows) const override;

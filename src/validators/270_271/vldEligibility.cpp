@@ -143,13 +143,16 @@ bool vldEligibility::fncValidateNM1_InfoReceiver(segNM1& nm1) {
 }
 
 void vldEligibility::checkLevel(Checks& c, segHL& hl, const LevelRules& rules) {
-    checkRequired(c, hl, "HL01", hl.HL01);
-    checkRequired(c, hl, "HL02", hl.HL02);
-    // An empty list: the element is only required.
-    if (rules.hl03.empty()) checkRequired(c, hl, "HL03", hl.HL03);
-    else checkCode(c, hl, "HL03", hl.HL03, rules.hl03, kRequired, rules.hl03Invalid);
-    if (rules.hl04.empty()) checkRequired(c, hl, "HL04", hl.HL04);
-    else checkCode(c, hl, "HL04", hl.HL04, rules.hl04, kRequired, rules.hl04Invalid);
+    // (a level without its HL has its one finding from the parse)
+    if (!hl.startMissing()) {
+        checkRequired(c, hl, "HL01", hl.HL01);
+        checkRequired(c, hl, "HL02", hl.HL02);
+        // An empty list: the element is only required.
+        if (rules.hl03.empty()) checkRequired(c, hl, "HL03", hl.HL03);
+        else checkCode(c, hl, "HL03", hl.HL03, rules.hl03, kRequired, rules.hl03Invalid);
+        if (rules.hl04.empty()) checkRequired(c, hl, "HL04", hl.HL04);
+        else checkCode(c, hl, "HL04", hl.HL04, rules.hl04, kRequired, rules.hl04Invalid);
+    }
     if (rules.traceLimit > 0) fncCheckRepeat(c, hl, "TRN", hl.Traces.Count(), {rules.traceLimit, rules.traceRepeatLabel});
     for (segTRN& trn : hl.Traces) {
         checkCode(c, trn, "TRN01", trn.TRN01, rules.trn01);

@@ -3,6 +3,8 @@
 namespace velmora::claim_status {
 
 void checkLevel(Checks& c, segHL& hl, const LevelRule& rule) {
+    // a level without its HL has its one finding from the parse
+    if (hl.startMissing()) return;
     constexpr Grade kMissing{level::Element, etype::Syntax, severity::Critical};
     constexpr Grade kWrong{level::Element, etype::CodeList, severity::Critical};
     if (hl.HL01.empty()) c.raise(hl, kMissing, "HL01", kRequiredFieldMissing);
