@@ -361,9 +361,10 @@ void frmVELMORA::buildHeaderViews(OpenedFile& opened, HeaderBuild& build) {
 }
 
 // The file has been read whole and its header rows laid out: every view now
-// shows it, in steps, the window answering between them (it shows the bar
-// and takes no command meanwhile): first the segment list, then the trees,
-// the error list and the status line. The bar goes once the views show.
+// shows it, in steps, the window answering between them where a step took
+// long (it shows the bar and takes no command meanwhile): first the segment
+// list, then the header tree's rows, then their opening, the error list and
+// the status line. The bar goes once the views show.
 void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, std::unique_ptr<colRecordNodes>& before) {
     Slices slices(false);
     emit openStarting();
@@ -377,6 +378,8 @@ void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, std::uni
     slices.pauseIfDue();
 
     prcCLEAR_TRANSACTION_TREE();
+    // (a tree with very many rows open, after Expand All or "*", lets go of
+    // a persistent index for each of them here: a step of its own then)
     releaser_.release(headerModel_->show(std::move(build.rows)));
     before = std::exchange(hldNODES, std::move(opened.nodes));
     const long shownCount = opened.recordCount >= 1 ? opened.recordCount : objRECORDS.Count();
@@ -390,6 +393,7 @@ void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, std::uni
     prcRESET_HEADER();
     prcCLEAR_ERROR_LIST();
     prcRESET_ELEMENT_GRID();
+    slices.pauseIfDue();
 
     if (opened.parsed) {
         // The rows open that show every envelope header and every finding
