@@ -607,11 +607,30 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
                       const std::string& id, std::string_view code, const std::string& startText) {
     if (!l.loop) return false;
     using Tell = Segment::BodyTell;
+    const Probing probe(ctx);
+    auto openLoopTakes = [&](const std::string& s, std::string_view c) {
+        return std::any_of(ctx.openLoops.begin(), ctx.openLoops.end(),
+                           [&](const ParseContext::OpenLoop& o) { return o.loop && takesByCode(ctx, o, s, c); });
+    };
+    // (a loop of its kind open inside l that takes the segment into its own
+    // body, going on, tells nothing: the segment may be that loop's own)
+    const auto inside = std::find_if(ctx.openLoops.begin(), ctx.openLoops.end(),
+                                     [&](const ParseContext::OpenLoop& o) { return &o == &l; });
+    auto openInsideTakes = [&](std::string_view s, std::string_view c) {
+        if (inside == ctx.openLoops.end()) return false;
+        // (a second loop of a start and code open there is a repeat, not its body going on)
+        for (auto o = inside + 1; o != ctx.openLoops.end(); ++o)
+            if (o->loop && o->loop->present() && o->loop->SegmentID() == s &&
+                fncFieldView(o->loop->ownText(), 1, ctx.delims) == c)
+                return false;
+        return std::any_of(inside + 1, ctx.openLoops.end(),
+                           [&](const ParseContext::OpenLoop& o) { return o.loop && o.loop->ownBodyTakes(ctx, s, c); });
+    };
     // the loop takes the segment itself, which tells it only by its code:
     // taken by its ID alone it may be one written out of place
     const Tell itself = l.loop->childWithoutStartTakes(ctx, start, id, code);
     if (itself == Tell::No) return false;
-    bool told = itself == Tell::ByCode;
+    bool told = itself == Tell::ByCode && !openInsideTakes(id, code);
     std::vector<std::string> codes;
     const std::vector<std::string> ahead = ctx.reader.peekSegmentIds(kBodyLook, &codes);
     // (what follows a loop of another kind than a name or a level, which
@@ -621,7 +640,10 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
     for (; k < ahead.size() && ahead[k] != start && ahead[k] != "SE"; ++k) {
         if (!looking) continue;
         const Tell t = l.loop->childWithoutStartTakes(ctx, start, ahead[k], codes[k]);
-        told = told || t == Tell::ByPlace || t == Tell::ByCode;
+        // (by its place only where no open loop takes it: else it may be that
+        // loop's, written behind its place)
+        told = told || (t == Tell::ByCode && !openInsideTakes(ahead[k], codes[k])) ||
+               (t == Tell::ByPlace && !openLoopTakes(ahead[k], codes[k]));
         looking = !fncIsLoopStartSegment(ctx.tranSet, ahead[k]) ||
                   std::find(std::begin(kChosenByCode), std::end(kChosenByCode), ahead[k]) != std::end(kChosenByCode);
     }
@@ -642,7 +664,8 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
 // body the segment may be, read behind its place. A level whose child level
 // has begun, and the levels around it, open nothing.
 bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_view code, size_t& at,
-                         std::string& start, size_t depth = SIZE_MAX, std::string* rec = nullptr) {
+                         std::string& start, size_t depth = SIZE_MAX, std::string* rec = nullptr,
+                         bool toldOnly = false) {
     const size_t n = std::min(depth, ctx.openLoops.size());
     if (!ctx.insideTransactionSet || n < 2) return false;
     // (a loop start opens a loop of its own, in place or out of place, but
@@ -701,8 +724,12 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
     for (size_t i = n; i-- > 0;) {
         const ParseContext::OpenLoop& l = ctx.openLoops[i];
         // a level takes nothing of its own once a level below it has begun
-        // (the levels around it neither)
-        if (i + 1 < n && isLevel(l) && isLevel(ctx.openLoops[i + 1])) break;
+        // (the levels around it neither), but where the segments after it
+        // tell the next level
+        if (i + 1 < n && isLevel(l) && isLevel(ctx.openLoops[i + 1])) {
+            if (!rec) break;
+            toldOnly = true;
+        }
         // (the loops the tables place at or after the open loop's own)
         const int from = ofTheSet(l) ? placeOf(l.places, id) : -1;
         if (from < 0) continue;
@@ -736,7 +763,7 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
                     return true;
                 }
             }
-            if (idStarts || nextElsewhere || !takesAsItStands) continue;
+            if (toldOnly || idStarts || nextElsewhere || !takesAsItStands) continue;
             // (but a level's: the next level may be the segment's own, moved
             // ahead of its HL)
             const bool repeatsStart = s != "HL";
@@ -760,13 +787,14 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
     return false;
 }
 
-bool Segment::siblingWithoutItsStart(ParseContext& ctx, const std::string& rec, const std::string& id,
+bool Segment::siblingWithoutItsStart(ParseContext& ctx, std::string& rec, const std::string& id,
                                      int reachedBefore) const {
     // the loop this one stands in takes this loop's start going forward, and
     // opens a loop of that start without it for id
     if (ctx.openLoops.size() < 3 || ctx.openLoops.back().loop != this) return false;
     const std::string_view own = SegmentID();
-    if (!placeHoldsOtherKinds()) return false;
+    // (a loop of one kind only where the segments after it tell it)
+    const bool toldOnly = !placeHoldsOtherKinds();
     // (not where it stands right after a name of its start without a body:
     // it may stand between that name and its body, which it reads on)
     const Segment* parent = ctx.openLoops[ctx.openLoops.size() - 2].loop;
@@ -784,7 +812,8 @@ bool Segment::siblingWithoutItsStart(ParseContext& ctx, const std::string& rec, 
     size_t at = 0;
     std::string start;
     const bool opens =
-        loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start, ctx.openLoops.size() - 1) &&
+        loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start, ctx.openLoops.size() - 1, &rec,
+                            toldOnly) &&
         at + 2 == ctx.openLoops.size() && start == own;
     l.reached = reached;
     return opens;
@@ -808,6 +837,48 @@ bool Segment::passOverInterchange(ParseContext& ctx, std::string& rec) {
     return true;
 }
 
+int Segment::openWithoutItsStart(ParseContext& ctx, std::string& rec, size_t at, const std::string& start) {
+    // (the loops inside the one that takes the start close first)
+    if (at + 1 < ctx.openLoops.size()) return -1;
+    ParseContext::OpenLoop& l = ctx.openLoops.back();
+    // (the start's text: its ID and an element delimiter, as the loops
+    // inside read it, or what the loop that takes it makes of it)
+    std::string startText = l.loop ? l.loop->startTextWithout(ctx, start) : std::string();
+    if (startText.empty()) startText = start + ctx.delims.element;
+    ParseContext::MisplacedLoop without;
+    without.start(ctx.tranSet, start, startText, false);
+    const uint64_t before = ctx.reader.bytesRead();
+    const size_t items = order_.size();
+    const int reached = l.reached;
+    if (!without.levels.empty()) {
+        // the loop is made as one that carries a body on
+        l.took(start);
+        ParseContext::MisplacedLoop outside = std::exchange(ctx.outOfPlace, std::move(without));
+        ctx.outOfPlace.carried = std::exchange(rec, startText);
+        ctx.outOfPlace.carrying = true;
+        l.wouldTake(l.take, start);
+        ctx.outOfPlace.carrying = false;
+        if (!ctx.outOfPlace.carried.empty()) rec = std::exchange(ctx.outOfPlace.carried, std::string());
+        ctx.outOfPlace = std::move(outside);
+        ctx.declined = false;
+        ctx.childOutOfPlace = nullptr;
+    }
+    if (ctx.reader.bytesRead() != before && order_.size() > items && order_.back().child) {
+        order_.back().child->startMissing_ = true;
+        for (const OrderItem& item : order_.back().child->orderItems())
+            if (item.child) {
+                if (ctx.settings.ValidateSyntax == 1)
+                    item.child->addFinding(level::Segment, etype::Syntax, severity::High, start,
+                                           std::string(kStartMissing));
+                break;
+            }
+        return 1;
+    }
+    // (it took nothing: the segment is kept where it stands)
+    ctx.openLoops.back().reached = reached;
+    return 0;
+}
+
 bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id, bool declined) {
     // after its SE the set is closed: the group keeps what stands before its
     // next ST or GE (as it keeps what stands between its GS and its first ST)
@@ -819,6 +890,22 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
     // of place where it stands, and closes no loop on the strength of its ID
     ParseContext::Enclosing around =
         declined ? ParseContext::Enclosing::Behind : ctx.enclosingLoopTakes(id, &taker);
+    // (Not right after a start kept out of place that its codes place
+    // elsewhere: what follows it is its own body, which stands out of place.)
+    size_t at = 0;
+    std::string start;
+    const bool afterBodylessStart = ctx.outOfPlace.bodyless && !ctx.outOfPlace.levels.empty();
+    // A segment that a loop around takes only behind its place, where the
+    // segments after it tell the body of a loop without its start: that loop
+    // begins here (the next level, member or entity). (Not a loop start of
+    // another kind than a name's or a level's: the segments after it are its
+    // own body, and the loop it opens is the one out of place.)
+    const bool startOfItsOwn =
+        fncIsLoopStartSegment(ctx.tranSet, id) &&
+        std::find(std::begin(kChosenByCode), std::end(kChosenByCode), id) == std::end(kChosenByCode);
+    if (around == ParseContext::Enclosing::Behind && !declined && !afterBodylessStart && !startOfItsOwn &&
+        loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start, SIZE_MAX, &rec, true))
+        if (const int made = openWithoutItsStart(ctx, rec, at, start)) return made > 0;
     // A loop around this one stood where it takes the segment (by its codes,
     // where a loop declined it) when its child opened, and takes the next one
     // too: that child (this loop, or the loop this one stands in) is the one
@@ -860,51 +947,9 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
     // loop that an open loop takes going forward: that loop begins here
     // without its start (the loops inside the one that takes the start close
     // first). The start gets its one finding on the loop's first segment.
-    // (Not right after a start kept out of place that its codes place
-    // elsewhere: what follows it is its own body, which stands out of place.)
-    size_t at = 0;
-    std::string start;
-    const bool afterBodylessStart = ctx.outOfPlace.bodyless && !ctx.outOfPlace.levels.empty();
     if (around == ParseContext::Enclosing::None && !declined && !afterBodylessStart &&
-        loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start, SIZE_MAX, &rec)) {
-        if (at + 1 < ctx.openLoops.size()) return false;
-        ParseContext::OpenLoop& l = ctx.openLoops.back();
-        // (the start's text: its ID and an element delimiter, as the loops
-        // inside read it, or what the loop that takes it makes of it)
-        std::string startText = l.loop ? l.loop->startTextWithout(ctx, start) : std::string();
-        if (startText.empty()) startText = start + ctx.delims.element;
-        ParseContext::MisplacedLoop without;
-        without.start(ctx.tranSet, start, startText, false);
-        const uint64_t before = ctx.reader.bytesRead();
-        const size_t items = order_.size();
-        const int reached = l.reached;
-        if (!without.levels.empty()) {
-            // the loop is made as one that carries a body on
-            l.took(start);
-            ParseContext::MisplacedLoop outside = std::exchange(ctx.outOfPlace, std::move(without));
-            ctx.outOfPlace.carried = std::exchange(rec, startText);
-            ctx.outOfPlace.carrying = true;
-            l.wouldTake(l.take, start);
-            ctx.outOfPlace.carrying = false;
-            if (!ctx.outOfPlace.carried.empty()) rec = std::exchange(ctx.outOfPlace.carried, std::string());
-            ctx.outOfPlace = std::move(outside);
-            ctx.declined = false;
-            ctx.childOutOfPlace = nullptr;
-        }
-        if (ctx.reader.bytesRead() != before && order_.size() > items && order_.back().child) {
-            order_.back().child->startMissing_ = true;
-            for (const OrderItem& item : order_.back().child->orderItems())
-                if (item.child) {
-                    if (ctx.settings.ValidateSyntax == 1)
-                        item.child->addFinding(level::Segment, etype::Syntax, severity::High, start,
-                                               std::string(kStartMissing));
-                    break;
-                }
-            return true;
-        }
-        // (it took nothing: the segment is kept here as below)
-        ctx.openLoops.back().reached = reached;
-    }
+        loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start, SIZE_MAX, &rec))
+        if (const int made = openWithoutItsStart(ctx, rec, at, start)) return made > 0;
     // A segment the set places somewhere is out of place here; the loop it
     // opens, if any, is out of place with it, and what that loop takes
     // after it is part of the same fault. An ID the set never places is

@@ -297,6 +297,11 @@ public:
     // list by its code (ByCode). No where the child does not take it, or
     // the class cannot tell.
     enum class BodyTell { No, Takes, ByPlace, ByCode };
+    // Whether the loop takes a segment (id, its first element code) into its
+    // own body by its kind (a level by its code's branch, a name there only
+    // where the level's names list its code). False where the class cannot
+    // tell.
+    virtual bool ownBodyTakes(const ParseContext&, std::string_view, std::string_view) const { return false; }
     virtual BodyTell childWithoutStartTakes(const ParseContext&, std::string_view, std::string_view,
                                             std::string_view) const {
         return BodyTell::No;
@@ -468,7 +473,7 @@ protected:
     // the loop around takes that start going forward, no open loop takes
     // the segment as its own, and the body goes on after it (a name's body
     // after the name before, whose own body it is not).
-    bool siblingWithoutItsStart(ParseContext& ctx, const std::string& rec, const std::string& id,
+    bool siblingWithoutItsStart(ParseContext& ctx, std::string& rec, const std::string& id,
                                 int reachedBefore) const;
     // See readLoop: the loop around it that the child out of place stands in
     // stands at its start again, and the loops from that child in end.
@@ -535,6 +540,10 @@ protected:
     // transaction set or when an enclosing loop takes it going
     // forward. A segment a child declined opens no loop out of place.
     bool passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id, bool declined = false);
+    // Makes the loop of start without it where the open loop at `at` takes
+    // the start, for the segment rec: 1 where it took the segment, 0 where it
+    // did not, -1 where the loops inside that one close first.
+    int openWithoutItsStart(ParseContext& ctx, std::string& rec, size_t at, const std::string& start);
     // The same for an ISA before the interchange's IEA: kept with its
     // finding, and with it the interchange it opens where a later IEA names
     // its control number ahead of the outer IEA (none of that read into the

@@ -352,6 +352,17 @@ Segment::BodyTell fncLevelBodyTells(const ParseContext& ctx, std::string_view ow
     return own && idListed(own->accepts, id) ? Tell::Takes : Tell::ByPlace;
 }
 
+bool segHL::ownBodyTakes(const ParseContext& ctx, std::string_view id, std::string_view code) const {
+    const Branch* own = branchOf(ctx.setKey, levelCode());
+    if (!own || !idListed(own->accepts, id)) return false;
+    if (id != "NM1" || code.empty()) return true;
+    // a name of a code it lists and has not yet (a second one is a repeat)
+    if (!segNM1::levelListsName(ctx.setKey, own->code, code)) return false;
+    for (const segNM1& n : IndividualOrgEntities)
+        if (n.present() && n.NM101 == code) return false;
+    return true;
+}
+
 Segment::BodyTell segHL::childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,
                                                 std::string_view code) const {
     return start == "HL" ? fncLevelBodyTells(ctx, levelCode(), id, code) : BodyTell::No;

@@ -110,6 +110,7 @@ public:
     std::string startTextWithout(const ParseContext& ctx, std::string_view start) const override;
     BodyTell childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,
                                     std::string_view code) const override;
+    bool ownBodyTakes(const ParseContext& ctx, std::string_view id, std::string_view code) const override;
 
 protected:
     void parseChildren(ParseContext& ctx, std::string& rec) override;
