@@ -1,6 +1,7 @@
 #include "ui/frm_velmora.h"
 #include "ui/frm_velmora_p.h"
 
+#include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -70,6 +71,29 @@ bool takesUserAction(const QEvent* e) {
 }
 
 const char* const kQuoteWarning = "The Apostrophe or Double Quotes cannot be used in QRV.";
+
+// The file panel's icons and types, told without looking into the files.
+// Left to itself a folder's model asks the type of each file from its first
+// bytes, twice (for its icon and its type), on the window's thread as the
+// folder's list fills: right after a file is chosen in another folder, while
+// the file is read, a folder of 800 EDI files held the window for 0.13 s.
+class PanelIcons : public QAbstractFileIconProvider {
+public:
+    QIcon icon(IconType type) const override { return QAbstractFileIconProvider::icon(type); }
+    QIcon icon(const QFileInfo& info) const override {
+        return icon(info.isRoot() ? Drive : info.isDir() ? Folder : File);
+    }
+    QString type(const QFileInfo& info) const override {
+        return info.isDir() ? QStringLiteral("Folder") : QStringLiteral("File");
+    }
+};
+
+// One for the whole program: the folder models and their threads may ask
+// it until they are gone.
+QAbstractFileIconProvider* panelIcons() {
+    static PanelIcons icons;
+    return &icons;
+}
 
 QString qPath(const std::string& p) { return QFile::decodeName(QByteArray::fromStdString(p)); }
 std::string stdPath(const QString& p) { return QFile::encodeName(p).toStdString(); }
@@ -149,6 +173,7 @@ void frmVELMORA::buildWidgets() {
     auto* selLayout = new QVBoxLayout(grpSELECT);
     auto* lists = new QSplitter(Qt::Vertical, grpSELECT);
     dirModel_ = new QFileSystemModel(this);
+    dirModel_->setIconProvider(panelIcons());
     dirModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     dirModel_->setRootPath(QString());
     dirBOX = new QTreeView(lists);
@@ -676,6 +701,7 @@ void frmVELMORA::showFilesOf(const QString& folder) {
     };
     if (!fileModel_ || !same(fileModel_->rootPath(), folder)) {
         auto* model = new QFileSystemModel(this);
+        model->setIconProvider(panelIcons());
         model->setFilter(QDir::Files | QDir::NoDotAndDotDot);
         // The list fills as its folder is read: the file on screen is marked once it is there.
         connect(model, &QFileSystemModel::directoryLoaded, this, [this] {

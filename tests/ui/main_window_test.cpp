@@ -458,9 +458,27 @@ private slots:
         QCOMPARE(listed(), QStringList{QStringLiteral("a.x12")});
     }
 
-    // The first run as the run script makes it: the stored folder is the
-    // examples', and the example is named on the command line. The panel is
-    // on the file's folder with the file marked; the stored folder stays.
+    // The panel tells a file's type without reading it (a folder of many
+    // files would hold the window as its list fills): a file whose first
+    // bytes say PDF is a file like any other, a folder a folder.
+    void theFilePanelReadsNoFileToTellItsType() {
+        Harness h;
+        QTemporaryDir top;
+        QVERIFY(QDir(top.path()).mkpath(QStringLiteral("inner")));
+        QFile f(top.filePath(QStringLiteral("claims")));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n") > 0);
+        f.close();
+        frmVELMORA& w = h.start();
+        w.dirBOX_Change(top.path());
+        auto* files = qobject_cast<QFileSystemModel*>(w.fileList()->model());
+        QTRY_VERIFY(files->index(top.filePath(QStringLiteral("claims"))).isValid());
+        QTRY_COMPARE(files->type(files->index(top.filePath(QStringLiteral("claims")))), QStringLiteral("File"));
+        auto* folders = qobject_cast<QFileSystemModel*>(w.folderList()->model());
+        QTRY_COMPARE(folders->type(folders->index(top.filePath(QStringLiteral("inner")))), QStringLiteral("Folder"));
+    }
+
+    // A file named on the command line, the stored folder another: the panel
+    // is on the file's folder with the file marked; the stored folder stays.
     void aFileOnTheCommandLineIsMarkedInItsFolder() {
         Harness h;
         h.writeSetting("BuildTreeView", QStringLiteral("True"));
