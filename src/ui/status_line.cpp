@@ -41,7 +41,7 @@ void StatusLine::keepHeightBeside(QWidget* beside, int spacing) {
 }
 
 bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == beside_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) updateGeometry();
+    if (watched == beside_.data() && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) updateGeometry();
     return QTextEdit::eventFilter(watched, event);
 }
 

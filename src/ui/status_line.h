@@ -3,6 +3,7 @@
 // or inside a long path) instead of being cut when the window is narrow.
 // Read-only; the text can be selected and copied. A widget that shows for a
 // while beside it (the bar of an open) does not change its height.
+#include <QPointer>
 #include <QString>
 #include <QTextEdit>
 
@@ -32,7 +33,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* beside_ = nullptr;
+    QPointer<QWidget> beside_;
     int spacing_ = 0;
 };
 
