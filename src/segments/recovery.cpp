@@ -604,7 +604,8 @@ constexpr size_t kBodyLook = 256;
 // the start (a level's number), the next start must not be that one: then
 // the start is there, written later, and id stands ahead of it.
 bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const std::string& start,
-                      const std::string& id, std::string_view code, const std::string& startText) {
+                      std::string_view key, const std::string& id, std::string_view code,
+                      const std::string& startText) {
     if (!l.loop) return false;
     using Tell = Segment::BodyTell;
     const Probing probe(ctx);
@@ -628,9 +629,32 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
     };
     // the loop takes the segment itself, which tells it only by its code:
     // taken by its ID alone it may be one written out of place
+    // (a second of a single child that l or a loop open inside it holds
+    // already, of a segment the tables place only in loops of the missing
+    // loop's key, is not that loop's: it tells the next one)
+    auto onlyOfTheKey = [&](std::string_view s) {
+        bool placed = false;
+        for (const PositionEntry& e : positionTable(ctx.tranSet))
+            if (e.segmentID == s) {
+                if (e.loopKey != key) return false;
+                placed = true;
+            }
+        return placed;
+    };
+    auto secondOfSingle = [&](std::string_view s) {
+        if (inside == ctx.openLoops.end() || key.empty() || !onlyOfTheKey(s)) return false;
+        return std::any_of(inside, ctx.openLoops.end(), [&](const ParseContext::OpenLoop& o) {
+            if (!o.loop || !fncGuideAllowsOnce(ctx.tranSet, o.loop->LoopID, s)) return false;
+            const auto items = o.loop->orderItems();
+            return std::any_of(items.begin(), items.end(), [&](const OrderItem& item) {
+                return item.child && item.child->present() && item.child->SegmentID() == s;
+            });
+        });
+    };
     const Tell itself = l.loop->childWithoutStartTakes(ctx, start, id, code);
     if (itself == Tell::No) return false;
-    bool told = itself == Tell::ByCode && !openInsideTakes(id, code);
+    const bool itselfTells = (itself == Tell::ByCode && !openInsideTakes(id, code)) || secondOfSingle(id);
+    bool told = itselfTells;
     std::vector<std::string> codes;
     const std::vector<std::string> ahead = ctx.reader.peekSegmentIds(kBodyLook, &codes);
     // (what follows a loop of another kind than a name or a level, which
@@ -643,11 +667,14 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
         // (by its place only where no open loop takes it: else it may be that
         // loop's, written behind its place)
         told = told || (t == Tell::ByCode && !openInsideTakes(ahead[k], codes[k])) ||
-               (t == Tell::ByPlace && !openLoopTakes(ahead[k], codes[k]));
+               (t == Tell::ByPlace && !openLoopTakes(ahead[k], codes[k])) ||
+               (t != Tell::No && secondOfSingle(ahead[k]));
         looking = !fncIsLoopStartSegment(ctx.tranSet, ahead[k]) ||
                   std::find(std::begin(kChosenByCode), std::end(kChosenByCode), ahead[k]) != std::end(kChosenByCode);
     }
-    if (!told || k == 0) return false;
+    // (a body goes on after it, or it tells the loop by itself right ahead
+    // of the next start)
+    if (!told || (k == 0 && !(itselfTells && k < ahead.size() && ahead[k] == start))) return false;
     const std::string_view named = fncFieldView(startText, 1, ctx.delims);
     return named.empty() || k == ahead.size() || ahead[k] != start || codes[k] != named;
 }
@@ -757,7 +784,7 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
             if (rec) {
                 std::string text = l.loop->startTextWithout(ctx, s);
                 if (text.empty()) text = s + ctx.delims.element;
-                if (missingStartTold(ctx, l, s, id, code, text)) {
+                if (missingStartTold(ctx, l, s, rows[r].loopKey, id, code, text)) {
                     at = i;
                     start = s;
                     return true;
@@ -835,6 +862,21 @@ bool Segment::passOverInterchange(ParseContext& ctx, std::string& rec) {
         unit.joinRun(ctx, rec);
     ctx.outOfPlace = std::move(misplaced);
     return true;
+}
+
+bool Segment::startsChildWithoutItsStart(ParseContext& ctx, std::string_view start, const std::string& rec) const {
+    // (not inside the body of a loop kept out of place, which is its own)
+    if (!ctx.insideTransactionSet || ctx.probing || ctx.openLoops.empty() || ctx.openLoops.back().loop != this ||
+        ctx.outOfPlace.open())
+        return false;
+    const std::string id = ctx.segmentId(rec);
+    const std::string_view code = fncFieldView(rec, 1, ctx.delims);
+    if (childWithoutStartTakes(ctx, start, id, code) != BodyTell::ByCode) return false;
+    std::string text = startTextWithout(ctx, start);
+    if (text.empty()) text = std::string(start) + ctx.delims.element;
+    const auto opened = fncLoopsOpenedBy(ctx.tranSet, start);
+    const std::string_view key = opened.size() == 1 ? opened.front().first : std::string_view();
+    return missingStartTold(ctx, ctx.openLoops.back(), std::string(start), key, id, code, text);
 }
 
 int Segment::openWithoutItsStart(ParseContext& ctx, std::string& rec, size_t at, const std::string& start) {

@@ -544,6 +544,11 @@ protected:
     // the start, for the segment rec: 1 where it took the segment, 0 where it
     // did not, -1 where the loops inside that one close first.
     int openWithoutItsStart(ParseContext& ctx, std::string& rec, size_t at, const std::string& start);
+    // Whether rec, which this loop (the innermost open one) would take, is
+    // by its code the first segment of a child loop of start written without
+    // its start, as the segments after it tell (a name only the next
+    // level's names list): this loop then leaves it to that loop.
+    bool startsChildWithoutItsStart(ParseContext& ctx, std::string_view start, const std::string& rec) const;
     // The same for an ISA before the interchange's IEA: kept with its
     // finding, and with it the interchange it opens where a later IEA names
     // its control number ahead of the outer IEA (none of that read into the

@@ -275,6 +275,9 @@ bool segHL::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) 
         prcAddSegOrdArrayItem("HL", static_cast<uint32_t>(HierarchicalLevels.Count()), &ref);
         return true;
     }
+    // a name only the next level's names list, with that level's body after
+    // it, is left to that level without its HL
+    if (id == "NM1" && startsChildWithoutItsStart(ctx, "HL", rec)) return false;
     return takeByRules(ctx, rec, id, kChildren);
 }
 
