@@ -153,6 +153,18 @@ bool captionFits(const QPushButton* b) {
 }
 
 
+#ifdef __GLIBC__
+// What the program's objects hold from the allocator: the blocks in use in
+// its arenas and those it mapped apart. (The arena figure alone swings by
+// some hundreds of KB from one open to the next: whether a block that large
+// is carved from an arena's free room or mapped apart depends on what that
+// arena has free at the time.)
+double objectsMB() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / 1e6;
+}
+#endif
+
 // Waits until what the window let go is gone and its memory given back.
 void settle(frmVELMORA& w) {
     QTRY_VERIFY_WITH_TIMEOUT(w.releasesDone(), 60000);
@@ -275,26 +287,35 @@ private slots:
         w.openPath(fixture("837p_small.x12"));
         settle(w);
         const double before = ui::residentMB();
-        const size_t inUseBefore = mallinfo2().uordblks;
+        const double inUseBefore = objectsMB();
         w.openPath(path);
         settle(w);
         const double first = ui::residentMB();
-        const size_t inUseFirst = mallinfo2().uordblks;
+        const double inUseFirst = objectsMB();
         QCOMPARE(itemCount(w.headerTree()), 4 + 3 * 2 + 2 * (2 + 80000));
         for (int again = 0; again < 4; ++again) {
             w.openPath(path);
             settle(w);
         }
         const double last = ui::residentMB();
-        const size_t inUseLast = mallinfo2().uordblks;
-        const QString figures = QStringLiteral("%1 MB before, %2 MB after the first open, %3 MB after four more")
-                                    .arg(before)
-                                    .arg(first)
-                                    .arg(last);
+        const double inUseLast = objectsMB();
+        const QString figures =
+            QStringLiteral("%1 MB before, %2 MB after the first open, %3 MB after four more; objects %4, %5, %6 MB")
+                .arg(before)
+                .arg(first)
+                .arg(last)
+                .arg(inUseBefore)
+                .arg(inUseFirst)
+                .arg(inUseLast);
         QVERIFY2(first - before > 20, qPrintable(figures));  // the file takes room enough to tell
         QVERIFY2(last - first <= (first - before) / 10, qPrintable(figures));
-        // The objects themselves: none of a file before is left.
-        QVERIFY2(inUseLast <= inUseFirst + (inUseFirst - inUseBefore) / 20, qPrintable(figures));
+        // The objects themselves: none of a file before is left. A reopen
+        // may keep a little by design: each of the sixteen pools of node
+        // blocks keeps one empty slab of 64 KB for the next file, and each
+        // file is read on a new thread, drawn from the next pool; four
+        // reopens so keep about 0.3 MB more, the same on every run. The file
+        // takes about 35 MB of objects, a twentieth of it 1.7 MB.
+        QVERIFY2(inUseLast - inUseFirst <= (inUseFirst - inUseBefore) / 20, qPrintable(figures));
 #endif
     }
 
