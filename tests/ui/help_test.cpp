@@ -42,6 +42,7 @@ private slots:
     void builtHelpDocument() {
         const QString built = QStringLiteral(VELMORA_BUILT_HELP_DOCUMENT);
         QVERIFY(built.endsWith(QLatin1String("/VELMORAIntroductionOverview.pdf")));
+        QVERIFY2(QFile::exists(built), qPrintable(built + QStringLiteral(" was not made: build velmora-help-document")));
         QPdfDocument doc;
         QCOMPARE(doc.load(built), QPdfDocument::Error::None);
         QVERIFY(doc.pageCount() >= 1);
@@ -53,6 +54,8 @@ private slots:
     void helpDocumentShown() {
         PrintRig rig;
         ui::frmVELMORA& w = rig.start();
+        QVERIFY2(QFile::exists(QStringLiteral(VELMORA_BUILT_HELP_DOCUMENT)),
+                 VELMORA_BUILT_HELP_DOCUMENT " was not made: build velmora-help-document");
         QVERIFY(QFile::copy(QStringLiteral(VELMORA_BUILT_HELP_DOCUMENT),
                             rig.h.dir.filePath(QStringLiteral("VELMORAIntroductionOverview.pdf"))));
         QAction* item = w.action(QStringLiteral("hlpINTRODUCTION_OVERVIEW"));
