@@ -966,6 +966,17 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
         ctx.openLoops[taker].reached = ctx.openLoops[taker].before;
         ctx.childOutOfPlace = &child;
         ctx.childOutOfPlaceAt = taker + 1;
+        // its body may stand after the segments of the loop around that it
+        // stood ahead of: what its loop takes and that loop declines by its
+        // codes stays with it, carried on by a loop of its start
+        if (ctx.outOfPlace.levels.empty() && child.present() && !child.tookAnyChild()) {
+            ParseContext::MisplacedLoop body;
+            body.start(ctx.tranSet, child.SegmentID(), std::string(child.ownText()), false);
+            if (!body.levels.empty()) {
+                body.heldBy = ctx.openLoops[taker].loop;
+                ctx.outOfPlace = std::move(body);
+            }
+        }
         return false;
     }
     if (around == ParseContext::Enclosing::Forward) {

@@ -41,7 +41,10 @@ bool Segment::readLoop(ParseContext& ctx, std::string& rec, Take& take, Segment*
         // that start's kind, made here, carries it on
         if (ctx.outOfPlace.heldBy == this) {
             const std::string start = ctx.outOfPlace.levels.front().start;
-            const bool takesId = wouldTake(ctx, take, id);
+            // (a segment this loop would decline by its code, or take only
+            // behind its place, is not its own)
+            const bool takesId = wouldTake(ctx, take, id) && !childCodePlacedElsewhere(ctx, id, rec) &&
+                                 ctx.openLoops.back().takesForward(id);
             // a segment of this loop's own that stands before the start's
             // place is read first: the body waits for it
             if (takesId && takesAheadOfMisplacedStart(ctx, id, start)) {

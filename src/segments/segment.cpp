@@ -57,6 +57,11 @@ bool Segment::codePlacesElsewhere(ParseContext& ctx, const std::string& rec) con
     return fncCodePlacedElsewhere(ctx.setKey, LoopID, id, fncFieldView(rec, 1, ctx.delims));
 }
 
+bool Segment::childCodePlacedElsewhere(const ParseContext& ctx, std::string_view id, const std::string& rec) const {
+    return ctx.insideTransactionSet && !ctx.setKey.empty() &&
+           fncCodePlacedElsewhere(ctx.setKey, LoopID, id, fncFieldView(rec, 1, ctx.delims));
+}
+
 void Segment::checkPosition(ParseContext& ctx) {
     checkSegmentOrder(ctx, LoopID, SegmentID(), "", false, HIPAAErrors);
 }
@@ -232,7 +237,9 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
     NodeKey childParent = parentKey;
     if (present()) {
         beforeDescribe();
-        const bool errs = showsFindings() && HIPAAErrors.Count() > 0;
+        long shown = 0;
+        for (long i = 1; i <= HIPAAErrors.Count(); ++i) shown += showsFinding(HIPAAErrors.Item(i)) ? 1 : 0;
+        const bool errs = shown > 0;
         // the text as the file holds it is shown in place, without a copy
         const std::string_view text = textAt_ == std::string_view::npos ? std::string_view(ownText())
                                                                         : nodes.fileText(textAt_, ownText());
@@ -254,9 +261,9 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
                       row.ownSeverity && errs ? ownErrorDescription() : std::string(),
                       row.loopId ? std::string_view(*row.loopId) : LoopID.view());
         }
-        const long n = showsFindings() ? HIPAAErrors.Count() : 0;
-        for (long i = 1; i <= n; ++i) {
+        for (long i = 1; i <= HIPAAErrors.Count() && shown > 0; ++i) {
             const clsHIPAAError& e = HIPAAErrors.Item(i);
+            if (!showsFinding(e)) continue;
             std::string desc = e.ErrDescription;
             if (delims_.component) std::replace(desc.begin(), desc.end(), delims_.component, '.');
             nodes.Add("_Error " + e.ErrSource + E + desc + T, "<Error> " + e.ErrSource + ": " + e.ErrDescription,

@@ -405,6 +405,9 @@ protected:
     // qualifier, a provider's role): whether that code places it in another
     // loop of the set than this object's, which does not list it.
     bool codePlacesElsewhere(ParseContext& ctx, const std::string& rec) const;
+    // Whether a child segment rec (its ID id) has a code that places it in
+    // another loop of the set than this one.
+    bool childCodePlacedElsewhere(const ParseContext& ctx, std::string_view id, const std::string& rec) const;
     // The order check after the element checks; envelope classes switch it off.
     virtual void checkPosition(ParseContext& ctx);
     // Whether the segment stands in its loop's order: a loop that takes it
@@ -425,9 +428,9 @@ protected:
     virtual std::string ownErrorDescription() const { return "Errors Detected"; }
     // Where a class keeps the block it described ahead (nullptr: it never does).
     virtual std::shared_ptr<AheadBlock>* aheadSlot() { return nullptr; }
-    // Whether the node walk shows this segment's findings (its severity and
-    // error rows); classes that only keep them answer false.
-    virtual bool showsFindings() const { return true; }
+    // Whether the node walk shows a finding of this segment (its severity and
+    // error row); classes that only keep their findings answer false.
+    virtual bool showsFinding(const clsHIPAAError&) const { return true; }
     // Called as the node walk reaches the segment, before its findings are shown.
     virtual void beforeDescribe() {}
     // Keeps a segment whose findings wait for the node walk (the start of a

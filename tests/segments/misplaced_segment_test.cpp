@@ -250,6 +250,14 @@ const Fault kFaults[] = {
     {"837P line's date of service after the next line's LX", "service_lines_837p.x12", "DTP*472*D8*20070310",
      "LX*2", nullptr,
      {"LX*1 | <Error> DTP: Required Segment Missing: Service Date", "@ | <Error> DTP: Segment Out Of Order"}},
+    // a loop begun without its start: its one finding shows where it stands,
+    // on an acknowledgment's segment too, whose own findings stay unshown
+    {"997 note's AK4 written before its AK3", "responses_997.x12", "AK4*3*66*1*XX", "AK2*837*0101", nullptr,
+     {"@ | <Error> AK3: Required Segment Missing"}},
+    // a loop start found out of place by looking ahead keeps the body that
+    // stands after the segments of the loop around it stood ahead of
+    {"276 service line's SVC before its claim's AMT and DTP", "claim_status_276.x12", "SVC*HC:99203", "REF*EA*MR12345",
+     nullptr, {"@ | <Error> SVC: Segment Out Of Order"}},
     {"278 provider's REF after the next service level's HL", "services_review_278.x12", "REF*1G*A12345",
      "HL*6*5*SS*0", nullptr, {"@ | <Error> REF: Segment Out Of Order"}},
     {"270 subscriber's eligibility date after its inquiry's EQ", "eligibility_270.x12", "DTP*307*D8*20070301",

@@ -12,12 +12,16 @@
 
 namespace velmora {
 
-// An acknowledgment segment: its node always reads as free of errors and it
-// adds no error rows; the findings stay in HIPAAErrors.
+// An acknowledgment segment: its node reads as free of errors of its own and
+// it adds no error rows for them; the findings stay in HIPAAErrors. The one
+// finding of a loop it begins without the loop's start (another segment's
+// ID as its source) is shown: it is the file's fault where it stands.
 template <class D>
 class AckSegmentOf : public SegmentOf<D> {
 protected:
-    bool showsFindings() const override { return false; }
+    bool showsFinding(const clsHIPAAError& e) const override {
+        return e.ErrDescription == "Required Segment Missing" && e.ErrSource != this->SegmentID();
+    }
 };
 
 // The syntax error codes of a trailer, elements First to First + 4 (AK502 to
