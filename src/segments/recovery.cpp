@@ -864,6 +864,19 @@ bool Segment::passOverInterchange(ParseContext& ctx, std::string& rec) {
     return true;
 }
 
+bool Segment::childWithoutItsStart(ParseContext& ctx, std::string& rec, const std::string& id, int reachedBefore) {
+    if (!ctx.insideTransactionSet || ctx.openLoops.empty() || ctx.openLoops.back().loop != this) return false;
+    ParseContext::OpenLoop& l = ctx.openLoops.back();
+    const int reached = std::exchange(l.reached, reachedBefore);
+    size_t at = 0;
+    std::string start;
+    if (loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start, SIZE_MAX, &rec, true) &&
+        at + 1 == ctx.openLoops.size() && openWithoutItsStart(ctx, rec, at, start) == 1)
+        return true;
+    l.reached = reached;
+    return false;
+}
+
 bool Segment::startsChildWithoutItsStart(ParseContext& ctx, std::string_view start, const std::string& rec) const {
     // (not inside the body of a loop kept out of place, which is its own)
     if (!ctx.insideTransactionSet || ctx.probing || ctx.openLoops.empty() || ctx.openLoops.back().loop != this ||

@@ -86,6 +86,9 @@ bool Segment::readLoop(ParseContext& ctx, std::string& rec, Take& take, Segment*
             open.giveBack(reached);
             return false;
         }
+        // or the first segment of a child loop of this one written without
+        // its start, as the segments after it tell
+        if (behind && childWithoutItsStart(ctx, rec, id, reached)) continue;
         // a segment this loop would take behind its place, or a second
         // time where it holds one, that a loop around it takes (with the
         // segment after it) ahead of its first child, which this loop is

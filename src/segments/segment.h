@@ -552,6 +552,11 @@ protected:
     // its start, as the segments after it tell (a name only the next
     // level's names list): this loop then leaves it to that loop.
     bool startsChildWithoutItsStart(ParseContext& ctx, std::string_view start, const std::string& rec) const;
+    // Whether rec (its ID id), which this loop (the innermost open one) takes
+    // only behind its place, begins a child loop of this one without its
+    // start, as the segments after it tell: that loop is made and takes it.
+    // reachedBefore is where this loop stood before it took id.
+    bool childWithoutItsStart(ParseContext& ctx, std::string& rec, const std::string& id, int reachedBefore);
     // The same for an ISA before the interchange's IEA: kept with its
     // finding, and with it the interchange it opens where a later IEA names
     // its control number ahead of the outer IEA (none of that read into the
