@@ -104,6 +104,9 @@ public:
     std::string levelCode() const;
     // Whether the level is read by the code of its place rather than by its
     // own HL03 (a code the set does not list, or none).
+    // The code that names the level's kind to the validators: its HL03, or
+    // for a level without its HL the code of its place.
+    std::string kindCode() const { return startMissing() ? levelCode() : std::string(HL03); }
     bool readByItsPlace() const { return !startMissing() && placed_ && !placeCode_.empty() && placeCode_ != HL03; }
     // A child level without its HL stands for the number the numbering
     // skips, under this level.

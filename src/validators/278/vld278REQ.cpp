@@ -314,10 +314,10 @@ void vld278REQ::fncValidateSubscriberLevel(Checks& c, segHL& hl) {
     if (children == 0) c.raise(hl, kLoopMissing, "HL", "Missing Loop: Dependent or Service Provider Level");
     long dependents = 0;
     for (segHL& child : hl.HierarchicalLevels) {
-        if (child.HL03 == "23") {
+        if (child.kindCode() == "23") {
             ++dependents;
             c.include(fncValidateDependent(child));
-        } else if (child.HL03 == "19") {
+        } else if (child.kindCode() == "19") {
             c.include(fncValidateServiceProvider(child));
         } else {
             raiseInvalidLoop(c, child);
@@ -369,7 +369,7 @@ bool vld278REQ::fncValidateDependent(segHL& prmHL) {
     if (prmHL.HierarchicalLevels.Count() == 0)
         c.raise(prmHL, kLoopMissing, "HL", "Missing Loop: Service Provider Level");
     for (segHL& child : prmHL.HierarchicalLevels) {
-        if (child.HL03 == "19") c.include(fncValidateServiceProvider(child));
+        if (child.kindCode() == "19") c.include(fncValidateServiceProvider(child));
         else raiseInvalidLoop(c, child);
     }
     return c.ok();
@@ -412,7 +412,7 @@ bool vld278REQ::fncValidateServiceProvider(segHL& prmHL) {
     for (segNM1& nm1 : prmHL.IndividualOrgEntities) c.include(fncValidateNM1_ServiceProvider(nm1));
     if (prmHL.HierarchicalLevels.Count() == 0) c.raise(prmHL, kLoopMissing, "HL", "Missing Loop: Service Level");
     for (segHL& child : prmHL.HierarchicalLevels) {
-        if (child.HL03 == "SS") c.include(fncValidateService(child));
+        if (child.kindCode() == "SS") c.include(fncValidateService(child));
         else raiseInvalidLoop(c, child);
     }
     return c.ok();

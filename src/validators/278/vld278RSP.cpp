@@ -560,10 +560,10 @@ long vld278RSP::fncValidatePatientLevel(Checks& c, segHL& hl, const PatientLevel
     if (children == 0) c.raise(hl, kLoop, "HL", kind.noChildText);
     for (long i = 1; i <= children; ++i) {
         segHL& child = hl.HierarchicalLevels.Item(i);
-        if (kind.dependentsAllowed && child.HL03 == kDependentLevel) {
+        if (kind.dependentsAllowed && child.kindCode() == kDependentLevel) {
             ++dependents;
             c.include(fncValidateDependent(child));
-        } else if (child.HL03 == kServiceProviderLevel) {
+        } else if (child.kindCode() == kServiceProviderLevel) {
             c.include(fncValidateServiceProvider(child));
         } else {
             raiseInvalidLoop(c, child);
@@ -694,7 +694,7 @@ bool vld278RSP::fncValidateServiceProvider(segHL& prmHL) {
     if (children == 0) c.raise(prmHL, kLoop, "HL", "Missing Loop: Service Level");
     for (long i = 1; i <= children; ++i) {
         segHL& child = prmHL.HierarchicalLevels.Item(i);
-        if (child.HL03 == kServiceLevel) c.include(fncValidateService(child));
+        if (child.kindCode() == kServiceLevel) c.include(fncValidateService(child));
         else raiseInvalidLoop(c, child);
     }
     return c.ok();
