@@ -42,7 +42,7 @@ private slots:
     void builtHelpDocument() {
         const QString built = QStringLiteral(VELMORA_BUILT_HELP_DOCUMENT);
         QVERIFY(built.endsWith(QLatin1String("/VELMORAIntroductionOverview.pdf")));
-        QVERIFY2(QFile::exists(built), qPrintable(built + QStringLiteral(" was not made: build velmora-help-document")));
+        QVERIFY2(QFile::exists(built), VELMORA_BUILT_HELP_DOCUMENT " was not made: build velmora-help-document");
         QPdfDocument doc;
         QCOMPARE(doc.load(built), QPdfDocument::Error::None);
         QVERIFY(doc.pageCount() >= 1);
