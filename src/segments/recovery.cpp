@@ -584,13 +584,21 @@ size_t innerInterchangeEnd(ParseContext& ctx, std::string_view control) {
 // The finding of a loop's start that is missing.
 constexpr std::string_view kStartMissing = "Required Segment Missing";
 
-
 // The starts of loops chosen by a code of the start (a level by HL03, a name
 // by its entity code), which open loops of several keys in a set. Without
 // its start such a loop takes what a loop of its place takes (a level the
 // code of its place, a name the name of its place whose body holds the
 // segment).
 constexpr std::string_view kChosenByCode[] = {"HL", "NM1", "N1"};
+
+// The text of a start missing under the loop that takes it: what that loop
+// makes of it (a level's number and parent), else its ID and an element
+// delimiter, as the loops inside read it.
+std::string startTextUnder(const ParseContext& ctx, const Segment* loop, std::string_view start) {
+    std::string text = loop ? loop->startTextWithout(ctx, start) : std::string();
+    if (text.empty()) text = std::string(start) + ctx.delims.element;
+    return text;
+}
 
 // How many segments the look for the body of a loop without its start reads
 // ahead at most (asked only of a segment no open loop takes in its place).
@@ -627,8 +635,6 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
         return std::any_of(inside + 1, ctx.openLoops.end(),
                            [&](const ParseContext::OpenLoop& o) { return o.loop && o.loop->ownBodyTakes(ctx, s, c); });
     };
-    // the loop takes the segment itself, which tells it only by its code:
-    // taken by its ID alone it may be one written out of place
     // (a second of a single child that l or a loop open inside it holds
     // already, of a segment the tables place only in loops of the missing
     // loop's key, is not that loop's: it tells the next one)
@@ -651,6 +657,8 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
             });
         });
     };
+    // the loop takes the segment itself, which tells it only by its code:
+    // taken by its ID alone it may be one written out of place
     const Tell itself = l.loop->childWithoutStartTakes(ctx, start, id, code);
     if (itself == Tell::No) return false;
     const bool itselfTells = (itself == Tell::ByCode && !openInsideTakes(id, code)) || secondOfSingle(id);
@@ -782,9 +790,7 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
             if (byCode && i + 1 < n && inner.loop && inner.loop->SegmentID() == s) continue;
             // the segments up to the next start tell the body of that loop
             if (rec) {
-                std::string text = l.loop->startTextWithout(ctx, s);
-                if (text.empty()) text = s + ctx.delims.element;
-                if (missingStartTold(ctx, l, s, rows[r].loopKey, id, code, text)) {
+                if (missingStartTold(ctx, l, s, rows[r].loopKey, id, code, startTextUnder(ctx, l.loop, s))) {
                     at = i;
                     start = s;
                     return true;
@@ -885,21 +891,17 @@ bool Segment::startsChildWithoutItsStart(ParseContext& ctx, std::string_view sta
     const std::string id = ctx.segmentId(rec);
     const std::string_view code = fncFieldView(rec, 1, ctx.delims);
     if (childWithoutStartTakes(ctx, start, id, code) != BodyTell::ByCode) return false;
-    std::string text = startTextWithout(ctx, start);
-    if (text.empty()) text = std::string(start) + ctx.delims.element;
     const auto opened = fncLoopsOpenedBy(ctx.tranSet, start);
     const std::string_view key = opened.size() == 1 ? opened.front().first : std::string_view();
-    return missingStartTold(ctx, ctx.openLoops.back(), std::string(start), key, id, code, text);
+    return missingStartTold(ctx, ctx.openLoops.back(), std::string(start), key, id, code,
+                            startTextUnder(ctx, this, start));
 }
 
 int Segment::openWithoutItsStart(ParseContext& ctx, std::string& rec, size_t at, const std::string& start) {
     // (the loops inside the one that takes the start close first)
     if (at + 1 < ctx.openLoops.size()) return -1;
     ParseContext::OpenLoop& l = ctx.openLoops.back();
-    // (the start's text: its ID and an element delimiter, as the loops
-    // inside read it, or what the loop that takes it makes of it)
-    std::string startText = l.loop ? l.loop->startTextWithout(ctx, start) : std::string();
-    if (startText.empty()) startText = start + ctx.delims.element;
+    const std::string startText = startTextUnder(ctx, l.loop, start);
     ParseContext::MisplacedLoop without;
     without.start(ctx.tranSet, start, startText, false);
     const uint64_t before = ctx.reader.bytesRead();
