@@ -590,6 +590,9 @@ constexpr std::string_view kStartMissing = "Required Segment Missing";
 // code of its place, a name the name of its place whose body holds the
 // segment).
 constexpr std::string_view kChosenByCode[] = {"HL", "NM1", "N1"};
+static bool chosenByCode(std::string_view start) {
+    return std::find(std::begin(kChosenByCode), std::end(kChosenByCode), start) != std::end(kChosenByCode);
+}
 
 // The text of a start missing under the loop that takes it: what that loop
 // makes of it (a level's number and parent), else its ID and an element
@@ -625,6 +628,8 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
     // body, going on, tells nothing: the segment may be that loop's own)
     const auto inside = std::find_if(ctx.openLoops.begin(), ctx.openLoops.end(),
                                      [&](const ParseContext::OpenLoop& o) { return &o == &l; });
+    // (for a loop of one kind, what a loop open inside takes by the tables)
+    const bool oneKind = !chosenByCode(start);
     auto openInsideTakes = [&](std::string_view s, std::string_view c) {
         if (inside == ctx.openLoops.end()) return false;
         // (a second loop of a start and code open there is a repeat, not its body going on)
@@ -633,27 +638,42 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
                 fncFieldView(o->loop->ownText(), 1, ctx.delims) == c)
                 return false;
         return std::any_of(inside + 1, ctx.openLoops.end(),
-                           [&](const ParseContext::OpenLoop& o) { return o.loop && o.loop->ownBodyTakes(ctx, s, c); });
+                           [&](const ParseContext::OpenLoop& o) {
+                               return o.loop && (o.loop->ownBodyTakes(ctx, s, c) ||
+                                                 (oneKind && o.loop->ownRowsTake(ctx, s, c)));
+                           });
     };
     // (a second of a single child that l or a loop open inside it holds
-    // already, of a segment the tables place only in loops of the missing
-    // loop's key, is not that loop's: it tells the next one)
-    auto onlyOfTheKey = [&](std::string_view s) {
+    // already, of a segment the tables place, by its ID or its code, only in
+    // loops of the missing loop's key, is not that loop's: it tells the next one)
+    auto onlyOfTheKey = [&](std::string_view s, std::string_view c) {
+        // (a code the tables give the key's loop once each is that loop's
+        // where no other loop lists it)
+        const bool onceByCode = fncCodeAllowsOnce(ctx.setKey, key, s, c);
         bool placed = false;
         for (const PositionEntry& e : positionTable(ctx.tranSet))
             if (e.segmentID == s) {
-                if (e.loopKey != key) return false;
-                placed = true;
+                if (e.loopKey == key) {
+                    placed = true;
+                    continue;
+                }
+                const CodeListing other =
+                    c.empty() ? CodeListing::Listed : fncCodeListed(ctx.setKey, e.loopKey, s, c);
+                if (other == CodeListing::Listed || (other == CodeListing::Unknown && !onceByCode)) return false;
             }
         return placed;
     };
-    auto secondOfSingle = [&](std::string_view s) {
-        if (inside == ctx.openLoops.end() || key.empty() || !onlyOfTheKey(s)) return false;
+    auto secondOfSingle = [&](std::string_view s, std::string_view c) {
+        if (inside == ctx.openLoops.end() || key.empty() || !onlyOfTheKey(s, c)) return false;
         return std::any_of(inside, ctx.openLoops.end(), [&](const ParseContext::OpenLoop& o) {
-            if (!o.loop || !fncGuideAllowsOnce(ctx.tranSet, o.loop->LoopID, s)) return false;
+            if (!o.loop || positionLoopKey(ctx.tranSet, o.loop->LoopID) != key) return false;
+            // once by its ID, or once by its code (then held with that code)
+            const bool byCode = !fncGuideAllowsOnce(ctx.tranSet, o.loop->LoopID, s);
+            if (byCode && !fncCodeAllowsOnce(ctx.setKey, o.loop->LoopID, s, c)) return false;
             const auto items = o.loop->orderItems();
             return std::any_of(items.begin(), items.end(), [&](const OrderItem& item) {
-                return item.child && item.child->present() && item.child->SegmentID() == s;
+                return item.child && item.child->present() && item.child->SegmentID() == s &&
+                       (!byCode || fncFieldView(item.child->ownText(), 1, ctx.delims) == c);
             });
         });
     };
@@ -661,7 +681,7 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
     // taken by its ID alone it may be one written out of place
     const Tell itself = l.loop->childWithoutStartTakes(ctx, start, id, code);
     if (itself == Tell::No) return false;
-    const bool itselfTells = (itself == Tell::ByCode && !openInsideTakes(id, code)) || secondOfSingle(id);
+    const bool itselfTells = (itself == Tell::ByCode && !openInsideTakes(id, code)) || secondOfSingle(id, code);
     bool told = itselfTells;
     std::vector<std::string> codes;
     const std::vector<std::string> ahead = ctx.reader.peekSegmentIds(kBodyLook, &codes);
@@ -676,15 +696,47 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
         // loop's, written behind its place)
         told = told || (t == Tell::ByCode && !openInsideTakes(ahead[k], codes[k])) ||
                (t == Tell::ByPlace && !openLoopTakes(ahead[k], codes[k])) ||
-               (t != Tell::No && secondOfSingle(ahead[k]));
+               (t != Tell::No && secondOfSingle(ahead[k], codes[k]));
         looking = !fncIsLoopStartSegment(ctx.tranSet, ahead[k]) ||
-                  std::find(std::begin(kChosenByCode), std::end(kChosenByCode), ahead[k]) != std::end(kChosenByCode);
+                  chosenByCode(ahead[k]);
     }
     // (a body goes on after it, or it tells the loop by itself right ahead
     // of the next start)
     if (!told || (k == 0 && !(itselfTells && k < ahead.size() && ahead[k] == start))) return false;
     const std::string_view named = fncFieldView(startText, 1, ctx.delims);
     return named.empty() || k == ahead.size() || ahead[k] != start || codes[k] != named;
+}
+
+namespace {
+
+// A segment of the loop's own rows in the tables, where its code (if the
+// tables list codes there) is one the loop lists.
+bool ownRowsPlace(const ParseContext& ctx, std::string_view loopID, std::string_view id, std::string_view code) {
+    return findPosNbr(ctx.tranSet, loopID, id) >= 0 &&
+           (code.empty() || fncCodeListed(ctx.setKey, loopID, id, code) != CodeListing::NotListed);
+}
+
+}  // namespace
+
+Segment::BodyTell Segment::oneKindBodyTells(const ParseContext& ctx, std::string_view start, std::string_view id,
+                                            std::string_view code) const {
+    const auto opened = fncLoopsOpenedBy(ctx.tranSet, start);
+    if (opened.size() != 1 || id == start || !ownRowsPlace(ctx, opened.front().first, id, code))
+        return BodyTell::No;
+    const std::string_view own = positionLoopKey(ctx.tranSet, LoopID);
+    if (findPosNbr(ctx.tranSet, own, id) < 0) return BodyTell::ByPlace;
+    if (ownRowsPlace(ctx, own, id, code)) return BodyTell::Takes;
+    return fncCodeListed(ctx.setKey, opened.front().first, id, code) == CodeListing::Listed ? BodyTell::ByCode
+                                                                                             : BodyTell::Takes;
+}
+
+bool Segment::ownRowsTake(const ParseContext& ctx, std::string_view id, std::string_view code) const {
+    if (id == SegmentID() || !ownRowsPlace(ctx, LoopID, id, code)) return false;
+    if (!fncGuideAllowsOnce(ctx.tranSet, LoopID, id) && !fncCodeAllowsOnce(ctx.setKey, LoopID, id, code)) return true;
+    return std::none_of(order_.begin(), order_.end(), [&](const OrderItem& item) {
+        return item.child && item.child->present() && item.child->SegmentID() == id &&
+               (code.empty() || fncFieldView(item.child->ownText(), 1, ctx.delims) == code);
+    });
 }
 
 // Whether a segment that no open loop takes (id, its first element code)
@@ -774,7 +826,7 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
                                             [&](const PositionEntry& e) { return e.loopKey == rows[r].loopKey; });
             const std::string s(first->segmentID);
             if (first == rows.begin() + static_cast<std::ptrdiff_t>(r) || s == id) continue;
-            const bool byCode = std::find(std::begin(kChosenByCode), std::end(kChosenByCode), s) != std::end(kChosenByCode);
+            const bool byCode = chosenByCode(s);
             const Opened opened = fncLoopsOpenedBy(ctx.tranSet, s);
             if ((opened.size() != 1 && !byCode) || fncCodePlacedElsewhere(ctx.setKey, rows[r].loopKey, id, code) ||
                 !l.takesForward(s))
@@ -837,8 +889,11 @@ bool Segment::siblingWithoutItsStart(ParseContext& ctx, std::string& rec, const 
     if (k > 0 && items[k - 1].child == this) --k;
     const Segment* before = k > 0 ? items[k - 1].child : nullptr;
     if (before && before->SegmentID() == own && !before->tookAnyChild()) return false;
-    // (no loop around it takes id: there the loop would be kept out of place)
-    if (ctx.enclosingLoopTakes(id) != ParseContext::Enclosing::None) return false;
+    // (no loop around it takes id: there the loop would be kept out of place;
+    // but behind its place, where the segments tell the loop)
+    const ParseContext::Enclosing around = ctx.enclosingLoopTakes(id);
+    if (around == ParseContext::Enclosing::Forward || (around == ParseContext::Enclosing::Behind && !toldOnly))
+        return false;
     // (asked as the loop stood before it took id)
     ParseContext::OpenLoop& l = ctx.openLoops.back();
     const int reached = std::exchange(l.reached, reachedBefore);
@@ -956,12 +1011,16 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
     // segments after it tell the body of a loop without its start: that loop
     // begins here (the next level, member or entity). (Not a loop start of
     // another kind than a name's or a level's: the segments after it are its
-    // own body, and the loop it opens is the one out of place.)
+    // own body, and the loop it opens is the one out of place.) A segment
+    // declined by its codes tells a loop of one kind only (a member, an
+    // entity): out of place by its codes, it may stand in a name or level
+    // of its own, written behind that one's place.
     const bool startOfItsOwn =
         fncIsLoopStartSegment(ctx.tranSet, id) &&
-        std::find(std::begin(kChosenByCode), std::end(kChosenByCode), id) == std::end(kChosenByCode);
-    if (around == ParseContext::Enclosing::Behind && !declined && !afterBodylessStart && !startOfItsOwn &&
-        loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start, SIZE_MAX, &rec, true))
+        !chosenByCode(id);
+    if (around == ParseContext::Enclosing::Behind && !afterBodylessStart && !startOfItsOwn &&
+        loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start, SIZE_MAX, &rec, true) &&
+        !(declined && chosenByCode(start)))
         if (const int made = openWithoutItsStart(ctx, rec, at, start)) return made > 0;
     // A loop around this one stood where it takes the segment (by its codes,
     // where a loop declined it) when its child opened, and takes the next one

@@ -294,18 +294,27 @@ public:
     // a child loop of start standing here without its start, and tells it:
     // the child takes it and so does this loop (Takes), the child takes it
     // and this loop does not (ByPlace), it is a name only the child's names
-    // list by its code (ByCode). No where the child does not take it, or
-    // the class cannot tell.
+    // list by its code, or a segment whose code only the child's rows list
+    // (ByCode). No where the child does not take it, or the class cannot tell.
     enum class BodyTell { No, Takes, ByPlace, ByCode };
     // Whether the loop takes a segment (id, its first element code) into its
     // own body by its kind (a level by its code's branch, a name there only
     // where the level's names list its code). False where the class cannot
     // tell.
     virtual bool ownBodyTakes(const ParseContext&, std::string_view, std::string_view) const { return false; }
+    // Whether its own rows in the tables take the segment into its body (with
+    // its code, where they list codes), and it holds none yet where it holds
+    // one at most.
+    bool ownRowsTake(const ParseContext& ctx, std::string_view id, std::string_view code) const;
     virtual BodyTell childWithoutStartTakes(const ParseContext&, std::string_view, std::string_view,
                                             std::string_view) const {
         return BodyTell::No;
     }
+    // The answer of the tables for a child loop of one kind (the set's
+    // members and entities): the child's own rows place the segment and this
+    // loop's do not (ByPlace), or not with its code (ByCode).
+    BodyTell oneKindBodyTells(const ParseContext& ctx, std::string_view start, std::string_view id,
+                              std::string_view code) const;
     // Whether it took any child after its own segment.
     bool tookAnyChild() const {
         return std::any_of(order_.begin(), order_.end(), [](const OrderItem& i) { return i.child != nullptr; });

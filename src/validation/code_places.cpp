@@ -113,6 +113,13 @@ constexpr CodePlace kCodePlaces[] = {
     {"837D", "REF", "2330E", "0B 1A 1B 1C 1D 1E 1H EI G2 G5 LU SY TJ"},
 };
 
+// The codes of a segment that a loop holds once each, where the guides give
+// the segment several rows of its own there and a code picks out a row of a
+// single repeat (an enrollment member's subscriber number and policy number).
+constexpr CodePlace kCodesOnce[] = {
+    {"834", "REF", "2000", "0F 1L"},
+};
+
 }  // namespace
 
 std::string_view fncGuideSetKey(std::string_view tranSet, std::string_view guide) noexcept {
@@ -178,6 +185,15 @@ bool fncCodePlacedElsewhere(std::string_view setKey, std::string_view loopID, st
         if (i != own && sameText(kCodePlaces[i].segmentID, segmentID) && idListed(kCodePlaces[i].codes, code))
             return true;
     return false;
+}
+
+bool fncCodeAllowsOnce(std::string_view setKey, std::string_view loopID, std::string_view segmentID,
+                       std::string_view code) noexcept {
+    if (code.empty()) return false;
+    return std::any_of(std::begin(kCodesOnce), std::end(kCodesOnce), [&](const CodePlace& p) {
+        return sameText(p.set, setKey) && sameText(p.segmentID, segmentID) && loopID.size() >= p.loop.size() &&
+               sameText(loopID.substr(0, p.loop.size()), p.loop) && idListed(p.codes, code);
+    });
 }
 
 CodeListing fncCodeListed(std::string_view setKey, std::string_view loopID, std::string_view segmentID,

@@ -34,6 +34,12 @@ std::span<const CodePlace> fncCodePlaces() noexcept;
 bool fncCodePlacedElsewhere(std::string_view setKey, std::string_view loopID, std::string_view segmentID,
                             std::string_view code) noexcept;
 
+// Whether the guides hold the segment with this code at most once in the loop
+// (where the code picks out one of the segment's rows there: REF*0F in an
+// enrollment member); false for a code or loop not known so.
+bool fncCodeAllowsOnce(std::string_view setKey, std::string_view loopID, std::string_view segmentID,
+                       std::string_view code) noexcept;
+
 // Whether loopID's row lists code for the segment; Unknown where the set's
 // tables give no row of codes for that loop and segment.
 enum class CodeListing { Unknown, Listed, NotListed };

@@ -19,9 +19,10 @@
 //   interchange written between each SE and what follows it;
 // - each segment of a level or claim moved three or more places on, right
 //   after the start of another level or claim.
-// For the level changes, and for each level whose HL is dropped, a value
-// fault is also planted in the level's claim, benefit or review decision:
-// what it costs in the correct file it costs in the changed one.
+// For the level changes, and for each level, member or entity whose start is
+// dropped, a value fault is also planted in its claim, benefit, review
+// decision, coverage or remittance: what it costs in the correct file it
+// costs in the changed one.
 // The new kinds are read on the pool road too, which gives the same nodes.
 // For each changed file: every finding added stands on a moved segment, or
 // names a segment missing from a loop, or is a sum the move really changed;
@@ -212,7 +213,7 @@ struct Variant {
     std::vector<std::string> moved;   // the texts moved (or repeated)
     std::vector<std::string> segments;
     std::string form{};               // which of the forms of the change (the ISA's)
-    long plantAt = -1;                // the claim, benefit or decision of a level changed, in the file it came from
+    long plantAt = -1;                // what a level, member or entity changed holds, in the file it came from
     long plantShift = 0;              // where that segment stands in the changed file, from plantAt
 };
 
@@ -234,13 +235,13 @@ const IsaForm kIsaForms[] = {
     {"5010 with its GS", {kPastedIsa5010, kPastedGs5010}},
 };
 
-// A value fault planted in a claim, benefit or decision: a claim's total one
-// more, a benefit's or a review decision's code one no guide lists; empty
-// where the segment holds none of them.
+// A value fault planted in a claim, benefit, decision, coverage or
+// remittance: a claim's total one more, the first code of the others one no
+// guide lists; empty where the segment holds none of them.
 std::string planted(const std::string& seg) {
     const std::string id = idOf(seg);
     const size_t a = seg.find('*'), b = a == std::string::npos ? a : seg.find('*', a + 1);
-    if ((id == "EB" || id == "HCR") && a != std::string::npos)
+    if ((id == "EB" || id == "HCR" || id == "HD" || id == "RMR") && a != std::string::npos)
         return id + "*9Z" + (b == std::string::npos ? std::string() : seg.substr(b));
     if (id != "CLM" || b == std::string::npos) return {};
     const size_t c = seg.find('*', b + 1);
@@ -280,7 +281,7 @@ std::string withElement(const std::string& seg, size_t n, const std::string& val
 }
 
 // The kinds of change a later round added (see the head of the file).
-// The first claim, benefit or decision of the level that starts at i (a
+// The first claim, benefit, decision, coverage or remittance of the loop that starts at i (a
 // segment a value fault can be planted in), or -1.
 template <class BodyEnd>
 long plantIn(const std::vector<std::string>& segs, size_t i, BodyEnd&& bodyEnd) {
@@ -327,8 +328,9 @@ void addLaterKinds(const std::vector<std::string>& segs, const std::vector<long>
         if (opensLoop[i]) {
             auto dropped = segs;
             dropped.erase(dropped.begin() + static_cast<std::ptrdiff_t>(i));
-            // a level dropped: its claim, benefit or decision is still checked
-            add(Change::StartDropped, i, {segs[i]}, dropped, "", id == "HL" ? plantIn(segs, i, bodyEnd) : -1, -1);
+            // a level, member or entity dropped: what it holds is still checked
+            const bool holds = id == "HL" || id == "INS" || id == "ENT";
+            add(Change::StartDropped, i, {segs[i]}, dropped, "", holds ? plantIn(segs, i, bodyEnd) : -1, -1);
             auto typed = segs;
             typed[i] = mistyped(id) + segs[i].substr(id.size());
             add(Change::StartMistyped, i, {segs[i], typed[i]}, typed, "");
@@ -597,7 +599,7 @@ void holdVariants(const std::string& name, const std::vector<std::string>& segs,
             EXPECT_TRUE(sameNodes(changed, runOn(joinSegments(v.segments), 4))) << key << ": the pool road differs";
         }
         if (v.plantAt >= 0) {
-            // a value fault in the level's claim, benefit or decision costs what it costs in the correct file
+            // a value fault in what the loop holds costs what it costs in the correct file
             auto plantedIn = [&](std::vector<std::string> segs, long at) {
                 segs[static_cast<size_t>(at)] = planted(segs[static_cast<size_t>(at)]);
                 return runOn(joinSegments(segs));

@@ -73,7 +73,8 @@ protected:
     std::string startTextWithout(const ParseContext& ctx, std::string_view start) const override;
     BodyTell childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,
                                     std::string_view code) const override {
-        return start == "HL" ? fncLevelBodyTells(ctx, {}, id, code) : BodyTell::No;
+        return start == "HL" ? fncLevelBodyTells(ctx, {}, id, code)
+                             : oneKindBodyTells(ctx, start, id, code);
     }
     std::string caption() const override;
     int nodeType() const override { return nodetype::TransactionSet; }
