@@ -585,11 +585,11 @@ size_t innerInterchangeEnd(ParseContext& ctx, std::string_view control) {
 constexpr std::string_view kStartMissing = "Required Segment Missing";
 
 // The starts of loops chosen by a code of the start (a level by HL03, a name
-// by its entity code), which open loops of several keys in a set. Without
-// its start such a loop takes what a loop of its place takes (a level the
-// code of its place, a name the name of its place whose body holds the
-// segment).
-constexpr std::string_view kChosenByCode[] = {"HL", "NM1", "N1"};
+// by its entity code, an entity by ENT02), which open loops of several kinds
+// in a set. Without its start such a loop takes what a loop of its place
+// takes (a level the code of its place, a name the name of its place whose
+// body holds the segment, an entity the code after the last one's).
+constexpr std::string_view kChosenByCode[] = {"HL", "NM1", "N1", "ENT"};
 static bool chosenByCode(std::string_view start) {
     return std::find(std::begin(kChosenByCode), std::end(kChosenByCode), start) != std::end(kChosenByCode);
 }
@@ -681,10 +681,18 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
     // taken by its ID alone it may be one written out of place
     const Tell itself = l.loop->childWithoutStartTakes(ctx, start, id, code);
     if (itself == Tell::No) return false;
-    const bool itselfTells = (itself == Tell::ByCode && !openInsideTakes(id, code)) || secondOfSingle(id, code);
-    bool told = itselfTells;
     std::vector<std::string> codes;
     const std::vector<std::string> ahead = ctx.reader.peekSegmentIds(kBodyLook, &codes);
+    // (nor where the segment after it, opening no loop, goes on in the body
+    // of a loop open inside l: it stands amid that body)
+    const bool amidBody =
+        !ahead.empty() && inside != ctx.openLoops.end() && !fncIsLoopStartSegment(ctx.tranSet, ahead[0]) &&
+        std::any_of(inside + 1, ctx.openLoops.end(), [&](const ParseContext::OpenLoop& o) {
+            return o.loop && takesByCode(ctx, o, ahead[0], codes[0]) && o.takesForward(ahead[0]);
+        });
+    const bool itselfTells =
+        (itself == Tell::ByCode && !amidBody && !openInsideTakes(id, code)) || secondOfSingle(id, code);
+    bool told = itselfTells;
     // (what follows a loop of another kind than a name or a level, which
     // holds names and segments of its own, tells nothing)
     bool looking = true;

@@ -1,11 +1,13 @@
 #include "segments/envelope/segST.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "reader/codes_segment.h"
 #include "segments/claim/claim_guide.h"
 #include "validation/code_places.h"
 #include "validation/position_check.h"
+#include "validation/position_tables.h"
 
 namespace velmora {
 
@@ -188,7 +190,42 @@ void segST::takeHeaderName(ParseContext& ctx, std::string& rec) {
 }
 
 std::string segST::startTextWithout(const ParseContext& ctx, std::string_view start) const {
-    return start == "HL" ? fncLevelStartWithout(ctx, {}) : std::string();
+    if (start == "HL") return fncLevelStartWithout(ctx, {});
+    if (start != "ENT") return {};
+    // (the last entity read: one still open is not among them yet)
+    const segENT* last = nullptr;
+    for (const segENT& e : Entities) last = &e;
+    for (const ParseContext::OpenLoop& l : ctx.openLoops)
+        if (const auto* open = dynamic_cast<const segENT*>(l.loop)) last = open;
+    return segENT::startWithout(last, ctx.delims);
+}
+
+Segment::BodyTell segST::childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,
+                                                std::string_view code) const {
+    if (start == "HL") return fncLevelBodyTells(ctx, {}, id, code);
+    if (start != "ENT") return oneKindBodyTells(ctx, start, id, code);
+    // the entity the numbering implies: what its branch takes, or the loops
+    // its children open take; a name (which only an entity's branch takes, by
+    // its code) telling it by itself
+    const std::string text = startTextWithout(ctx, start);
+    const std::string_view entity = fncFieldView(text, 2, ctx.delims);
+    auto childLoopsTake = [&](std::string_view children) {
+        for (size_t p = 0; p < children.size();) {
+            const size_t e = std::min(children.find(' ', p), children.size());
+            for (const auto& opened : fncLoopsOpenedBy(ctx.tranSet, children.substr(p, e - p)))
+                if (findPosNbr(ctx.tranSet, opened.first, id) >= 0) return true;
+            p = e + 1;
+        }
+        return false;
+    };
+    for (const segENT::Branch& b : segENT::branches()) {
+        if (entity != b.code) continue;
+        if (!idListed(b.children, id) && !childLoopsTake(b.children)) return BodyTell::No;
+        if (id == "NM1") return BodyTell::ByCode;
+        const HeaderLoop* loop = loopOf(ST01);
+        return loop && idListed(loop->accepts, id) ? BodyTell::Takes : BodyTell::ByPlace;
+    }
+    return BodyTell::No;
 }
 
 std::string segST::caption() const {

@@ -69,13 +69,12 @@ public:
 protected:
     void checkPosition(ParseContext& ctx) override;
     void parseChildren(ParseContext& ctx, std::string& rec) override;
-    // A top level without its HL stands for the number the numbering skips.
+    // A top level without its HL stands for the number the numbering skips;
+    // an entity without its ENT for the next number, of the code after the
+    // last entity's.
     std::string startTextWithout(const ParseContext& ctx, std::string_view start) const override;
     BodyTell childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,
-                                    std::string_view code) const override {
-        return start == "HL" ? fncLevelBodyTells(ctx, {}, id, code)
-                             : oneKindBodyTells(ctx, start, id, code);
-    }
+                                    std::string_view code) const override;
     std::string caption() const override;
     int nodeType() const override { return nodetype::TransactionSet; }
     void details(std::vector<DetailRow>& rows) const override;

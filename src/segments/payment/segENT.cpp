@@ -1,6 +1,9 @@
 #include "segments/payment/segENT.h"
 
+#include <algorithm>
+
 #include "reader/codes_segment.h"
+#include "validation/position_tables.h"
 
 namespace velmora {
 
@@ -43,6 +46,38 @@ const segENT::Branch* segENT::branch() const {
     for (const auto& b : kBranches)
         if (ENT02 == b.code) return &b;
     return nullptr;
+}
+
+std::string segENT::startWithout(const segENT* last, const Delimiters& d) {
+    std::string number = "1";
+    const Branch* next = &kBranches[0];
+    if (last) {
+        const std::string& n = last->ENT01;
+        number.clear();
+        if (!n.empty() && n.size() < 7 && std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            number = std::to_string(std::stol(n) + 1);
+        const Branch* own = last->branch();
+        next = own && own + 1 != std::end(kBranches) ? own + 1 : own;
+    }
+    std::string text = std::string("ENT") + d.element + number + d.element;
+    if (next) text += next->code;
+    return text;
+}
+
+bool segENT::ownBodyTakes(const ParseContext& ctx, std::string_view id, std::string_view) const {
+    const Branch* b = branch();
+    if (!b || !idListed(b->children, id)) return false;
+    // going on: not behind a child it has taken, or has open (a name after
+    // a remittance)
+    const int16_t place = findPosNbr(ctx.tranSet, LoopID, id);
+    auto after = [&](const Segment* child) {
+        return child && child->present() && findPosNbr(ctx.tranSet, LoopID, child->SegmentID()) > place;
+    };
+    const auto items = orderItems();
+    if (std::any_of(items.begin(), items.end(), [&](const OrderItem& item) { return after(item.child); })) return false;
+    for (size_t i = 0; i + 1 < ctx.openLoops.size(); ++i)
+        if (ctx.openLoops[i].loop == this && after(ctx.openLoops[i + 1].loop)) return false;
+    return true;
 }
 
 void segENT::parseChildren(ParseContext& ctx, std::string& rec) {

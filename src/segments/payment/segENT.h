@@ -40,6 +40,13 @@ public:
     static std::span<const Branch> branches();
     const Branch* branch() const;
 
+    // The text of an entity missing after `last` (nullptr: the first): the
+    // next assigned number, and the code the table gives after last's (the
+    // last code repeats).
+    static std::string startWithout(const segENT* last, const Delimiters& d);
+    // Whether its branch takes the segment, going on.
+    bool ownBodyTakes(const ParseContext& ctx, std::string_view id, std::string_view code) const override;
+
 protected:
     void parseChildren(ParseContext& ctx, std::string& rec) override;
     std::string caption() const override;
