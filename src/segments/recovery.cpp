@@ -616,7 +616,7 @@ constexpr size_t kBodyLook = 256;
 // the start is there, written later, and id stands ahead of it.
 bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const std::string& start,
                       std::string_view key, const std::string& id, std::string_view code,
-                      const std::string& startText) {
+                      const std::string& startText, bool itselfOnly = false) {
     if (!l.loop) return false;
     using Tell = Segment::BodyTell;
     const Probing probe(ctx);
@@ -683,15 +683,19 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
     if (itself == Tell::No) return false;
     std::vector<std::string> codes;
     const std::vector<std::string> ahead = ctx.reader.peekSegmentIds(kBodyLook, &codes);
-    // (nor where the segment after it, opening no loop, goes on in the body
-    // of a loop open inside l: it stands amid that body)
+    // (nor where the segment after it goes on in the body of a loop of
+    // another kind open inside l: it stands amid that body)
     const bool amidBody =
-        !ahead.empty() && inside != ctx.openLoops.end() && !fncIsLoopStartSegment(ctx.tranSet, ahead[0]) &&
+        !ahead.empty() && inside != ctx.openLoops.end() &&
         std::any_of(inside + 1, ctx.openLoops.end(), [&](const ParseContext::OpenLoop& o) {
-            return o.loop && takesByCode(ctx, o, ahead[0], codes[0]) && o.takesForward(ahead[0]);
+            return o.loop && o.loop->SegmentID() != start && takesByCode(ctx, o, ahead[0], codes[0]) &&
+                   o.takesForward(ahead[0]);
         });
     const bool itselfTells =
         (itself == Tell::ByCode && !amidBody && !openInsideTakes(id, code)) || secondOfSingle(id, code);
+    // (a segment out of place by its codes tells a loop chosen by a code
+    // only by itself: what follows it may be the body it strayed from)
+    if (itselfOnly && chosenByCode(start) && !itselfTells) return false;
     bool told = itselfTells;
     // (what follows a loop of another kind than a name or a level, which
     // holds names and segments of its own, tells nothing)
@@ -760,7 +764,7 @@ bool Segment::ownRowsTake(const ParseContext& ctx, std::string_view id, std::str
 // has begun, and the levels around it, open nothing.
 bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_view code, size_t& at,
                          std::string& start, size_t depth = SIZE_MAX, std::string* rec = nullptr,
-                         bool toldOnly = false) {
+                         bool toldOnly = false, bool itselfOnly = false) {
     const size_t n = std::min(depth, ctx.openLoops.size());
     if (!ctx.insideTransactionSet || n < 2) return false;
     // (a loop start opens a loop of its own, in place or out of place, but
@@ -850,7 +854,8 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
             if (byCode && i + 1 < n && inner.loop && inner.loop->SegmentID() == s) continue;
             // the segments up to the next start tell the body of that loop
             if (rec) {
-                if (missingStartTold(ctx, l, s, rows[r].loopKey, id, code, startTextUnder(ctx, l.loop, s))) {
+                if (missingStartTold(ctx, l, s, rows[r].loopKey, id, code, startTextUnder(ctx, l.loop, s),
+                                     itselfOnly)) {
                     at = i;
                     start = s;
                     return true;
@@ -1020,15 +1025,12 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
     // begins here (the next level, member or entity). (Not a loop start of
     // another kind than a name's or a level's: the segments after it are its
     // own body, and the loop it opens is the one out of place.) A segment
-    // declined by its codes tells a loop of one kind only (a member, an
-    // entity): out of place by its codes, it may stand in a name or level
-    // of its own, written behind that one's place.
-    const bool startOfItsOwn =
-        fncIsLoopStartSegment(ctx.tranSet, id) &&
-        !chosenByCode(id);
+    // declined by its codes tells a level or a name only by itself (a name
+    // only that level's names list): what follows it may be the body it
+    // strayed into.
+    const bool startOfItsOwn = fncIsLoopStartSegment(ctx.tranSet, id) && !chosenByCode(id);
     if (around == ParseContext::Enclosing::Behind && !afterBodylessStart && !startOfItsOwn &&
-        loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start, SIZE_MAX, &rec, true) &&
-        !(declined && chosenByCode(start)))
+        loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start, SIZE_MAX, &rec, true, declined))
         if (const int made = openWithoutItsStart(ctx, rec, at, start)) return made > 0;
     // A loop around this one stood where it takes the segment (by its codes,
     // where a loop declined it) when its child opened, and takes the next one
