@@ -891,8 +891,6 @@ bool Segment::siblingWithoutItsStart(ParseContext& ctx, std::string& rec, const 
     // opens a loop of that start without it for id
     if (ctx.openLoops.size() < 3 || ctx.openLoops.back().loop != this) return false;
     const std::string_view own = SegmentID();
-    // (a loop of one kind only where the segments after it tell it)
-    const bool toldOnly = !placeHoldsOtherKinds();
     // (not where it stands right after a name of its start without a body:
     // it may stand between that name and its body, which it reads on)
     const Segment* parent = ctx.openLoops[ctx.openLoops.size() - 2].loop;
@@ -902,11 +900,12 @@ bool Segment::siblingWithoutItsStart(ParseContext& ctx, std::string& rec, const 
     if (k > 0 && items[k - 1].child == this) --k;
     const Segment* before = k > 0 ? items[k - 1].child : nullptr;
     if (before && before->SegmentID() == own && !before->tookAnyChild()) return false;
-    // (no loop around it takes id: there the loop would be kept out of place;
-    // but behind its place, where the segments tell the loop)
+    // (no loop around it takes id going forward: there the loop would be
+    // kept out of place; behind its place, only where the segments tell the
+    // loop, as for a loop of one kind)
     const ParseContext::Enclosing around = ctx.enclosingLoopTakes(id);
-    if (around == ParseContext::Enclosing::Forward || (around == ParseContext::Enclosing::Behind && !toldOnly))
-        return false;
+    if (around == ParseContext::Enclosing::Forward) return false;
+    const bool toldOnly = !placeHoldsOtherKinds() || around == ParseContext::Enclosing::Behind;
     // (asked as the loop stood before it took id)
     ParseContext::OpenLoop& l = ctx.openLoops.back();
     const int reached = std::exchange(l.reached, reachedBefore);
