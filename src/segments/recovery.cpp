@@ -1028,7 +1028,13 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
     // only that level's names list): what follows it may be the body it
     // strayed into.
     const bool startOfItsOwn = fncIsLoopStartSegment(ctx.tranSet, id) && !chosenByCode(id);
-    if (around == ParseContext::Enclosing::Behind && !afterBodylessStart && !startOfItsOwn &&
+    // (So too where the loop around that takes it going forward is one of a
+    // start that a loop open inside it shares, a parent level: it takes
+    // nothing of its own after its child level began.)
+    const bool aheadOfChild = around == ParseContext::Enclosing::Forward && taker + 1 < ctx.openLoops.size() &&
+                              ctx.openLoops[taker].loop && ctx.openLoops[taker + 1].loop &&
+                              ctx.openLoops[taker].loop->SegmentID() == ctx.openLoops[taker + 1].loop->SegmentID();
+    if ((around == ParseContext::Enclosing::Behind || aheadOfChild) && !afterBodylessStart && !startOfItsOwn &&
         loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start, SIZE_MAX, &rec, true, declined))
         if (const int made = openWithoutItsStart(ctx, rec, at, start)) return made > 0;
     // A loop around this one stood where it takes the segment (by its codes,

@@ -28,6 +28,17 @@ using Branch = segNM1::Branch;
 // Where a name stands, by set and guide, and what its loop takes. Within a
 // set the rows are tested top to bottom; the first whose level, enclosing
 // segments and code match is the branch. A name no row matches takes nothing.
+// The names of a level that read no segment of their own, and so have no
+// branch: a claim status request's or response's receiver, provider,
+// subscriber and dependent. The level lists them all the same.
+struct LevelNames {
+    std::string_view set, level, codes;
+};
+constexpr LevelNames kNamesWithoutBody[] = {
+    {"276", "21", "41"}, {"276", "19", "1P"}, {"276", "22", "IL QC"}, {"276", "23", "QC"},
+    {"277", "21", "41"}, {"277", "19", "1P"}, {"277", "22", "IL QC"}, {"277", "23", "QC"},
+};
+
 constexpr Branch kBranches[] = {
     // eligibility inquiry
     {"270", "20", "* * *", "2B 36 GP P5 PR", '\0', "", nullptr, "2100"},
@@ -267,6 +278,10 @@ const char* childrenOf(const Branch& b, const std::string& transmissionType) {
 }  // namespace
 
 bool segNM1::levelListsName(std::string_view set, std::string_view levelCode, std::string_view code) {
+    if (std::any_of(std::begin(kNamesWithoutBody), std::end(kNamesWithoutBody), [&](const LevelNames& n) {
+            return n.set == set && n.level == levelCode && idListed(n.codes, code);
+        }))
+        return true;
     // (its own names: not inside a claim, an inquiry or a member)
     return std::any_of(rowsOf(set).begin(), rowsOf(set).end(), [&](const Branch* b) {
         return levelMatches(b->level, levelCode) && (b->records.starts_with("* ") || b->records.starts_with("- ")) &&
