@@ -1031,9 +1031,11 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
     // (So too where the loop around that takes it going forward is one of a
     // start that a loop open inside it shares, a parent level: it takes
     // nothing of its own after its child level began.)
+    // (Not the start they share: the next child of that loop.)
     const bool aheadOfChild = around == ParseContext::Enclosing::Forward && taker + 1 < ctx.openLoops.size() &&
                               ctx.openLoops[taker].loop && ctx.openLoops[taker + 1].loop &&
-                              ctx.openLoops[taker].loop->SegmentID() == ctx.openLoops[taker + 1].loop->SegmentID();
+                              ctx.openLoops[taker].loop->SegmentID() == ctx.openLoops[taker + 1].loop->SegmentID() &&
+                              id != ctx.openLoops[taker].loop->SegmentID();
     if ((around == ParseContext::Enclosing::Behind || aheadOfChild) && !afterBodylessStart && !startOfItsOwn &&
         loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start, SIZE_MAX, &rec, true, declined))
         if (const int made = openWithoutItsStart(ctx, rec, at, start)) return made > 0;
