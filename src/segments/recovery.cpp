@@ -903,7 +903,13 @@ bool Segment::siblingWithoutItsStart(ParseContext& ctx, std::string& rec, const 
     // (no loop around it takes id going forward: there the loop would be
     // kept out of place; behind its place, only where the segments tell the
     // loop, as for a loop of one kind)
-    const ParseContext::Enclosing around = ctx.enclosingLoopTakes(id);
+    // (a loop of its own start around it, its parent level, takes nothing of
+    // its own once this one began: what it takes going on is behind)
+    size_t taker = 0;
+    ParseContext::Enclosing around = ctx.enclosingLoopTakes(id, &taker);
+    if (around == ParseContext::Enclosing::Forward && taker + 2 == ctx.openLoops.size() && parent &&
+        parent->SegmentID() == own && id != own)
+        around = ParseContext::Enclosing::Behind;
     if (around == ParseContext::Enclosing::Forward) return false;
     const bool toldOnly = !placeHoldsOtherKinds() || around == ParseContext::Enclosing::Behind;
     // (asked as the loop stood before it took id)
