@@ -100,6 +100,26 @@ public:
         Segment* first = nullptr;
     };
     EmptySegments emptySegments;
+    // The segment IDs and first elements read ahead for the body of a loop
+    // without its start: every ask about a segment shares them, and the
+    // next segment's reads on from them.
+    SegmentReader::LookAhead bodyLook;
+    // What the segments told of a loop without its start, asked of the
+    // segment at the reader's position `at` (its ID `id`): by the loop that
+    // would take the start, with as many loops open and that loop's place
+    // reached, for a loop of that key.
+    struct ToldAnswers {
+        struct Answer {
+            const void* loop;
+            size_t open;
+            int reached;
+            std::string start, key, id;
+            bool itselfOnly, told;
+        };
+        uint64_t at = UINT64_MAX;
+        std::vector<Answer> answers;
+    };
+    ToldAnswers toldAnswers;
     // The last loop that ended, with the serial of the loop that holds it and
     // whether it took nothing after its start.
     struct LoopBefore {

@@ -270,6 +270,30 @@ std::vector<std::string> SegmentReader::peekSegmentIds(size_t n, std::vector<std
     return out;
 }
 
+void SegmentReader::lookAhead(LookAhead& look, size_t n) const {
+    // what it read ahead from the next segment on stays
+    const auto next = std::lower_bound(look.starts.begin(), look.starts.end(), static_cast<size_t>(pos_));
+    const auto drop = next != look.starts.end() && *next == pos_ ? next - look.starts.begin()
+                                                                  : static_cast<std::ptrdiff_t>(look.starts.size());
+    look.starts.erase(look.starts.begin(), look.starts.begin() + drop);
+    look.ids.erase(look.ids.begin(), look.ids.begin() + drop);
+    look.codes.erase(look.codes.begin(), look.codes.begin() + drop);
+    if (look.ids.size() > n) {
+        look.starts.resize(n);
+        look.ids.resize(n);
+        look.codes.resize(n);
+    }
+    std::string code;
+    for (size_t from = look.starts.empty() ? pos_ : startAfter(look.starts.back());
+         look.ids.size() < n && from != std::string_view::npos; from = startAfter(from)) {
+        std::string id = idAt(from, &code);
+        if (id.empty()) break;
+        look.starts.push_back(from);
+        look.ids.push_back(std::move(id));
+        look.codes.push_back(code);
+    }
+}
+
 std::string SegmentReader::idAt(size_t from, std::string* code) const {
     const char T = delims_.terminator;
     if (code) code->clear();

@@ -53,6 +53,14 @@ public:
     // hundred bytes).
     // With `codes`, the first element of each too, in the same order.
     std::vector<std::string> peekSegmentIds(size_t n, std::vector<std::string>* codes = nullptr) const;
+    // The same, kept from one segment to the next: brought to the next
+    // segment, it keeps what it read ahead of it before and reads only the
+    // segments after those.
+    struct LookAhead {
+        std::vector<size_t> starts;  // where each segment starts
+        std::vector<std::string> ids, codes;
+    };
+    void lookAhead(LookAhead& look, size_t n) const;
 
     // The same without a copy where possible: either a span of the file's
     // buffer (offset, length) or, where line breaks had to be taken out, a

@@ -19,6 +19,12 @@
 namespace velmora {
 namespace {
 
+// Whether two segment IDs are the same, told apart by their first byte
+// before their text (the scans of the position tables' rows).
+bool sameId(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
+}
+
 // Segments that end a loop whatever it has read: the set's trailer, and the
 // trailer of a loop that wraps others (the 271's LS and LE).
 bool endsLoop(std::string_view ownId, std::string_view id) { return id == "SE" || (ownId == "LS" && id == "LE"); }
@@ -618,6 +624,21 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
                       std::string_view key, const std::string& id, std::string_view code,
                       const std::string& startText, bool itselfOnly = false) {
     if (!l.loop) return false;
+    // (asked again of the same segment with the same loops open, as the
+    // loops inside close one by one: the answer stands)
+    ParseContext::ToldAnswers& told0 = ctx.toldAnswers;
+    if (told0.at != ctx.reader.bytesRead()) {
+        told0.at = ctx.reader.bytesRead();
+        told0.answers.clear();
+    }
+    const ParseContext::ToldAnswers::Answer question{l.loop,         ctx.openLoops.size(), l.reached, start,
+                                                     std::string(key), id,                  itselfOnly, false};
+    for (const auto& a : told0.answers)
+        if (a.loop == question.loop && a.open == question.open && a.reached == question.reached &&
+            a.start == question.start && a.key == question.key && a.id == question.id &&
+            a.itselfOnly == question.itselfOnly)
+            return a.told;
+    const bool answer = [&] {
     using Tell = Segment::BodyTell;
     const Probing probe(ctx);
     auto openLoopTakes = [&](const std::string& s, std::string_view c) {
@@ -652,7 +673,7 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
         const bool onceByCode = fncCodeAllowsOnce(ctx.setKey, key, s, c);
         bool placed = false;
         for (const PositionEntry& e : positionTable(ctx.tranSet))
-            if (e.segmentID == s) {
+            if (sameId(e.segmentID, s)) {
                 if (e.loopKey == key) {
                     placed = true;
                     continue;
@@ -681,8 +702,9 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
     // taken by its ID alone it may be one written out of place
     const Tell itself = l.loop->childWithoutStartTakes(ctx, start, id, code);
     if (itself == Tell::No) return false;
-    std::vector<std::string> codes;
-    const std::vector<std::string> ahead = ctx.reader.peekSegmentIds(kBodyLook, &codes);
+    ctx.reader.lookAhead(ctx.bodyLook, kBodyLook);
+    const std::vector<std::string>& ahead = ctx.bodyLook.ids;
+    const std::vector<std::string>& codes = ctx.bodyLook.codes;
     // (nor where the segment after it goes on in the body of a loop of
     // another kind open inside l: it stands amid that body)
     const bool amidBody =
@@ -701,8 +723,9 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
     // holds names and segments of its own, tells nothing)
     bool looking = true;
     size_t k = 0;
-    for (; k < ahead.size() && ahead[k] != start && ahead[k] != "SE"; ++k) {
-        if (!looking) continue;
+    for (; k < ahead.size() && !sameId(ahead[k], start) && !sameId(ahead[k], "SE"); ++k) {
+        // (once told, only where the next start stands is left to find)
+        if (!looking || told) continue;
         const Tell t = l.loop->childWithoutStartTakes(ctx, start, ahead[k], codes[k]);
         // (by its place only where no open loop takes it: else it may be that
         // loop's, written behind its place)
@@ -717,6 +740,10 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
     if (!told || (k == 0 && !(itselfTells && k < ahead.size() && ahead[k] == start))) return false;
     const std::string_view named = fncFieldView(startText, 1, ctx.delims);
     return named.empty() || k == ahead.size() || ahead[k] != start || codes[k] != named;
+    }();
+    told0.answers.push_back(question);
+    told0.answers.back().told = answer;
+    return answer;
 }
 
 namespace {
@@ -833,9 +860,8 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
         const int from = ofTheSet(l) ? placeOf(l.places, id) : -1;
         if (from < 0) continue;
         for (size_t r = static_cast<size_t>(from); r < rows.size(); ++r) {
-            if (rows[r].segmentID != id) continue;
-            const auto first = std::find_if(rows.begin(), rows.end(),
-                                            [&](const PositionEntry& e) { return e.loopKey == rows[r].loopKey; });
+            if (!sameId(rows[r].segmentID, id)) continue;
+            const auto first = rows.begin() + static_cast<std::ptrdiff_t>(fncFirstRowOfKey(ctx.tranSet, r));
             const std::string s(first->segmentID);
             if (first == rows.begin() + static_cast<std::ptrdiff_t>(r) || s == id) continue;
             const bool byCode = chosenByCode(s);

@@ -357,26 +357,28 @@ struct LoopPlaces {
 
 namespace {
 
-// Whether row i is the first row of its loop key.
-bool firstOfItsKey(std::span<const PositionEntry> rows, size_t i) {
-    return std::none_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(i),
-                        [&](const PositionEntry& e) { return e.loopKey == rows[i].loopKey; });
-}
-
 // The places of every loop key of every set, made once.
 struct SetPlaces {
     std::string_view code;
     std::vector<std::pair<std::string_view, LoopPlaces>> byKey;  // sorted by key
+    std::vector<uint16_t> firstRow;  // of each row, the first row of its key
+    // each loop start with the loops it opens, in guide order
+    std::vector<std::pair<std::string_view, std::vector<std::pair<std::string_view, const LoopPlaces*>>>> opened;
 };
 
 const std::vector<SetPlaces>& allPlaces() {
     static const std::vector<SetPlaces> all = [] {
         std::vector<SetPlaces> out;
         for (const auto& set : kSets) {
-            SetPlaces sp{set.code, {}};
+            SetPlaces sp{set.code, {}, {}, {}};
             const auto rows = set.rows;
+            for (size_t i = 0; i < rows.size(); ++i) {
+                size_t first = 0;
+                while (rows[first].loopKey != rows[i].loopKey) ++first;
+                sp.firstRow.push_back(static_cast<uint16_t>(first));
+            }
             for (size_t start = 0; start < rows.size(); ++start) {
-                if (!firstOfItsKey(rows, start)) continue;
+                if (sp.firstRow[start] != start) continue;
                 const std::string_view key = rows[start].loopKey;
                 LoopPlaces lp;
                 size_t tie = start;  // rows of one position number share a place (271 LE and LS)
@@ -393,6 +395,21 @@ const std::vector<SetPlaces>& allPlaces() {
             std::sort(sp.byKey.begin(), sp.byKey.end(),
                       [](const auto& a, const auto& b) { return a.first < b.first; });
             out.push_back(std::move(sp));
+        }
+        // (after every set's places stand where they stay)
+        for (size_t k = 0; k < out.size(); ++k) {
+            SetPlaces& sp = out[k];
+            const auto rows = kSets[k].rows;
+            for (size_t i = 0; i < rows.size(); ++i) {
+                if (sp.firstRow[i] != i) continue;
+                auto it = std::find_if(sp.opened.begin(), sp.opened.end(),
+                                       [&](const auto& o) { return o.first == rows[i].segmentID; });
+                if (it == sp.opened.end()) it = sp.opened.insert(sp.opened.end(), {rows[i].segmentID, {}});
+                auto place = std::lower_bound(sp.byKey.begin(), sp.byKey.end(), rows[i].loopKey,
+                                              [](const auto& e, std::string_view key) { return textBefore(e.first, key); });
+                if (place != sp.byKey.end() && sameText(place->first, rows[i].loopKey))
+                    it->second.emplace_back(rows[i].loopKey, &place->second);
+            }
         }
         return out;
     }();
@@ -422,11 +439,16 @@ std::vector<std::pair<std::string_view, const LoopPlaces*>> fncLoopsOpenedBy(std
     std::vector<std::pair<std::string_view, const LoopPlaces*>> out;
     const PositionSet* set = findSet(tranSet);
     if (!set) return out;
-    const auto rows = set->rows;
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].segmentID == startID && firstOfItsKey(rows, i))
-            if (const LoopPlaces* p = findLoopPlaces(tranSet, rows[i].loopKey)) out.emplace_back(rows[i].loopKey, p);
+    for (const auto& [start, loops] : allPlaces()[static_cast<size_t>(set - kSets)].opened)
+        if (start == startID) return loops;
     return out;
+}
+
+size_t fncFirstRowOfKey(std::string_view tranSet, size_t row) noexcept {
+    const PositionSet* set = findSet(tranSet);
+    if (!set) return row;
+    const auto& first = allPlaces()[static_cast<size_t>(set - kSets)].firstRow;
+    return row < first.size() ? first[row] : row;
 }
 
 std::vector<std::pair<std::string_view, const LoopPlaces*>> fncLoopsWrappedBy(std::string_view tranSet,

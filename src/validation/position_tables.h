@@ -66,6 +66,10 @@ std::vector<std::pair<std::string_view, const LoopPlaces*>> fncLoopsWrappedBy(st
 std::vector<std::pair<std::string_view, const LoopPlaces*>> fncLoopsOpenedBy(std::string_view tranSet,
                                                                              std::string_view startID);
 
+// Of a row of the set's table (positionTable), the row its loop key begins
+// with (the row itself for a loop's start).
+size_t fncFirstRowOfKey(std::string_view tranSet, size_t row) noexcept;
+
 // Whether the loop that loopStart opens takes segmentID in any order (the
 // 997's responses and their notes and trailers).
 bool fncTakenInAnyOrder(std::string_view loopStart, std::string_view segmentID) noexcept;
