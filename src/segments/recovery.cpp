@@ -915,7 +915,7 @@ bool Segment::siblingWithoutItsStart(ParseContext& ctx, std::string& rec, const 
                                      int reachedBefore) const {
     // the loop this one stands in takes this loop's start going forward, and
     // opens a loop of that start without it for id
-    if (ctx.openLoops.size() < 3 || ctx.openLoops.back().loop != this) return false;
+    if (ctx.openLoops.size() < 3 || ctx.openLoops.back().loop != this || childOfItsStartFollows()) return false;
     const std::string_view own = SegmentID();
     // (not where it stands right after a name of its start without a body:
     // it may stand between that name and its body, which it reads on)

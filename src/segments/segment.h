@@ -286,6 +286,10 @@ public:
     // Whether loops of other kinds than its own stand at its place, told
     // apart by their codes (the several names of a level or claim).
     virtual bool placeHoldsOtherKinds() const { return false; }
+    // Whether it says a child loop of its own start follows, none having
+    // come yet (a level whose HL04 says it has child levels): the loop of
+    // its start that follows it is that child, not its sibling.
+    virtual bool childOfItsStartFollows() const { return false; }
     // The text that a child loop's start (its ID start) missing here stands
     // for, where this loop chooses the child by its elements (a level by the
     // HL02 that names its parent); empty where the start's ID alone does.

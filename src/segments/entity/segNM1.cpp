@@ -30,13 +30,15 @@ using Branch = segNM1::Branch;
 // segments and code match is the branch. A name no row matches takes nothing.
 // The names of a level that read no segment of their own, and so have no
 // branch: a claim status request's or response's receiver, provider,
-// subscriber and dependent. The level lists them all the same.
+// subscriber and dependent. The level lists them all the same; a subscriber
+// or dependent holds one name, of any of its codes.
 struct LevelNames {
     std::string_view set, level, codes;
+    bool one;
 };
 constexpr LevelNames kNamesWithoutBody[] = {
-    {"276", "21", "41"}, {"276", "19", "1P"}, {"276", "22", "IL QC"}, {"276", "23", "QC"},
-    {"277", "21", "41"}, {"277", "19", "1P"}, {"277", "22", "IL QC"}, {"277", "23", "QC"},
+    {"276", "21", "41", false}, {"276", "19", "1P", false}, {"276", "22", "IL QC", true}, {"276", "23", "QC", true},
+    {"277", "21", "41", false}, {"277", "19", "1P", false}, {"277", "22", "IL QC", true}, {"277", "23", "QC", true},
 };
 
 constexpr Branch kBranches[] = {
@@ -286,6 +288,13 @@ bool segNM1::levelListsName(std::string_view set, std::string_view levelCode, st
     return std::any_of(rowsOf(set).begin(), rowsOf(set).end(), [&](const Branch* b) {
         return levelMatches(b->level, levelCode) && (b->records.starts_with("* ") || b->records.starts_with("- ")) &&
                idListed(b->codes, code);
+    });
+}
+
+bool segNM1::oneNameOf(std::string_view set, std::string_view levelCode, std::string_view held,
+                       std::string_view code) {
+    return std::any_of(std::begin(kNamesWithoutBody), std::end(kNamesWithoutBody), [&](const LevelNames& n) {
+        return n.one && n.set == set && n.level == levelCode && idListed(n.codes, held) && idListed(n.codes, code);
     });
 }
 

@@ -88,6 +88,10 @@ public:
     // Whether a level of levelCode in set (keyed as loopSet gives it; the
     // empty code for the set's header) lists code among its own names.
     static bool levelListsName(std::string_view set, std::string_view levelCode, std::string_view code);
+    // Whether a name of code is the one name a level of levelCode holds
+    // where it holds one of held's already (of either code of one loop).
+    static bool oneNameOf(std::string_view set, std::string_view levelCode, std::string_view held,
+                          std::string_view code);
     // The set key of the loop keys: ST01, or for an 837 "837I", "837D" or
     // "837P" by the first ten characters of the guide (an empty guide is
     // professional); "" for an 837 of any other guide.

@@ -359,16 +359,26 @@ bool segHL::ownBodyTakes(const ParseContext& ctx, std::string_view id, std::stri
     const Branch* own = branchOf(ctx.setKey, levelCode());
     if (!own || !idListed(own->accepts, id)) return false;
     if (id != "NM1" || code.empty()) return true;
-    // a name of a code it lists and has not yet (a second one is a repeat)
+    // a name of a code it lists and has not yet (a second one is a repeat,
+    // as is a second of a level that holds one name of either code)
     if (!segNM1::levelListsName(ctx.setKey, own->code, code)) return false;
     for (const segNM1& n : IndividualOrgEntities)
-        if (n.present() && n.NM101 == code) return false;
+        if (n.present() && (n.NM101 == code || segNM1::oneNameOf(ctx.setKey, own->code, n.NM101, code)))
+            return false;
     return true;
 }
 
 Segment::BodyTell segHL::childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,
                                                 std::string_view code) const {
-    return start == "HL" ? fncLevelBodyTells(ctx, levelCode(), id, code) : BodyTell::No;
+    if (start != "HL") return BodyTell::No;
+    const BodyTell t = fncLevelBodyTells(ctx, levelCode(), id, code);
+    // a name this level lists too, of another code than its one name that
+    // it holds already: the child level's
+    if (t == BodyTell::Takes && id == "NM1" && !code.empty())
+        for (const segNM1& n : IndividualOrgEntities)
+            if (n.present() && n.NM101 != code && segNM1::oneNameOf(ctx.setKey, levelCode(), n.NM101, code))
+                return BodyTell::ByCode;
+    return t;
 }
 
 std::string segHL::startTextWithout(const ParseContext& ctx, std::string_view start) const {
