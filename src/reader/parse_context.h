@@ -229,6 +229,9 @@ public:
         // the segment the loop stood at, without a segment of its own.
         bool carrying = false;
         std::string carried;
+        // The start is missing, not kept elsewhere: the loop made for it
+        // stands in the order of its loop as its start would.
+        bool withoutStart = false;
         // Set while the loop that holds it reads a segment of its own that
         // stands before the start's place: the body goes on waiting.
         bool passing = false;
@@ -240,6 +243,7 @@ public:
             heldBy = nullptr;
             bodyless = false;
             passing = false;
+            withoutStart = false;
         }
         // A loop took segment s: the loop out of place waits for s's loop,
         // or ends when it waited already.

@@ -1003,6 +1003,7 @@ int Segment::openWithoutItsStart(ParseContext& ctx, std::string& rec, size_t at,
     const std::string startText = startTextUnder(ctx, l.loop, start);
     ParseContext::MisplacedLoop without;
     without.start(ctx.tranSet, start, startText, false);
+    without.withoutStart = true;
     const uint64_t before = ctx.reader.bytesRead();
     const size_t items = order_.size();
     const int reached = l.reached;
@@ -1417,6 +1418,12 @@ void Segment::carryMisplacedBody(ParseContext& ctx, std::string& rec) {
     std::string type(ctx.segmentId(start));
     std::string key = type;
     RecordStrings.keepText(std::move(start), std::move(type), key);
+    // a start that is missing takes its place in the order of its loop,
+    // without a finding of its own (the loop's first segment has it)
+    if (std::exchange(m.withoutStart, false) && ctx.settings.ValidateSyntax == 1) {
+        colHIPAAErrors none;
+        checkSegmentOrder(ctx, LoopID, SegmentID(), "", false, none);
+    }
     m.levels.erase(m.levels.begin());
     if (m.wrapAt != SIZE_MAX) m.wrapAt = m.wrapAt == 0 ? SIZE_MAX : m.wrapAt - 1;
     if (m.levels.empty()) m.clear();
