@@ -736,8 +736,10 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
                   chosenByCode(ahead[k]);
     }
     // (a body goes on after it, or it tells the loop by itself right ahead
-    // of the next start)
-    if (!told || (k == 0 && !(itselfTells && k < ahead.size() && ahead[k] == start))) return false;
+    // of the next start, or of the set's end for a level, whose body may be
+    // its name alone)
+    const bool endsThere = k < ahead.size() && (ahead[k] == start || (ahead[k] == "SE" && start == "HL"));
+    if (!told || (k == 0 && !(itselfTells && endsThere))) return false;
     const std::string_view named = fncFieldView(startText, 1, ctx.delims);
     return named.empty() || k == ahead.size() || ahead[k] != start || codes[k] != named;
     }();
