@@ -620,25 +620,9 @@ constexpr size_t kBodyLook = 256;
 // names list), and a body goes on after id. Where the start's text names
 // the start (a level's number), the next start must not be that one: then
 // the start is there, written later, and id stands ahead of it.
-bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const std::string& start,
-                      std::string_view key, const std::string& id, std::string_view code,
-                      const std::string& startText, bool itselfOnly = false) {
-    if (!l.loop) return false;
-    // (asked again of the same segment with the same loops open, as the
-    // loops inside close one by one: the answer stands)
-    ParseContext::ToldAnswers& told0 = ctx.toldAnswers;
-    if (told0.at != ctx.reader.bytesRead()) {
-        told0.at = ctx.reader.bytesRead();
-        told0.answers.clear();
-    }
-    const ParseContext::ToldAnswers::Answer question{l.loop,         ctx.openLoops.size(), l.reached, start,
-                                                     std::string(key), id,                  itselfOnly, false};
-    for (const auto& a : told0.answers)
-        if (a.loop == question.loop && a.open == question.open && a.reached == question.reached &&
-            a.start == question.start && a.key == question.key && a.id == question.id &&
-            a.itselfOnly == question.itselfOnly)
-            return a.told;
-    const bool answer = [&] {
+static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop& l, const std::string& start,
+                                std::string_view key, const std::string& id, std::string_view code,
+                                const std::string& startText, bool itselfOnly) {
     using Tell = Segment::BodyTell;
     const Probing probe(ctx);
     auto openLoopTakes = [&](const std::string& s, std::string_view c) {
@@ -742,9 +726,29 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
     if (!told || (k == 0 && !(itselfTells && endsThere))) return false;
     const std::string_view named = fncFieldView(startText, 1, ctx.delims);
     return named.empty() || k == ahead.size() || ahead[k] != start || codes[k] != named;
-    }();
-    told0.answers.push_back(question);
-    told0.answers.back().told = answer;
+}
+
+// The same, answered once for a segment with the same loops open: the
+// loops inside close one by one and ask again.
+bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const std::string& start,
+                      std::string_view key, const std::string& id, std::string_view code,
+                      const std::string& startText, bool itselfOnly = false) {
+    if (!l.loop) return false;
+    ParseContext::ToldAnswers& memo = ctx.toldAnswers;
+    if (memo.at != ctx.reader.bytesRead()) {
+        memo.at = ctx.reader.bytesRead();
+        memo.answers.clear();
+    }
+    const ParseContext::ToldAnswers::Answer question{l.loop,         ctx.openLoops.size(), l.reached, start,
+                                                     std::string(key), id,                  itselfOnly, false};
+    for (const auto& a : memo.answers)
+        if (a.loop == question.loop && a.open == question.open && a.reached == question.reached &&
+            a.start == question.start && a.key == question.key && a.id == question.id &&
+            a.itselfOnly == question.itselfOnly)
+            return a.told;
+    const bool answer = missingStartToldNow(ctx, l, start, key, id, code, startText, itselfOnly);
+    memo.answers.push_back(question);
+    memo.answers.back().told = answer;
     return answer;
 }
 
