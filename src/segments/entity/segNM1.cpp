@@ -1,6 +1,7 @@
 #include "segments/entity/segNM1.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/sorted_list.h"
 #include "reader/codes_segment.h"
@@ -280,6 +281,23 @@ const char* childrenOf(const Branch& b, const std::string& transmissionType) {
 }  // namespace
 
 bool segNM1::levelListsName(std::string_view set, std::string_view levelCode, std::string_view code) {
+    // (the last answers, on each thread: a level's look at the segments after
+    // a name asks of the same few names again and again)
+    struct Asked {
+        std::string set, level, code;
+        bool listed = false;
+    };
+    thread_local std::array<Asked, 8> asked;
+    thread_local size_t next = 0;
+    for (const Asked& a : asked)
+        if (a.code == code && a.level == levelCode && a.set == set && !a.set.empty()) return a.listed;
+    const bool listed = listsName(set, levelCode, code);
+    asked[next] = {std::string(set), std::string(levelCode), std::string(code), listed};
+    next = (next + 1) % asked.size();
+    return listed;
+}
+
+bool segNM1::listsName(std::string_view set, std::string_view levelCode, std::string_view code) {
     if (std::any_of(std::begin(kNamesWithoutBody), std::end(kNamesWithoutBody), [&](const LevelNames& n) {
             return n.set == set && n.level == levelCode && idListed(n.codes, code);
         }))

@@ -148,6 +148,8 @@ protected:
     int nodeType() const override { return nodetype::Name; }
 
 private:
+    // levelListsName, worked out
+    static bool listsName(std::string_view set, std::string_view levelCode, std::string_view code);
     template <auto Slot> static SlotRef slotOf(segNM1& n) { return &(n.*Slot); }
     template <auto Slot> static void takeSingle(segNM1& n, ParseContext& ctx, std::string& rec);
     template <auto Slot> static void takeRepeated(segNM1& n, ParseContext& ctx, std::string& rec);
