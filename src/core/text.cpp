@@ -123,6 +123,13 @@ bool fncIsNumeric(std::string_view text) {
     return isX12Number(t);
 }
 
+std::string nextCount(std::string_view digits, size_t maxDigits) {
+    if (digits.empty() || digits.size() > maxDigits ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    return std::to_string(std::stoll(std::string(digits)) + 1);
+}
+
 bool isX12Number(std::string_view s) {
     size_t i = 0;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;

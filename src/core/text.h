@@ -60,6 +60,9 @@ bool fncIsNumeric(std::string_view text);
 bool isX12Number(std::string_view text);
 // The whole number a text begins with (rounded), 0 when it begins with none.
 long long leadingNumber(std::string_view text);
+// The number after a count written as digits only ("7" gives "8"); empty
+// for a text of other characters, none, or more than maxDigits digits.
+std::string nextCount(std::string_view digits, size_t maxDigits);
 
 // --- dates and times ---------------------------------------------------------
 // MM/DD/YY from a CCYYMMDD number; 0 gives an empty text.

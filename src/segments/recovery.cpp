@@ -675,11 +675,7 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
             // once by its ID, or once by its code (then held with that code)
             const bool byCode = !fncGuideAllowsOnce(ctx.tranSet, o.loop->LoopID, s);
             if (byCode && !fncCodeAllowsOnce(ctx.setKey, o.loop->LoopID, s, c)) return false;
-            const auto items = o.loop->orderItems();
-            return std::any_of(items.begin(), items.end(), [&](const OrderItem& item) {
-                return item.child && item.child->present() && item.child->SegmentID() == s &&
-                       (!byCode || fncFieldView(item.child->ownText(), 1, ctx.delims) == c);
-            });
+            return o.loop->holdsChild(ctx, s, byCode ? c : std::string_view());
         });
     };
     // the loop takes the segment itself, which tells it only by its code:
@@ -778,7 +774,11 @@ Segment::BodyTell Segment::oneKindBodyTells(const ParseContext& ctx, std::string
 bool Segment::ownRowsTake(const ParseContext& ctx, std::string_view id, std::string_view code) const {
     if (id == SegmentID() || !ownRowsPlace(ctx, LoopID, id, code)) return false;
     if (!fncGuideAllowsOnce(ctx.tranSet, LoopID, id) && !fncCodeAllowsOnce(ctx.setKey, LoopID, id, code)) return true;
-    return std::none_of(order_.begin(), order_.end(), [&](const OrderItem& item) {
+    return !holdsChild(ctx, id, code);
+}
+
+bool Segment::holdsChild(const ParseContext& ctx, std::string_view id, std::string_view code) const {
+    return std::any_of(order_.begin(), order_.end(), [&](const OrderItem& item) {
         return item.child && item.child->present() && item.child->SegmentID() == id &&
                (code.empty() || fncFieldView(item.child->ownText(), 1, ctx.delims) == code);
     });

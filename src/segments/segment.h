@@ -310,6 +310,9 @@ public:
     // its code, where they list codes), and it holds none yet where it holds
     // one at most.
     bool ownRowsTake(const ParseContext& ctx, std::string_view id, std::string_view code) const;
+    // Whether it holds a child of id read (with code as its first element,
+    // where code is not empty).
+    bool holdsChild(const ParseContext& ctx, std::string_view id, std::string_view code) const;
     virtual BodyTell childWithoutStartTakes(const ParseContext&, std::string_view, std::string_view,
                                             std::string_view) const {
         return BodyTell::No;

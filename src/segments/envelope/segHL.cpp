@@ -304,13 +304,7 @@ void segHL::prcRemoveChildHL(long p) {
 std::string fncLevelStartWithout(const ParseContext& ctx, const std::string& parentHL01) {
     // the guides number levels 1, 2, 3 ...: the level missing is the one after
     // the last read (none where that number is not one, or is taken)
-    std::string number = "1";
-    if (const segHL* last = ctx.lastLevelRead) {
-        const std::string& n = last->HL01;
-        number.clear();
-        if (!n.empty() && n.size() < 10 && std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            number = std::to_string(std::stol(n) + 1);
-    }
+    std::string number = ctx.lastLevelRead ? nextCount(ctx.lastLevelRead->HL01, 9) : "1";
     if (!number.empty() && ctx.levelsByHL01.count(number)) number.clear();
     const char e = ctx.delims.element;
     // (no HL03: the level reads as the code of its place)

@@ -49,13 +49,9 @@ const segENT::Branch* segENT::branch() const {
 }
 
 std::string segENT::startWithout(const segENT* last, const Delimiters& d) {
-    std::string number = "1";
+    const std::string number = last ? nextCount(last->ENT01, 6) : "1";
     const Branch* next = &kBranches[0];
     if (last) {
-        const std::string& n = last->ENT01;
-        number.clear();
-        if (!n.empty() && n.size() < 7 && std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            number = std::to_string(std::stol(n) + 1);
         const Branch* own = last->branch();
         next = own && own + 1 != std::end(kBranches) ? own + 1 : own;
     }
