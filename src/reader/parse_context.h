@@ -120,6 +120,15 @@ public:
         std::vector<Answer> answers;
     };
     ToldAnswers toldAnswers;
+    // A loop without its start that the segment at the reader's position
+    // `at` begins, told under an open loop that the loops inside it leave
+    // to: they end as they are offered the segment, and that loop opens it.
+    struct StartWithout {
+        uint64_t at = UINT64_MAX;
+        const void* loop = nullptr;
+        std::string start;
+    };
+    StartWithout startWithout;
     // The last loop that ended, with the serial of the loop that holds it and
     // whether it took nothing after its start.
     struct LoopBefore {

@@ -699,6 +699,7 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     // only by itself: what follows it may be the body it strayed from)
     if (itselfOnly && chosenByCode(start) && !itselfTells) return false;
     bool told = itselfTells;
+    const bool ownStart = fncIsLoopStartSegment(ctx.tranSet, id) && !chosenByCode(id);
     // (what follows a loop of another kind than a name or a level, which
     // holds names and segments of its own, tells nothing)
     bool looking = true;
@@ -707,6 +708,12 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
         // (once told, only where the next start stands is left to find)
         if (!looking || told) continue;
         const Tell t = l.loop->childWithoutStartTakes(ctx, start, ahead[k], codes[k]);
+        // (a start of a loop of another kind, whose own body may follow it,
+        // is told only by what the loop without its start takes after it)
+        if (ownStart && t == Tell::No) {
+            looking = false;
+            continue;
+        }
         // (by its place only where no open loop takes it: else it may be that
         // loop's, written behind its place)
         told = told || (t == Tell::ByCode && !openInsideTakes(ahead[k], codes[k])) ||
@@ -988,6 +995,24 @@ bool Segment::childWithoutItsStart(ParseContext& ctx, std::string& rec, const st
     return false;
 }
 
+int Segment::openForStartWithout(ParseContext& ctx, std::string& rec) {
+    ParseContext::StartWithout& told = ctx.startWithout;
+    const auto open = std::find_if(ctx.openLoops.begin(), ctx.openLoops.end(),
+                                   [&](const ParseContext::OpenLoop& l) { return l.loop == told.loop; });
+    if (ctx.probing || open == ctx.openLoops.end()) return 0;
+    if (told.loop != this) return -1;
+    // (its sibling, where the loop around it opens one of its start: a
+    // level whose HL04 says no child follows)
+    const size_t n = ctx.openLoops.size();
+    if (siblingWithoutItsStart(ctx, rec, ctx.segmentId(rec), ctx.openLoops.back().reached)) {
+        told.loop = ctx.openLoops[n - 2].loop;
+        return -1;
+    }
+    const std::string start = std::move(told.start);
+    told = {};
+    return openWithoutItsStart(ctx, rec, n - 1, start) > 0 ? 1 : 0;
+}
+
 bool Segment::startsChildWithoutItsStart(ParseContext& ctx, std::string_view start, const std::string& rec) const {
     // (not inside the body of a loop kept out of place, which is its own)
     if (!ctx.insideTransactionSet || ctx.probing || ctx.openLoops.empty() || ctx.openLoops.back().loop != this ||
@@ -1003,8 +1028,13 @@ bool Segment::startsChildWithoutItsStart(ParseContext& ctx, std::string_view sta
 }
 
 int Segment::openWithoutItsStart(ParseContext& ctx, std::string& rec, size_t at, const std::string& start) {
-    // (the loops inside the one that takes the start close first)
-    if (at + 1 < ctx.openLoops.size()) return -1;
+    // (the loops inside the one that takes the start close first, and leave
+    // the segment to it)
+    if (at + 1 < ctx.openLoops.size()) {
+        ctx.startWithout = {ctx.reader.bytesRead(), ctx.openLoops[at].loop, start};
+        return -1;
+    }
+    ctx.startWithout = {};
     ParseContext::OpenLoop& l = ctx.openLoops.back();
     const std::string startText = startTextUnder(ctx, l.loop, start);
     ParseContext::MisplacedLoop without;
@@ -1060,13 +1090,14 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
     const bool afterBodylessStart = ctx.outOfPlace.bodyless && !ctx.outOfPlace.levels.empty();
     // A segment that a loop around takes only behind its place, where the
     // segments after it tell the body of a loop without its start: that loop
-    // begins here (the next level, member or entity). (Not a loop start of
-    // another kind than a name's or a level's: the segments after it are its
-    // own body, and the loop it opens is the one out of place.) A segment
-    // declined by its codes tells a level or a name only by itself (a name
-    // only that level's names list): what follows it may be the body it
-    // strayed into.
-    const bool startOfItsOwn = fncIsLoopStartSegment(ctx.tranSet, id) && !chosenByCode(id);
+    // begins here (the next level, member or entity). (A loop start of
+    // another kind than a name's or a level's, such as an 837 subscriber's
+    // SBR, which starts a claim's other subscriber too, is told only by the
+    // segments the loop without its start takes right after it: else they
+    // are its own body, and the loop it opens is the one out of place.) A
+    // segment declined by its codes tells a level or a name only by itself
+    // (a name only that level's names list): what follows it may be the body
+    // it strayed into.
     // (So too where the loop around that takes it going forward is one of a
     // start that a loop open inside it shares, a parent level: it takes
     // nothing of its own after its child level began.)
@@ -1075,7 +1106,7 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
                               ctx.openLoops[taker].loop && ctx.openLoops[taker + 1].loop &&
                               ctx.openLoops[taker].loop->SegmentID() == ctx.openLoops[taker + 1].loop->SegmentID() &&
                               id != ctx.openLoops[taker].loop->SegmentID();
-    if ((around == ParseContext::Enclosing::Behind || aheadOfChild) && !afterBodylessStart && !startOfItsOwn &&
+    if ((around == ParseContext::Enclosing::Behind || aheadOfChild) && !afterBodylessStart &&
         loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start, SIZE_MAX, &rec, true, declined))
         if (const int made = openWithoutItsStart(ctx, rec, at, start)) return made > 0;
     // A loop around this one stood where it takes the segment (by its codes,

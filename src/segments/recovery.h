@@ -27,6 +27,13 @@ bool Segment::readLoop(ParseContext& ctx, std::string& rec, Take& take, Segment*
     bool first = true;
     while (!rec.empty()) {
         std::string id = ctx.segmentId(rec);
+        // a loop without its start that a loop around this one was told to
+        // open here: this one ends, or is that loop and opens it
+        if (ctx.startWithout.at == ctx.reader.bytesRead())
+            if (const int made = openForStartWithout(ctx, rec)) {
+                if (made < 0) return false;
+                continue;
+            }
         // (a segment written twice over is a repeat, not the body passed over)
         if (passed && ctx.openLoops.back().passesOn(id, ctx.tranSet) &&
             (wouldTake(ctx, take, id) || passed->readsOnAfterItsStart(id)) && !repeatsLastTaken(rec))

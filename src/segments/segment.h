@@ -573,6 +573,10 @@ protected:
     // start, as the segments after it tell: that loop is made and takes it.
     // reachedBefore is where this loop stood before it took id.
     bool childWithoutItsStart(ParseContext& ctx, std::string& rec, const std::string& id, int reachedBefore);
+    // For the segment a loop around this one was told to open a loop
+    // without its start at (ParseContext::startWithout): -1 where this loop
+    // ends for it, 1 where it is that loop and has opened it, else 0.
+    int openForStartWithout(ParseContext& ctx, std::string& rec);
     // The same for an ISA before the interchange's IEA: kept with its
     // finding, and with it the interchange it opens where a later IEA names
     // its control number ahead of the outer IEA (none of that read into the
