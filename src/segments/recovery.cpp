@@ -600,11 +600,13 @@ static bool chosenByCode(std::string_view start) {
     return std::find(std::begin(kChosenByCode), std::end(kChosenByCode), start) != std::end(kChosenByCode);
 }
 
-// The text of a start missing under the loop that takes it: what that loop
-// makes of it (a level's number and parent), else its ID and an element
-// delimiter, as the loops inside read it.
-std::string startTextUnder(const ParseContext& ctx, const Segment* loop, std::string_view start) {
-    std::string text = loop ? loop->startTextWithout(ctx, start) : std::string();
+// The text of a start missing under the loop that takes it, for the body
+// that begins with the segment id (code its first element): what that loop
+// makes of it (a level's number, parent, and a code the segment tells), else
+// its ID and an element delimiter, as the loops inside read it.
+std::string startTextUnder(const ParseContext& ctx, const Segment* loop, std::string_view start, std::string_view id,
+                           std::string_view code) {
+    std::string text = loop ? loop->startTextWithout(ctx, start, id, code) : std::string();
     if (text.empty()) text = std::string(start) + ctx.delims.element;
     return text;
 }
@@ -825,7 +827,7 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
     // whether an open loop takes the start s, asked with the text the start
     // would have there where the loop chooses its child by its elements
     auto takesStart = [&](const ParseContext::OpenLoop& l, const std::string& s) {
-        const std::string text = rec && l.loop ? l.loop->startTextWithout(ctx, s) : std::string();
+        const std::string text = rec && l.loop ? l.loop->startTextWithout(ctx, s, id, code) : std::string();
         if (text.empty()) return l.wouldTake(l.take, s);
         std::string held = std::exchange(*rec, text);
         const bool takes = l.wouldTake(l.take, s);
@@ -893,7 +895,7 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
             if (byCode && i + 1 < n && inner.loop && inner.loop->SegmentID() == s) continue;
             // the segments up to the next start tell the body of that loop
             if (rec) {
-                if (missingStartTold(ctx, l, s, rows[r].loopKey, id, code, startTextUnder(ctx, l.loop, s),
+                if (missingStartTold(ctx, l, s, rows[r].loopKey, id, code, startTextUnder(ctx, l.loop, s, id, code),
                                      itselfOnly)) {
                     at = i;
                     start = s;
@@ -1024,7 +1026,7 @@ bool Segment::startsChildWithoutItsStart(ParseContext& ctx, std::string_view sta
     const auto opened = fncLoopsOpenedBy(ctx.tranSet, start);
     const std::string_view key = opened.size() == 1 ? opened.front().first : std::string_view();
     return missingStartTold(ctx, ctx.openLoops.back(), std::string(start), key, id, code,
-                            startTextUnder(ctx, this, start));
+                            startTextUnder(ctx, this, start, id, code));
 }
 
 int Segment::openWithoutItsStart(ParseContext& ctx, std::string& rec, size_t at, const std::string& start) {
@@ -1036,7 +1038,8 @@ int Segment::openWithoutItsStart(ParseContext& ctx, std::string& rec, size_t at,
     }
     ctx.startWithout = {};
     ParseContext::OpenLoop& l = ctx.openLoops.back();
-    const std::string startText = startTextUnder(ctx, l.loop, start);
+    const std::string startText =
+        startTextUnder(ctx, l.loop, start, ctx.segmentId(rec), fncFieldView(rec, 1, ctx.delims));
     ParseContext::MisplacedLoop without;
     without.start(ctx.tranSet, start, startText, false);
     without.withoutStart = true;

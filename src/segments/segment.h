@@ -292,8 +292,12 @@ public:
     virtual bool childOfItsStartFollows() const { return false; }
     // The text that a child loop's start (its ID start) missing here stands
     // for, where this loop chooses the child by its elements (a level by the
-    // HL02 that names its parent); empty where the start's ID alone does.
-    virtual std::string startTextWithout(const ParseContext&, std::string_view) const { return {}; }
+    // HL02 that names its parent), with the segment that begins its body (id,
+    // its first element code); empty where the start's ID alone does.
+    virtual std::string startTextWithout(const ParseContext&, std::string_view, std::string_view,
+                                         std::string_view) const {
+        return {};
+    }
     // Whether a segment (id, its first element code) belongs to the body of
     // a child loop of start standing here without its start, and tells it:
     // the child takes it and so does this loop (Takes), the child takes it

@@ -301,14 +301,14 @@ void segHL::prcRemoveChildHL(long p) {
     }
 }
 
-std::string fncLevelStartWithout(const ParseContext& ctx, const std::string& parentHL01) {
+std::string fncLevelStartWithout(const ParseContext& ctx, const std::string& parentHL01, std::string_view code) {
     // the guides number levels 1, 2, 3 ...: the level missing is the one after
     // the last read (none where that number is not one, or is taken)
     std::string number = ctx.lastLevelRead ? nextCount(ctx.lastLevelRead->HL01, 9) : "1";
     if (!number.empty() && ctx.levelsByHL01.count(number)) number.clear();
     const char e = ctx.delims.element;
-    // (no HL03: the level reads as the code of its place)
-    return std::string("HL") + e + number + e + parentHL01 + e;
+    // (no HL03 but the one given: the level reads as the code of its place)
+    return std::string("HL") + e + number + e + parentHL01 + e + std::string(code);
 }
 
 namespace {
@@ -332,7 +332,31 @@ const segHL::Branch* impliedChildOf(std::string_view set, std::string_view paren
     return nullptr;
 }
 
+// The levels a set's guide may leave out, so that the level below them
+// stands as their parent's child: a services review's dependent.
+constexpr std::pair<std::string_view, std::string_view> kLevelsLeftOut[] = {{"278", "23"}};
+
+// The branch after the implied child where the guide may leave that child out.
+const segHL::Branch* childAfterLeftOut(std::string_view set, const segHL::Branch* child) {
+    if (!child || std::find(std::begin(kLevelsLeftOut), std::end(kLevelsLeftOut),
+                            std::pair<std::string_view, std::string_view>(set, child->code)) ==
+                      std::end(kLevelsLeftOut))
+        return nullptr;
+    return impliedChildOf(set, child->code);
+}
+
 }  // namespace
+
+std::string_view fncChildLevelCodeOf(const ParseContext& ctx, std::string_view ownCode, std::string_view id,
+                                     std::string_view code) {
+    if (id != "NM1" || code.empty()) return {};
+    const segHL::Branch* child = impliedChildOf(ctx.setKey, ownCode);
+    const segHL::Branch* after = childAfterLeftOut(ctx.setKey, child);
+    if (!after || segNM1::levelListsName(ctx.setKey, child->code, code) ||
+        !segNM1::levelListsName(ctx.setKey, after->code, code))
+        return {};
+    return after->code;
+}
 
 Segment::BodyTell fncLevelBodyTells(const ParseContext& ctx, std::string_view ownCode, std::string_view id,
                                    std::string_view code) {
@@ -342,8 +366,11 @@ Segment::BodyTell fncLevelBodyTells(const ParseContext& ctx, std::string_view ow
     const segHL::Branch* own = ownCode.empty() ? nullptr : branchOf(ctx.setKey, ownCode);
     if (!idListed(child->accepts, id)) return Tell::No;
     if (id == "NM1") {
-        // a name only the child's names list
-        if (code.empty() || !segNM1::levelListsName(ctx.setKey, child->code, code)) return Tell::Takes;
+        // a name only the child's names list (or the names of the level that
+        // stands in its place where it is left out)
+        if (code.empty() || (!segNM1::levelListsName(ctx.setKey, child->code, code) &&
+                             fncChildLevelCodeOf(ctx, ownCode, id, code).empty()))
+            return Tell::Takes;
         return segNM1::levelListsName(ctx.setKey, ownCode, code) ? Tell::Takes : Tell::ByCode;
     }
     return own && idListed(own->accepts, id) ? Tell::Takes : Tell::ByPlace;
@@ -375,9 +402,10 @@ Segment::BodyTell segHL::childWithoutStartTakes(const ParseContext& ctx, std::st
     return t;
 }
 
-std::string segHL::startTextWithout(const ParseContext& ctx, std::string_view start) const {
+std::string segHL::startTextWithout(const ParseContext& ctx, std::string_view start, std::string_view id,
+                                   std::string_view code) const {
     if (start != "HL") return {};
-    return fncLevelStartWithout(ctx, HL01);
+    return fncLevelStartWithout(ctx, HL01, fncChildLevelCodeOf(ctx, levelCode(), id, code));
 }
 
 std::string segHL::caption() const {

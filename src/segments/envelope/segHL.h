@@ -111,7 +111,8 @@ public:
     bool readByItsPlace() const { return !startMissing() && placed_ && !placeCode_.empty() && placeCode_ != HL03; }
     // A child level without its HL stands for the number the numbering
     // skips, under this level.
-    std::string startTextWithout(const ParseContext& ctx, std::string_view start) const override;
+    std::string startTextWithout(const ParseContext& ctx, std::string_view start, std::string_view id,
+                                 std::string_view code) const override;
     BodyTell childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,
                                     std::string_view code) const override;
     bool ownBodyTakes(const ParseContext& ctx, std::string_view id, std::string_view code) const override;
@@ -153,8 +154,17 @@ private:
 // set read so far, which takes it as a child; false when none took it.
 bool prcAttachChildHL(ParseContext& ctx, std::string& prmRECORD);
 // The text a level whose HL is missing stands for: the number the numbering
-// skips, and its parent's HL01 (empty for a top level); no code.
-std::string fncLevelStartWithout(const ParseContext& ctx, const std::string& parentHL01);
+// skips, and its parent's HL01 (empty for a top level); the code given, else
+// none (it reads as the code of its place).
+std::string fncLevelStartWithout(const ParseContext& ctx, const std::string& parentHL01,
+                                 std::string_view code = {});
+// The code of the child level of a level of ownCode (the set's first level
+// for none) that a segment (id, its first element code) tells, where that is
+// not the code of its place: the place's level may be left out (a services
+// review's dependent), and the segment is a name only the next code's names
+// list (a service provider's). Empty where none.
+std::string_view fncChildLevelCodeOf(const ParseContext& ctx, std::string_view ownCode, std::string_view id,
+                                     std::string_view code);
 // Whether a segment (id, its first element code) belongs to the body of the
 // child level a level of ownCode implies (the set's first level for none)
 // and not to that level's own: the child's branch takes it and its own does

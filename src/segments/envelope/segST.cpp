@@ -189,8 +189,9 @@ void segST::takeHeaderName(ParseContext& ctx, std::string& rec) {
     checkSegmentOrder(ctx, LoopID, "NM1", "", false, again);
 }
 
-std::string segST::startTextWithout(const ParseContext& ctx, std::string_view start) const {
-    if (start == "HL") return fncLevelStartWithout(ctx, {});
+std::string segST::startTextWithout(const ParseContext& ctx, std::string_view start, std::string_view id,
+                                   std::string_view code) const {
+    if (start == "HL") return fncLevelStartWithout(ctx, {}, fncChildLevelCodeOf(ctx, {}, id, code));
     if (start != "ENT") return {};
     // (the last entity read: one still open is not among them yet)
     const segENT* last = nullptr;
@@ -207,7 +208,7 @@ Segment::BodyTell segST::childWithoutStartTakes(const ParseContext& ctx, std::st
     // the entity the numbering implies: what its branch takes, or the loops
     // its children open take; a name (which only an entity's branch takes, by
     // its code) telling it by itself
-    const std::string text = startTextWithout(ctx, start);
+    const std::string text = startTextWithout(ctx, start, id, code);
     const std::string_view entity = fncFieldView(text, 2, ctx.delims);
     auto childLoopsTake = [&](std::string_view children) {
         for (size_t p = 0; p < children.size();) {

@@ -72,7 +72,8 @@ protected:
     // A top level without its HL stands for the number the numbering skips;
     // an entity without its ENT for the next number, of the code after the
     // last entity's.
-    std::string startTextWithout(const ParseContext& ctx, std::string_view start) const override;
+    std::string startTextWithout(const ParseContext& ctx, std::string_view start, std::string_view id,
+                                 std::string_view code) const override;
     BodyTell childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,
                                     std::string_view code) const override;
     std::string caption() const override;
