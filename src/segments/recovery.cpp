@@ -908,13 +908,20 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
             const bool repeatsStart = s != "HL";
             // the segment after it is taken elsewhere (where it is the next loop
             // of the same start, not by the loop that takes the start: a body
-            // of one segment)
-            if (repeatsStart && next == s ? nextTakenOutside(i) : nextTaken) continue;
+            // of one segment; so too where it is the next level after a
+            // level's name, where no open loop takes the segment, not even
+            // behind its place)
+            const bool nextLevel = isLevel(l) && next == l.loop->SegmentID() && s != next &&
+                                   std::none_of(ctx.openLoops.begin(), ctx.openLoops.end(),
+                                                [&](const ParseContext::OpenLoop& o) {
+                                                    return ofTheSet(o) && takesByCode(ctx, o, id, code);
+                                                });
+            if (!nextLevel && (repeatsStart && next == s ? nextTakenOutside(i) : nextTaken)) continue;
             // the body goes on after it: that loop takes the next segment
             // going on, or the next one opens a loop the tables place after
             // it, or another loop of its start
             const LoopPlaces* kind = findLoopPlaces(ctx.tranSet, rows[r].loopKey);
-            if ((next != s || !repeatsStart) && (placeOf(kind, next) < placeOf(kind, id) ||
+            if (!nextLevel && (next != s || !repeatsStart) && (placeOf(kind, next) < placeOf(kind, id) ||
                               (findPosNbr(ctx.tranSet, rows[r].loopKey, next) < 0 &&
                                !fncIsLoopStartSegment(ctx.tranSet, next))))
                 continue;

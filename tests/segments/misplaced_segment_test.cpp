@@ -250,6 +250,11 @@ const Fault kFaults[] = {
     {"837P line's date of service after the next line's LX", "service_lines_837p.x12", "DTP*472*D8*20070310",
      "LX*2", nullptr,
      {"LX*1 | <Error> DTP: Required Segment Missing: Service Date", "@ | <Error> DTP: Segment Out Of Order"}},
+    // a name's segment behind its place, the last before the next level: out
+    // of order in the name that holds it, not the body of a name without its
+    // start
+    {"837P pay-to provider's N3 after its REF, right before the next level's HL", "claim_837p.x12",
+     "N3*100 BAY ST", "REF*G2*RBO771", nullptr, {"@ | <Error> N3: Segment Out Of Order"}},
     // a loop begun without its start: its one finding shows where it stands,
     // on an acknowledgment's segment too, whose own findings stay unshown
     {"997 note's AK4 written before its AK3", "responses_997.x12", "AK4*3*66*1*XX", "AK2*837*0101", nullptr,
