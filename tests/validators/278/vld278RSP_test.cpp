@@ -243,7 +243,8 @@ TEST(Vld278RSP, RemovedAfterParsing) {
 }
 
 TEST(Vld278RSP, UMOLevelWithoutName) {
-    auto r = harness::runValidator<vld278RSP>(harness::mutated(response(), UMO, ""));
+    // (the name's PER left without its NM1 would begin the name without its start)
+    auto r = harness::runValidator<vld278RSP>(harness::mutated(harness::mutated(response(), UMO, ""), UMO_PER, ""));
     EXPECT_EQ(r.found, (std::vector<Found>{{"Segment Missing: UMO Name", "NM1", "2/2/1", HL1}}));
 }
 
