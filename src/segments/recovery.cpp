@@ -688,12 +688,13 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     const std::vector<std::string>& ahead = ctx.bodyLook.ids;
     const std::vector<std::string>& codes = ctx.bodyLook.codes;
     // (nor where the segment after it goes on in the body of a loop of
-    // another kind open inside l: it stands amid that body)
+    // another kind open inside l, or of the name before it: it stands amid
+    // that body)
     const bool amidBody =
         !ahead.empty() && inside != ctx.openLoops.end() &&
         std::any_of(inside + 1, ctx.openLoops.end(), [&](const ParseContext::OpenLoop& o) {
-            return o.loop && o.loop->SegmentID() != start && takesByCode(ctx, o, ahead[0], codes[0]) &&
-                   o.takesForward(ahead[0]);
+            return o.loop && (o.loop->SegmentID() != start || start == "NM1" || start == "N1") &&
+                   takesByCode(ctx, o, ahead[0], codes[0]) && o.takesForward(ahead[0]);
         });
     const bool itselfTells =
         (itself == Tell::ByCode && !amidBody && !openInsideTakes(id, code)) || secondOfSingle(id, code);
@@ -778,6 +779,18 @@ Segment::BodyTell Segment::oneKindBodyTells(const ParseContext& ctx, std::string
     if (ownRowsPlace(ctx, own, id, code)) return BodyTell::Takes;
     return fncCodeListed(ctx.setKey, opened.front().first, id, code) == CodeListing::Listed ? BodyTell::ByCode
                                                                                              : BodyTell::Takes;
+}
+
+Segment::BodyTell Segment::childWithoutStartTakes(const ParseContext& ctx, std::string_view start,
+                                                  std::string_view id, std::string_view code) const {
+    if (start != "NM1" && start != "N1") return BodyTell::No;
+    // (the name open right inside this loop)
+    for (size_t i = 0; i + 1 < ctx.openLoops.size(); ++i)
+        if (ctx.openLoops[i].loop == this) {
+            const Segment* open = ctx.openLoops[i + 1].loop;
+            return open && open->SegmentID() == start ? open->nextOfItsStartTells(ctx, id, code) : BodyTell::No;
+        }
+    return BodyTell::No;
 }
 
 bool Segment::ownRowsTake(const ParseContext& ctx, std::string_view id, std::string_view code) const {
@@ -892,7 +905,9 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
             if (!opensKeyOf(l, opened, s, rows[r].loopKey)) continue;
             // (a name right after a name of the same loop opens none: the
             // body may be that name's own, read behind its place)
-            if (byCode && i + 1 < n && inner.loop && inner.loop->SegmentID() == s) continue;
+            // (but where the segments after it tell the next name)
+            const bool afterOwnStart = byCode && i + 1 < n && inner.loop && inner.loop->SegmentID() == s;
+            if (afterOwnStart && s != "NM1" && s != "N1") continue;
             // the segments up to the next start tell the body of that loop
             if (rec) {
                 if (missingStartTold(ctx, l, s, rows[r].loopKey, id, code, startTextUnder(ctx, l.loop, s, id, code),
@@ -902,7 +917,7 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
                     return true;
                 }
             }
-            if (toldOnly || idStarts || nextElsewhere || !takesAsItStands) continue;
+            if (afterOwnStart || toldOnly || idStarts || nextElsewhere || !takesAsItStands) continue;
             // (but a level's: the next level may be the segment's own, moved
             // ahead of its HL)
             const bool repeatsStart = s != "HL";
@@ -970,6 +985,8 @@ bool Segment::siblingWithoutItsStart(ParseContext& ctx, std::string& rec, const 
                             toldOnly) &&
         at + 2 == ctx.openLoops.size() && start == own;
     l.reached = reached;
+    // (the loop around opens it as the segment reaches it, as told here)
+    if (opens) ctx.startWithout = {ctx.reader.bytesRead(), ctx.openLoops[at].loop, start};
     return opens;
 }
 
@@ -1013,10 +1030,7 @@ int Segment::openForStartWithout(ParseContext& ctx, std::string& rec) {
     // (its sibling, where the loop around it opens one of its start: a
     // level whose HL04 says no child follows)
     const size_t n = ctx.openLoops.size();
-    if (siblingWithoutItsStart(ctx, rec, ctx.segmentId(rec), ctx.openLoops.back().reached)) {
-        told.loop = ctx.openLoops[n - 2].loop;
-        return -1;
-    }
+    if (siblingWithoutItsStart(ctx, rec, ctx.segmentId(rec), ctx.openLoops.back().reached)) return -1;
     const std::string start = std::move(told.start);
     told = {};
     return openWithoutItsStart(ctx, rec, n - 1, start) > 0 ? 1 : 0;

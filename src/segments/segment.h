@@ -317,8 +317,16 @@ public:
     // Whether it holds a child of id read (with code as its first element,
     // where code is not empty).
     bool holdsChild(const ParseContext& ctx, std::string_view id, std::string_view code) const;
-    virtual BodyTell childWithoutStartTakes(const ParseContext&, std::string_view, std::string_view,
-                                            std::string_view) const {
+    // (by default, for a name's start, what the name open inside this loop
+    // answers of the next name of its place: nextOfItsStartTells)
+    virtual BodyTell childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,
+                                            std::string_view code) const;
+    // Whether a segment (id, its first element code) belongs to the body of
+    // the next loop of this loop's start at its place, written after this
+    // one without its start, and tells it (as childWithoutStartTakes): a
+    // name's, whose loop holds names told apart by letter. No where the
+    // class cannot tell.
+    virtual BodyTell nextOfItsStartTells(const ParseContext&, std::string_view, std::string_view) const {
         return BodyTell::No;
     }
     // The answer of the tables for a child loop of one kind (the set's

@@ -440,6 +440,38 @@ const segNM1::Branch* segNM1::placeOfUnlisted(const ParseContext& ctx, const std
     return b && b->letter ? b : nullptr;
 }
 
+Segment::BodyTell segNM1::nextOfItsStartTells(const ParseContext& ctx, std::string_view id,
+                                              std::string_view code) const {
+    const Branch* own = placed_ ? placed_ : standsFor_;
+    const std::string set = loopSet();
+    if (!own || !own->letter || set.empty() || LoopID.empty() || id == kSegmentID) return BodyTell::No;
+    // (the loop ID without its letter, and with a branch's)
+    const std::string_view base = std::string_view(LoopID).substr(0, LoopID.size() - 1);
+    std::string loop;
+    auto loopOf = [&](const Branch& b) -> const std::string& {
+        loop.assign(base).push_back(b.letter);
+        return loop;
+    };
+    auto takes = [&](const Branch& b) {
+        return idListed(childrenOf(b, lkeyTransmissionTypeCode()), id) &&
+               (code.empty() || !fncCodePlacedElsewhere(ctx.setKey, loopOf(b), id, code));
+    };
+    const ElementText* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
+    bool after = false;
+    const Branch* next = nullptr;
+    forBranchesHere(set, lkeyHierarchLevelCode(), records, delimiters(), [&](const Branch& b) {
+        if (&b == own) after = true;
+        else if (after && !next && b.letter && b.letter != own->letter && takes(b)) next = &b;
+    });
+    if (!next) return BodyTell::No;
+    if (takes(*own))
+        return fncGuideAllowsOnce(ctx.tranSet, LoopID, id) && holdsChild(ctx, id, {}) ? BodyTell::ByCode
+                                                                                       : BodyTell::Takes;
+    if (code.empty()) return BodyTell::ByPlace;
+    return fncCodeListed(ctx.setKey, loopOf(*next), id, code) == CodeListing::Listed ? BodyTell::ByCode
+                                                                                   : BodyTell::ByPlace;
+}
+
 std::string_view segNM1::roleCode() const {
     if (!standsFor_) return NM101;
     const std::string_view codes = standsFor_->codes;
