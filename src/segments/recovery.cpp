@@ -680,6 +680,16 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
             return o.loop->holdsChild(ctx, s, byCode ? c : std::string_view());
         });
     };
+    // (a second of a single child that the name before it holds already, where
+    // a later name of its place takes it: the next name's, amid the body of
+    // the name before too)
+    auto secondOfName = [&](std::string_view s, std::string_view c) {
+        if ((start != "NM1" && start != "N1") || inside == ctx.openLoops.end() || inside + 1 == ctx.openLoops.end())
+            return false;
+        const Segment* before = (inside + 1)->loop;
+        return before && before->SegmentID() == start && fncGuideAllowsOnce(ctx.tranSet, before->LoopID, s) &&
+               before->holdsChild(ctx, s, {}) && l.loop->childWithoutStartTakes(ctx, start, s, c) != Tell::No;
+    };
     // the loop takes the segment itself, which tells it only by its code:
     // taken by its ID alone it may be one written out of place
     const Tell itself = l.loop->childWithoutStartTakes(ctx, start, id, code);
@@ -697,7 +707,8 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
                    takesByCode(ctx, o, ahead[0], codes[0]) && o.takesForward(ahead[0]);
         });
     const bool itselfTells =
-        (itself == Tell::ByCode && !amidBody && !openInsideTakes(id, code)) || secondOfSingle(id, code);
+        (itself == Tell::ByCode && !amidBody && !openInsideTakes(id, code)) || secondOfSingle(id, code) ||
+        secondOfName(id, code);
     // (a segment out of place by its codes tells a loop chosen by a code
     // only by itself: what follows it may be the body it strayed from)
     if (itselfOnly && chosenByCode(start) && !itselfTells) return false;
@@ -721,7 +732,7 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
         // loop's, written behind its place)
         told = told || (t == Tell::ByCode && !openInsideTakes(ahead[k], codes[k])) ||
                (t == Tell::ByPlace && !openLoopTakes(ahead[k], codes[k])) ||
-               (t != Tell::No && secondOfSingle(ahead[k], codes[k]));
+               (t != Tell::No && (secondOfSingle(ahead[k], codes[k]) || secondOfName(ahead[k], codes[k])));
         looking = !fncIsLoopStartSegment(ctx.tranSet, ahead[k]) ||
                   chosenByCode(ahead[k]);
     }
