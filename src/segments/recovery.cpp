@@ -698,13 +698,12 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     const std::vector<std::string>& ahead = ctx.bodyLook.ids;
     const std::vector<std::string>& codes = ctx.bodyLook.codes;
     // (nor where the segment after it goes on in the body of a loop of
-    // another kind open inside l, or of the name before it: it stands amid
-    // that body)
+    // another kind open inside l: it stands amid that body)
     const bool amidBody =
         !ahead.empty() && inside != ctx.openLoops.end() &&
         std::any_of(inside + 1, ctx.openLoops.end(), [&](const ParseContext::OpenLoop& o) {
-            return o.loop && (o.loop->SegmentID() != start || start == "NM1" || start == "N1") &&
-                   takesByCode(ctx, o, ahead[0], codes[0]) && o.takesForward(ahead[0]);
+            return o.loop && o.loop->SegmentID() != start && takesByCode(ctx, o, ahead[0], codes[0]) &&
+                   o.takesForward(ahead[0]);
         });
     const bool itselfTells =
         (itself == Tell::ByCode && !amidBody && !openInsideTakes(id, code)) || secondOfSingle(id, code) ||

@@ -457,19 +457,20 @@ Segment::BodyTell segNM1::nextOfItsStartTells(const ParseContext& ctx, std::stri
                (code.empty() || !fncCodePlacedElsewhere(ctx.setKey, loopOf(b), id, code));
     };
     const ElementText* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
-    bool after = false;
+    bool after = false, takenBefore = false;
     const Branch* next = nullptr;
     forBranchesHere(set, lkeyHierarchLevelCode(), records, delimiters(), [&](const Branch& b) {
+        if (after && !next && b.letter && b.letter != own->letter && takes(b)) next = &b;
+        // (what a name before its own takes may have been moved from there)
+        if (!after && b.letter && b.letter != own->letter && takes(b)) takenBefore = true;
         if (&b == own) after = true;
-        else if (after && !next && b.letter && b.letter != own->letter && takes(b)) next = &b;
     });
     if (!next) return BodyTell::No;
     if (takes(*own))
         return fncGuideAllowsOnce(ctx.tranSet, LoopID, id) && holdsChild(ctx, id, {}) ? BodyTell::ByCode
                                                                                        : BodyTell::Takes;
-    if (code.empty()) return BodyTell::ByPlace;
-    return fncCodeListed(ctx.setKey, loopOf(*next), id, code) == CodeListing::Listed ? BodyTell::ByCode
-                                                                                   : BodyTell::ByPlace;
+    // (only a later name takes it: by its ID, or by its code)
+    return takenBefore ? BodyTell::ByPlace : BodyTell::ByCode;
 }
 
 std::string_view segNM1::roleCode() const {
