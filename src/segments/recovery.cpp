@@ -599,6 +599,14 @@ constexpr std::string_view kChosenByCode[] = {"HL", "NM1", "N1", "ENT"};
 static bool chosenByCode(std::string_view start) {
     return std::find(std::begin(kChosenByCode), std::end(kChosenByCode), start) != std::end(kChosenByCode);
 }
+// Of those, the starts of names.
+static bool nameStart(std::string_view start) { return start == "NM1" || start == "N1"; }
+
+// Whether an open loop takes the segment (id, its first element code).
+static bool openLoopTakes(const ParseContext& ctx, const std::string& id, std::string_view code) {
+    return std::any_of(ctx.openLoops.begin(), ctx.openLoops.end(),
+                       [&](const ParseContext::OpenLoop& o) { return o.loop && takesByCode(ctx, o, id, code); });
+}
 
 // The text of a start missing under the loop that takes it, for the body
 // that begins with the segment id (code its first element): what that loop
@@ -627,10 +635,6 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
                                 const std::string& startText, bool itselfOnly) {
     using Tell = Segment::BodyTell;
     const Probing probe(ctx);
-    auto openLoopTakes = [&](const std::string& s, std::string_view c) {
-        return std::any_of(ctx.openLoops.begin(), ctx.openLoops.end(),
-                           [&](const ParseContext::OpenLoop& o) { return o.loop && takesByCode(ctx, o, s, c); });
-    };
     // (a loop of its kind open inside l that takes the segment into its own
     // body, going on, tells nothing: the segment may be that loop's own)
     const auto inside = std::find_if(ctx.openLoops.begin(), ctx.openLoops.end(),
@@ -684,7 +688,7 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     // a later name of its place takes it: the next name's, amid the body of
     // the name before too)
     auto secondOfName = [&](std::string_view s, std::string_view c) {
-        if ((start != "NM1" && start != "N1") || inside == ctx.openLoops.end() || inside + 1 == ctx.openLoops.end())
+        if (!nameStart(start) || inside == ctx.openLoops.end() || inside + 1 == ctx.openLoops.end())
             return false;
         const Segment* before = (inside + 1)->loop;
         return before && before->SegmentID() == start && fncGuideAllowsOnce(ctx.tranSet, before->LoopID, s) &&
@@ -730,7 +734,7 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
         // (by its place only where no open loop takes it: else it may be that
         // loop's, written behind its place)
         told = told || (t == Tell::ByCode && !openInsideTakes(ahead[k], codes[k])) ||
-               (t == Tell::ByPlace && !openLoopTakes(ahead[k], codes[k])) ||
+               (t == Tell::ByPlace && !openLoopTakes(ctx, ahead[k], codes[k])) ||
                (t != Tell::No && (secondOfSingle(ahead[k], codes[k]) || secondOfName(ahead[k], codes[k])));
         looking = !fncIsLoopStartSegment(ctx.tranSet, ahead[k]) ||
                   chosenByCode(ahead[k]);
@@ -793,7 +797,7 @@ Segment::BodyTell Segment::oneKindBodyTells(const ParseContext& ctx, std::string
 
 Segment::BodyTell Segment::childWithoutStartTakes(const ParseContext& ctx, std::string_view start,
                                                   std::string_view id, std::string_view code) const {
-    if (start != "NM1" && start != "N1") return BodyTell::No;
+    if (!nameStart(start)) return BodyTell::No;
     // (the name open right inside this loop)
     for (size_t i = 0; i + 1 < ctx.openLoops.size(); ++i)
         if (ctx.openLoops[i].loop == this) {
@@ -917,7 +921,7 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
             // body may be that name's own, read behind its place)
             // (but where the segments after it tell the next name)
             const bool afterOwnStart = byCode && i + 1 < n && inner.loop && inner.loop->SegmentID() == s;
-            if (afterOwnStart && s != "NM1" && s != "N1") continue;
+            if (afterOwnStart && !nameStart(s)) continue;
             // the segments up to the next start tell the body of that loop
             if (rec) {
                 if (missingStartTold(ctx, l, s, rows[r].loopKey, id, code, startTextUnder(ctx, l.loop, s, id, code),
@@ -936,11 +940,8 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
             // of one segment; so too where it is the next level after a
             // level's name, where no open loop takes the segment, not even
             // behind its place)
-            const bool nextLevel = isLevel(l) && next == l.loop->SegmentID() && s != next &&
-                                   std::none_of(ctx.openLoops.begin(), ctx.openLoops.end(),
-                                                [&](const ParseContext::OpenLoop& o) {
-                                                    return ofTheSet(o) && takesByCode(ctx, o, id, code);
-                                                });
+            const bool nextLevel =
+                isLevel(l) && next == l.loop->SegmentID() && s != next && !openLoopTakes(ctx, id, code);
             if (!nextLevel && (repeatsStart && next == s ? nextTakenOutside(i) : nextTaken)) continue;
             // the body goes on after it: that loop takes the next segment
             // going on, or the next one opens a loop the tables place after

@@ -466,9 +466,9 @@ Segment::BodyTell segNM1::nextOfItsStartTells(const ParseContext& ctx, std::stri
         if (&b == own) after = true;
     });
     if (!next) return BodyTell::No;
-    if (takes(*own))
-        return fncGuideAllowsOnce(ctx.tranSet, LoopID, id) && holdsChild(ctx, id, {}) ? BodyTell::ByCode
-                                                                                       : BodyTell::Takes;
+    // (a second of a single child of its own tells the next name where the
+    // look asks it: the name open before it holds one)
+    if (takes(*own)) return BodyTell::Takes;
     // (only a later name takes it: by its ID, or by its code)
     return takenBefore ? BodyTell::ByPlace : BodyTell::ByCode;
 }

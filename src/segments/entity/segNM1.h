@@ -118,9 +118,9 @@ public:
     bool belongsElsewhere() const override;
     bool listsChild(std::string_view id) const override;
     bool placeHoldsOtherKinds() const override;
-    // The next name of its place after its own that takes the segment: a
-    // second of a single child it holds, or one it does not take, tells it
-    // (by its code where the code tables place it in that name only).
+    // The next name of its place after its own that takes the segment: one
+    // it does not take tells it, where no name before its own takes it
+    // either (else it may have been moved from there).
     BodyTell nextOfItsStartTells(const ParseContext& ctx, std::string_view id, std::string_view code) const override;
 
     // The children a name loop can hold, in the order of the record-text listing.
