@@ -11,6 +11,8 @@
 #include "core/byte_buffer.h"
 #include "core/text.h"
 #include "reader/segment_reader.h"
+#include "segments/entity/segN1.h"
+#include "segments/entity/segNM1.h"
 #include "segments/segment.h"
 #include "validation/code_places.h"
 #include "validation/position_check.h"
@@ -798,12 +800,21 @@ Segment::BodyTell Segment::oneKindBodyTells(const ParseContext& ctx, std::string
 Segment::BodyTell Segment::childWithoutStartTakes(const ParseContext& ctx, std::string_view start,
                                                   std::string_view id, std::string_view code) const {
     if (!nameStart(start)) return BodyTell::No;
-    // (the name open right inside this loop)
-    for (size_t i = 0; i + 1 < ctx.openLoops.size(); ++i)
-        if (ctx.openLoops[i].loop == this) {
+    for (size_t i = 0; i < ctx.openLoops.size(); ++i) {
+        if (ctx.openLoops[i].loop != this) continue;
+        // (the name open right inside this loop)
+        if (i + 1 < ctx.openLoops.size()) {
             const Segment* open = ctx.openLoops[i + 1].loop;
             return open && open->SegmentID() == start ? open->nextOfItsStartTells(ctx, id, code) : BodyTell::No;
         }
+        // (none: the first of its place, after the one it took last)
+        WithLoopKeys keys;
+        if (!childNameKeys(start, keys)) return BodyTell::No;
+        const void* last = ctx.lastName.loop == ctx.openLoops[i].serial ? ctx.lastName.branch : nullptr;
+        const bool takes = ownBodyTakes(ctx, id, code) || ownRowsTake(ctx, id, code);
+        return start == segNM1::kSegmentID ? segNM1::firstOfPlaceTells(ctx, keys, last, takes, id, code)
+                                           : segN1::firstOfPlaceTells(ctx, keys, last, takes, id, code);
+    }
     return BodyTell::No;
 }
 

@@ -35,6 +35,7 @@
 namespace velmora {
 
 class Segment;
+struct WithLoopKeys;
 
 // One child slot of a loop: a repeating child (Many) or a single child (One).
 // A slot carries nothing of its own: its loop names it with its offset and
@@ -318,7 +319,9 @@ public:
     // where code is not empty).
     bool holdsChild(const ParseContext& ctx, std::string_view id, std::string_view code) const;
     // (by default, for a name's start, what the name open inside this loop
-    // answers of the next name of its place: nextOfItsStartTells)
+    // answers of the next name of its place: nextOfItsStartTells; where
+    // nothing is open inside it, what the first name of its place answers,
+    // after the name it took last)
     virtual BodyTell childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,
                                             std::string_view code) const;
     // Whether a segment (id, its first element code) belongs to the body of
@@ -329,6 +332,9 @@ public:
     virtual BodyTell nextOfItsStartTells(const ParseContext&, std::string_view, std::string_view) const {
         return BodyTell::No;
     }
+    // The loop ID and keys a child name of start (NM1, N1) gets in this
+    // loop; false where it holds no names of that start.
+    virtual bool childNameKeys(std::string_view /*start*/, WithLoopKeys& /*keys*/) const { return false; }
     // The answer of the tables for a child loop of one kind (the set's
     // members and entities): the child's own rows place the segment and this
     // loop's do not (ByPlace), or not with its code (ByCode).
@@ -1124,6 +1130,13 @@ private:
             {tranSetIDCode, hierarchLevelCode, transmissionTypeCode, loopRecord1, loopRecord2, loopRecord3});
     }
 };
+
+// The keys a child name of start gets in the loop s (see childNameKeys).
+inline WithLoopKeys childNameKeysOf(const Segment& s, std::string_view start) {
+    WithLoopKeys keys;
+    s.childNameKeys(start, keys);
+    return keys;
+}
 
 }  // namespace velmora
 

@@ -38,7 +38,10 @@ const segCLM::ChildKind segCLM::kChildKinds[] = {
     {"K3", "IP", &slotOf<&segCLM::FileInfoObjects>, &takeRepeated<&segCLM::FileInfoObjects>},
     {"CRC", "IP", &slotOf<&segCLM::ConditionsIndicators>, &takeRepeated<&segCLM::ConditionsIndicators>},
     {"CR7", "IP", &slotOf<&segCLM::HomeHCPlanInfoObjects>, &takeLoop<&segCLM::HomeHCPlanInfoObjects, 5>},
-    {"NM1", "IDP", &slotOf<&segCLM::IndividualOrgEntities>, &takeLoop<&segCLM::IndividualOrgEntities, 10>},
+    {"NM1", "IDP", &slotOf<&segCLM::IndividualOrgEntities>,
+     [](segCLM& c, ParseContext& ctx, std::string& rec) {
+         c.takeMany(c.IndividualOrgEntities, ctx, rec, childNameKeysOf(c, "NM1"));
+     }},
     {"SBR", "IDP", &slotOf<&segCLM::SubscriberInfoObjects>, &takeLoop<&segCLM::SubscriberInfoObjects, 20>},
     {"LX", "IDP", &slotOf<&segCLM::ServiceLineNbrs>, &takeLoop<&segCLM::ServiceLineNbrs, 100>},
     {"NTE", "IDP", &slotOf<&segCLM::Notes>, &takeRepeated<&segCLM::Notes>},
@@ -69,6 +72,13 @@ std::string segCLM::caption() const {
         FacilityCodeQual() == "A" ? fncFacilityTypeCodeDesc(CLM05_1()) : fncPlaceOfServiceCodeDesc(CLM05_1());
     return "Claim: " + CLM01 + "   Total Charge Amt = $" + CLM02 + "   Facility Type = " + facility + "   (" +
            fncClaimFrequencyCodeDesc(CLM05_3()) + ")";
+}
+
+bool segCLM::childNameKeys(std::string_view start, WithLoopKeys& keys) const {
+    if (start != "NM1") return false;
+    keys = WithLoopKeys{fncAddSubLoopID(LoopID, 10), lkeyTranSetIDCode(), lkeyHierarchLevelCode(),
+                        lkeyTransmissionTypeCode(), ownText(), "", ""};
+    return true;
 }
 
 }  // namespace velmora

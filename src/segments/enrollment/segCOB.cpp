@@ -18,7 +18,7 @@ const ChildRule<segCOB> segCOB::kChildren[] = {
      }},
     {"N1", &inMember,
      [](segCOB& c, ParseContext& ctx, std::string& rec) {
-         c.takeOne(c.InsuranceCoName, ctx, rec, WithLoopKeys{fncAddSubLoopID(c.LoopID, 10), c.lkeyTranSetIDCode()});
+         c.takeOne(c.InsuranceCoName, ctx, rec, childNameKeysOf(c, "N1"));
      }},
     {"DTP", &inMember,
      [](segCOB& c, ParseContext& ctx, std::string& rec) { c.takeMany(c.DateTimes, ctx, rec, WithLoopID{c.LoopID}); }},
@@ -35,6 +35,12 @@ std::string segCOB::caption() const {
     c += "  PayerResponsibility = " + fncPayerRespSeqCodeDesc(COB01);
     c += "  COB? = " + fncCOBCodeDesc(COB03);
     return c;
+}
+
+bool segCOB::childNameKeys(std::string_view start, WithLoopKeys& keys) const {
+    if (start != "N1") return false;
+    keys = WithLoopKeys{fncAddSubLoopID(LoopID, 10), lkeyTranSetIDCode()};
+    return true;
 }
 
 }  // namespace velmora

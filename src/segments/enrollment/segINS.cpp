@@ -29,7 +29,7 @@ const ChildRule<segINS> segINS::kChildren[] = {
      [](segINS& m, ParseContext& ctx, std::string& rec) { m.takeMany(m.DateTimes, ctx, rec, WithLoopID{m.LoopID}); }},
     {"NM1", &inMemberLoop,
      [](segINS& m, ParseContext& ctx, std::string& rec) {
-         m.takeMany(m.IndividualOrgEntities, ctx, rec, m.subLoop(100));
+         m.takeMany(m.IndividualOrgEntities, ctx, rec, childNameKeysOf(m, "NM1"));
      }},
     {"DSB", &inMemberLoop,
      [](segINS& m, ParseContext& ctx, std::string& rec) {
@@ -59,6 +59,12 @@ std::string segINS::caption() const {
     if (!INS04.empty()) c += "  Reason: " + fncMaintenanceReasonCodeDesc(INS04);
     c += "  BnfStatus: " + fncBenefitStatusCodeDesc(INS05);
     return c;
+}
+
+bool segINS::childNameKeys(std::string_view start, WithLoopKeys& keys) const {
+    if (start != "NM1") return false;
+    keys = subLoop(100);
+    return true;
 }
 
 }  // namespace velmora

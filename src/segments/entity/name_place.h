@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "reader/parse_context.h"
+#include "segments/segment.h"
 
 namespace velmora {
 
@@ -31,6 +32,40 @@ const Branch* nextNamePlace(const ParseContext& ctx, std::span<const Branch* con
     auto fits = std::find_if(from, here.end(), [&](const Branch* b) { return takes(*b, next) && takes(*b, after); });
     if (fits == here.end()) fits = std::find_if(from, here.end(), [&](const Branch* b) { return takes(*b, next); });
     return fits != here.end() ? *fits : *from;
+}
+
+// Whether a segment (id) belongs to the body of the next name of a place,
+// written without its start after the name of branch own (nullptr: the
+// first name of the place, none written yet), and tells it (see
+// Segment::BodyTell). Of the branches of the place in the guide's order,
+// those with a letter count; takes(branch) answers whether that name's
+// loop takes the segment (by its ID, and by the code that places it in a
+// loop). The loop that stands open there takes it itself (ownTakes: the name
+// before, or the loop that holds the names): it tells nothing by itself. A
+// name before own's that takes it may have had it moved from there: it tells
+// only by its place. Else only a later name takes it: by its code where
+// byCode(next) says so (after an open name, the later name's code tells it;
+// as the first name, its code where the tables list it for that name's
+// loop), else by its place.
+template <class Branch, class Takes, class ByCode>
+Segment::BodyTell nameAfterTells(std::span<const Branch* const> here, const Branch* own, bool ownTakes,
+                                 Takes&& takes, ByCode&& byCode) {
+    using Tell = Segment::BodyTell;
+    const Branch* next = nullptr;
+    bool after = !own, takenBefore = false;
+    for (const Branch* b : here) {
+        if (!b->letter || (own && b->letter == own->letter)) {
+            if (b == own) after = true;
+            continue;
+        }
+        if (!takes(*b)) continue;
+        if (!after) takenBefore = true;
+        else if (!next) next = b;
+    }
+    if (!next) return Tell::No;
+    if (ownTakes) return Tell::Takes;
+    if (takenBefore) return Tell::ByPlace;
+    return byCode(*next) ? Tell::ByCode : Tell::ByPlace;
 }
 
 // Keeps the branch a name took, for the name after it in the same loop.

@@ -2,6 +2,7 @@
 
 #include "reader/codes_segment.h"
 #include "segments/entity/name_place.h"
+#include "validation/code_places.h"
 
 namespace velmora {
 
@@ -73,9 +74,58 @@ const segN1::Branch* segN1::placeOfUnlisted(const ParseContext& ctx, std::string
                                  [](const Branch& b, std::string_view id) { return idListed(b.children, id); });
 }
 
+namespace {
+
+// What the parties of a place (set, and the loop ID without its letter)
+// answer of a segment, for the party after own (nullptr: the first one).
+Segment::BodyTell partiesOfPlaceTell(const ParseContext& ctx, std::string_view set, std::string_view loopBase,
+                                     const Branch* own, bool ownTakes, bool firstParty, std::string_view id,
+                                     std::string_view code) {
+    if (id == segN1::kSegmentID || loopBase.size() < 4) return Segment::BodyTell::No;
+    std::vector<const Branch*> here;
+    for (const auto& b : kBranches)
+        if (set == b.set && loopBase.compare(0, 4, b.loop) == 0) here.push_back(&b);
+    std::string loop;
+    auto loopOf = [&](const Branch& b) -> const std::string& {
+        loop.assign(loopBase).push_back(b.letter);
+        return loop;
+    };
+    return nameAfterTells<Branch>(
+        here, own, ownTakes,
+        [&](const Branch& b) {
+            return idListed(b.children, id) &&
+                   (code.empty() || !fncCodePlacedElsewhere(ctx.setKey, loopOf(b), id, code));
+        },
+        [&](const Branch& b) {
+            return !firstParty ||
+                   (!code.empty() && fncCodeListed(ctx.setKey, loopOf(b), id, code) == CodeListing::Listed);
+        });
+}
+
+}  // namespace
+
+Segment::BodyTell segN1::nextOfItsStartTells(const ParseContext& ctx, std::string_view id,
+                                             std::string_view code) const {
+    const Branch* own = branch();
+    if (!own) own = standsFor_;
+    if (!own || !own->letter || LoopID.empty()) return BodyTell::No;
+    const bool ownTakes = idListed(own->children, id) &&
+                          (code.empty() || !fncCodePlacedElsewhere(ctx.setKey, LoopID, id, code));
+    return partiesOfPlaceTell(ctx, lkeyTranSetIDCode(), std::string_view(LoopID).substr(0, LoopID.size() - 1), own,
+                              ownTakes, false, id, code);
+}
+
+Segment::BodyTell segN1::firstOfPlaceTells(const ParseContext& ctx, const WithLoopKeys& keys, const void* last,
+                                           bool parentTakes, std::string_view id, std::string_view code) {
+    const Branch* own = nullptr;
+    for (const auto& b : kBranches)
+        if (&b == last) own = &b;
+    return partiesOfPlaceTell(ctx, keys.tranSetIDCode, keys.loopId, own, parentTakes, true, id, code);
+}
+
 void segN1::parseChildren(ParseContext& ctx, std::string& rec) {
     const Branch* b = branch();
-    if (!b && !N101.empty()) b = placeOfUnlisted(ctx, ctx.segmentId(rec));
+    if (!b) b = standsFor_ = placeOfUnlisted(ctx, ctx.segmentId(rec));
     if (!b) return;
     recordName(ctx, b);
     if (b->letter) LoopID += b->letter;

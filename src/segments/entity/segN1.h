@@ -59,6 +59,12 @@ public:
     // The branch whose place a party whose N101 no branch of its loop lists
     // stands in (see nextNamePlace); nullptr when none.
     const Branch* placeOfUnlisted(const ParseContext& ctx, std::string_view next) const;
+    // The next party of its place after its own that takes the segment (see
+    // segNM1::nextOfItsStartTells), and the first party of a place whose
+    // loop holds no open party (see segNM1::firstOfPlaceTells).
+    BodyTell nextOfItsStartTells(const ParseContext& ctx, std::string_view id, std::string_view code) const override;
+    static BodyTell firstOfPlaceTells(const ParseContext& ctx, const WithLoopKeys& keys, const void* last,
+                                      bool parentTakes, std::string_view id, std::string_view code);
 
     // The children a party's loop can hold, in the order of the record-text listing.
     struct ChildKind {
@@ -75,6 +81,7 @@ private:
     template <auto Slot> static void takeSingle(segN1& n, ParseContext& ctx, std::string& rec);
     template <auto Slot> static void takeRepeated(segN1& n, ParseContext& ctx, std::string& rec);
     static const ChildKind kChildKinds[];
+    const Branch* standsFor_ = nullptr;  // the place a party without a listed N101 stands in
     // Whether a branch is one of the party's set and loop, whatever its codes.
     bool standsHere(const Branch& b) const;
 };

@@ -440,37 +440,66 @@ const segNM1::Branch* segNM1::placeOfUnlisted(const ParseContext& ctx, const std
     return b && b->letter ? b : nullptr;
 }
 
+namespace {
+
+// What the names of a place (set, level code and enclosing records) answer
+// of a segment, for the name after own (nullptr: the first one); loopBase
+// is their loop ID without its letter.
+Segment::BodyTell namesOfPlaceTell(const ParseContext& ctx, const std::string& set, std::string_view level,
+                                   const ElementText* const records[3], const std::string& transmissionType,
+                                   std::string_view loopBase, const Branch* own, bool ownTakes, bool firstName,
+                                   std::string_view id, std::string_view code) {
+    std::vector<const Branch*> here;
+    forBranchesHere(set, level, records, ctx.delims, [&](const Branch& b) { here.push_back(&b); });
+    std::string loop;
+    auto loopOf = [&](const Branch& b) -> const std::string& {
+        loop.assign(loopBase).push_back(b.letter);
+        return loop;
+    };
+    return nameAfterTells<Branch>(
+        here, own, ownTakes,
+        [&](const Branch& b) {
+            return idListed(childrenOf(b, transmissionType), id) &&
+                   (code.empty() || !fncCodePlacedElsewhere(ctx.setKey, loopOf(b), id, code));
+        },
+        [&](const Branch& b) {
+            return !firstName ||
+                   (!code.empty() && fncCodeListed(ctx.setKey, loopOf(b), id, code) == CodeListing::Listed);
+        });
+}
+
+}  // namespace
+
 Segment::BodyTell segNM1::nextOfItsStartTells(const ParseContext& ctx, std::string_view id,
                                               std::string_view code) const {
     const Branch* own = placed_ ? placed_ : standsFor_;
     const std::string set = loopSet();
     if (!own || !own->letter || set.empty() || LoopID.empty() || id == kSegmentID) return BodyTell::No;
-    // (the loop ID without its letter, and with a branch's)
-    const std::string_view base = std::string_view(LoopID).substr(0, LoopID.size() - 1);
-    std::string loop;
-    auto loopOf = [&](const Branch& b) -> const std::string& {
-        loop.assign(base).push_back(b.letter);
-        return loop;
-    };
-    auto takes = [&](const Branch& b) {
-        return idListed(childrenOf(b, lkeyTransmissionTypeCode()), id) &&
-               (code.empty() || !fncCodePlacedElsewhere(ctx.setKey, loopOf(b), id, code));
-    };
     const ElementText* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
-    bool after = false, takenBefore = false;
-    const Branch* next = nullptr;
-    forBranchesHere(set, lkeyHierarchLevelCode(), records, delimiters(), [&](const Branch& b) {
-        if (after && !next && b.letter && b.letter != own->letter && takes(b)) next = &b;
-        // (what a name before its own takes may have been moved from there)
-        if (!after && b.letter && b.letter != own->letter && takes(b)) takenBefore = true;
-        if (&b == own) after = true;
+    const std::string transmissionType(lkeyTransmissionTypeCode().view());
+    // (the loop ID without its letter; a second of a single child of its own
+    // tells the next name where the look asks it: the name open before it
+    // holds one)
+    const std::string_view base = std::string_view(LoopID).substr(0, LoopID.size() - 1);
+    const bool ownTakes = idListed(childrenOf(*own, transmissionType), id) &&
+                          (code.empty() || !fncCodePlacedElsewhere(ctx.setKey, LoopID, id, code));
+    return namesOfPlaceTell(ctx, set, lkeyHierarchLevelCode(), records, transmissionType, base, own, ownTakes, false,
+                            id, code);
+}
+
+Segment::BodyTell segNM1::firstOfPlaceTells(const ParseContext& ctx, const WithLoopKeys& keys, const void* last,
+                                            bool parentTakes, std::string_view id, std::string_view code) {
+    const std::string set(fncGuideSetKey(keys.tranSetIDCode, keys.transmissionTypeCode));
+    if (set.empty() || id == kSegmentID) return BodyTell::No;
+    const ElementText* const records[3] = {&keys.loopRecord1, &keys.loopRecord2, &keys.loopRecord3};
+    const std::string transmissionType(keys.transmissionTypeCode.view());
+    // (after the name the loop took last, where it is one of this place's)
+    const Branch* own = nullptr;
+    forBranchesHere(set, keys.hierarchLevelCode, records, ctx.delims, [&](const Branch& b) {
+        if (&b == last) own = &b;
     });
-    if (!next) return BodyTell::No;
-    // (a second of a single child of its own tells the next name where the
-    // look asks it: the name open before it holds one)
-    if (takes(*own)) return BodyTell::Takes;
-    // (only a later name takes it: by its ID, or by its code)
-    return takenBefore ? BodyTell::ByPlace : BodyTell::ByCode;
+    return namesOfPlaceTell(ctx, set, keys.hierarchLevelCode, records, transmissionType, keys.loopId, own,
+                            parentTakes, true, id, code);
 }
 
 std::string_view segNM1::roleCode() const {

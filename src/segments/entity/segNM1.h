@@ -122,6 +122,13 @@ public:
     // it does not take tells it, where no name before its own takes it
     // either (else it may have been moved from there).
     BodyTell nextOfItsStartTells(const ParseContext& ctx, std::string_view id, std::string_view code) const override;
+    // The same for the first name of a place whose loop holds no open name:
+    // the loop would hand its names keys; last is the branch of the name it
+    // took last, if any. A name the tables list the segment's code for tells
+    // it by its code, any other by its place; parentTakes, the loop takes the
+    // segment itself.
+    static BodyTell firstOfPlaceTells(const ParseContext& ctx, const WithLoopKeys& keys, const void* last,
+                                      bool parentTakes, std::string_view id, std::string_view code);
 
     // The children a name loop can hold, in the order of the record-text listing.
     struct ChildKind {

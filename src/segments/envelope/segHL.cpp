@@ -197,8 +197,7 @@ const ChildRule<segHL> segHL::kChildren[] = {
     // The names take the level's loop ID plus 100 or 10 and the level's keys.
     {"NM1", nullptr,
      [](segHL& hl, ParseContext& ctx, std::string& rec) {
-         hl.takeMany(hl.IndividualOrgEntities, ctx, rec,
-                     WithLoopKeys{hl.nameLoopID(), hl.lkeyTranSetIDCode(), hl.levelCode(), hl.lkeyTransmissionTypeCode()});
+         hl.takeMany(hl.IndividualOrgEntities, ctx, rec, childNameKeysOf(hl, "NM1"));
      }},
     {"AAA", nullptr,
      [](segHL& hl, ParseContext& ctx, std::string& rec) {
@@ -391,7 +390,7 @@ bool segHL::ownBodyTakes(const ParseContext& ctx, std::string_view id, std::stri
 
 Segment::BodyTell segHL::childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,
                                                 std::string_view code) const {
-    if (start != "HL") return BodyTell::No;
+    if (start != "HL") return Segment::childWithoutStartTakes(ctx, start, id, code);
     const BodyTell t = fncLevelBodyTells(ctx, levelCode(), id, code);
     // a name this level lists too, of another code than its one name that
     // it holds already: the child level's
@@ -420,6 +419,12 @@ bool prcAttachChildHL(ParseContext& ctx, std::string& rec) {
     const uint64_t before = ctx.reader.bytesRead();
     parent->second->prcHL_LOOP(ctx, rec, true);
     return ctx.reader.bytesRead() != before;
+}
+
+bool segHL::childNameKeys(std::string_view start, WithLoopKeys& keys) const {
+    if (start != "NM1") return false;
+    keys = WithLoopKeys{nameLoopID(), lkeyTranSetIDCode(), levelCode(), lkeyTransmissionTypeCode()};
+    return true;
 }
 
 }  // namespace velmora

@@ -120,7 +120,7 @@ const ChildRule<segST> segST::kChildren[] = {
     {"NM1", nullptr, [](segST& st, ParseContext& ctx, std::string& rec) { st.takeHeaderName(ctx, rec); }},
     {"N1", nullptr,
      [](segST& st, ParseContext& ctx, std::string& rec) {
-         st.takeMany(st.Names, ctx, rec, WithLoopKeys{"1000", st.ST01});
+         st.takeMany(st.Names, ctx, rec, childNameKeysOf(st, "N1"));
      }},
     {"ENT", nullptr,
      [](segST& st, ParseContext& ctx, std::string& rec) {
@@ -182,7 +182,7 @@ void segST::takeHeaderName(ParseContext& ctx, std::string& rec) {
     const bool check = ctx.settings.ValidateSyntax == 1;
     colHIPAAErrors headerPlace;
     if (check) checkSegmentOrder(ctx, LoopID, "NM1", "", false, headerPlace);
-    segNM1& nm1 = takeMany(IndividualOrgEntities, ctx, rec, WithLoopKeys{"1000", ST01, "", TransmissionTypeCode});
+    segNM1& nm1 = takeMany(IndividualOrgEntities, ctx, rec, childNameKeysOf(*this, "NM1"));
     if (!check || ctx.declined) return;
     for (long i = 1; i <= headerPlace.Count(); ++i) nm1.HIPAAErrors.Add(headerPlace.pointerAt(i));
     colHIPAAErrors again;
@@ -204,6 +204,7 @@ std::string segST::startTextWithout(const ParseContext& ctx, std::string_view st
 Segment::BodyTell segST::childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,
                                                 std::string_view code) const {
     if (start == "HL") return fncLevelBodyTells(ctx, {}, id, code);
+    if (start == "NM1" || start == "N1") return Segment::childWithoutStartTakes(ctx, start, id, code);
     if (start != "ENT") return oneKindBodyTells(ctx, start, id, code);
     // the entity the numbering implies: what its branch takes, or the loops
     // its children open take; a name (which only an entity's branch takes, by
@@ -249,6 +250,13 @@ std::string segST::ownErrorDescription() const {
         d += HIPAAErrors.Item(i).ErrDescription;
     }
     return d;
+}
+
+bool segST::childNameKeys(std::string_view start, WithLoopKeys& keys) const {
+    if (start == "N1") keys = WithLoopKeys{"1000", ST01};
+    else if (start == "NM1") keys = WithLoopKeys{"1000", ST01, "", TransmissionTypeCode};
+    else return false;
+    return true;
 }
 
 }  // namespace velmora

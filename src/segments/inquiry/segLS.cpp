@@ -25,9 +25,7 @@ const ChildRule<segLS> segLS::kChildren[] = {
     // text as the third loop record.
     {"NM1", nullptr,
      [](segLS& ls, ParseContext& ctx, std::string& rec) {
-         ls.takeMany(ls.IndividualOrgEntities, ctx, rec,
-                     WithLoopKeys{fncAddSubLoopID(ls.LoopID, 10), ls.lkeyTranSetIDCode(), ls.lkeyHierarchLevelCode(),
-                                  ls.lkeyTransmissionTypeCode(), ls.lkeyLoopRecord1(), ls.lkeyLoopRecord2(), ls.ownText()});
+         ls.takeMany(ls.IndividualOrgEntities, ctx, rec, childNameKeysOf(ls, "NM1"));
      }},
     // The trailer keeps the LS loop's ID and is shown beside the LS.
     {"LE", nullptr,
@@ -42,6 +40,13 @@ void segLS::parseChildren(ParseContext& ctx, std::string& rec) {
     loopOver(ctx, rec, [&](const std::string& id) {
         return idListed(accepts, id) && takeByRules(ctx, rec, id, kChildren);
     });
+}
+
+bool segLS::childNameKeys(std::string_view start, WithLoopKeys& keys) const {
+    if (start != "NM1") return false;
+    keys = WithLoopKeys{fncAddSubLoopID(LoopID, 10), lkeyTranSetIDCode(), lkeyHierarchLevelCode(),
+                        lkeyTransmissionTypeCode(), lkeyLoopRecord1(), lkeyLoopRecord2(), ownText()};
+    return true;
 }
 
 }  // namespace velmora

@@ -20,8 +20,7 @@ constexpr segENT::Branch kBranches[] = {
 const ChildRule<segENT> segENT::kChildren[] = {
     {"NM1", nullptr,
      [](segENT& e, ParseContext& ctx, std::string& rec) {
-         e.takeMany(e.IndividualOrgEntities, ctx, rec,
-                    WithLoopKeys{fncAddSubLoopID(e.LoopID, 100), e.lkeyTranSetIDCode(), e.ENT02});
+         e.takeMany(e.IndividualOrgEntities, ctx, rec, childNameKeysOf(e, "NM1"));
      }},
     {"RMR", nullptr,
      [](segENT& e, ParseContext& ctx, std::string& rec) {
@@ -89,6 +88,12 @@ void segENT::parseChildren(ParseContext& ctx, std::string& rec) {
 
 std::string segENT::caption() const {
     return "ENT  Entity Header (" + ENT01 + " - " + fncEntityIDCodeDesc(ENT02) + ")";
+}
+
+bool segENT::childNameKeys(std::string_view start, WithLoopKeys& keys) const {
+    if (start != "NM1") return false;
+    keys = WithLoopKeys{fncAddSubLoopID(LoopID, 100), lkeyTranSetIDCode(), ENT02};
+    return true;
 }
 
 }  // namespace velmora

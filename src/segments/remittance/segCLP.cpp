@@ -14,8 +14,7 @@ const ChildRule<segCLP> segCLP::kChildren[] = {
      }},
     {"NM1", nullptr,
      [](segCLP& c, ParseContext& ctx, std::string& rec) {
-         c.takeMany(c.IndividualOrgEntities, ctx, rec,
-                    WithLoopKeys{c.LoopID, c.lkeyTranSetIDCode(), "XX", "", c.ownText()});
+         c.takeMany(c.IndividualOrgEntities, ctx, rec, childNameKeysOf(c, "NM1"));
      }},
     {"MIA", nullptr,
      [](segCLP& c, ParseContext& ctx, std::string& rec) {
@@ -67,6 +66,12 @@ std::string segCLP::caption() const {
     c += "  Claim Amt = " + fncFormatCurrency(CLP03);
     c += "  Pay Amt = " + fncFormatCurrency(CLP04);
     return c;
+}
+
+bool segCLP::childNameKeys(std::string_view start, WithLoopKeys& keys) const {
+    if (start != "NM1") return false;
+    keys = WithLoopKeys{LoopID, lkeyTranSetIDCode(), "XX", "", ownText()};
+    return true;
 }
 
 }  // namespace velmora
