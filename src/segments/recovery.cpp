@@ -743,9 +743,30 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     }
     // (a body goes on after it, or it tells the loop by itself right ahead
     // of the next start, or of the set's end for a level, whose body may be
-    // its name alone)
-    const bool endsThere = k < ahead.size() && (ahead[k] == start || (ahead[k] == "SE" && start == "HL"));
+    // its name alone, and for a name)
+    const bool endsThere =
+        k < ahead.size() && (ahead[k] == start || (ahead[k] == "SE" && (start == "HL" || nameStart(start))));
     if (!told || (k == 0 && !(itselfTells && endsThere))) return false;
+    // (a name's segment ahead of the name of the next start, where that
+    // name is the first after the one open that takes it, or one the guide
+    // places before that one, is out of place where it stands, or that
+    // name's own written ahead of it)
+    // (the next name of the same place: no loop of another kind opens first)
+    const bool nextNameHere =
+        k < ahead.size() && ahead[k] == start &&
+        std::none_of(ahead.begin(), ahead.begin() + static_cast<std::ptrdiff_t>(k),
+                     [&](const std::string& a) { return fncIsLoopStartSegment(ctx.tranSet, a); });
+    if (nameStart(start) && nextNameHere) {
+        const WithLoopKeys keys = childNameKeysOf(*l.loop, start);
+        const Segment* open = inside != ctx.openLoops.end() && inside + 1 != ctx.openLoops.end() ? (inside + 1)->loop
+                                                                                                 : nullptr;
+        const char after = open && open->SegmentID() == start && open->LoopID.size() > keys.loopId.size()
+                               ? open->LoopID.view().back()
+                               : '\0';
+        if (start == segNM1::kSegmentID ? segNM1::standsAheadOfName(ctx, keys, after, codes[k], id, code)
+                                        : segN1::standsAheadOfName(ctx, keys, after, codes[k], id, code))
+            return false;
+    }
     const std::string_view named = fncFieldView(startText, 1, ctx.delims);
     return named.empty() || k == ahead.size() || ahead[k] != start || codes[k] != named;
 }
@@ -803,11 +824,12 @@ Segment::BodyTell Segment::childWithoutStartTakes(const ParseContext& ctx, std::
     for (size_t i = 0; i < ctx.openLoops.size(); ++i) {
         if (ctx.openLoops[i].loop != this) continue;
         // (the name open right inside this loop)
-        if (i + 1 < ctx.openLoops.size()) {
-            const Segment* open = ctx.openLoops[i + 1].loop;
-            return open && open->SegmentID() == start ? open->nextOfItsStartTells(ctx, id, code) : BodyTell::No;
-        }
-        // (none: the first of its place, after the one it took last)
+        const Segment* open = i + 1 < ctx.openLoops.size() ? ctx.openLoops[i + 1].loop : nullptr;
+        if (open && open->SegmentID() == start) return open->nextOfItsStartTells(ctx, id, code);
+        // (none, or a loop of another kind that its place takes ahead of its
+        // names: the first of its place, after the one it took last; not
+        // after a child level, once the level takes nothing of its own)
+        if (open && open->SegmentID() == SegmentID()) return BodyTell::No;
         WithLoopKeys keys;
         if (!childNameKeys(start, keys)) return BodyTell::No;
         const void* last = ctx.lastName.loop == ctx.openLoops[i].serial ? ctx.lastName.branch : nullptr;

@@ -93,6 +93,12 @@ bool Segment::readLoop(ParseContext& ctx, std::string& rec, Take& take, Segment*
             open.giveBack(reached);
             return false;
         }
+        // (so too a segment it takes by its ID whose code places it in
+        // another loop: a name's reference of a later name's qualifier)
+        if (!behind && childCodePlacedElsewhere(ctx, id, rec) && siblingWithoutItsStart(ctx, rec, id, reached)) {
+            open.giveBack(reached);
+            return false;
+        }
         // or the first segment of a child loop of this one written without
         // its start, as the segments after it tell
         if (behind && childWithoutItsStart(ctx, rec, id, reached)) continue;

@@ -279,6 +279,11 @@ const Fault kFaults[] = {
     // where a name block stands between the other name and its body
     {"837P other payer's name after the other patient's NM1", "other_payer_837p.x12", "NM1*PR*2*GULF",
      "NM1*QC*1", nullptr, {"@ | <Error> NM1: Segment Out Of Order"}, 6},
+    // a reference of a qualifier only the next name lists, written right
+    // ahead of that name, which the guide holds once: that name's own, not
+    // the body of a second one without its NM1
+    {"837P other payer's reference ahead of its NM1", "other_payer_837p.x12", "REF*F8*ORIG55", "N4*MIAMI*FL*33102",
+     nullptr, {"@ | <Error> REF01: Invalid Value"}},
     // a name block whose code only another level's names list, moved into the
     // next level ahead of that level's own segment: the name is out of place
     {"837P pay-to provider's name after the subscriber level's HL", "claim_837p.x12", "NM1*87*2", "HL*2*1*22",

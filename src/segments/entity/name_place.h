@@ -68,6 +68,31 @@ Segment::BodyTell nameAfterTells(std::span<const Branch* const> here, const Bran
     return byCode(*next) ? Tell::ByCode : Tell::ByPlace;
 }
 
+// Whether the guides hold a name's loop (set as the name tables key it,
+// its loop ID with its letter) at most once where it stands: all but these,
+// which may repeat.
+inline bool nameLoopHeldOnce(std::string_view set, std::string_view loopID) {
+    struct Repeating {
+        std::string_view set, loop;
+    };
+    static constexpr Repeating kRepeating[] = {
+        {"276", "2100A"},  {"276", "2100B"},  {"276", "2100C"},  {"277", "2100A"},  {"277", "2100B"},
+        {"277", "2100C"},  {"278", "2010E"},  {"820", "2100B"},  {"834", "1000C"},  {"834", "2100D"},
+        {"834", "2100E"},  {"837D", "2310A"}, {"837P", "2310A"}, {"837P", "2330D"}, {"837P", "2420F"},
+        {"837P", "2420G"},
+    };
+    return std::none_of(std::begin(kRepeating), std::end(kRepeating),
+                        [&](const Repeating& r) { return r.set == set && r.loop == loopID; });
+}
+
+// Whether a segment the first name of letter taker takes (after the one
+// open), written ahead of the next name written (of letter named), stands
+// ahead of that name: it is that name, which is held once (a second of it
+// does not follow), or one the guide places before the taker's.
+inline bool nameStandsAhead(char taker, char named, bool namedHeldOnce) {
+    return named < taker || (named == taker && namedHeldOnce);
+}
+
 // Keeps the branch a name took, for the name after it in the same loop.
 inline void recordName(ParseContext& ctx, const void* branch) {
     ctx.lastName = {ctx.openLoops.empty() ? 0 : ctx.openLoops.back().serial, branch};

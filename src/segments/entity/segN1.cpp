@@ -123,6 +123,29 @@ Segment::BodyTell segN1::firstOfPlaceTells(const ParseContext& ctx, const WithLo
     return partiesOfPlaceTell(ctx, keys.tranSetIDCode, keys.loopId, own, parentTakes, true, id, code);
 }
 
+bool segN1::standsAheadOfName(const ParseContext& ctx, const WithLoopKeys& keys, char after,
+                              std::string_view nameCode, std::string_view id, std::string_view code) {
+    if (nameCode.empty() || keys.loopId.size() < 4) return false;
+    std::string loop;
+    auto loopOf = [&](const Branch& b) -> const std::string& {
+        loop.assign(std::string_view(keys.loopId));
+        if (b.letter) loop.push_back(b.letter);
+        return loop;
+    };
+    const Branch* taker = nullptr;
+    const Branch* named = nullptr;
+    for (const auto& b : kBranches) {
+        if (keys.tranSetIDCode != b.set || std::string_view(keys.loopId).compare(0, 4, b.loop) != 0 || !b.letter)
+            continue;
+        if (!named && idListed(b.codes, nameCode)) named = &b;
+        if (!taker && (!after || b.letter > after) && idListed(b.children, id) &&
+            (code.empty() || !fncCodePlacedElsewhere(ctx.setKey, loopOf(b), id, code)))
+            taker = &b;
+    }
+    return taker && named &&
+           nameStandsAhead(taker->letter, named->letter, nameLoopHeldOnce(keys.tranSetIDCode, loopOf(*named)));
+}
+
 void segN1::parseChildren(ParseContext& ctx, std::string& rec) {
     const Branch* b = branch();
     if (!b) b = standsFor_ = placeOfUnlisted(ctx, ctx.segmentId(rec));

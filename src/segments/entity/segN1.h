@@ -65,6 +65,8 @@ public:
     BodyTell nextOfItsStartTells(const ParseContext& ctx, std::string_view id, std::string_view code) const override;
     static BodyTell firstOfPlaceTells(const ParseContext& ctx, const WithLoopKeys& keys, const void* last,
                                       bool parentTakes, std::string_view id, std::string_view code);
+    static bool standsAheadOfName(const ParseContext& ctx, const WithLoopKeys& keys, char after,
+                                  std::string_view nameCode, std::string_view id, std::string_view code);
 
     // The children a party's loop can hold, in the order of the record-text listing.
     struct ChildKind {

@@ -502,6 +502,30 @@ Segment::BodyTell segNM1::firstOfPlaceTells(const ParseContext& ctx, const WithL
                             parentTakes, true, id, code);
 }
 
+bool segNM1::standsAheadOfName(const ParseContext& ctx, const WithLoopKeys& keys, char after,
+                               std::string_view nameCode, std::string_view id, std::string_view code) {
+    const std::string set(fncGuideSetKey(keys.tranSetIDCode, keys.transmissionTypeCode));
+    if (set.empty() || nameCode.empty()) return false;
+    const ElementText* const records[3] = {&keys.loopRecord1, &keys.loopRecord2, &keys.loopRecord3};
+    const std::string transmissionType(keys.transmissionTypeCode.view());
+    std::string loop;
+    auto loopOf = [&](const Branch& b) -> const std::string& {
+        loop.assign(std::string_view(keys.loopId));
+        if (b.letter) loop.push_back(b.letter);
+        return loop;
+    };
+    const Branch* taker = nullptr;
+    const Branch* named = nullptr;
+    forBranchesHere(set, keys.hierarchLevelCode, records, ctx.delims, [&](const Branch& b) {
+        if (!b.letter) return;
+        if (!named && idListed(b.codes, nameCode)) named = &b;
+        if (!taker && (!after || b.letter > after) && idListed(childrenOf(b, transmissionType), id) &&
+            (code.empty() || !fncCodePlacedElsewhere(ctx.setKey, loopOf(b), id, code)))
+            taker = &b;
+    });
+    return taker && named && nameStandsAhead(taker->letter, named->letter, nameLoopHeldOnce(set, loopOf(*named)));
+}
+
 std::string_view segNM1::roleCode() const {
     if (!standsFor_) return NM101;
     const std::string_view codes = standsFor_->codes;

@@ -129,6 +129,13 @@ public:
     // segment itself.
     static BodyTell firstOfPlaceTells(const ParseContext& ctx, const WithLoopKeys& keys, const void* last,
                                       bool parentTakes, std::string_view id, std::string_view code);
+    // Whether a segment (id, its first element code) written ahead of the
+    // name of nameCode, at the place the keys give, after the name of letter
+    // `after` (or '\0'), stands ahead of that name rather than beginning one
+    // without its NM1: the first name after `after` that takes it is that
+    // name, which the guide holds once there, or comes after it.
+    static bool standsAheadOfName(const ParseContext& ctx, const WithLoopKeys& keys, char after,
+                                  std::string_view nameCode, std::string_view id, std::string_view code);
 
     // The children a name loop can hold, in the order of the record-text listing.
     struct ChildKind {
