@@ -1006,7 +1006,10 @@ bool Segment::siblingWithoutItsStart(ParseContext& ctx, std::string& rec, const 
     size_t k = items.size();
     if (k > 0 && items[k - 1].child == this) --k;
     const Segment* before = k > 0 ? items[k - 1].child : nullptr;
-    if (before && before->SegmentID() == own && !before->tookAnyChild()) return false;
+    // (but a segment whose code places it in neither name)
+    if (before && before->SegmentID() == own && !before->tookAnyChild() &&
+        !(childCodePlacedElsewhere(ctx, id, rec) && before->childCodePlacedElsewhere(ctx, id, rec)))
+        return false;
     // (no loop around it takes id going forward: there the loop would be
     // kept out of place; behind its place, only where the segments tell the
     // loop, as for a loop of one kind)

@@ -38,7 +38,8 @@ const Branch* nextNamePlace(const ParseContext& ctx, std::span<const Branch* con
 // written without its start after the name of branch own (nullptr: the
 // first name of the place, none written yet), and tells it (see
 // Segment::BodyTell). Of the branches of the place in the guide's order,
-// those with a letter count; takes(branch) answers whether that name's
+// those with a letter count after a name (a place without letters holds
+// names of one kind); takes(branch) answers whether that name's
 // loop takes the segment (by its ID, and by the code that places it in a
 // loop). The loop that stands open there takes it itself (ownTakes: the name
 // before, or the loop that holds the names): it tells nothing by itself. A
@@ -54,7 +55,7 @@ Segment::BodyTell nameAfterTells(std::span<const Branch* const> here, const Bran
     const Branch* next = nullptr;
     bool after = !own, takenBefore = false;
     for (const Branch* b : here) {
-        if (!b->letter || (own && b->letter == own->letter)) {
+        if (own && (!b->letter || b->letter == own->letter)) {
             if (b == own) after = true;
             continue;
         }
