@@ -62,10 +62,11 @@ constexpr CodePlace kCodePlaces[] = {
     // claims: the dates of the claim, the other payer, the line and the line's
     // adjudication; the providers' specialties by their role in each name; the
     // other payer's names' references by their qualifiers (read only where a
-    // name block stands between another name and its body: a reference with
-    // another name's qualifier where it stands is the validator's "Invalid
-    // Value", since the names' lists overlap and a wrong qualifier is the
-    // likelier fault)
+    // name block stands between another name and its body, or where the
+    // segments after a reference tell a later name written without its NM1:
+    // else a reference with another name's qualifier where it stands is the
+    // validator's "Invalid Value", since the names' lists overlap and a wrong
+    // qualifier is the likelier fault)
     {"837P", "DTP", "2300", "454 304 431 453 438 439 484 455 471 360 361 297 296 435 096 090 091"},
     {"837P", "DTP", "2330", "573"},
     {"837P", "DTP", "2400", "472 607 463 461 304 738 739 119 480 481 011 431 455 453 454 438"},
