@@ -3,10 +3,13 @@
 // lists (an NM1's NM101, an N1's N101): the next name its loop takes.
 #include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "core/text.h"
 #include "reader/parse_context.h"
 #include "segments/segment.h"
+#include "validation/code_places.h"
 
 namespace velmora {
 
@@ -34,41 +37,6 @@ const Branch* nextNamePlace(const ParseContext& ctx, std::span<const Branch* con
     return fits != here.end() ? *fits : *from;
 }
 
-// Whether a segment (id) belongs to the body of the next name of a place,
-// written without its start after the name of branch own (nullptr: the
-// first name of the place, none written yet), and tells it (see
-// Segment::BodyTell). Of the branches of the place in the guide's order,
-// those with a letter count after a name (a place without letters holds
-// names of one kind); takes(branch) answers whether that name's
-// loop takes the segment (by its ID, and by the code that places it in a
-// loop). The loop that stands open there takes it itself (ownTakes: the name
-// before, or the loop that holds the names): it tells nothing by itself. A
-// name before own's that takes it may have had it moved from there: it tells
-// only by its place. Else only a later name takes it: by its code where
-// byCode(next) says so (after an open name, the later name's code tells it;
-// as the first name, its code where the tables list it for that name's
-// loop), else by its place.
-template <class Branch, class Takes, class ByCode>
-Segment::BodyTell nameAfterTells(std::span<const Branch* const> here, const Branch* own, bool ownTakes,
-                                 Takes&& takes, ByCode&& byCode) {
-    using Tell = Segment::BodyTell;
-    const Branch* next = nullptr;
-    bool after = !own, takenBefore = false;
-    for (const Branch* b : here) {
-        if (own && (!b->letter || b->letter == own->letter)) {
-            if (b == own) after = true;
-            continue;
-        }
-        if (!takes(*b)) continue;
-        if (!after) takenBefore = true;
-        else if (!next) next = b;
-    }
-    if (!next) return Tell::No;
-    if (ownTakes) return Tell::Takes;
-    if (takenBefore) return Tell::ByPlace;
-    return byCode(*next) ? Tell::ByCode : Tell::ByPlace;
-}
-
 // Whether the guides hold a name's loop (set as the name tables key it,
 // its loop ID with its letter) at most once where it stands: all but these,
 // which may repeat.
@@ -86,13 +54,88 @@ inline bool nameLoopHeldOnce(std::string_view set, std::string_view loopID) {
                         [&](const Repeating& r) { return r.set == set && r.loop == loopID; });
 }
 
-// Whether a segment the first name of letter taker takes (after the one
-// open), written ahead of the next name written (of letter named), stands
-// ahead of that name: it is that name, which is held once (a second of it
-// does not follow), or one the guide places before the taker's.
-inline bool nameStandsAhead(char taker, char named, bool namedHeldOnce) {
-    return named < taker || (named == taker && namedHeldOnce);
-}
+// The names of one place (the branches its loop holds, in the guide's
+// order; loopBase their loop ID without its letter), asked of a segment (id,
+// its first element code) written where a name of the place may be missing
+// its start. children(branch) gives the segment IDs a branch's loop takes.
+template <class Branch, class Children>
+class NamesOfPlace {
+public:
+    NamesOfPlace(const ParseContext& ctx, std::span<const Branch* const> here, std::string_view loopBase,
+                 std::string_view id, std::string_view code, Children children)
+        : ctx_(ctx), here_(here), base_(loopBase), id_(id), code_(code), children_(std::move(children)) {}
+
+    // The loop ID of a branch: the place's and its letter.
+    const std::string& loopOf(const Branch& b) {
+        loop_.assign(base_);
+        if (b.letter) loop_.push_back(b.letter);
+        return loop_;
+    }
+    // Whether the branch's loop takes the segment, by its ID and by the code
+    // that places it in a loop.
+    bool takes(const Branch& b) {
+        return idListed(children_(b), id_) &&
+               (code_.empty() || !fncCodePlacedElsewhere(ctx_.setKey, loopOf(b), id_, code_));
+    }
+
+    // Whether the segment belongs to the body of the next name, written
+    // without its start after the name of branch own (nullptr: the first
+    // name of the place, none written yet), and tells it (see
+    // Segment::BodyTell). After a name, the branches with a letter count (a
+    // place without letters holds names of one kind). The loop that stands
+    // open there takes it itself (ownTakes: the name before, or the loop that
+    // holds the names): it tells nothing by itself. A name before own's that
+    // takes it may have had it moved from there: it tells only by its place.
+    // Else only a later name takes it: after an open name, by that name's
+    // code; as the first name, by its code where the code tables list it for
+    // that name's loop, else by its place.
+    Segment::BodyTell nextTells(const Branch* own, bool ownTakes, bool firstName) {
+        using Tell = Segment::BodyTell;
+        const Branch* next = nullptr;
+        bool after = !own, takenBefore = false;
+        for (const Branch* b : here_) {
+            if (own && (!b->letter || b->letter == own->letter)) {
+                if (b == own) after = true;
+                continue;
+            }
+            if (!takes(*b)) continue;
+            if (!after) takenBefore = true;
+            else if (!next) next = b;
+        }
+        if (!next) return Tell::No;
+        if (ownTakes) return Tell::Takes;
+        if (takenBefore) return Tell::ByPlace;
+        const bool byCode =
+            !firstName || (!code_.empty() && fncCodeListed(ctx_.setKey, loopOf(*next), id_, code_) == CodeListing::Listed);
+        return byCode ? Tell::ByCode : Tell::ByPlace;
+    }
+
+    // Whether the segment, written ahead of the name of nameCode after the
+    // name of letter `after` (or '\0'), stands ahead of that name rather than
+    // beginning one without its start: the first name after `after` that
+    // takes it is that name, which the guide holds once there (set: as the
+    // name tables key it; a second of it does not follow), or the guide
+    // places that name before the first that takes it.
+    bool standsAheadOf(std::string_view set, char after, std::string_view nameCode) {
+        const Branch* taker = nullptr;
+        const Branch* named = nullptr;
+        for (const Branch* b : here_) {
+            if (!b->letter) continue;
+            if (!named && idListed(b->codes, nameCode)) named = b;
+            if (!taker && (!after || b->letter > after) && takes(*b)) taker = b;
+        }
+        if (!taker || !named) return false;
+        return named->letter < taker->letter ||
+               (named->letter == taker->letter && nameLoopHeldOnce(set, loopOf(*named)));
+    }
+
+private:
+    const ParseContext& ctx_;
+    std::span<const Branch* const> here_;
+    std::string_view base_, id_, code_;
+    Children children_;
+    std::string loop_;
+};
 
 // Keeps the branch a name took, for the name after it in the same loop.
 inline void recordName(ParseContext& ctx, const void* branch) {

@@ -76,31 +76,19 @@ const segN1::Branch* segN1::placeOfUnlisted(const ParseContext& ctx, std::string
 
 namespace {
 
-// What the parties of a place (set, and the loop ID without its letter)
-// answer of a segment, for the party after own (nullptr: the first one).
-Segment::BodyTell partiesOfPlaceTell(const ParseContext& ctx, std::string_view set, std::string_view loopBase,
-                                     const Branch* own, bool ownTakes, bool firstParty, std::string_view id,
-                                     std::string_view code) {
-    if (id == segN1::kSegmentID || loopBase.size() < 4) return Segment::BodyTell::No;
+// The parties of a place (set, and the loop ID without its letter), asked of
+// a segment. Holds the branches while it is used.
+struct PlaceParties {
     std::vector<const Branch*> here;
-    for (const auto& b : kBranches)
-        if (set == b.set && loopBase.compare(0, 4, b.loop) == 0) here.push_back(&b);
-    std::string loop;
-    auto loopOf = [&](const Branch& b) -> const std::string& {
-        loop.assign(loopBase).push_back(b.letter);
-        return loop;
-    };
-    return nameAfterTells<Branch>(
-        here, own, ownTakes,
-        [&](const Branch& b) {
-            return idListed(b.children, id) &&
-                   (code.empty() || !fncCodePlacedElsewhere(ctx.setKey, loopOf(b), id, code));
-        },
-        [&](const Branch& b) {
-            return !firstParty ||
-                   (!code.empty() && fncCodeListed(ctx.setKey, loopOf(b), id, code) == CodeListing::Listed);
-        });
-}
+    PlaceParties(std::string_view set, std::string_view loopBase) {
+        for (const auto& b : kBranches)
+            if (set == b.set && loopBase.size() >= 4 && loopBase.compare(0, 4, b.loop) == 0) here.push_back(&b);
+    }
+    auto ask(const ParseContext& ctx, std::string_view loopBase, std::string_view id, std::string_view code) const {
+        auto children = [](const Branch& b) { return std::string_view(b.children); };
+        return NamesOfPlace<Branch, decltype(children)>(ctx, here, loopBase, id, code, children);
+    }
+};
 
 }  // namespace
 
@@ -108,42 +96,28 @@ Segment::BodyTell segN1::nextOfItsStartTells(const ParseContext& ctx, std::strin
                                              std::string_view code) const {
     const Branch* own = branch();
     if (!own) own = standsFor_;
-    if (!own || !own->letter || LoopID.empty()) return BodyTell::No;
-    const bool ownTakes = idListed(own->children, id) &&
-                          (code.empty() || !fncCodePlacedElsewhere(ctx.setKey, LoopID, id, code));
-    return partiesOfPlaceTell(ctx, lkeyTranSetIDCode(), std::string_view(LoopID).substr(0, LoopID.size() - 1), own,
-                              ownTakes, false, id, code);
+    if (!own || !own->letter || LoopID.empty() || id == kSegmentID) return BodyTell::No;
+    const std::string_view base = std::string_view(LoopID).substr(0, LoopID.size() - 1);
+    const PlaceParties parties(lkeyTranSetIDCode(), base);
+    auto place = parties.ask(ctx, base, id, code);
+    return place.nextTells(own, place.takes(*own), false);
 }
 
 Segment::BodyTell segN1::firstOfPlaceTells(const ParseContext& ctx, const WithLoopKeys& keys, const void* last,
                                            bool parentTakes, std::string_view id, std::string_view code) {
-    const Branch* own = nullptr;
-    for (const auto& b : kBranches)
-        if (&b == last) own = &b;
-    return partiesOfPlaceTell(ctx, keys.tranSetIDCode, keys.loopId, own, parentTakes, true, id, code);
+    if (id == kSegmentID) return BodyTell::No;
+    const PlaceParties parties(keys.tranSetIDCode, keys.loopId);
+    const auto own = std::find(parties.here.begin(), parties.here.end(), static_cast<const Branch*>(last));
+    return parties.ask(ctx, keys.loopId, id, code)
+        .nextTells(own != parties.here.end() ? *own : nullptr, parentTakes, true);
 }
 
 bool segN1::standsAheadOfName(const ParseContext& ctx, const WithLoopKeys& keys, char after,
                               std::string_view nameCode, std::string_view id, std::string_view code) {
-    if (nameCode.empty() || keys.loopId.size() < 4) return false;
-    std::string loop;
-    auto loopOf = [&](const Branch& b) -> const std::string& {
-        loop.assign(std::string_view(keys.loopId));
-        if (b.letter) loop.push_back(b.letter);
-        return loop;
-    };
-    const Branch* taker = nullptr;
-    const Branch* named = nullptr;
-    for (const auto& b : kBranches) {
-        if (keys.tranSetIDCode != b.set || std::string_view(keys.loopId).compare(0, 4, b.loop) != 0 || !b.letter)
-            continue;
-        if (!named && idListed(b.codes, nameCode)) named = &b;
-        if (!taker && (!after || b.letter > after) && idListed(b.children, id) &&
-            (code.empty() || !fncCodePlacedElsewhere(ctx.setKey, loopOf(b), id, code)))
-            taker = &b;
-    }
-    return taker && named &&
-           nameStandsAhead(taker->letter, named->letter, nameLoopHeldOnce(keys.tranSetIDCode, loopOf(*named)));
+    if (nameCode.empty()) return false;
+    return PlaceParties(keys.tranSetIDCode, keys.loopId)
+        .ask(ctx, keys.loopId, id, code)
+        .standsAheadOf(keys.tranSetIDCode, after, nameCode);
 }
 
 void segN1::parseChildren(ParseContext& ctx, std::string& rec) {

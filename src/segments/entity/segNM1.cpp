@@ -442,30 +442,26 @@ const segNM1::Branch* segNM1::placeOfUnlisted(const ParseContext& ctx, const std
 
 namespace {
 
-// What the names of a place (set, level code and enclosing records) answer
-// of a segment, for the name after own (nullptr: the first one); loopBase
-// is their loop ID without its letter.
-Segment::BodyTell namesOfPlaceTell(const ParseContext& ctx, const std::string& set, std::string_view level,
-                                   const ElementText* const records[3], const std::string& transmissionType,
-                                   std::string_view loopBase, const Branch* own, bool ownTakes, bool firstName,
-                                   std::string_view id, std::string_view code) {
+// The names of the place the keys of a name give (set, level code and
+// enclosing records; loopBase their loop ID without its letter), asked of a
+// segment. Holds the branches while it is used.
+struct PlaceNames {
     std::vector<const Branch*> here;
-    forBranchesHere(set, level, records, ctx.delims, [&](const Branch& b) { here.push_back(&b); });
-    std::string loop;
-    auto loopOf = [&](const Branch& b) -> const std::string& {
-        loop.assign(loopBase).push_back(b.letter);
-        return loop;
-    };
-    return nameAfterTells<Branch>(
-        here, own, ownTakes,
-        [&](const Branch& b) {
-            return idListed(childrenOf(b, transmissionType), id) &&
-                   (code.empty() || !fncCodePlacedElsewhere(ctx.setKey, loopOf(b), id, code));
-        },
-        [&](const Branch& b) {
-            return !firstName ||
-                   (!code.empty() && fncCodeListed(ctx.setKey, loopOf(b), id, code) == CodeListing::Listed);
-        });
+    std::string transmissionType;
+    PlaceNames(const ParseContext& ctx, const std::string& set, std::string_view level,
+               const ElementText* const records[3], std::string_view transmissionType)
+        : transmissionType(transmissionType) {
+        forBranchesHere(set, level, records, ctx.delims, [&](const Branch& b) { here.push_back(&b); });
+    }
+    auto ask(const ParseContext& ctx, std::string_view loopBase, std::string_view id, std::string_view code) const {
+        auto children = [this](const Branch& b) { return std::string_view(childrenOf(b, transmissionType)); };
+        return NamesOfPlace<Branch, decltype(children)>(ctx, here, loopBase, id, code, children);
+    }
+};
+
+PlaceNames placeNamesOf(const ParseContext& ctx, const std::string& set, const WithLoopKeys& keys) {
+    const ElementText* const records[3] = {&keys.loopRecord1, &keys.loopRecord2, &keys.loopRecord3};
+    return PlaceNames(ctx, set, keys.hierarchLevelCode, records, keys.transmissionTypeCode.view());
 }
 
 }  // namespace
@@ -476,54 +472,31 @@ Segment::BodyTell segNM1::nextOfItsStartTells(const ParseContext& ctx, std::stri
     const std::string set = loopSet();
     if (!own || !own->letter || set.empty() || LoopID.empty() || id == kSegmentID) return BodyTell::No;
     const ElementText* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
-    const std::string transmissionType(lkeyTransmissionTypeCode().view());
+    const PlaceNames names(ctx, set, lkeyHierarchLevelCode(), records, lkeyTransmissionTypeCode().view());
     // (the loop ID without its letter; a second of a single child of its own
     // tells the next name where the look asks it: the name open before it
     // holds one)
-    const std::string_view base = std::string_view(LoopID).substr(0, LoopID.size() - 1);
-    const bool ownTakes = idListed(childrenOf(*own, transmissionType), id) &&
-                          (code.empty() || !fncCodePlacedElsewhere(ctx.setKey, LoopID, id, code));
-    return namesOfPlaceTell(ctx, set, lkeyHierarchLevelCode(), records, transmissionType, base, own, ownTakes, false,
-                            id, code);
+    auto place = names.ask(ctx, std::string_view(LoopID).substr(0, LoopID.size() - 1), id, code);
+    return place.nextTells(own, place.takes(*own), false);
 }
 
 Segment::BodyTell segNM1::firstOfPlaceTells(const ParseContext& ctx, const WithLoopKeys& keys, const void* last,
                                             bool parentTakes, std::string_view id, std::string_view code) {
     const std::string set(fncGuideSetKey(keys.tranSetIDCode, keys.transmissionTypeCode));
     if (set.empty() || id == kSegmentID) return BodyTell::No;
-    const ElementText* const records[3] = {&keys.loopRecord1, &keys.loopRecord2, &keys.loopRecord3};
-    const std::string transmissionType(keys.transmissionTypeCode.view());
+    const PlaceNames names = placeNamesOf(ctx, set, keys);
     // (after the name the loop took last, where it is one of this place's)
-    const Branch* own = nullptr;
-    forBranchesHere(set, keys.hierarchLevelCode, records, ctx.delims, [&](const Branch& b) {
-        if (&b == last) own = &b;
-    });
-    return namesOfPlaceTell(ctx, set, keys.hierarchLevelCode, records, transmissionType, keys.loopId, own,
-                            parentTakes, true, id, code);
+    const auto own = std::find(names.here.begin(), names.here.end(), static_cast<const Branch*>(last));
+    return names.ask(ctx, std::string_view(keys.loopId), id, code)
+        .nextTells(own != names.here.end() ? *own : nullptr, parentTakes, true);
 }
 
 bool segNM1::standsAheadOfName(const ParseContext& ctx, const WithLoopKeys& keys, char after,
                                std::string_view nameCode, std::string_view id, std::string_view code) {
     const std::string set(fncGuideSetKey(keys.tranSetIDCode, keys.transmissionTypeCode));
     if (set.empty() || nameCode.empty()) return false;
-    const ElementText* const records[3] = {&keys.loopRecord1, &keys.loopRecord2, &keys.loopRecord3};
-    const std::string transmissionType(keys.transmissionTypeCode.view());
-    std::string loop;
-    auto loopOf = [&](const Branch& b) -> const std::string& {
-        loop.assign(std::string_view(keys.loopId));
-        if (b.letter) loop.push_back(b.letter);
-        return loop;
-    };
-    const Branch* taker = nullptr;
-    const Branch* named = nullptr;
-    forBranchesHere(set, keys.hierarchLevelCode, records, ctx.delims, [&](const Branch& b) {
-        if (!b.letter) return;
-        if (!named && idListed(b.codes, nameCode)) named = &b;
-        if (!taker && (!after || b.letter > after) && idListed(childrenOf(b, transmissionType), id) &&
-            (code.empty() || !fncCodePlacedElsewhere(ctx.setKey, loopOf(b), id, code)))
-            taker = &b;
-    });
-    return taker && named && nameStandsAhead(taker->letter, named->letter, nameLoopHeldOnce(set, loopOf(*named)));
+    return placeNamesOf(ctx, set, keys).ask(ctx, std::string_view(keys.loopId), id, code)
+        .standsAheadOf(set, after, nameCode);
 }
 
 std::string_view segNM1::roleCode() const {
