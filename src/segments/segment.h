@@ -287,6 +287,10 @@ public:
     // Whether loops of other kinds than its own stand at its place, told
     // apart by their codes (the several names of a level or claim).
     virtual bool placeHoldsOtherKinds() const { return false; }
+    // Whether a segment it takes by its ID may still tell, by its code, the
+    // next loop of its start at its place written without its start: its
+    // place holds other kinds, and the code tables list codes for its loop.
+    virtual bool codesTellNextOfItsStart() const { return false; }
     // Whether it says a child loop of its own start follows, none having
     // come yet (a level whose HL04 says it has child levels): the loop of
     // its start that follows it is that child, not its sibling.

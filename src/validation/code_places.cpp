@@ -188,6 +188,16 @@ bool fncCodePlacedElsewhere(std::string_view setKey, std::string_view loopID, st
     return false;
 }
 
+bool fncLoopListsCodes(std::string_view setKey, std::string_view loopID) noexcept {
+    const SetRows* rows = setKey.empty() ? nullptr : rowsOfSet(setKey);
+    if (!rows) return false;
+    for (size_t i = rows->from; i < rows->to; ++i) {
+        const CodePlace& p = kCodePlaces[i];
+        if (loopID.size() >= p.loop.size() && sameText(loopID.substr(0, p.loop.size()), p.loop)) return true;
+    }
+    return false;
+}
+
 bool fncCodeAllowsOnce(std::string_view setKey, std::string_view loopID, std::string_view segmentID,
                        std::string_view code) noexcept {
     if (code.empty()) return false;
