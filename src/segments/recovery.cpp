@@ -757,7 +757,7 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
         std::none_of(ahead.begin(), ahead.begin() + static_cast<std::ptrdiff_t>(k),
                      [&](const std::string& a) { return fncIsLoopStartSegment(ctx.tranSet, a); });
     if (nameStart(start) && nextNameHere) {
-        const WithLoopKeys keys = childNameKeysOf(*l.loop, start);
+        const WithLoopKeys keys = l.loop->childNameKeys(start);
         const Segment* open = inside != ctx.openLoops.end() && inside + 1 != ctx.openLoops.end() ? (inside + 1)->loop
                                                                                                  : nullptr;
         const char after = open && open->SegmentID() == start && open->LoopID.size() > keys.loopId.size()
@@ -818,6 +818,8 @@ Segment::BodyTell Segment::oneKindBodyTells(const ParseContext& ctx, std::string
                                                                                              : BodyTell::Takes;
 }
 
+WithLoopKeys Segment::childNameKeys(std::string_view) const { return {}; }
+
 Segment::BodyTell Segment::childWithoutStartTakes(const ParseContext& ctx, std::string_view start,
                                                   std::string_view id, std::string_view code) const {
     if (!nameStart(start)) return BodyTell::No;
@@ -830,8 +832,8 @@ Segment::BodyTell Segment::childWithoutStartTakes(const ParseContext& ctx, std::
         // names: the first of its place, after the one it took last; not
         // after a child level, once the level takes nothing of its own)
         if (open && open->SegmentID() == SegmentID()) return BodyTell::No;
-        WithLoopKeys keys;
-        if (!childNameKeys(start, keys)) return BodyTell::No;
+        const WithLoopKeys keys = childNameKeys(start);
+        if (keys.loopId.empty()) return BodyTell::No;
         const void* last = ctx.lastName.loop == ctx.openLoops[i].serial ? ctx.lastName.branch : nullptr;
         const bool takes = ownBodyTakes(ctx, id, code) || ownRowsTake(ctx, id, code);
         return start == segNM1::kSegmentID ? segNM1::firstOfPlaceTells(ctx, keys, last, takes, id, code)
@@ -1035,6 +1037,13 @@ bool Segment::siblingWithoutItsStart(ParseContext& ctx, std::string& rec, const 
     // (the loop around opens it as the segment reaches it, as told here)
     if (opens) ctx.startWithout = {ctx.reader.bytesRead(), ctx.openLoops[at].loop, start};
     return opens;
+}
+
+bool Segment::siblingByItsCode(ParseContext& ctx, std::string& rec, const std::string& id, int reachedBefore) {
+    // (asked of nearly every segment read: of a name's only, and its code
+    // first, the cheaper question)
+    return nameStart(SegmentID()) && childCodePlacedElsewhere(ctx, id, rec) && placeHoldsOtherKinds() &&
+           siblingWithoutItsStart(ctx, rec, id, reachedBefore);
 }
 
 bool Segment::passOverInterchange(ParseContext& ctx, std::string& rec) {

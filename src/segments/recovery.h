@@ -95,8 +95,7 @@ bool Segment::readLoop(ParseContext& ctx, std::string& rec, Take& take, Segment*
         }
         // (so too a segment it takes by its ID whose code places it in
         // another loop: a name's reference of a later name's qualifier)
-        if (!behind && codesTellNextOfItsStart() && childCodePlacedElsewhere(ctx, id, rec) &&
-            siblingWithoutItsStart(ctx, rec, id, reached)) {
+        if (!behind && siblingByItsCode(ctx, rec, id, reached)) {
             open.giveBack(reached);
             return false;
         }

@@ -287,10 +287,6 @@ public:
     // Whether loops of other kinds than its own stand at its place, told
     // apart by their codes (the several names of a level or claim).
     virtual bool placeHoldsOtherKinds() const { return false; }
-    // Whether a segment it takes by its ID may still tell, by its code, the
-    // next loop of its start at its place written without its start: its
-    // place holds other kinds, and the code tables list codes for its loop.
-    virtual bool codesTellNextOfItsStart() const { return false; }
     // Whether it says a child loop of its own start follows, none having
     // come yet (a level whose HL04 says it has child levels): the loop of
     // its start that follows it is that child, not its sibling.
@@ -337,8 +333,8 @@ public:
         return BodyTell::No;
     }
     // The loop ID and keys a child name of start (NM1, N1) gets in this
-    // loop; false where it holds no names of that start.
-    virtual bool childNameKeys(std::string_view /*start*/, WithLoopKeys& /*keys*/) const { return false; }
+    // loop; an empty loop ID where it holds no names of that start.
+    virtual WithLoopKeys childNameKeys(std::string_view start) const;
     // The answer of the tables for a child loop of one kind (the set's
     // members and entities): the child's own rows place the segment and this
     // loop's do not (ByPlace), or not with its code (ByCode).
@@ -516,6 +512,10 @@ protected:
     // after the name before, whose own body it is not).
     bool siblingWithoutItsStart(ParseContext& ctx, std::string& rec, const std::string& id,
                                 int reachedBefore) const;
+    // The same for a segment it takes by its ID, going forward, whose code
+    // the code tables place in another loop (a name's reference of a later
+    // name's qualifier), where its place holds other kinds.
+    bool siblingByItsCode(ParseContext& ctx, std::string& rec, const std::string& id, int reachedBefore);
     // See readLoop: the loop around it that the child out of place stands in
     // stands at its start again, and the loops from that child in end.
     bool endsAsChildOutOfPlace(ParseContext& ctx, const std::string& rec, const std::string& id, bool behind);
@@ -1134,13 +1134,6 @@ private:
             {tranSetIDCode, hierarchLevelCode, transmissionTypeCode, loopRecord1, loopRecord2, loopRecord3});
     }
 };
-
-// The keys a child name of start gets in the loop s (see childNameKeys).
-inline WithLoopKeys childNameKeysOf(const Segment& s, std::string_view start) {
-    WithLoopKeys keys;
-    s.childNameKeys(start, keys);
-    return keys;
-}
 
 }  // namespace velmora
 

@@ -135,24 +135,57 @@ std::span<const CodePlace> fncCodePlaces() noexcept { return kCodePlaces; }
 
 namespace {
 
+// A segment ID of up to three characters as one number (0: a longer one),
+// for the question asked of nearly every segment read.
+constexpr uint32_t packedId(std::string_view id) noexcept {
+    if (id.empty() || id.size() > 3) return 0;
+    uint32_t v = static_cast<uint32_t>(id.size());
+    for (const char c : id) v = (v << 8) | static_cast<unsigned char>(c);
+    return v;
+}
+
 struct SetRows {
     std::string_view set;
-    size_t from, to;
-    std::vector<std::string_view> segments;  // those its rows tell apart by code
-    bool codes(std::string_view segmentID) const {
-        return std::any_of(segments.begin(), segments.end(), [&](std::string_view s) { return sameText(s, segmentID); });
+    std::vector<uint32_t> segments;          // those its rows tell apart by code (packed)
+    std::vector<std::vector<size_t>> rows;   // each one's rows, in table order
+    // The rows of the segment, or nullptr where the set's rows do not tell it by code.
+    const std::vector<size_t>* of(std::string_view segmentID) const {
+        const uint32_t id = packedId(segmentID);
+        if (!id) return nullptr;
+        const auto it = std::find(segments.begin(), segments.end(), id);
+        return it == segments.end() ? nullptr : &rows[static_cast<size_t>(it - segments.begin())];
     }
 };
 
-// The rows of one set, or nullptr.
+const SetRows* findRowsOfSet(std::string_view setKey) noexcept;
+
+// The rows of one set, or nullptr (the set asked last on this thread is
+// kept: a file holds sets of few kinds).
 const SetRows* rowsOfSet(std::string_view setKey) noexcept {
+    thread_local char lastKey[8] = {};
+    thread_local size_t lastSize = SIZE_MAX;
+    thread_local const SetRows* last = nullptr;
+    if (setKey.size() == lastSize && std::equal(setKey.begin(), setKey.end(), lastKey)) return last;
+    last = findRowsOfSet(setKey);
+    lastSize = setKey.size() < sizeof lastKey ? setKey.size() : SIZE_MAX;
+    if (lastSize != SIZE_MAX) std::copy(setKey.begin(), setKey.end(), lastKey);
+    return last;
+}
+
+const SetRows* findRowsOfSet(std::string_view setKey) noexcept {
     static const std::vector<SetRows> bySet = [] {
         std::vector<SetRows> out;
         for (size_t i = 0; i < std::size(kCodePlaces); ++i) {
             const CodePlace& p = kCodePlaces[i];
-            if (out.empty() || out.back().set != p.set) out.push_back({p.set, i, i, {}});
-            out.back().to = i + 1;
-            if (!out.back().codes(p.segmentID)) out.back().segments.push_back(p.segmentID);
+            if (out.empty() || out.back().set != p.set) out.push_back({p.set, {}, {}});
+            SetRows& set = out.back();
+            if (!set.of(p.segmentID)) {
+                set.segments.push_back(packedId(p.segmentID));
+                set.rows.emplace_back();
+            }
+            set.rows[static_cast<size_t>(std::find(set.segments.begin(), set.segments.end(), packedId(p.segmentID)) -
+                                         set.segments.begin())]
+                .push_back(i);
         }
         return out;
     }();
@@ -161,13 +194,11 @@ const SetRows* rowsOfSet(std::string_view setKey) noexcept {
     return nullptr;
 }
 
-// The row of loopID for the segment among rows, or SIZE_MAX.
-size_t rowOfLoop(const SetRows& rows, std::string_view loopID, std::string_view segmentID) noexcept {
-    for (size_t i = rows.from; i < rows.to; ++i) {
+// The row of loopID among the segment's rows, or SIZE_MAX.
+size_t rowOfLoop(const std::vector<size_t>& rows, std::string_view loopID) noexcept {
+    for (const size_t i : rows) {
         const CodePlace& p = kCodePlaces[i];
-        if (sameText(p.segmentID, segmentID) && loopID.size() >= p.loop.size() &&
-            sameText(loopID.substr(0, p.loop.size()), p.loop))
-            return i;
+        if (loopID.size() >= p.loop.size() && sameText(loopID.substr(0, p.loop.size()), p.loop)) return i;
     }
     return SIZE_MAX;
 }
@@ -177,25 +208,14 @@ size_t rowOfLoop(const SetRows& rows, std::string_view loopID, std::string_view 
 bool fncCodePlacedElsewhere(std::string_view setKey, std::string_view loopID, std::string_view segmentID,
                             std::string_view code) noexcept {
     if (setKey.empty() || code.empty()) return false;
-    const SetRows* rows = rowsOfSet(setKey);
-    if (!rows || !rows->codes(segmentID)) return false;
-    // the loop's own row first, which lists the code in nearly every file
-    const size_t own = rowOfLoop(*rows, loopID, segmentID);
-    if (own == SIZE_MAX || idListed(kCodePlaces[own].codes, code)) return false;
-    for (size_t i = rows->from; i < rows->to; ++i)
-        if (i != own && sameText(kCodePlaces[i].segmentID, segmentID) && idListed(kCodePlaces[i].codes, code))
-            return true;
-    return false;
-}
-
-bool fncLoopListsCodes(std::string_view setKey, std::string_view loopID) noexcept {
-    const SetRows* rows = setKey.empty() ? nullptr : rowsOfSet(setKey);
+    const SetRows* set = rowsOfSet(setKey);
+    const std::vector<size_t>* rows = set ? set->of(segmentID) : nullptr;
     if (!rows) return false;
-    for (size_t i = rows->from; i < rows->to; ++i) {
-        const CodePlace& p = kCodePlaces[i];
-        if (loopID.size() >= p.loop.size() && sameText(loopID.substr(0, p.loop.size()), p.loop)) return true;
-    }
-    return false;
+    // the loop's own row first, which lists the code in nearly every file
+    const size_t own = rowOfLoop(*rows, loopID);
+    if (own == SIZE_MAX || idListed(kCodePlaces[own].codes, code)) return false;
+    return std::any_of(rows->begin(), rows->end(),
+                       [&](size_t i) { return i != own && idListed(kCodePlaces[i].codes, code); });
 }
 
 bool fncCodeAllowsOnce(std::string_view setKey, std::string_view loopID, std::string_view segmentID,
@@ -209,8 +229,9 @@ bool fncCodeAllowsOnce(std::string_view setKey, std::string_view loopID, std::st
 
 CodeListing fncCodeListed(std::string_view setKey, std::string_view loopID, std::string_view segmentID,
                           std::string_view code) noexcept {
-    const SetRows* rows = setKey.empty() ? nullptr : rowsOfSet(setKey);
-    const size_t own = rows && rows->codes(segmentID) ? rowOfLoop(*rows, loopID, segmentID) : SIZE_MAX;
+    const SetRows* set = setKey.empty() ? nullptr : rowsOfSet(setKey);
+    const std::vector<size_t>* rows = set ? set->of(segmentID) : nullptr;
+    const size_t own = rows ? rowOfLoop(*rows, loopID) : SIZE_MAX;
     if (own == SIZE_MAX) return CodeListing::Unknown;
     return idListed(kCodePlaces[own].codes, code) ? CodeListing::Listed : CodeListing::NotListed;
 }

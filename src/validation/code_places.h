@@ -34,10 +34,6 @@ std::span<const CodePlace> fncCodePlaces() noexcept;
 bool fncCodePlacedElsewhere(std::string_view setKey, std::string_view loopID, std::string_view segmentID,
                             std::string_view code) noexcept;
 
-// Whether the set's rows list codes for any segment of the loop (loopID:
-// a loop key or a whole loop ID).
-bool fncLoopListsCodes(std::string_view setKey, std::string_view loopID) noexcept;
-
 // Whether the guides hold the segment with this code at most once in the loop
 // (where the code picks out one of the segment's rows there: REF*0F in an
 // enrollment member); false for a code or loop not known so.

@@ -40,7 +40,7 @@ const segCLM::ChildKind segCLM::kChildKinds[] = {
     {"CR7", "IP", &slotOf<&segCLM::HomeHCPlanInfoObjects>, &takeLoop<&segCLM::HomeHCPlanInfoObjects, 5>},
     {"NM1", "IDP", &slotOf<&segCLM::IndividualOrgEntities>,
      [](segCLM& c, ParseContext& ctx, std::string& rec) {
-         c.takeMany(c.IndividualOrgEntities, ctx, rec, childNameKeysOf(c, "NM1"));
+         c.takeMany(c.IndividualOrgEntities, ctx, rec, c.childNameKeys("NM1"));
      }},
     {"SBR", "IDP", &slotOf<&segCLM::SubscriberInfoObjects>, &takeLoop<&segCLM::SubscriberInfoObjects, 20>},
     {"LX", "IDP", &slotOf<&segCLM::ServiceLineNbrs>, &takeLoop<&segCLM::ServiceLineNbrs, 100>},
@@ -74,11 +74,10 @@ std::string segCLM::caption() const {
            fncClaimFrequencyCodeDesc(CLM05_3()) + ")";
 }
 
-bool segCLM::childNameKeys(std::string_view start, WithLoopKeys& keys) const {
-    if (start != "NM1") return false;
-    keys = WithLoopKeys{fncAddSubLoopID(LoopID, 10), lkeyTranSetIDCode(), lkeyHierarchLevelCode(),
+WithLoopKeys segCLM::childNameKeys(std::string_view start) const {
+    if (start != "NM1") return {};
+    return WithLoopKeys{fncAddSubLoopID(LoopID, 10), lkeyTranSetIDCode(), lkeyHierarchLevelCode(),
                         lkeyTransmissionTypeCode(), ownText(), "", ""};
-    return true;
 }
 
 }  // namespace velmora

@@ -134,7 +134,7 @@ public:
     static std::span<const ChildKind> childKinds();
 
 protected:
-    bool childNameKeys(std::string_view start, WithLoopKeys& keys) const override;
+    WithLoopKeys childNameKeys(std::string_view start) const override;
     void parseChildren(ParseContext& ctx, std::string& rec) override;
     std::string caption() const override;
     int nodeType() const override { return nodetype::Claim; }

@@ -22,7 +22,7 @@ void segLX_837::takeSubLoop(segLX_837& lx, ParseContext& ctx, std::string& rec) 
 
 // The names (2420) get the line's keys: the claim's CLM text and the LX text.
 void segLX_837::takeName(segLX_837& lx, ParseContext& ctx, std::string& rec) {
-    lx.takeMany(lx.IndividualOrgEntities, ctx, rec, childNameKeysOf(lx, "NM1"));
+    lx.takeMany(lx.IndividualOrgEntities, ctx, rec, lx.childNameKeys("NM1"));
 }
 
 // Which guides take which segment. The intake does not judge order or
@@ -84,11 +84,10 @@ void segLX_837::parseChildren(ParseContext& ctx, std::string& rec) {
     });
 }
 
-bool segLX_837::childNameKeys(std::string_view start, WithLoopKeys& keys) const {
-    if (start != "NM1") return false;
-    keys = WithLoopKeys{fncAddSubLoopID(LoopID, 20), lkeyTranSetIDCode(), lkeyHierarchLevelCode(),
+WithLoopKeys segLX_837::childNameKeys(std::string_view start) const {
+    if (start != "NM1") return {};
+    return WithLoopKeys{fncAddSubLoopID(LoopID, 20), lkeyTranSetIDCode(), lkeyHierarchLevelCode(),
                         lkeyTransmissionTypeCode(), lkeyLoopRecord1(), ownText(), ""};
-    return true;
 }
 
 }  // namespace velmora

@@ -90,7 +90,7 @@ public:
 
 protected:
     void checkPosition(ParseContext& ctx) override;
-    bool childNameKeys(std::string_view start, WithLoopKeys& keys) const override;
+    WithLoopKeys childNameKeys(std::string_view start) const override;
     void parseChildren(ParseContext& ctx, std::string& rec) override;
     bool readsBodyLater() const override { return true; }
     std::string caption() const override { return "LX  Service Line #" + LX01; }

@@ -18,7 +18,7 @@ void segSBR_LOOP::takeRepeated(segSBR_LOOP& s, ParseContext& ctx, std::string& r
 // The name loops 2330: the loop ID plus 10, the claim's keys and the SBR's
 // own text as the second loop record.
 void segSBR_LOOP::takeName(segSBR_LOOP& s, ParseContext& ctx, std::string& rec) {
-    s.takeMany(s.IndividualOrgEntities, ctx, rec, childNameKeysOf(s, "NM1"));
+    s.takeMany(s.IndividualOrgEntities, ctx, rec, s.childNameKeys("NM1"));
 }
 
 const segSBR_LOOP::ChildKind segSBR_LOOP::kChildKinds[] = {
@@ -51,11 +51,10 @@ void segSBR_LOOP::parseChildren(ParseContext& ctx, std::string& rec) {
 
 std::string segSBR_LOOP::caption() const { return "SBR  Payer Type = " + fncPayerRespSeqCodeDesc(SBR01); }
 
-bool segSBR_LOOP::childNameKeys(std::string_view start, WithLoopKeys& keys) const {
-    if (start != "NM1") return false;
-    keys = WithLoopKeys{fncAddSubLoopID(LoopID, 10), lkeyTranSetIDCode(), lkeyHierarchLevelCode(),
+WithLoopKeys segSBR_LOOP::childNameKeys(std::string_view start) const {
+    if (start != "NM1") return {};
+    return WithLoopKeys{fncAddSubLoopID(LoopID, 10), lkeyTranSetIDCode(), lkeyHierarchLevelCode(),
                         lkeyTransmissionTypeCode(), lkeyLoopRecord1(), ownText(), ""};
-    return true;
 }
 
 }  // namespace velmora

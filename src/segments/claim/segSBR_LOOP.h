@@ -56,7 +56,7 @@ public:
     static std::span<const ChildKind> childKinds();
 
 protected:
-    bool childNameKeys(std::string_view start, WithLoopKeys& keys) const override;
+    WithLoopKeys childNameKeys(std::string_view start) const override;
     void parseChildren(ParseContext& ctx, std::string& rec) override;
     bool readsBodyLater() const override { return true; }
     std::string caption() const override;

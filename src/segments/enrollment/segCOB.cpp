@@ -18,7 +18,7 @@ const ChildRule<segCOB> segCOB::kChildren[] = {
      }},
     {"N1", &inMember,
      [](segCOB& c, ParseContext& ctx, std::string& rec) {
-         c.takeOne(c.InsuranceCoName, ctx, rec, childNameKeysOf(c, "N1"));
+         c.takeOne(c.InsuranceCoName, ctx, rec, c.childNameKeys("N1"));
      }},
     {"DTP", &inMember,
      [](segCOB& c, ParseContext& ctx, std::string& rec) { c.takeMany(c.DateTimes, ctx, rec, WithLoopID{c.LoopID}); }},
@@ -37,10 +37,9 @@ std::string segCOB::caption() const {
     return c;
 }
 
-bool segCOB::childNameKeys(std::string_view start, WithLoopKeys& keys) const {
-    if (start != "N1") return false;
-    keys = WithLoopKeys{fncAddSubLoopID(LoopID, 10), lkeyTranSetIDCode()};
-    return true;
+WithLoopKeys segCOB::childNameKeys(std::string_view start) const {
+    if (start != "N1") return {};
+    return WithLoopKeys{fncAddSubLoopID(LoopID, 10), lkeyTranSetIDCode()};
 }
 
 }  // namespace velmora

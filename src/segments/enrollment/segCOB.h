@@ -29,7 +29,7 @@ public:
     void prcCOB_LOOP(ParseContext& ctx, std::string& prmRECORD) { parse(ctx, prmRECORD); }
 
 protected:
-    bool childNameKeys(std::string_view start, WithLoopKeys& keys) const override;
+    WithLoopKeys childNameKeys(std::string_view start) const override;
     void parseChildren(ParseContext& ctx, std::string& rec) override;
     std::string caption() const override;
     int nodeType() const override { return nodetype::COB; }

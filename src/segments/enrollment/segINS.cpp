@@ -29,7 +29,7 @@ const ChildRule<segINS> segINS::kChildren[] = {
      [](segINS& m, ParseContext& ctx, std::string& rec) { m.takeMany(m.DateTimes, ctx, rec, WithLoopID{m.LoopID}); }},
     {"NM1", &inMemberLoop,
      [](segINS& m, ParseContext& ctx, std::string& rec) {
-         m.takeMany(m.IndividualOrgEntities, ctx, rec, childNameKeysOf(m, "NM1"));
+         m.takeMany(m.IndividualOrgEntities, ctx, rec, m.childNameKeys("NM1"));
      }},
     {"DSB", &inMemberLoop,
      [](segINS& m, ParseContext& ctx, std::string& rec) {
@@ -61,10 +61,9 @@ std::string segINS::caption() const {
     return c;
 }
 
-bool segINS::childNameKeys(std::string_view start, WithLoopKeys& keys) const {
-    if (start != "NM1") return false;
-    keys = subLoop(100);
-    return true;
+WithLoopKeys segINS::childNameKeys(std::string_view start) const {
+    if (start != "NM1") return {};
+    return subLoop(100);
 }
 
 }  // namespace velmora

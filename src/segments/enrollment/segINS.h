@@ -46,7 +46,7 @@ public:
     void prcINS_LOOP(ParseContext& ctx, std::string& prmRECORD) { parse(ctx, prmRECORD); }
 
 protected:
-    bool childNameKeys(std::string_view start, WithLoopKeys& keys) const override;
+    WithLoopKeys childNameKeys(std::string_view start) const override;
     void parseChildren(ParseContext& ctx, std::string& rec) override;
     bool readsBodyLater() const override { return true; }
     std::string caption() const override;

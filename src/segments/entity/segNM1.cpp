@@ -403,25 +403,16 @@ bool segNM1::belongsElsewhere() const {
 }
 
 bool segNM1::placeHoldsOtherKinds() const {
-    // (the names of one loop told apart by a letter: "2010AA", "2010AB";
-    // asked of every segment the name reads, and answered once for its branch)
+    // (the names of one loop told apart by a letter: "2010AA", "2010AB")
     const Branch* own = placed_ ? placed_ : standsFor_;
-    if (own == holdsOthersFor_) return holdsOthers_;
-    holdsOthersFor_ = own;
-    holdsOthers_ = codesTell_ = false;
     const std::string set = loopSet();
     if (!own || !own->letter || set.empty()) return false;
     const ElementText* const records[3] = {&lkeyLoopRecord1(), &lkeyLoopRecord2(), &lkeyLoopRecord3()};
+    bool others = false;
     forBranchesHere(set, lkeyHierarchLevelCode(), records, delimiters(), [&](const Branch& b) {
-        holdsOthers_ = holdsOthers_ || (b.letter && b.letter != own->letter && b.loopKey == own->loopKey);
+        others = others || (b.letter && b.letter != own->letter && b.loopKey == own->loopKey);
     });
-    codesTell_ = holdsOthers_ && fncLoopListsCodes(set, LoopID);
-    return holdsOthers_;
-}
-
-bool segNM1::codesTellNextOfItsStart() const {
-    placeHoldsOtherKinds();
-    return codesTell_;
+    return others;
 }
 
 bool segNM1::listsChild(std::string_view id) const {

@@ -118,7 +118,6 @@ public:
     bool belongsElsewhere() const override;
     bool listsChild(std::string_view id) const override;
     bool placeHoldsOtherKinds() const override;
-    bool codesTellNextOfItsStart() const override;
     // The next name of its place after its own that takes the segment: one
     // it does not take tells it, where no name before its own takes it
     // either (else it may have been moved from there).
@@ -177,11 +176,6 @@ private:
     static const ChildKind kChildKinds[];
     const Branch* placed_ = nullptr;  // the branch its segment selected, found as it was offered
     const Branch* standsFor_ = nullptr;  // the branch whose place it stands in, its NM101 listed by none
-    // placeHoldsOtherKinds and codesTellNextOfItsStart, answered for the
-    // branch they were last asked for
-    mutable const Branch* holdsOthersFor_ = nullptr;
-    mutable bool holdsOthers_ = false;
-    mutable bool codesTell_ = false;
 };
 
 }  // namespace velmora

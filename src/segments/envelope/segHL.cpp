@@ -197,7 +197,7 @@ const ChildRule<segHL> segHL::kChildren[] = {
     // The names take the level's loop ID plus 100 or 10 and the level's keys.
     {"NM1", nullptr,
      [](segHL& hl, ParseContext& ctx, std::string& rec) {
-         hl.takeMany(hl.IndividualOrgEntities, ctx, rec, childNameKeysOf(hl, "NM1"));
+         hl.takeMany(hl.IndividualOrgEntities, ctx, rec, hl.childNameKeys("NM1"));
      }},
     {"AAA", nullptr,
      [](segHL& hl, ParseContext& ctx, std::string& rec) {
@@ -421,10 +421,9 @@ bool prcAttachChildHL(ParseContext& ctx, std::string& rec) {
     return ctx.reader.bytesRead() != before;
 }
 
-bool segHL::childNameKeys(std::string_view start, WithLoopKeys& keys) const {
-    if (start != "NM1") return false;
-    keys = WithLoopKeys{nameLoopID(), lkeyTranSetIDCode(), levelCode(), lkeyTransmissionTypeCode()};
-    return true;
+WithLoopKeys segHL::childNameKeys(std::string_view start) const {
+    if (start != "NM1") return {};
+    return WithLoopKeys{nameLoopID(), lkeyTranSetIDCode(), levelCode(), lkeyTransmissionTypeCode()};
 }
 
 }  // namespace velmora

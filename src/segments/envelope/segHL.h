@@ -118,7 +118,7 @@ public:
     bool ownBodyTakes(const ParseContext& ctx, std::string_view id, std::string_view code) const override;
 
 protected:
-    bool childNameKeys(std::string_view start, WithLoopKeys& keys) const override;
+    WithLoopKeys childNameKeys(std::string_view start) const override;
     void parseChildren(ParseContext& ctx, std::string& rec) override;
     // A level moved with its body right after the next level of its kind,
     // which has nothing yet, is out of place there: that level reads its

@@ -120,7 +120,7 @@ const ChildRule<segST> segST::kChildren[] = {
     {"NM1", nullptr, [](segST& st, ParseContext& ctx, std::string& rec) { st.takeHeaderName(ctx, rec); }},
     {"N1", nullptr,
      [](segST& st, ParseContext& ctx, std::string& rec) {
-         st.takeMany(st.Names, ctx, rec, childNameKeysOf(st, "N1"));
+         st.takeMany(st.Names, ctx, rec, st.childNameKeys("N1"));
      }},
     {"ENT", nullptr,
      [](segST& st, ParseContext& ctx, std::string& rec) {
@@ -182,7 +182,7 @@ void segST::takeHeaderName(ParseContext& ctx, std::string& rec) {
     const bool check = ctx.settings.ValidateSyntax == 1;
     colHIPAAErrors headerPlace;
     if (check) checkSegmentOrder(ctx, LoopID, "NM1", "", false, headerPlace);
-    segNM1& nm1 = takeMany(IndividualOrgEntities, ctx, rec, childNameKeysOf(*this, "NM1"));
+    segNM1& nm1 = takeMany(IndividualOrgEntities, ctx, rec, childNameKeys("NM1"));
     if (!check || ctx.declined) return;
     for (long i = 1; i <= headerPlace.Count(); ++i) nm1.HIPAAErrors.Add(headerPlace.pointerAt(i));
     colHIPAAErrors again;
@@ -252,11 +252,10 @@ std::string segST::ownErrorDescription() const {
     return d;
 }
 
-bool segST::childNameKeys(std::string_view start, WithLoopKeys& keys) const {
-    if (start == "N1") keys = WithLoopKeys{"1000", ST01};
-    else if (start == "NM1") keys = WithLoopKeys{"1000", ST01, "", TransmissionTypeCode};
-    else return false;
-    return true;
+WithLoopKeys segST::childNameKeys(std::string_view start) const {
+    if (start == "N1") return WithLoopKeys{"1000", ST01};
+    if (start == "NM1") return WithLoopKeys{"1000", ST01, "", TransmissionTypeCode};
+    return {};
 }
 
 }  // namespace velmora

@@ -68,7 +68,7 @@ public:
 
 protected:
     void checkPosition(ParseContext& ctx) override;
-    bool childNameKeys(std::string_view start, WithLoopKeys& keys) const override;
+    WithLoopKeys childNameKeys(std::string_view start) const override;
     void parseChildren(ParseContext& ctx, std::string& rec) override;
     // A top level without its HL stands for the number the numbering skips;
     // an entity without its ENT for the next number, of the code after the

@@ -25,7 +25,7 @@ const ChildRule<segLS> segLS::kChildren[] = {
     // text as the third loop record.
     {"NM1", nullptr,
      [](segLS& ls, ParseContext& ctx, std::string& rec) {
-         ls.takeMany(ls.IndividualOrgEntities, ctx, rec, childNameKeysOf(ls, "NM1"));
+         ls.takeMany(ls.IndividualOrgEntities, ctx, rec, ls.childNameKeys("NM1"));
      }},
     // The trailer keeps the LS loop's ID and is shown beside the LS.
     {"LE", nullptr,
@@ -42,11 +42,10 @@ void segLS::parseChildren(ParseContext& ctx, std::string& rec) {
     });
 }
 
-bool segLS::childNameKeys(std::string_view start, WithLoopKeys& keys) const {
-    if (start != "NM1") return false;
-    keys = WithLoopKeys{fncAddSubLoopID(LoopID, 10), lkeyTranSetIDCode(), lkeyHierarchLevelCode(),
+WithLoopKeys segLS::childNameKeys(std::string_view start) const {
+    if (start != "NM1") return {};
+    return WithLoopKeys{fncAddSubLoopID(LoopID, 10), lkeyTranSetIDCode(), lkeyHierarchLevelCode(),
                         lkeyTransmissionTypeCode(), lkeyLoopRecord1(), lkeyLoopRecord2(), ownText()};
-    return true;
 }
 
 }  // namespace velmora

@@ -31,7 +31,7 @@ public:
     static std::span<const NameContext> contexts();
 
 protected:
-    bool childNameKeys(std::string_view start, WithLoopKeys& keys) const override;
+    WithLoopKeys childNameKeys(std::string_view start) const override;
     void parseChildren(ParseContext& ctx, std::string& rec) override;
     std::string caption() const override { return "LS   Loop Nbr = " + LS01; }
     int nodeType() const override { return nodetype::LoopMarker; }

@@ -20,7 +20,7 @@ constexpr segENT::Branch kBranches[] = {
 const ChildRule<segENT> segENT::kChildren[] = {
     {"NM1", nullptr,
      [](segENT& e, ParseContext& ctx, std::string& rec) {
-         e.takeMany(e.IndividualOrgEntities, ctx, rec, childNameKeysOf(e, "NM1"));
+         e.takeMany(e.IndividualOrgEntities, ctx, rec, e.childNameKeys("NM1"));
      }},
     {"RMR", nullptr,
      [](segENT& e, ParseContext& ctx, std::string& rec) {
@@ -90,10 +90,9 @@ std::string segENT::caption() const {
     return "ENT  Entity Header (" + ENT01 + " - " + fncEntityIDCodeDesc(ENT02) + ")";
 }
 
-bool segENT::childNameKeys(std::string_view start, WithLoopKeys& keys) const {
-    if (start != "NM1") return false;
-    keys = WithLoopKeys{fncAddSubLoopID(LoopID, 100), lkeyTranSetIDCode(), ENT02};
-    return true;
+WithLoopKeys segENT::childNameKeys(std::string_view start) const {
+    if (start != "NM1") return {};
+    return WithLoopKeys{fncAddSubLoopID(LoopID, 100), lkeyTranSetIDCode(), ENT02};
 }
 
 }  // namespace velmora

@@ -48,7 +48,7 @@ public:
     bool ownBodyTakes(const ParseContext& ctx, std::string_view id, std::string_view code) const override;
 
 protected:
-    bool childNameKeys(std::string_view start, WithLoopKeys& keys) const override;
+    WithLoopKeys childNameKeys(std::string_view start) const override;
     void parseChildren(ParseContext& ctx, std::string& rec) override;
     std::string caption() const override;
     int nodeType() const override { return nodetype::Entity; }

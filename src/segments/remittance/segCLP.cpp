@@ -14,7 +14,7 @@ const ChildRule<segCLP> segCLP::kChildren[] = {
      }},
     {"NM1", nullptr,
      [](segCLP& c, ParseContext& ctx, std::string& rec) {
-         c.takeMany(c.IndividualOrgEntities, ctx, rec, childNameKeysOf(c, "NM1"));
+         c.takeMany(c.IndividualOrgEntities, ctx, rec, c.childNameKeys("NM1"));
      }},
     {"MIA", nullptr,
      [](segCLP& c, ParseContext& ctx, std::string& rec) {
@@ -68,10 +68,9 @@ std::string segCLP::caption() const {
     return c;
 }
 
-bool segCLP::childNameKeys(std::string_view start, WithLoopKeys& keys) const {
-    if (start != "NM1") return false;
-    keys = WithLoopKeys{LoopID, lkeyTranSetIDCode(), "XX", "", ownText()};
-    return true;
+WithLoopKeys segCLP::childNameKeys(std::string_view start) const {
+    if (start != "NM1") return {};
+    return WithLoopKeys{LoopID, lkeyTranSetIDCode(), "XX", "", ownText()};
 }
 
 }  // namespace velmora
