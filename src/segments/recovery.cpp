@@ -705,9 +705,14 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     const std::vector<std::string>& codes = ctx.bodyLook.codes;
     // (nor where the segment after it goes on in the body of a loop of
     // another kind open inside l: it stands amid that body)
+    // (for a name, l's own segments too, but a loop's start, where the name
+    // does not take the segment after it: a name ahead of its loop's own
+    // segments, which go on after it, stands amid them)
+    const bool amidOwn = nameStart(start) && !ahead.empty() && !fncIsLoopStartSegment(ctx.tranSet, ahead[0]) &&
+                         l.loop->childWithoutStartTakes(ctx, start, ahead[0], codes[0]) == Tell::No;
     const bool amidBody =
         !ahead.empty() && inside != ctx.openLoops.end() &&
-        std::any_of(inside + 1, ctx.openLoops.end(), [&](const ParseContext::OpenLoop& o) {
+        std::any_of(amidOwn ? inside : inside + 1, ctx.openLoops.end(), [&](const ParseContext::OpenLoop& o) {
             return o.loop && o.loop->SegmentID() != start && takesByCode(ctx, o, ahead[0], codes[0]) &&
                    o.takesForward(ahead[0]);
         });

@@ -284,6 +284,12 @@ const Fault kFaults[] = {
     // the body of a second one without its NM1
     {"837P other payer's reference ahead of its NM1", "other_payer_837p.x12", "REF*F8*ORIG55", "N4*MIAMI*FL*33102",
      nullptr, {"@ | <Error> REF01: Invalid Value"}},
+    // a provider's PRV written again right after a claim's CLM, ahead of the
+    // claim's own HI: out of order there, not the body of a name without its
+    // NM1, which would leave the HI behind it out of place too
+    {"837P rendering provider's PRV again right after the next claim's CLM", "subscribers_837p.x12",
+     "PRV*PE*ZZ*207Q00000X", "CLM*CLAIM3", nullptr, {"@ | <Error> PRV: Segment Out Of Order"}, 1, true,
+     {{"HI*BK:4010", "HI*BK:4010~PRV*PE*ZZ*207Q00000X"}, {"SE*56*0001", "SE*57*0001"}}},
     // a name block whose code only another level's names list, moved into the
     // next level ahead of that level's own segment: the name is out of place
     {"837P pay-to provider's name after the subscriber level's HL", "claim_837p.x12", "NM1*87*2", "HL*2*1*22",
