@@ -752,11 +752,10 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     const bool endsThere =
         k < ahead.size() && (ahead[k] == start || (ahead[k] == "SE" && (start == "HL" || nameStart(start))));
     if (!told || (k == 0 && !(itselfTells && endsThere))) return false;
-    // (a name's segment ahead of the name of the next start, where that
-    // name is the first after the one open that takes it, or one the guide
-    // places before that one, is out of place where it stands, or that
-    // name's own written ahead of it)
-    // (the next name of the same place: no loop of another kind opens first)
+    // (a name's segment ahead of the next name of the same place, no loop
+    // of another kind opening first, where that name is the first after the
+    // one open that takes it, or one the guide places before that one, is
+    // that name's own written ahead of it, or out of place where it stands)
     const bool nextNameHere =
         k < ahead.size() && ahead[k] == start &&
         std::none_of(ahead.begin(), ahead.begin() + static_cast<std::ptrdiff_t>(k),
