@@ -198,7 +198,7 @@ std::string segST::startTextWithout(const ParseContext& ctx, std::string_view st
     for (const segENT& e : Entities) last = &e;
     for (const ParseContext::OpenLoop& l : ctx.openLoops)
         if (const auto* open = dynamic_cast<const segENT*>(l.loop)) last = open;
-    return segENT::startWithout(last, ctx.delims);
+    return segENT::startWithout(last, ctx.delims, id);
 }
 
 Segment::BodyTell segST::childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,

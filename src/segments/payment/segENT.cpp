@@ -47,9 +47,13 @@ const segENT::Branch* segENT::branch() const {
     return nullptr;
 }
 
-std::string segENT::startWithout(const segENT* last, const Delimiters& d) {
+std::string segENT::startWithout(const segENT* last, const Delimiters& d, std::string_view id) {
     const std::string number = last ? nextCount(last->ENT01, 6) : "1";
-    const Branch* next = &kBranches[0];
+    // (the first: of the first code whose entity takes the segment, a name
+    // only an individual's lists, else of the set's first code)
+    const Branch* next = std::find_if(std::begin(kBranches), std::end(kBranches),
+                                      [&](const Branch& b) { return idListed(b.children, id); });
+    if (next == std::end(kBranches)) next = &kBranches[0];
     if (last) {
         const Branch* own = last->branch();
         next = own && own + 1 != std::end(kBranches) ? own + 1 : own;

@@ -42,8 +42,9 @@ public:
 
     // The text of an entity missing after `last` (nullptr: the first): the
     // next assigned number, and the code the table gives after last's (the
-    // last code repeats).
-    static std::string startWithout(const segENT* last, const Delimiters& d);
+    // last code repeats); the first, the first code whose entity takes the
+    // segment id that begins its body.
+    static std::string startWithout(const segENT* last, const Delimiters& d, std::string_view id);
     // Whether its branch takes the segment, going on.
     bool ownBodyTakes(const ParseContext& ctx, std::string_view id, std::string_view code) const override;
 
