@@ -708,16 +708,17 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     // (for a name, l's own segments too, but a loop's start, where the name
     // does not take the segment after it: a name ahead of its loop's own
     // segments, which go on after it, stands amid them)
-    const bool amidOwn = nameStart(start) && !ahead.empty() && !fncIsLoopStartSegment(ctx.tranSet, ahead[0]) &&
-                         l.loop->childWithoutStartTakes(ctx, start, ahead[0], codes[0]) == Tell::No;
-    const bool amidBody =
-        !ahead.empty() && inside != ctx.openLoops.end() &&
-        std::any_of(amidOwn ? inside : inside + 1, ctx.openLoops.end(), [&](const ParseContext::OpenLoop& o) {
+    auto amidBody = [&] {
+        if (ahead.empty() || inside == ctx.openLoops.end()) return false;
+        const bool amidOwn = nameStart(start) && !fncIsLoopStartSegment(ctx.tranSet, ahead[0]) &&
+                             l.loop->childWithoutStartTakes(ctx, start, ahead[0], codes[0]) == Tell::No;
+        return std::any_of(amidOwn ? inside : inside + 1, ctx.openLoops.end(), [&](const ParseContext::OpenLoop& o) {
             return o.loop && o.loop->SegmentID() != start && takesByCode(ctx, o, ahead[0], codes[0]) &&
                    o.takesForward(ahead[0]);
         });
+    };
     const bool itselfTells =
-        (itself == Tell::ByCode && !amidBody && !openInsideTakes(id, code)) || secondOfSingle(id, code) ||
+        (itself == Tell::ByCode && !amidBody() && !openInsideTakes(id, code)) || secondOfSingle(id, code) ||
         secondOfName(id, code);
     // (a segment out of place by its codes tells a loop chosen by a code
     // only by itself: what follows it may be the body it strayed from)
@@ -757,10 +758,10 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     // one open that takes it, or one the guide places before that one, is
     // that name's own written ahead of it, or out of place where it stands)
     const bool nextNameHere =
-        k < ahead.size() && ahead[k] == start &&
+        nameStart(start) && k < ahead.size() && ahead[k] == start &&
         std::none_of(ahead.begin(), ahead.begin() + static_cast<std::ptrdiff_t>(k),
                      [&](const std::string& a) { return fncIsLoopStartSegment(ctx.tranSet, a); });
-    if (nameStart(start) && nextNameHere) {
+    if (nextNameHere) {
         const WithLoopKeys keys = l.loop->childNameKeys(start);
         const Segment* open = inside != ctx.openLoops.end() && inside + 1 != ctx.openLoops.end() ? (inside + 1)->loop
                                                                                                  : nullptr;

@@ -49,14 +49,16 @@ const segENT::Branch* segENT::branch() const {
 
 std::string segENT::startWithout(const segENT* last, const Delimiters& d, std::string_view id) {
     const std::string number = last ? nextCount(last->ENT01, 6) : "1";
-    // (the first: of the first code whose entity takes the segment, a name
-    // only an individual's lists, else of the set's first code)
-    const Branch* next = std::find_if(std::begin(kBranches), std::end(kBranches),
-                                      [&](const Branch& b) { return idListed(b.children, id); });
-    if (next == std::end(kBranches)) next = &kBranches[0];
+    const Branch* next = nullptr;
     if (last) {
         const Branch* own = last->branch();
         next = own && own + 1 != std::end(kBranches) ? own + 1 : own;
+    } else {
+        // (the first: of the first code whose entity takes the segment, a
+        // name only an individual's lists, else of the set's first code)
+        next = std::find_if(std::begin(kBranches), std::end(kBranches),
+                            [&](const Branch& b) { return idListed(b.children, id); });
+        if (next == std::end(kBranches)) next = &kBranches[0];
     }
     std::string text = std::string("ENT") + d.element + number + d.element;
     if (next) text += next->code;
