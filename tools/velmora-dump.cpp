@@ -143,14 +143,9 @@ int main(int argc, char** argv) {
     if (o.quiet) endNow(0);
     std::printf("Parsed segments: %ld\n", r.segmentsParsed);
     dumpNodes(nodes, [](std::string_view line) { std::fwrite(line.data(), 1, line.size(), stdout); });
-    for (auto& [key, header] : errors)
-        std::printf("ERROR %s under %s: %s\n", key.str().c_str(), header.str().c_str(),
-                    nodes.caption(nodes.Item(key)).c_str());
+    const auto put = [](const std::string& line) { std::fwrite(line.data(), 1, line.size(), stdout); };
+    for (auto& [key, header] : errors) put(errorRowLine(nodes, key, header));
     if (o.fields)
-        for (const clsRecordNode* n : nodes)
-            std::printf("FIELDS %s parent=%s type=%d rel=%d sev=%d rt=%s loop=%s err=%s children=%ld record=%.*s\n",
-                        n->Key().str().c_str(), n->ParentKey.str().c_str(), n->NodeType(), n->Relationship(),
-                        n->ErrorSeverity(), n->RecordType().c_str(), n->LoopID().c_str(), n->ErrorDescription().c_str(),
-                        n->ChildKeyCount(), static_cast<int>(n->RecordString.size()), n->RecordString.data());
+        for (const clsRecordNode* n : nodes) put(nodeFieldsLine(*n));
     endNow(0);
 }

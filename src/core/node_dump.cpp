@@ -51,4 +51,29 @@ std::string dumpNodeFields(const colRecordNodes& nodes) {
     return out.str();
 }
 
+std::string nodeFieldsLine(const clsRecordNode& n) {
+    std::string out = "FIELDS ";
+    out += n.Key().str();
+    out += " parent=";
+    out += n.ParentKey.str();
+    out += " type=" + std::to_string(n.NodeType()) + " rel=" + std::to_string(n.Relationship()) +
+           " sev=" + std::to_string(n.ErrorSeverity()) + " rt=";
+    out += n.RecordType().view();
+    out += " loop=";
+    out += n.LoopID().view();
+    out += " err=";
+    out += n.ErrorDescription().view();
+    out += " children=" + std::to_string(n.ChildKeyCount()) + " record=";
+    out += n.RecordString.view();
+    out += '\n';
+    return out;
+}
+
+std::string errorRowLine(const colRecordNodes& nodes, NodeKey row, NodeKey header) {
+    std::string out = "ERROR " + row.str() + " under " + header.str() + ": ";
+    out += nodes.caption(nodes.Item(row));
+    out += '\n';
+    return out;
+}
+
 }  // namespace velmora

@@ -230,15 +230,54 @@ void addPart(colRecordNodes& nodes, const colRecordNodes& block, NodeKey parent,
     }
 }
 
+// Whether a finding's source names an element of the segment id: the ID and
+// two digits, perhaps with a component ("CLM01", "CLM05-1").
+bool namesElementOf(std::string_view id, std::string_view source) {
+    if (source.size() < id.size() + 2 || source.substr(0, id.size()) != id) return false;
+    const auto digits = [](std::string_view t) {
+        return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::string_view rest = source.substr(id.size());
+    const size_t dash = rest.find('-');
+    if (dash != std::string_view::npos && !digits(rest.substr(dash + 1))) return false;
+    return rest.substr(0, dash).size() == 2 && digits(rest.substr(0, dash));
+}
+
 }  // namespace
 
 bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
+    return describe(nodes, parentKey, release, nullptr);
+}
+
+bool Segment::showsFindingOfLoop(const clsHIPAAError& e) const {
+    // a start that is missing has no elements to report on: what the checks
+    // say of them is the start's one finding already
+    return showsFinding(e) && (present() || !startMissing_ || !namesElementOf(SegmentID(), e.ErrSource));
+}
+
+bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release,
+                       std::vector<const Segment*>* startless) {
     bool result = present();
     NodeKey childParent = parentKey;
+    // A loop opened without its start has no node of its own: what the checks
+    // found on it (its missing segments, names, child loops) is shown on the
+    // first segment present below it, beside the start's own finding there.
+    std::vector<const Segment*> handing;
+    bool hands = false;
+    if (!present() && startMissing_)
+        for (long i = 1; i <= HIPAAErrors.Count() && !hands; ++i) hands = showsFindingOfLoop(HIPAAErrors.Item(i));
+    if (hands) {
+        if (!startless) startless = &handing;
+        startless->push_back(this);
+    }
     if (present()) {
         beforeDescribe();
         long shown = 0;
         for (long i = 1; i <= HIPAAErrors.Count(); ++i) shown += showsFinding(HIPAAErrors.Item(i)) ? 1 : 0;
+        if (startless)
+            for (const Segment* loop : *startless)
+                for (long i = 1; i <= loop->HIPAAErrors.Count(); ++i)
+                    shown += loop->showsFindingOfLoop(loop->HIPAAErrors.Item(i)) ? 1 : 0;
         const bool errs = shown > 0;
         // the text as the file holds it is shown in place, without a copy
         const std::string_view text = textAt_ == std::string_view::npos ? std::string_view(ownText())
@@ -261,14 +300,23 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
                       row.ownSeverity && errs ? ownErrorDescription() : std::string(),
                       row.loopId ? std::string_view(*row.loopId) : LoopID.view());
         }
-        for (long i = 1; i <= HIPAAErrors.Count() && shown > 0; ++i) {
-            const clsHIPAAError& e = HIPAAErrors.Item(i);
-            if (!showsFinding(e)) continue;
-            std::string desc = e.ErrDescription;
-            if (delims_.component) std::replace(desc.begin(), desc.end(), delims_.component, '.');
-            nodes.Add("_Error " + e.ErrSource + E + desc + T, "<Error> " + e.ErrSource + ": " + e.ErrDescription,
-                      ownKey, nodetype::Error, "", 4, e.ErrSeverity, "", nodeLoopID());
+        const auto showAll = [&](const Segment& holder) {
+            for (long i = 1; i <= holder.HIPAAErrors.Count(); ++i) {
+                const clsHIPAAError& e = holder.HIPAAErrors.Item(i);
+                if (!holder.showsFindingOfLoop(e)) continue;
+                std::string desc = e.ErrDescription;
+                if (delims_.component) std::replace(desc.begin(), desc.end(), delims_.component, '.');
+                nodes.Add("_Error " + e.ErrSource + E + desc + T, "<Error> " + e.ErrSource + ": " + e.ErrDescription,
+                          ownKey, nodetype::Error, "", 4, e.ErrSeverity, "", nodeLoopID());
+            }
+        };
+        if (shown > 0) {
+            showAll(*this);
+            if (startless)
+                for (const Segment* loop : *startless) showAll(*loop);
         }
+        if (startless) startless->clear();
+        startless = nullptr;
     }
     for (auto& item : order_) {
         if (!item.child) continue;
@@ -295,10 +343,13 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release) {
             continue;
         }
         if (!c.present() && c.order_.empty()) continue;
-        if (c.describe(nodes, item.beside ? parentKey : childParent, release)) result = true;
+        std::vector<const Segment*>* waiting = startless && !startless->empty() ? startless : nullptr;
+        if (c.describe(nodes, item.beside ? parentKey : childParent, release, waiting)) result = true;
         // described, and everything below it with it
         if (release) c.releaseChildren();
     }
+    // (a loop without a segment present below it: nothing of its own to show them on)
+    if (hands && startless && !startless->empty() && startless->back() == this) startless->pop_back();
     return result;
 }
 

@@ -481,6 +481,14 @@ protected:
     }
     // The node walk; with `release`, each child's children go once it is described.
     bool describe(colRecordNodes& nodes, NodeKey parentKey, bool release);
+    // The same, with the loops around whose start is missing (outermost
+    // first) whose findings wait for the first segment present below them:
+    // that segment shows them after its own, and empties the list.
+    bool describe(colRecordNodes& nodes, NodeKey parentKey, bool release, std::vector<const Segment*>* startless);
+    // Whether the node walk shows a finding this segment holds; for a loop
+    // opened without its start, on the first segment present below it, and
+    // none that names an element of the absent start.
+    bool showsFindingOfLoop(const clsHIPAAError& e) const;
     // Drops every child object (slots, foreign segments, the order array).
     void releaseChildren();
 

@@ -9,6 +9,7 @@
 
 #include "core/errors.h"
 #include "core/findings.h"
+#include "core/node_dump.h"
 #include "core/nodes.h"
 #include "core/record_strings.h"
 #include "reader/segment_reader.h"
@@ -626,4 +627,18 @@ TEST(NodeStore, NodesKnowTheirKeysFromWhereTheyStand) {
     EXPECT_EQ(moved.Item("NODE63").Key(), "NODE63");
     EXPECT_EQ(moved.Item("NODE65").Key(), "NODE65");
     check(moved, 63);
+}
+
+// The dump tool's lines hold every byte of a record and a caption as the store
+// holds them: a NUL in the data (a binary file read as X12) ends neither.
+TEST(NodeStore, DumpLinesKeepEveryByte) {
+    colRecordNodes n;
+    const std::string record("NTE*A\0B*TAIL~", 13);
+    const std::string caption("NTE  Note \0 after", 17);
+    const NodeKey seg = n.Add(record, caption, NodeKey(), nodetype::Segment, "NTE", 4, kSeverityNone, "", "2300").Key();
+    const NodeKey err = n.Add("_Error NTE*x~", caption, seg, nodetype::Error, "", 4, 1, "", "2300").Key();
+    const std::string fields = nodeFieldsLine(n.Item(seg));
+    EXPECT_EQ(fields.substr(fields.size() - record.size() - 1), record + "\n");
+    EXPECT_NE(fields.find(" loop=2300 "), std::string::npos);
+    EXPECT_EQ(errorRowLine(n, err, seg), "ERROR NODE2 under NODE1: " + caption + "\n");
 }

@@ -12,6 +12,10 @@
 // - each name (NM1, N1) given a code in its first element that no guide lists;
 // - each loop start dropped, and each loop start's ID mistyped (one letter
 //   changed, to an ID no set knows);
+// - each loop start dropped together with one segment or child loop of its
+//   body whose loss alone costs a finding (a segment or a name the loop
+//   requires): the findings are those of that loss alone, each with its own
+//   text, and the start's one "Required Segment Missing";
 // - each level's HL02 changed to a number no level has, to its own HL01 and
 //   to a later level's; each HL03 changed to a code no set lists;
 // - an ISA (of 4010 and of 5010, with and without a GS after it) written
@@ -36,6 +40,7 @@
 #include <iostream>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -167,7 +172,7 @@ bool namesWhatTheMoveChanged(const std::string& row) {
 enum class Change {
     Swap, Repeat, Up, Down, BlockBefore, BlockAfter, TrailerEarly, NameCode,
     StartDropped, StartMistyped, ParentUnknown, ParentItself, ParentLater, LevelCode,
-    IsaBeforeSet, IsaInSet, InterchangeAfterSet, MovedFar
+    IsaBeforeSet, IsaInSet, InterchangeAfterSet, MovedFar, StartDroppedWithRequired
 };
 const char* nameOf(Change c) {
     switch (c) {
@@ -189,6 +194,7 @@ const char* nameOf(Change c) {
         case Change::IsaInSet: return "an ISA written before it, in the midst of its set";
         case Change::InterchangeAfterSet: return "a whole interchange written after it";
         case Change::MovedFar: return "moved three or more places into another level or claim";
+        case Change::StartDroppedWithRequired: return "its loop start dropped with one its loop requires";
     }
     return "";
 }
@@ -215,6 +221,7 @@ struct Variant {
     std::string form{};               // which of the forms of the change (the ISA's)
     long plantAt = -1;                // what a level, member or entity changed holds, in the file it came from
     long plantShift = 0;              // where that segment stands in the changed file, from plantAt
+    std::vector<std::string> control{};  // the second fault alone, where the change makes two
 };
 
 // The kinds a later round added, which are read on both roads.
@@ -331,6 +338,26 @@ void addLaterKinds(const std::vector<std::string>& segs, const std::vector<long>
             // a level, member or entity dropped: what it holds is still checked
             const bool holds = id == "HL" || id == "INS" || id == "ENT";
             add(Change::StartDropped, i, {segs[i]}, dropped, "", holds ? plantIn(segs, i, bodyEnd) : -1, -1);
+            // and with it each segment or child loop of its body in turn, where
+            // the loop keeps a segment of its own beside it (a level holds its
+            // child levels, which stand by themselves)
+            auto ownChildren = [&](size_t but) {
+                int n = 0;
+                for (size_t j = i + 1; j <= bodyEnd(i); ++j)
+                    n += parentOf[j] == static_cast<long>(i) && j != but && idOf(segs[j]) != "HL" ? 1 : 0;
+                return n;
+            };
+            for (size_t j = i + 1; j <= bodyEnd(i); ++j) {
+                if (parentOf[j] != static_cast<long>(i) || ownChildren(j) == 0) continue;
+                const size_t end = opensLoop[j] ? bodyEnd(j) : j;
+                auto alone = segs;
+                alone.erase(alone.begin() + static_cast<std::ptrdiff_t>(j), alone.begin() + static_cast<std::ptrdiff_t>(end) + 1);
+                auto both = alone;
+                both.erase(both.begin() + static_cast<std::ptrdiff_t>(i));
+                std::vector<std::string> moved{segs[i]};
+                moved.insert(moved.end(), segs.begin() + static_cast<std::ptrdiff_t>(j), segs.begin() + static_cast<std::ptrdiff_t>(end) + 1);
+                add(Change::StartDroppedWithRequired, i, std::move(moved), both, trimmed(segs[j]), -1, 0, alone);
+            }
             auto typed = segs;
             typed[i] = mistyped(id) + segs[i].substr(id.size());
             add(Change::StartMistyped, i, {segs[i], typed[i]}, typed, "");
@@ -407,9 +434,10 @@ std::vector<Variant> variantsOf(const std::vector<std::string>& segs, const Outc
     };
     std::vector<Variant> out;
     auto add = [&](Change c, size_t first, std::vector<std::string> moved, std::vector<std::string> s,
-                   std::string form = {}, long plantAt = -1, long plantShift = 0) {
+                   std::string form = {}, long plantAt = -1, long plantShift = 0, std::vector<std::string> control = {}) {
         countSets(s);
-        out.push_back({c, first, std::move(moved), std::move(s), std::move(form), plantAt, plantShift});
+        if (!control.empty()) countSets(control);
+        out.push_back({c, first, std::move(moved), std::move(s), std::move(form), plantAt, plantShift, std::move(control)});
     };
     auto moveBlock = [&](size_t from, size_t to, size_t before) {
         // segments [from, to] go before index `before` of the file as it was
@@ -513,6 +541,48 @@ std::vector<std::string> breaches(const Outcome& base, const Outcome& changed, c
     return out;
 }
 
+// A finding row without the segment it stands on: "<Error> SOURCE: TEXT".
+std::vector<std::string> descriptions(const std::vector<std::string>& rows) {
+    std::vector<std::string> out;
+    for (const auto& r : rows) out.push_back(r.substr(r.find(" | ") + 3));
+    return out;
+}
+
+// What a file of a missing start and a second fault in its loop breaks of the
+// rule, against the file of the second fault alone: every finding of that
+// one with its own text, one "Required Segment Missing" for the start, nothing
+// else; every segment keeps its loop.
+std::vector<std::string> secondFaultBreaches(const Outcome& alone, const Outcome& changed, const Variant& v) {
+    std::vector<std::string> out;
+    const std::string start = trimmed(v.moved.front());
+    // an element of the start, which the missing start does not have, and a
+    // sum over its amounts are no question
+    const auto aboutTheStart = [&](const std::string& row) {
+        const size_t bar = row.find(" | <Error> ");
+        const std::string source = row.substr(bar + 11, row.find(':', bar + 11) - bar - 11);
+        return isASum(row) || (row.substr(0, bar) == start && source != idOf(start) &&
+                               segmentOfSource(source) == idOf(start));
+    };
+    std::vector<std::string> kept;
+    for (const auto& r : alone.findings)
+        if (!aboutTheStart(r)) kept.push_back(r);
+    std::vector<std::string> want = descriptions(kept);
+    want.push_back("<Error> " + idOf(start) + ": Required Segment Missing");
+    std::vector<std::string> got;
+    for (const auto& r : changed.findings)
+        if (!isASum(r)) got.push_back(r.substr(r.find(" | ") + 3));
+    for (const auto& r : lacking(want, got)) out.push_back("lost: " + r);
+    for (const auto& r : lacking(got, want)) out.push_back("added: " + r);
+    const auto after = loopsByText(changed);
+    for (const auto& [key, loop] : loopsByText(alone)) {
+        if (key.first == start) continue;
+        auto it = after.find(key);
+        if (it == after.end()) out.push_back("lost from the tree: " + key.first);
+        else if (it->second != loop) out.push_back("loop " + loop + " became " + it->second + ": " + key.first);
+    }
+    return out;
+}
+
 // A change that cannot meet the rule for a sound reason: which breaches it
 // may show, and why. The parse reads forward and never looks ahead.
 struct Exempt {
@@ -570,7 +640,7 @@ bool sameNodes(const Outcome& a, const Outcome& b) {
 
 // What the changes of a set of files came to.
 struct Tally {
-    int variants = 0, exempt = 0, onBothRoads = 0, plants = 0;
+    int variants = 0, exempt = 0, onBothRoads = 0, plants = 0, secondFaults = 0;
     std::set<const Exempt*> used;
     std::set<std::string> stillOpen;  // listed as open, and still breaking the rule
     std::map<std::string, int> failing;  // "change" -> variants that break the rule, not listed
@@ -589,11 +659,20 @@ void holdVariants(const std::string& name, const std::vector<std::string>& segs,
     countSets(counted);
     const Outcome base = runOn(joinSegments(counted));
     for (const Variant& v : variantsOf(counted, base)) {
-        ++tally.variants;
-        const Outcome changed = runOn(joinSegments(v.segments));
-        auto found = breaches(base, changed, v);
         const std::string key = name + "|" + nameOf(v.change) + (v.form.empty() ? "" : " (" + v.form + ")") + "|" +
                                 counted[v.first];
+        std::optional<Outcome> alone;
+        if (v.change == Change::StartDroppedWithRequired) {
+            // where the start alone breaks the rule, two faults are no question
+            if (open.count(name + "|" + nameOf(Change::StartDropped) + "|" + counted[v.first])) continue;
+            // and only a loss that costs a finding by itself is one the loop requires
+            alone = runOn(joinSegments(v.control));
+            if (lacking(alone->findings, base.findings).empty()) continue;
+            ++tally.secondFaults;
+        }
+        ++tally.variants;
+        const Outcome changed = runOn(joinSegments(v.segments));
+        auto found = alone ? secondFaultBreaches(*alone, changed, v) : breaches(base, changed, v);
         if (readOnBothRoads(v.change)) {
             ++tally.onBothRoads;
             EXPECT_TRUE(sameNodes(changed, runOn(joinSegments(v.segments), 4))) << key << ": the pool road differs";
@@ -621,7 +700,7 @@ void holdVariants(const std::string& name, const std::vector<std::string>& segs,
             }
             continue;
         }
-        if (const Exempt* e = exemptFor(v, found)) {
+        if (const Exempt* e = alone ? nullptr : exemptFor(v, found)) {
             ++tally.exempt;
             tally.used.insert(e);
             continue;
@@ -661,10 +740,12 @@ TEST(OneFaultVariants, EachCostsOneFindingWhereItStands) {
     EXPECT_GT(tally.variants, 1000);
     EXPECT_GT(tally.onBothRoads, 1000);
     EXPECT_GT(tally.plants, 20);
+    EXPECT_GT(tally.secondFaults, 200);
     for (const auto& k : open)
         EXPECT_TRUE(tally.stillOpen.count(k)) << k << " meets the rule now: take it off the list of open faults";
     std::cout << tally.variants << " variants of " << fixtures.size() << " files (" << tally.onBothRoads
-              << " on both roads, " << tally.plants << " with a planted fault), " << tally.exempt
+              << " on both roads, " << tally.plants << " with a planted fault, " << tally.secondFaults
+              << " with a second fault), " << tally.exempt
               << " exempt for a reason, " << tally.stillOpen.size() << " open faults\n";
 }
 

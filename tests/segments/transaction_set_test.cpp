@@ -294,3 +294,50 @@ TEST(TransactionSet, TenThousandChainedLevelsStayBounded) {
     EXPECT_GT(p->nodes.Count(), 10000);
     p.reset();  // released without deep recursion
 }
+
+// A level without its HL that lacks a segment or name of its own too: the
+// second fault is reported as it is with the HL there, on the level's first
+// segment present, beside the HL's one "Required Segment Missing"; on either
+// road.
+TEST(TransactionSet, LevelWithoutItsHLKeepsItsOwnFindings) {
+    const char* const pairs[][2] = {
+        {"level-without-hl-and-sbr.x12", "control-level-without-sbr.x12"},
+        {"level-without-hl-and-payer.x12", "control-level-without-payer.x12"},
+        {"dependent-without-hl-and-pat.x12", "control-dependent-without-pat.x12"},
+        {"dependent-276-without-hl-and-dmg.x12", "control-dependent-276-without-dmg.x12"},
+    };
+    const std::filesystem::path repro = std::filesystem::path(VELMORA_FIXTURES) / "repro";
+    auto findings = [](const std::string& text, unsigned threads) {
+        return readOnRoad(text, threads, "velmora_startless", [](const colRecordNodes& nodes, const RoadResult&) {
+            std::vector<std::string> rows;
+            for (long i = 1; i <= nodes.Count(); ++i) {
+                const clsRecordNode& n = nodes.Item(i);
+                if (n.NodeType() != nodetype::Error) continue;
+                std::string on(nodes.Item(n.ParentKey).RecordString.view());
+                while (!on.empty() && (on.back() == '~' || on.back() == '\n')) on.pop_back();
+                rows.push_back(on + " | " + std::string(n.Description.view()));
+            }
+            std::sort(rows.begin(), rows.end());
+            return rows;
+        });
+    };
+    for (const auto& [file, controlFile] : pairs) {
+        SCOPED_TRACE(file);
+        const std::string text = readBytes((repro / file).string());
+        const std::string control = readBytes((repro / controlFile).string());
+        // the HL the file lacks, and the segment after it: the level's first present
+        const auto segs = splitSegments(text), withHL = splitSegments(control);
+        size_t at = 0;
+        while (at < segs.size() && segs[at] == withHL[at]) ++at;
+        ASSERT_LT(at + 1, withHL.size());
+        ASSERT_EQ(withHL[at].rfind("HL*", 0), 0u) << withHL[at];
+        const std::string first = withHL[at + 1];
+        std::vector<std::string> want{first + " | <Error> HL: Required Segment Missing"};
+        const std::vector<std::string> alone = findings(control, 1);
+        ASSERT_EQ(alone.size(), 1u);  // the second fault, on the HL
+        ASSERT_EQ(alone[0].rfind(withHL[at] + " | ", 0), 0u) << alone[0];
+        want.push_back(first + alone[0].substr(withHL[at].size()));
+        std::sort(want.begin(), want.end());
+        for (unsigned threads : {1u, 4u}) EXPECT_EQ(findings(text, threads), want) << threads << " threads";
+    }
+}

@@ -194,8 +194,7 @@ std::string segST::startTextWithout(const ParseContext& ctx, std::string_view st
     if (start == "HL") return fncLevelStartWithout(ctx, {}, fncChildLevelCodeOf(ctx, {}, id, code));
     if (start != "ENT") return {};
     // (the last entity read: one still open is not among them yet)
-    const segENT* last = nullptr;
-    for (const segENT& e : Entities) last = &e;
+    const segENT* last = Entities.empty() ? nullptr : &Entities.Item(Entities.Count());
     for (const ParseContext::OpenLoop& l : ctx.openLoops)
         if (const auto* open = dynamic_cast<const segENT*>(l.loop)) last = open;
     return segENT::startWithout(last, ctx.delims, id);

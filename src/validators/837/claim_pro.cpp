@@ -188,7 +188,8 @@ void checkClaimDates(Checks& c, segCLM& clm) {
     for (segDTP& dtp : clm.DateTimes) checkClaimDate(c, dtp, kinds);
     const bool relatedCause = !clm.CLM11_1().empty();
     for (size_t k = 0; k < kinds.size(); ++k) {
-        if (k == kAccidentKind) {
+        // (a claim without its CLM has no related causes to hold its dates against)
+        if (k == kAccidentKind && !clm.startMissing()) {
             const bool dated = kinds.counted(k) > 0;
             if (!relatedCause && dated) c.raise(clm, {2, 2, 3}, "DTP", kNotForAccident);
             if (relatedCause && !dated) c.raise(clm, {2, 2, 2}, "DTP", kForAccident);
