@@ -272,25 +272,30 @@ std::vector<std::string> SegmentReader::peekSegmentIds(size_t n, std::vector<std
 
 void SegmentReader::lookAhead(LookAhead& look, size_t n) const {
     // what it read ahead from the next segment on stays
-    const auto next = std::lower_bound(look.starts.begin(), look.starts.end(), static_cast<size_t>(pos_));
-    const auto drop = next != look.starts.end() && *next == pos_ ? next - look.starts.begin()
-                                                                  : static_cast<std::ptrdiff_t>(look.starts.size());
-    look.starts.erase(look.starts.begin(), look.starts.begin() + drop);
-    look.ids.erase(look.ids.begin(), look.ids.begin() + drop);
-    look.codes.erase(look.codes.begin(), look.codes.begin() + drop);
-    if (look.ids.size() > n) {
-        look.starts.resize(n);
-        look.ids.resize(n);
-        look.codes.resize(n);
+    const auto from0 = look.starts.begin() + static_cast<std::ptrdiff_t>(look.first);
+    const auto next = std::lower_bound(from0, look.starts.end(), static_cast<size_t>(pos_));
+    look.first = next != look.starts.end() && *next == pos_ ? static_cast<size_t>(next - look.starts.begin())
+                                                             : look.starts.size();
+    if (look.first >= look.starts.size() || look.first > n) {
+        const auto drop = static_cast<std::ptrdiff_t>(look.first);
+        look.starts.erase(look.starts.begin(), look.starts.begin() + drop);
+        look.held.erase(look.held.begin(), look.held.begin() + drop);
+        look.heldCodes.erase(look.heldCodes.begin(), look.heldCodes.begin() + drop);
+        look.first = 0;
+    }
+    if (look.starts.size() - look.first > n) {
+        look.starts.resize(look.first + n);
+        look.held.resize(look.first + n);
+        look.heldCodes.resize(look.first + n);
     }
     std::string code;
-    for (size_t from = look.starts.empty() ? pos_ : startAfter(look.starts.back());
-         look.ids.size() < n && from != std::string_view::npos; from = startAfter(from)) {
+    for (size_t from = look.starts.size() == look.first ? pos_ : startAfter(look.starts.back());
+         look.starts.size() - look.first < n && from != std::string_view::npos; from = startAfter(from)) {
         std::string id = idAt(from, &code);
         if (id.empty()) break;
         look.starts.push_back(from);
-        look.ids.push_back(std::move(id));
-        look.codes.push_back(code);
+        look.held.push_back(std::move(id));
+        look.heldCodes.push_back(code);
     }
 }
 

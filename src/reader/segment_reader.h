@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <istream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 #include <string_view>
@@ -56,9 +57,14 @@ public:
     // The same, kept from one segment to the next: brought to the next
     // segment, it keeps what it read ahead of it before and reads only the
     // segments after those.
+    // The segments passed stay in front of `first` until they are half the
+    // room, so that moving on costs nothing per segment.
     struct LookAhead {
         std::vector<size_t> starts;  // where each segment starts
-        std::vector<std::string> ids, codes;
+        std::vector<std::string> held, heldCodes;
+        size_t first = 0;
+        std::span<const std::string> ids() const { return std::span<const std::string>(held).subspan(first); }
+        std::span<const std::string> codes() const { return std::span<const std::string>(heldCodes).subspan(first); }
     };
     void lookAhead(LookAhead& look, size_t n) const;
 

@@ -701,8 +701,8 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     const Tell itself = l.loop->childWithoutStartTakes(ctx, start, id, code);
     if (itself == Tell::No) return false;
     ctx.reader.lookAhead(ctx.bodyLook, kBodyLook);
-    const std::vector<std::string>& ahead = ctx.bodyLook.ids;
-    const std::vector<std::string>& codes = ctx.bodyLook.codes;
+    const std::span<const std::string> ahead = ctx.bodyLook.ids();
+    const std::span<const std::string> codes = ctx.bodyLook.codes();
     // (nor where the segment after it goes on in the body of a loop of
     // another kind open inside l: it stands amid that body)
     // (for a name, l's own segments too, but a loop's start, where the name

@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Writes a large interchange in which every loop start of one kind is missing,
+or the same file whole, for timing the road on loops opened without their
+start against the same file read as written.
+
+usage: drop_starts.py KIND SIZE_MB FILE [--whole]
+
+KIND (the start dropped from every unit; one transaction set of many units,
+but for n1, whose payer stands once a set: a set a unit):
+  hl20  837P billing provider levels (each with a subscriber and a claim)
+  hl22  837P subscriber levels
+  hl23  837P patient levels
+  nm1   837P subscriber names (NM1*IL)
+  clm   837P claims
+  lx    837P service lines
+  ins   834 members
+  ent   820 entities
+  clp   835 claims
+  n1    835 payers (N1*PR)
+"""
+import sys
+
+KINDS = ("hl20", "hl22", "hl23", "nm1", "clm", "lx", "ins", "ent", "clp", "n1")
+
+
+def claim(k):
+    return [f"CLM*C{k}*100***11::1*Y*A*Y*Y*C", "HI*BK:4019",
+            "LX*1", "SV1*HC:99213*60*UN*1***1", "DTP*472*D8*20070301",
+            "LX*2", "SV1*HC:99212*40*UN*1***1", "DTP*472*D8*20070302"]
+
+
+def subscriber(k, patient):
+    segs = ["SBR*P**GRP01******CI" if patient else "SBR*P*18*GRP01******CI",
+            f"NM1*IL*1*DOE*JOHN****MI*ABC{k}", "N3*1 ELM ST", "N4*ANYTOWN*PA*17000"]
+    if not patient:
+        segs.append("DMG*D8*19700101*M")
+    return segs + ["NM1*PR*2*PAYER*****PI*99999"]
+
+
+def unit_837(kind, k, hl):
+    """One unit of an 837P set and the next HL number; hl is the first free."""
+    out = []
+    if kind == "hl20":
+        out += [f"HL*{hl}**20*1", "NM1*85*2*CLINIC*****24*123456789", "N3*100 MAIN ST",
+                "N4*ANYTOWN*PA*17000"]
+        out += [f"HL*{hl + 1}*{hl}*22*0"] + subscriber(k, False) + claim(k)
+        return out, hl + 2
+    if kind == "hl23":
+        out += [f"HL*{hl}*1*22*1"] + subscriber(k, True)
+        out += [f"HL*{hl + 1}*{hl}*23*0", "PAT*19", f"NM1*QC*1*DOE*JANE", "N3*1 ELM ST",
+                "N4*ANYTOWN*PA*17000", "DMG*D8*19900101*F"] + claim(k)
+        return out, hl + 2
+    out += [f"HL*{hl}*1*22*0"] + subscriber(k, False) + claim(k)
+    return out, hl + 1
+
+
+def dropped(kind, seg):
+    """Whether seg is a start of the kind dropped."""
+    e = seg.split("*")
+    if kind in ("hl20", "hl22", "hl23"):
+        return e[0] == "HL" and len(e) > 3 and e[3] == kind[2:]
+    return {
+        "nm1": e[0] == "NM1" and e[1:2] == ["IL"],
+        "clm": e[0] == "CLM", "lx": e[0] == "LX", "ins": e[0] == "INS", "ent": e[0] == "ENT",
+        "clp": e[0] == "CLP", "n1": e[0] == "N1" and e[1:2] == ["PR"],
+    }[kind]
+
+
+def header(kind):
+    if kind == "ins":
+        return ("GS*BE*SENDER*RECEIVER*20070315*1230*1*X*004010X095A1", "834",
+                ["BGN*00*22456*20070315*1200*ET***2", "REF*38*GROUP456",
+                 "N1*P5*ACME CORPORATION*FI*123456789", "N1*IN*HEALTH PLAN*FI*987654321"])
+    if kind == "ent":
+        return ("GS*RA*SENDER*RECEIVER*20070315*1230*1*X*004010X061A1", "820",
+                ["BPR*C*1500*C*ACH*CCP*01*999999999*DA*123456789*1512345678**01*999988880*DA*98765*20070320",
+                 "TRN*1*REMIT0001*1512345678", "REF*38*POLICY123", "DTM*582****RD8*20070301-20070331",
+                 "N1*PE*PREMIUM RECEIVER*FI*123456789", "N1*PR*PREMIUM PAYER*FI*987654321"])
+    if kind in ("clp", "n1"):
+        return ("GS*HP*SENDER*RECEIVER*20070315*1230*1*X*004010X091A1", "835",
+                ["BPR*I*100*C*CHK************20070315", "TRN*1*12345*1512345678", "DTM*405*20070310",
+                 "N1*PR*PAYER ONE", "N3*123 ELM", "N4*NOWHERE*MI*49000",
+                 "N1*PE*PROVIDER ONE*FI*382999999", "N3*456 OAK", "N4*NOWHERE*MI*49000", "LX*1"])
+    top = [] if kind == "hl20" else ["HL*1**20*1", "NM1*85*2*CLINIC*****24*123456789", "N3*100 MAIN ST",
+                                       "N4*ANYTOWN*PA*17000"]
+    return ("GS*HC*SENDER*RECEIVER*20070315*1230*1*X*004010X098A1", "837",
+            ["BHT*0019*00*0001*20070315*1230*CH", "REF*87*004010X098A1",
+             "NM1*41*2*BILLING SERVICE*****46*12345", "PER*IC*JANE DOE*TE*5555551212",
+             "NM1*40*2*RECEIVER*****46*67890"] + top)
+
+
+def unit(kind, k, hl):
+    if kind == "ins":
+        return [f"INS*Y*18*021*28*A***FT", f"REF*0F*{100000000 + k}", "DTP*356*D8*20070301",
+                f"NM1*IL*1*DOE*JOHN****34*{100000000 + k}", "N3*100 MAIN STREET", "N4*PHILADELPHIA*PA*19100",
+                "DMG*D8*19700415*M", "HD*021**HLT*PLAN A0*FAM", "DTP*348*D8*20070401"], hl
+    if kind == "ent":
+        return [f"ENT*{k}*2J*EI*{100000 + k}", f"NM1*EY*1*DOE*JANE****EI*{100000 + k}", f"RMR*IK*INV{k}**700",
+                "DTM*582****RD8*20070301-20070331"], hl
+    if kind in ("clp", "n1"):
+        return [f"CLP*C{k}*1*100*100*0*MC*PCN{k}*11", f"NM1*QC*1*DOE*JOHN****MI*M{k}", "DTM*232*20070301",
+                "SVC*HC:99213*100*100**1", "DTM*472*20070301"], hl
+    return unit_837(kind, k, hl)
+
+
+def main():
+    args = [a for a in sys.argv[1:] if a != "--whole"]
+    whole = "--whole" in sys.argv
+    if len(args) != 3 or args[0] not in KINDS:
+        sys.exit(__doc__)
+    kind, size, path = args[0], float(args[1]) * 1e6, args[2]
+    gs, st01, head = header(kind)
+    keep = (lambda s: True) if whole else (lambda s: not dropped(kind, s))
+    written, sets, k = 0, 0, 0
+    with open(path, "w", newline="") as f:
+        def put(seg):
+            nonlocal written
+            f.write(seg + "~\n")
+            written += len(seg) + 2
+        put("ISA*00*          *00*          *ZZ*SENDER         *ZZ*RECEIVER       *070315*1230*U*00401*000000905*0*T*:")
+        put(gs)
+        while written < size:
+            sets += 1
+            body = head[:]
+            hl = 2 if st01 == "837" and kind != "hl20" else 1
+            # one set of many units (at least one), or (for the payer) a set a unit
+            held = sum(len(s) + 2 for s in body)
+            while True:
+                k += 1
+                more, hl = unit(kind, k, hl)
+                body += more
+                held += sum(len(s) + 2 for s in more)
+                if kind == "n1" or written + held >= size:
+                    break
+            if st01 == "835":
+                # the payment is the sum of the claims' (100 each)
+                paid = 100 * sum(1 for s in body if s.startswith("CLP*"))
+                body = [f"BPR*I*{paid}*C*CHK************20070315" if s.startswith("BPR*") else s for s in body]
+            body = [s for s in body if keep(s)]
+            put(f"ST*{st01}*{sets:09d}")
+            for s in body:
+                put(s)
+            put(f"SE*{len(body) + 2}*{sets:09d}")
+        put(f"GE*{sets}*1")
+        put("IEA*1*000000905")
+
+
+if __name__ == "__main__":
+    main()
