@@ -491,6 +491,29 @@ private slots:
         QCOMPARE(d.page->model()->rowCount(), 11);
     }
 
+    // The legend of a deleted segment goes with it; what other commands
+    // said in the message list meanwhile stays.
+    void deleteSegmentTakesItsLegendAway() {
+        Detail d;
+        d.page->grdSEGMENT_Click(5);
+        QCOMPARE(d.page->messages().value(0), QStringLiteral("Segment: NM1 (Submitter)"));
+        QCOMPARE(d.page->messages().size(), 13);
+        d.page->tbcCPYDTA_Click();
+        d.page->mnuDELETE_SEGMENT_Click();
+        QCOMPARE(d.page->messages(), QStringList{QStringLiteral("Data Stream copied to clipboard.")});
+        // Alone in the list, it goes and leaves the list empty.
+        d.page->grdSEGMENT_Click(5);
+        QCOMPARE(d.page->messages().value(0), QStringLiteral("Segment: NM1 (Subscriber/Insured)"));
+        d.page->mnuDELETE_SEGMENT_Click();
+        QVERIFY(d.page->messages().isEmpty());
+        // Insert Segment keeps it: the segment it tells of is still there.
+        d.page->grdSEGMENT_Click(5);
+        const QStringList legend = d.page->messages();
+        QVERIFY(!legend.isEmpty());
+        d.page->mnuINSERT_SEGMENT_Click();
+        QCOMPARE(d.page->messages(), legend);
+    }
+
     // --- Update and Save ---------------------------------------------------------------
     void updateWritesTheBytesAndOpensTheFileAgain() {
         // One segment a line as read; written back without the line breaks.

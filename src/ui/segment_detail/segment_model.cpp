@@ -225,6 +225,7 @@ QVariant SegmentListModel::headerData(int section, Qt::Orientation orientation, 
 // --- message list -----------------------------------------------------------------
 
 void MessageListModel::clear() {
+    legendRows_ = 0;
     if (lines_.empty()) return;
     beginResetModel();
     lines_.clear();
@@ -234,7 +235,25 @@ void MessageListModel::clear() {
 void MessageListModel::insertFirst(std::string line) {
     beginInsertRows(QModelIndex(), 0, 0);
     lines_.push_front(std::move(line));
+    if (legendRows_ > 0) ++legendAt_;
     endInsertRows();
+}
+
+void MessageListModel::showLegend(std::vector<std::string> lines) {
+    clear();
+    legendAt_ = 0;
+    legendRows_ = lines.size();
+    append(std::move(lines));
+}
+
+void MessageListModel::dropLegend() {
+    if (legendRows_ == 0) return;
+    const auto first = static_cast<int>(legendAt_);
+    beginRemoveRows(QModelIndex(), first, first + static_cast<int>(legendRows_) - 1);
+    const auto at = lines_.begin() + static_cast<std::ptrdiff_t>(legendAt_);
+    lines_.erase(at, at + static_cast<std::ptrdiff_t>(legendRows_));
+    legendRows_ = 0;
+    endRemoveRows();
 }
 
 void MessageListModel::append(std::string line) {

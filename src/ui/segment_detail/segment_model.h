@@ -143,11 +143,19 @@ public:
     void append(std::vector<std::string> lines);
     const std::deque<std::string>& lines() const { return lines_; }
 
+    // The legend of the segment being edited: the list holds it alone; lines
+    // put before it later move it down. dropLegend takes it out again, and
+    // leaves every other line.
+    void showLegend(std::vector<std::string> lines);
+    void dropLegend();
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
     std::deque<std::string> lines_;
+    size_t legendAt_ = 0;    // the legend's first row
+    size_t legendRows_ = 0;  // 0: no legend in the list
 };
 
 }  // namespace velmora::ui
