@@ -44,15 +44,37 @@ void SegmentDetailPage::mnuCopySegRange_Click() {
                            std::to_string(to) + ">");
 }
 
-// pos is the segment number wanted for the first piece, plus one.
+namespace {
+// A text from the clipboard as a message shows it: on one line, cut short.
+std::string shown(std::string text) {
+    constexpr size_t kMost = 60;
+    if (text.size() > kMost) text = text.substr(0, kMost) + "...";
+    return text;
+}
+}  // namespace
+
+// pos is the segment number wanted for the first piece, plus one. Says in
+// the message list what went in and what was left out.
 bool SegmentDetailPage::fncINSERT_FROM_CLIPBOARD(long pos) {
     const long count = window_.records().Count();
-    if (pos > count + 1 || pos < 1) return false;
-    const std::string text = toCp1252(QGuiApplication::clipboard()->text());
-    std::vector<std::string> pieces = splitPastedText(text, window_.delimiters().terminator);
-    if (pieces.empty()) return false;
+    if (pos > count + 1 || pos < 1) {
+        messages_->insertFirst("Nothing inserted: Segment #: " + std::to_string(pos - 1) + " is past the last segment (" +
+                               std::to_string(count) + ").");
+        return false;
+    }
+    const char terminator = window_.delimiters().terminator;
+    PastedText cut = splitPastedText(toCp1252(QGuiApplication::clipboard()->text()), terminator);
+    const std::string leftOut =
+        cut.leftOut.empty() ? std::string() : "  Left out, as no segment terminator follows it: " + shown(cut.leftOut);
+    if (cut.pieces.empty()) {
+        messages_->insertFirst(cut.leftOut.empty() ? std::string("Nothing inserted: the clipboard holds no segment.")
+                                                   : "Nothing inserted." + leftOut);
+        return false;
+    }
+    const size_t n = cut.pieces.size();
     closeEditor();
-    model_->insertSegments(pos - 1 < 1 ? 1 : pos - 1, std::move(pieces));
+    model_->insertSegments(pos - 1 < 1 ? 1 : pos - 1, std::move(cut.pieces));
+    messages_->insertFirst(std::to_string(n) + (n == 1 ? " Segment" : " Segments") + " inserted." + leftOut);
     return true;
 }
 

@@ -6,37 +6,10 @@
 #include <QPalette>
 #include <algorithm>
 
-#include "reader/segment_reader.h"
 #include "ui/cp1252.h"
 #include "ui/look.h"
 
 namespace velmora::ui {
-
-std::string withoutEmptySegments(std::string_view text, char terminator) {
-    if (terminator == 0) return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    bool begins = true;  // a segment begins here: the one before ended in its terminator
-    size_t i = 0;
-    while (i < text.size()) {
-        if (begins) {
-            // what a read passes over before a segment stays as it is
-            const size_t layout = fncLayoutLength(text.substr(i), terminator);
-            out.append(text.substr(i, layout));
-            i += layout;
-            if (i < text.size() && text[i] == terminator) {
-                ++i;  // it would end a segment of nothing
-                continue;
-            }
-            begins = false;
-            continue;
-        }
-        const char c = text[i++];
-        out += c;
-        begins = c == terminator;
-    }
-    return out;
-}
 
 const char* const SegmentListModel::kTextCaption =
     "X-12 Segment Text Data Streams        -Click on Each Line to Edit Text Data Segment-";
