@@ -1,9 +1,12 @@
 // Find, Find Next, Find Previous, Replace and Replace All over the segment list.
 #include <QAction>
 #include <QListView>
+#include <atomic>
+#include <exception>
 
 #include "ui/cp1252.h"
 #include "ui/frm_velmora.h"
+#include "ui/off_thread.h"
 #include "ui/segment_detail/segment_detail.h"
 #include "ui/segment_detail/segment_model.h"
 #include "ui/segment_detail/segment_search.h"
@@ -88,19 +91,39 @@ void SegmentDetailPage::mnuFIND_Click() {
 
     if (all) {
         // Every segment that holds the text, wherever in it; only the
-        // segments that change are listed and counted.
+        // segments that change are listed and counted. The walk over the
+        // list goes beside the window's events (a large file's take a
+        // second), the window taking no command meanwhile; the new texts go
+        // into the list at once afterwards, each as an edit would.
         std::vector<std::string> listed;
+        std::vector<std::pair<long, std::string>> edits;
         SegmentQuery q(s, search_.matchCase != 0, separator);
-        long count = 0;
         if (listLoaded_) {
-            // Each new text goes into the list as an edit does.
-            count = replaceAll(window_.records(), q, r, [&](long i, std::string_view old, std::string now) {
-                std::string line = std::to_string(i) + " " + std::string(old);
-                if (!model_->setSegmentText(i, std::move(now))) return false;
-                listed.push_back(std::move(line));
-                return true;
-            });
+            const char terminator = model_->terminator();
+            std::atomic<int> done{0};
+            const std::exception_ptr failed = runCommandBesideEvents(
+                [&] {
+                    replaceAll(
+                        records, q, r,
+                        [&](long i, std::string_view old, std::string now) {
+                            now = withoutEmptySegments(now, terminator);
+                            if (now == old) return false;
+                            listed.push_back(std::to_string(i) + " " + std::string(old));
+                            edits.emplace_back(i, std::move(now));
+                            return true;
+                        },
+                        [&done](long walked, long total) {
+                            done.store(static_cast<int>(1000.0 * static_cast<double>(walked) / static_cast<double>(total)));
+                        });
+                },
+                window_.progressBar(), &done);
+            if (failed) {
+                listed.clear();
+                edits.clear();
+            }
         }
+        const long count = static_cast<long>(edits.size());
+        model_->setSegmentTexts(std::move(edits));
         messages_->append(std::move(listed));
         search_.searchText.clear();
         search_.replaceText.clear();

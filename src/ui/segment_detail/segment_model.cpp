@@ -83,6 +83,20 @@ bool SegmentListModel::setSegmentText(long segment, std::string text) {
     return true;
 }
 
+void SegmentListModel::setSegmentTexts(std::vector<std::pair<long, std::string>> texts) {
+    if (!records_) return;
+    long from = count_ + 1, to = 0;
+    for (auto& [segment, text] : texts) {
+        if (segment < 1 || segment > count_) continue;
+        text = withoutEmptySegments(text, terminator_);
+        if (records_->Data(segment) == text) continue;
+        records_->setData(segment, std::move(text));
+        from = std::min(from, segment);
+        to = std::max(to, segment);
+    }
+    if (from <= to) segmentsChanged(from, to);
+}
+
 // A change inside the window changes its rows; one before it moves the
 // window on with the segments it shows, whose numbers change.
 void SegmentListModel::insertSegments(long at, std::vector<std::string> texts) {

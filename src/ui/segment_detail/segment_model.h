@@ -79,6 +79,9 @@ public:
     // held to withoutEmptySegments; setSegmentText says whether the segment
     // changed.
     bool setSegmentText(long segment, std::string text);
+    // Several segments' texts at once (position, text), as many calls of
+    // setSegmentText would set them, with one repaint.
+    void setSegmentTexts(std::vector<std::pair<long, std::string>> texts);
     void insertSegments(long at, std::vector<std::string> texts);
     void removeSegment(long segment);
     // Texts of these segments changed in the list itself.

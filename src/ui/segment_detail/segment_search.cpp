@@ -120,11 +120,13 @@ long findPrevious(const colRecords& records, const SegmentQuery& query, long fro
 }
 
 long replaceAll(const colRecords& records, const SegmentQuery& query, std::string_view replacement,
-                const std::function<bool(long, std::string_view, std::string)>& store) {
+                const std::function<bool(long, std::string_view, std::string)>& store,
+                const std::function<void(long, long)>& progress) {
     if (query.text.empty()) return 0;
     long count = 0;
     const long n = records.Count();
     for (long i = 1; i <= n; ++i) {
+        if (progress && i % 65536 == 0) progress(i, n);
         const std::string_view old = records.Data(i);
         if (!query.qualifies(old)) continue;
         std::optional<std::string> next = replacedText(old, query.text, replacement, query.matchCase);

@@ -60,8 +60,11 @@ long replaceAll(colRecords& records, const SegmentQuery& query, std::string_view
 // The same walk, the list left to store: store(position, old text, new text)
 // is called for every segment whose text the replacement changes, and says
 // whether it took the new text. Returns the number of segments it took.
+// progress(segments walked, segments in all), when given, is called now and
+// then along the walk.
 long replaceAll(const colRecords& records, const SegmentQuery& query, std::string_view replacement,
-                const std::function<bool(long, std::string_view, std::string)>& store);
+                const std::function<bool(long, std::string_view, std::string)>& store,
+                const std::function<void(long, long)>& progress = {});
 
 // Every segment in upper case; returns the number of segments changed.
 long upperCaseAll(colRecords& records);
