@@ -1,7 +1,9 @@
 // The Segment Detail tab over a large file: the main window opens it with
 // Build Segment Detail on (the tree build off), then the grid is drawn,
-// scrolled to the end and to the middle, a row is opened for editing, and
-// Find walks every segment. Runs on the offscreen platform unless told
+// scrolled to the end and to the middle, a row is opened for editing, Find
+// walks every segment, Copy Data Stream puts every segment on the
+// clipboard and Replace All changes every N3 (each of these two with the
+// longest the window went without handling its events). Runs on the offscreen platform unless told
 // otherwise. With --trees the open also builds the header and transaction
 // trees (the whole road: parse, validation, description, trees). With a
 // SECOND file, that file is then opened over the first, and File Close
@@ -16,11 +18,15 @@
 // the memory the objects themselves then take ("in use").
 // usage: velmora-bench-grid [--trees] [--expand-all] [--star] [--reopen N] FILE [SECOND]
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QFile>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTreeView>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -403,6 +409,45 @@ int main(int argc, char** argv) {
     draw(window);
     std::printf("%-46s %8.4f s  (%d hits, last at %ld)\n", "Find Next, 100 times, and paint", since(t), hits,
                 page->searchState().lastHit);
+
+    // Copy Data Stream (every segment to the clipboard), then Replace All
+    // of a text every N3 holds; each with the longest the window then went
+    // without handling its events.
+    {
+        Stretches still;
+        t = Clock::now();
+        still.start();
+        page->tbcCPYDTA_Click();
+        draw(window);
+        const double took = since(t);
+        const double longest = still.stop();
+        std::printf("%-46s %8.4f s  (%lld characters)\n", "Copy Data Stream and paint", took,
+                    static_cast<long long>(QGuiApplication::clipboard()->text().size()));
+        std::printf("%-46s %8.4f s\n", "  longest without handling events", longest);
+        QGuiApplication::clipboard()->clear();
+    }
+    {
+        page->setDialogRunner([](QDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(QStringLiteral("N3*"));
+            d.findChild<QLineEdit*>(QStringLiteral("tbxREPLACE"))->setText(QStringLiteral("N3*1 "));
+            d.findChild<QCheckBox*>(QStringLiteral("chkALL"))->click();
+            d.findChild<QPushButton*>(QStringLiteral("tbcSearch"))->click();
+        });
+        Stretches still;
+        t = Clock::now();
+        still.start();
+        page->mnuFIND_Click();
+        draw(window);
+        const double took = since(t);
+        const double longest = still.stop();
+        std::printf("%-46s %8.4f s  (%lld segments changed)\n", "Replace All and paint", took,
+                    static_cast<long long>(page->messages().size()) - 1);
+        std::printf("%-46s %8.4f s\n", "  longest without handling events", longest);
+        // The changes are not kept: dropped when asked, at the next open or the close.
+        page->setDialogRunner([](QDialog& d) {
+            if (auto* box = qobject_cast<QMessageBox*>(&d)) box->button(QMessageBox::Discard)->click();
+        });
+    }
 
     if (argc > 2) {
         window.showDetailTab(frmVELMORA::TreeviewDetail);

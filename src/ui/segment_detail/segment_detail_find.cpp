@@ -63,8 +63,13 @@ void SegmentDetailPage::mnuFIND_Click() {
     dialog.setReplaceText(fromCp1252(search_.replaceText));
     dialog.setMatchCase(search_.matchCase);
     dialog.setSegment(fromCp1252(search_.segmentFilter));
-    if (listLoaded_)
-        for (const std::string& id : distinctSegmentIds(records, separator)) dialog.fncAddSegment(fromCp1252(id));
+    if (listLoaded_) {
+        // A large file's segment IDs take a walk over every segment: beside
+        // the window's events, as Replace All's walk goes.
+        std::vector<std::string> ids;
+        if (runCommandBesideEvents([&] { ids = distinctSegmentIds(records, separator); })) ids.clear();
+        for (const std::string& id : ids) dialog.fncAddSegment(fromCp1252(id));
+    }
     if (!dialog.Show(run_)) {
         // Closed without Find: nothing is searched.
         search_.matchCase = 0;
