@@ -37,6 +37,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
+#include <functional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -413,41 +414,33 @@ int main(int argc, char** argv) {
     // Copy Data Stream (every segment to the clipboard), then Replace All
     // of a text every N3 holds; each with the longest the window then went
     // without handling its events.
-    {
+    auto longCommand = [&window](const char* what, const std::function<void()>& command,
+                                 const std::function<long long()>& result, const char* unit) {
         Stretches still;
-        t = Clock::now();
+        const auto started = Clock::now();
         still.start();
-        page->tbcCPYDTA_Click();
+        command();
         draw(window);
-        const double took = since(t);
+        const double took = since(started);
         const double longest = still.stop();
-        std::printf("%-46s %8.4f s  (%lld characters)\n", "Copy Data Stream and paint", took,
-                    static_cast<long long>(QGuiApplication::clipboard()->text().size()));
+        std::printf("%-46s %8.4f s  (%lld %s)\n", what, took, result(), unit);
         std::printf("%-46s %8.4f s\n", "  longest without handling events", longest);
-        QGuiApplication::clipboard()->clear();
-    }
-    {
-        page->setDialogRunner([](QDialog& d) {
-            d.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(QStringLiteral("N3*"));
-            d.findChild<QLineEdit*>(QStringLiteral("tbxREPLACE"))->setText(QStringLiteral("N3*1 "));
-            d.findChild<QCheckBox*>(QStringLiteral("chkALL"))->click();
-            d.findChild<QPushButton*>(QStringLiteral("tbcSearch"))->click();
-        });
-        Stretches still;
-        t = Clock::now();
-        still.start();
-        page->mnuFIND_Click();
-        draw(window);
-        const double took = since(t);
-        const double longest = still.stop();
-        std::printf("%-46s %8.4f s  (%lld segments changed)\n", "Replace All and paint", took,
-                    static_cast<long long>(page->messages().size()) - 1);
-        std::printf("%-46s %8.4f s\n", "  longest without handling events", longest);
-        // The changes are not kept: dropped when asked, at the next open or the close.
-        page->setDialogRunner([](QDialog& d) {
-            if (auto* box = qobject_cast<QMessageBox*>(&d)) box->button(QMessageBox::Discard)->click();
-        });
-    }
+    };
+    longCommand("Copy Data Stream and paint", [page] { page->tbcCPYDTA_Click(); },
+                [] { return static_cast<long long>(QGuiApplication::clipboard()->text().size()); }, "characters");
+    QGuiApplication::clipboard()->clear();
+    page->setDialogRunner([](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(QStringLiteral("N3*"));
+        d.findChild<QLineEdit*>(QStringLiteral("tbxREPLACE"))->setText(QStringLiteral("N3*1 "));
+        d.findChild<QCheckBox*>(QStringLiteral("chkALL"))->click();
+        d.findChild<QPushButton*>(QStringLiteral("tbcSearch"))->click();
+    });
+    longCommand("Replace All and paint", [page] { page->mnuFIND_Click(); },
+                [page] { return static_cast<long long>(page->messages().size()) - 1; }, "segments changed");
+    // The changes are not kept: dropped when asked, at the next open or the close.
+    page->setDialogRunner([](QDialog& d) {
+        if (auto* box = qobject_cast<QMessageBox*>(&d)) box->button(QMessageBox::Discard)->click();
+    });
 
     if (argc > 2) {
         window.showDetailTab(frmVELMORA::TreeviewDetail);
