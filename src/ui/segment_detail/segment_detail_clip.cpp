@@ -36,9 +36,9 @@ QString joinedText(const colRecords& records, long from, long to, std::atomic<in
 }
 }  // namespace
 
-// The texts are joined beside the window's events (a large file's take
-// seconds), the window taking no command meanwhile; the clipboard takes them
-// on the window's thread.
+// The texts are joined beside the window's events (a large file's take a
+// good part of a second), the window taking no command meanwhile; the
+// clipboard takes them on the window's thread.
 bool SegmentDetailPage::fncCOPY_RANGE_TO_CLIPBOARD(long from, long to) {
     const colRecords& records = window_.records();
     to = std::min(to, records.Count());
@@ -92,7 +92,8 @@ std::string shown(std::string text) {
 // the message list what went in and what was left out.
 bool SegmentDetailPage::fncINSERT_FROM_CLIPBOARD(long pos) {
     const long count = window_.records().Count();
-    if (pos > count + 1 || pos < 1) {
+    if (pos < 1) return false;
+    if (pos > count + 1) {
         messages_->insertFirst("Nothing inserted: Segment #: " + std::to_string(pos - 1) + " is past the last segment (" +
                                std::to_string(count) + ").");
         return false;
