@@ -38,6 +38,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -386,15 +387,29 @@ int main(int argc, char** argv) {
     draw(window);
     std::printf("%-46s %8.4f s\n", "open the editor on a row and paint", since(t));
 
+    // A command that may take long, timed to the paint after it, with the
+    // longest the window went without handling its events meanwhile.
+    auto longCommand = [&window](const char* what, const std::function<void()>& command,
+                                 const std::function<std::string()>& result) {
+        Stretches still;
+        const auto started = Clock::now();
+        still.start();
+        command();
+        draw(window);
+        const double took = since(started);
+        const double longest = still.stop();
+        std::printf("%-46s %8.4f s  (%s)\n", what, took, result().c_str());
+        std::printf("%-46s %8.4f s\n", "  longest without handling events", longest);
+    };
+
     // Find/Replace for a text no segment holds: the dialog with every
     // segment ID, then a walk over the whole list.
     page->setDialogRunner([](QDialog& d) {
         d.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(QStringLiteral("ZQXJ NOWHERE"));
         d.findChild<QPushButton*>(QStringLiteral("tbcSearch"))->click();
     });
-    t = Clock::now();
-    page->mnuFIND_Click();
-    std::printf("%-46s %8.4f s\n", "Find/Replace over every segment (no hit)", since(t));
+    longCommand("Find/Replace over every segment (no hit)", [page] { page->mnuFIND_Click(); },
+                [page] { return "search state at segment " + std::to_string(page->searchState().lastHit); });
     page->setDialogRunner([](QDialog& d) {
         d.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(QStringLiteral("SE*"));
         d.findChild<QPushButton*>(QStringLiteral("tbcSearch"))->click();
@@ -412,22 +427,9 @@ int main(int argc, char** argv) {
                 page->searchState().lastHit);
 
     // Copy Data Stream (every segment to the clipboard), then Replace All
-    // of a text every N3 holds; each with the longest the window then went
-    // without handling its events.
-    auto longCommand = [&window](const char* what, const std::function<void()>& command,
-                                 const std::function<long long()>& result, const char* unit) {
-        Stretches still;
-        const auto started = Clock::now();
-        still.start();
-        command();
-        draw(window);
-        const double took = since(started);
-        const double longest = still.stop();
-        std::printf("%-46s %8.4f s  (%lld %s)\n", what, took, result(), unit);
-        std::printf("%-46s %8.4f s\n", "  longest without handling events", longest);
-    };
+    // of a text every N3 holds.
     longCommand("Copy Data Stream and paint", [page] { page->tbcCPYDTA_Click(); },
-                [] { return static_cast<long long>(QGuiApplication::clipboard()->text().size()); }, "characters");
+                [] { return std::to_string(QGuiApplication::clipboard()->text().size()) + " characters"; });
     QGuiApplication::clipboard()->clear();
     page->setDialogRunner([](QDialog& d) {
         d.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(QStringLiteral("N3*"));
@@ -436,7 +438,7 @@ int main(int argc, char** argv) {
         d.findChild<QPushButton*>(QStringLiteral("tbcSearch"))->click();
     });
     longCommand("Replace All and paint", [page] { page->mnuFIND_Click(); },
-                [page] { return static_cast<long long>(page->messages().size()) - 1; }, "segments changed");
+                [page] { return std::to_string(page->messages().size() - 1) + " segments changed"; });
     // The changes are not kept: dropped when asked, at the next open or the close.
     page->setDialogRunner([](QDialog& d) {
         if (auto* box = qobject_cast<QMessageBox*>(&d)) box->button(QMessageBox::Discard)->click();

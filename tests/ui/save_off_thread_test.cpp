@@ -199,14 +199,16 @@ private slots:
         QVERIFY(d.w->close());
     }
 
-    // Copy Data Stream and Replace All over a list of many segments: while
-    // they run, the window answers its events but holds every command (a key
-    // that would open a file opens nothing), and shows the wait cursor and
-    // the bar; at the end all three are gone and the result is whole.
+    // Copy Data Stream, Replace All and a Find that finds nothing, over a
+    // list of many segments: while they run, the window answers its events
+    // but holds every command (a key that would open a file opens nothing),
+    // and shows the wait cursor, and the bar where the work tells how far it
+    // is; at the end all are gone and the result is whole.
     void longCommandsHoldTheWindowAndShowTheyWork_data() {
         QTest::addColumn<int>("command");
         QTest::newRow("Copy Data Stream") << 0;
         QTest::newRow("Replace All") << 1;
+        QTest::newRow("Find, nothing found") << 2;
     }
     void longCommandsHoldTheWindowAndShowTheyWork() {
         QFETCH(int, command);
@@ -219,7 +221,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(d.w));
         const int sliceBefore = ui::Slices::sliceMs();
         ui::Slices::setSliceMs(1);
-        d.page->setDialogRunner(searchFor(QStringLiteral("LINE"), QStringLiteral("ROW"), false, {}, true));
+        d.page->setDialogRunner(command == 1 ? searchFor(QStringLiteral("LINE"), QStringLiteral("ROW"), false, {}, true)
+                                             : searchFor(QStringLiteral("NOWHERE")));
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
 
         int ticks = 0, held = 0, bar = 0, waiting = 0;
@@ -238,7 +241,7 @@ private slots:
         ui::Slices::setSliceMs(sliceBefore);
 
         QVERIFY2(ticks > 0 && held == ticks, qPrintable(QStringLiteral("%1 of %2").arg(held).arg(ticks)));
-        QVERIFY(bar > 0);
+        QCOMPARE(bar > 0, command != 2);
         QVERIFY(waiting > 0);
         QCOMPARE(d.h.dialog.calls, 0);
         QVERIFY(!ui::HoldCommands::held());
@@ -247,6 +250,9 @@ private slots:
         if (command == 0) {
             QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(), joined(segments));
             QCOMPARE(d.page->messages().value(0), QStringLiteral("Data Stream copied to clipboard."));
+        } else if (command == 2) {
+            QCOMPARE(d.lastMessage(), QStringLiteral("Search for  \"NOWHERE\"  not found"));
+            QVERIFY(!d.page->hasUnsavedChanges());
         } else {
             QCOMPARE(d.lastMessage(), QStringLiteral("Replaced   400000  \"LINE\"  with  \"ROW\"  Use the Update "
                                                      "Button to Save Changes."));

@@ -292,6 +292,35 @@ private slots:
         QCOMPARE(findNext(r, SegmentQuery("", true, '*'), 1), 0L);
     }
 
+    // A search told to look at so many segments stops there, forwards and
+    // back, and never reads outside the list.
+    void findWithinSoManySegments_data() {
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<long>("from");
+        QTest::addColumn<long>("most");
+        QTest::addColumn<long>("hit");
+        // segments 2 and 5 hold REF
+        QTest::newRow("forward, reaching the hit") << true << 3L << 3L << 5L;
+        QTest::newRow("forward, stopping before it") << true << 3L << 2L << 0L;
+        QTest::newRow("forward, past the end") << true << 6L << 3L << 0L;
+        QTest::newRow("forward, from before the start") << true << -4L << 2L << 2L;
+        QTest::newRow("forward, as far as there is") << true << 3L << 1000L << 5L;
+        QTest::newRow("back, reaching the hit") << false << 4L << 3L << 2L;
+        QTest::newRow("back, stopping before it") << false << 4L << 2L << 0L;
+        QTest::newRow("back, from past the end") << false << 99L << 1L << 5L;
+        QTest::newRow("back, before the start") << false << 0L << 5L << 0L;
+        QTest::newRow("none looked at") << true << 1L << 0L << 0L;
+    }
+    void findWithinSoManySegments() {
+        QFETCH(bool, forward);
+        QFETCH(long, from);
+        QFETCH(long, most);
+        QFETCH(long, hit);
+        colRecords r = listOf({"ISA*00~", "REF*87*X~", "NM1*41~", "N3*1~", "REF*EI*1~"});
+        const SegmentQuery q("REF", true, '*');
+        QCOMPARE(forward ? findNext(r, q, from, most) : findPrevious(r, q, from, most), hit);
+    }
+
     void replaceAllTakesEverySegmentThatHoldsTheText() {
         colRecords r = listOf({"XX*1~", "AB*XX~", "xx*xX~", "CD*2~"});
         std::vector<long> changed;

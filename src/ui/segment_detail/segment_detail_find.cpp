@@ -1,6 +1,7 @@
 // Find, Find Next, Find Previous, Replace and Replace All over the segment list.
 #include <QAction>
 #include <QListView>
+#include <algorithm>
 #include <atomic>
 #include <exception>
 
@@ -21,6 +22,22 @@ SegmentQuery SegmentDetailPage::query() const {
     SegmentQuery q(search_.searchText, search_.matchCase != 0, window_.delimiters().element);
     if (search_.inSegment) q.onlyIn(search_.segmentFilter);
     return q;
+}
+
+// A search that finds nothing walks the whole list (a large file's take a
+// tenth of a second or more): the segments near the start are looked at
+// here, the rest beside the window's events, as Replace All's walk goes.
+long SegmentDetailPage::fncFIND(bool forward, long from) {
+    if (!listLoaded_) return 0;
+    constexpr long kNear = 65536;  // a couple of milliseconds' worth
+    const colRecords& records = window_.records();
+    const SegmentQuery q = query();
+    long hit = forward ? findNext(records, q, from, kNear) : findPrevious(records, q, from, kNear);
+    const long rest = forward ? std::max(from, 1L) + kNear : std::min(from, records.Count()) - kNear;
+    if (hit > 0 || rest < 1 || rest > records.Count()) return hit;
+    const std::exception_ptr failed = runCommandBesideEvents(
+        [&] { hit = forward ? findNext(records, q, rest) : findPrevious(records, q, rest); });
+    return failed ? 0 : hit;
 }
 
 void SegmentDetailPage::setFindItemsVisible(bool next, bool previous) {
@@ -142,7 +159,7 @@ void SegmentDetailPage::mnuFIND_Click() {
         return;
     }
 
-    const long hit = listLoaded_ ? findNext(records, query(), 1) : 0;
+    const long hit = fncFIND(true, 1);
     if (hit > 0) {
         if (mnuFindNext) mnuFindNext->setVisible(true);
         if (r.empty() && mnuFindPrevious) mnuFindPrevious->setVisible(true);
@@ -158,7 +175,7 @@ void SegmentDetailPage::mnuFIND_Click() {
 
 void SegmentDetailPage::mnuFindNext_Click() {
     if (search_.searchText.empty()) return;
-    const long hit = listLoaded_ ? findNext(window_.records(), query(), search_.lastHit + 1) : 0;
+    const long hit = fncFIND(true, search_.lastHit + 1);
     if (hit > 0) {
         showHit(hit);
         return;
@@ -177,7 +194,7 @@ void SegmentDetailPage::mnuFindNext_Click() {
 
 void SegmentDetailPage::mnuFindPrevious_Click() {
     if (search_.searchText.empty()) return;
-    const long hit = listLoaded_ ? findPrevious(window_.records(), query(), search_.lastHit - 1) : 0;
+    const long hit = fncFIND(false, search_.lastHit - 1);
     if (hit > 0) {
         showHit(hit);
         return;

@@ -104,17 +104,20 @@ bool SegmentQuery::qualifies(std::string_view segment) const {
     return equalsUpper(id, segmentId);
 }
 
-long findNext(const colRecords& records, const SegmentQuery& query, long from) {
-    if (query.text.empty()) return 0;
-    const long count = records.Count();
-    for (long i = std::max(from, 1L); i <= count; ++i)
+long findNext(const colRecords& records, const SegmentQuery& query, long from, long most) {
+    if (query.text.empty() || most < 1) return 0;
+    from = std::max(from, 1L);
+    const long last = records.Count() - from < most ? records.Count() : from + most - 1;
+    for (long i = from; i <= last; ++i)
         if (query.matches(records.Data(i))) return i;
     return 0;
 }
 
-long findPrevious(const colRecords& records, const SegmentQuery& query, long from) {
-    if (query.text.empty()) return 0;
-    for (long i = std::min(from, records.Count()); i >= 1; --i)
+long findPrevious(const colRecords& records, const SegmentQuery& query, long from, long most) {
+    if (query.text.empty() || most < 1) return 0;
+    from = std::min(from, records.Count());
+    const long first = from - 1 < most ? 1 : from - most + 1;
+    for (long i = from; i >= first; --i)
         if (query.matches(records.Data(i))) return i;
     return 0;
 }

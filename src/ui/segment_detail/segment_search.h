@@ -3,6 +3,7 @@
 // bytes as in the file; "without regard to case" compares the Windows-1252
 // upper-case form of each byte. Standard library only.
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,9 +49,13 @@ struct SegmentQuery {
 };
 
 // The first segment at or after `from` that matches; 0 when there is none.
-long findNext(const colRecords& records, const SegmentQuery& query, long from);
+// Looks at no more than `most` segments.
+long findNext(const colRecords& records, const SegmentQuery& query, long from,
+              long most = std::numeric_limits<long>::max());
 // The nearest segment at or before `from` that matches; 0 when there is none.
-long findPrevious(const colRecords& records, const SegmentQuery& query, long from);
+// Looks at no more than `most` segments.
+long findPrevious(const colRecords& records, const SegmentQuery& query, long from,
+                  long most = std::numeric_limits<long>::max());
 
 // Replaces the query's text in every segment that matches it. changed(position,
 // old text) is called for every segment whose text changes, before it does.
