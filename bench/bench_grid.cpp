@@ -1,7 +1,9 @@
 // The Segment Detail tab over a large file: the main window opens it with
 // Build Segment Detail on (the tree build off), then the grid is drawn,
-// scrolled to the end and to the middle, a row is opened for editing, and
-// Find walks every segment. Runs on the offscreen platform unless told
+// scrolled to the end and to the middle, a row is opened for editing, Find
+// walks every segment, Copy Data Stream puts every segment on the
+// clipboard and Replace All changes every N3 (each of these two with the
+// longest the window went without handling its events). Runs on the offscreen platform unless told
 // otherwise. With --trees the open also builds the header and transaction
 // trees (the whole road: parse, validation, description, trees). With a
 // SECOND file, that file is then opened over the first, and File Close
@@ -16,11 +18,15 @@
 // the memory the objects themselves then take ("in use").
 // usage: velmora-bench-grid [--trees] [--expand-all] [--star] [--reopen N] FILE [SECOND]
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QFile>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTreeView>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -31,6 +37,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -379,15 +387,29 @@ int main(int argc, char** argv) {
     draw(window);
     std::printf("%-46s %8.4f s\n", "open the editor on a row and paint", since(t));
 
+    // A command that may take long, timed to the paint after it, with the
+    // longest the window went without handling its events meanwhile.
+    auto longCommand = [&window](const char* what, const std::function<void()>& command,
+                                 const std::function<std::string()>& result) {
+        Stretches still;
+        const auto started = Clock::now();
+        still.start();
+        command();
+        draw(window);
+        const double took = since(started);
+        const double longest = still.stop();
+        std::printf("%-46s %8.4f s  (%s)\n", what, took, result().c_str());
+        std::printf("%-46s %8.4f s\n", "  longest without handling events", longest);
+    };
+
     // Find/Replace for a text no segment holds: the dialog with every
     // segment ID, then a walk over the whole list.
     page->setDialogRunner([](QDialog& d) {
         d.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(QStringLiteral("ZQXJ NOWHERE"));
         d.findChild<QPushButton*>(QStringLiteral("tbcSearch"))->click();
     });
-    t = Clock::now();
-    page->mnuFIND_Click();
-    std::printf("%-46s %8.4f s\n", "Find/Replace over every segment (no hit)", since(t));
+    longCommand("Find/Replace over every segment (no hit)", [page] { page->mnuFIND_Click(); },
+                [page] { return "search state at segment " + std::to_string(page->searchState().lastHit); });
     page->setDialogRunner([](QDialog& d) {
         d.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(QStringLiteral("SE*"));
         d.findChild<QPushButton*>(QStringLiteral("tbcSearch"))->click();
@@ -403,6 +425,24 @@ int main(int argc, char** argv) {
     draw(window);
     std::printf("%-46s %8.4f s  (%d hits, last at %ld)\n", "Find Next, 100 times, and paint", since(t), hits,
                 page->searchState().lastHit);
+
+    // Copy Data Stream (every segment to the clipboard), then Replace All
+    // of a text every N3 holds.
+    longCommand("Copy Data Stream and paint", [page] { page->tbcCPYDTA_Click(); },
+                [] { return std::to_string(QGuiApplication::clipboard()->text().size()) + " characters"; });
+    QGuiApplication::clipboard()->clear();
+    page->setDialogRunner([](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(QStringLiteral("N3*"));
+        d.findChild<QLineEdit*>(QStringLiteral("tbxREPLACE"))->setText(QStringLiteral("N3*1 "));
+        d.findChild<QCheckBox*>(QStringLiteral("chkALL"))->click();
+        d.findChild<QPushButton*>(QStringLiteral("tbcSearch"))->click();
+    });
+    longCommand("Replace All and paint", [page] { page->mnuFIND_Click(); },
+                [page] { return std::to_string(page->messages().size() - 1) + " segments changed"; });
+    // The changes are not kept: dropped when asked, at the next open or the close.
+    page->setDialogRunner([](QDialog& d) {
+        if (auto* box = qobject_cast<QMessageBox*>(&d)) box->button(QMessageBox::Discard)->click();
+    });
 
     if (argc > 2) {
         window.showDetailTab(frmVELMORA::TreeviewDetail);

@@ -34,10 +34,13 @@ const std::unordered_map<char16_t, unsigned char>& reverseTable() {
 
 QChar cp1252ToChar(unsigned char byte) { return QChar(kTable[byte]); }
 
+void fromCp1252Into(std::string_view bytes, QChar* out) {
+    for (size_t i = 0; i < bytes.size(); ++i) out[i] = QChar(kTable[static_cast<unsigned char>(bytes[i])]);
+}
+
 QString fromCp1252(std::string_view bytes) {
     QString s(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    QChar* out = s.data();
-    for (size_t i = 0; i < bytes.size(); ++i) out[i] = QChar(kTable[static_cast<unsigned char>(bytes[i])]);
+    fromCp1252Into(bytes, s.data());
     return s;
 }
 

@@ -11,6 +11,8 @@ namespace velmora::ui {
 
 QChar cp1252ToChar(unsigned char byte);
 QString fromCp1252(std::string_view bytes);
+// The characters of bytes written at out, one for each byte.
+void fromCp1252Into(std::string_view bytes, QChar* out);
 // Characters outside the mapping become "?".
 std::string toCp1252(const QString& text);
 

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QProgressBar>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -95,6 +97,32 @@ std::exception_ptr runBesideEvents(const std::function<void()>& work, const std:
     while (!done.load(std::memory_order_acquire)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     worker.join();
     return failure;
+}
+
+std::exception_ptr runCommandBesideEvents(const std::function<void()>& work, QProgressBar* bar,
+                                          const std::atomic<int>* done) {
+    HoldCommands hold;
+    bool waiting = false;
+    const bool barWasHidden = bar && bar->isHidden();
+    const std::exception_ptr failed = runBesideEvents(
+        work,
+        [&] {
+            if (!waiting) {
+                QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+                waiting = true;
+                if (bar && barWasHidden) {
+                    bar->setValue(bar->minimum());
+                    bar->show();
+                }
+            }
+            if (bar && done) bar->setValue(std::clamp(done->load(std::memory_order_relaxed), bar->minimum(), bar->maximum()));
+        },
+        std::max(1, Slices::sliceMs()));
+    if (waiting) {
+        if (bar && barWasHidden) bar->hide();
+        QGuiApplication::restoreOverrideCursor();
+    }
+    return failed;
 }
 
 void HomeThreadNotifier::atHome(const std::function<void()>& call) {

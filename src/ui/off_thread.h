@@ -3,6 +3,7 @@
 // goes on repainting, the message boxes such work asks for, and letting go
 // of a large file's node store and segment list.
 #include <QObject>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "core/context.h"
+
+class QProgressBar;
 
 namespace velmora::ui {
 
@@ -49,6 +52,16 @@ public:
     HoldCommands& operator=(const HoldCommands&) = delete;
     static bool held();
 };
+
+// The work of a command on what the window shows, run as runBesideEvents
+// runs it, with the window's commands held meanwhile (HoldCommands): the
+// window repaints and answers but takes no command, and nothing changes
+// what the work reads. Once the work has taken longer than a slice the wait
+// cursor shows and, given a bar, the bar too, following done (0 to the
+// bar's maximum, set by the work) until the work ends; then both go.
+// Returns what the work threw, or null.
+std::exception_ptr runCommandBesideEvents(const std::function<void()>& work, QProgressBar* bar = nullptr,
+                                          const std::atomic<int>* done = nullptr);
 
 // Work on the window's thread that may take long goes in slices: the
 // window handles its events between them (it repaints and moves its bar;

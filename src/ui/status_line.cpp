@@ -46,8 +46,9 @@ bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int StatusLine::heightForWidth(int width) const {
-    // Beside the widget that shows for a while: as tall as over the whole row.
-    if (beside_ && !beside_->isHidden()) width += beside_->minimumWidth() + spacing_;
+    // As tall as beside the widget that shows for a while, whether it shows now or not.
+    // (A line not laid out yet, narrower than the widget, is taken as it is.)
+    if (beside_ && beside_->isHidden()) width = std::max(width - beside_->minimumWidth() - spacing_, std::min(width, 100));
     std::unique_ptr<QTextDocument> laidOut(document()->clone());
     laidOut->setDefaultFont(font());
     laidOut->setTextWidth(std::max(1, width - 2 * frameWidth()));

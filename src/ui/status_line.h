@@ -2,7 +2,8 @@
 // The window's status line: its text wraps onto more lines (between words,
 // or inside a long path) instead of being cut when the window is narrow.
 // Read-only; the text can be selected and copied. A widget that shows for a
-// while beside it (the bar of an open) does not change its height.
+// while beside it (the bar of an open) neither changes its height nor hides
+// any of its text.
 #include <QPointer>
 #include <QString>
 #include <QTextEdit>
@@ -18,9 +19,9 @@ public:
     void setText(const QString& text);
 
     // A widget of fixed width beside the line in its row, spacing apart.
-    // While it shows, the line keeps the height its text needs over the
-    // whole row, so that nothing below moves as it comes and goes; what does
-    // not fit beside it meanwhile is cut.
+    // Shown or not, the line is as tall as its text needs in the room the
+    // widget leaves it: nothing below moves as the widget comes and goes, and
+    // the whole text shows beside it.
     void keepHeightBeside(QWidget* beside, int spacing);
 
     bool hasHeightForWidth() const override { return true; }

@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QSet>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -633,6 +635,32 @@ private slots:
                  QStringLiteral("<2010AA>NM1  Billing Provider Name  <<Errors Detected>>"));
         // The header tree keeps its labels until the next open.
         QCOMPARE(label(hl), QStringLiteral("HL  Billing Provider  <<Errors>>"));
+    }
+
+    // The README and the help document name the marks the trees show on a
+    // row with a finding of its own and on a header above one, as shown.
+    void theDocumentsNameTheMarksTheTreesShow() {
+        Harness h;
+        frmVELMORA& w = openSample(h);
+        QStringList labels = allLabels(static_cast<const QTreeView*>(w.headerTree()));
+        w.trvHEADER_NodeClick(findLabel(w.headerTree(), QStringLiteral("HL  Billing")));
+        labels += allLabels(w.transactionTree());
+        const QRegularExpression mark(QStringLiteral("<<([^<>]+)>>"));
+        auto marksIn = [&](const QString& text) {
+            QSet<QString> found;
+            for (const QRegularExpressionMatch& m : mark.globalMatch(text)) found.insert(m.captured(1));
+            return found;
+        };
+        const QSet<QString> shown = marksIn(labels.join(QLatin1Char('\n')));
+        const QSet<QString> general{QStringLiteral("Errors Detected"), QStringLiteral("Errors")};
+        QVERIFY(shown.contains(general));
+        for (const char* document : {"/README.md", "/src/ui/help/document/VELMORAIntroductionOverview.md"}) {
+            QFile f(QStringLiteral(VELMORA_SOURCE_DIR) + QLatin1String(document));
+            QVERIFY2(f.open(QIODevice::ReadOnly), document);
+            const QSet<QString> named = marksIn(QString::fromUtf8(f.readAll()));
+            QVERIFY2(named.contains(general), document);
+            QVERIFY2(shown.contains(named), document);
+        }
     }
 
     void expandAllRebuildsExpanded() {

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTabBar>
+#include <QTextDocument>
+#include <QtMath>
 #include <QProgressBar>
 #include <QThread>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include <atomic>
 #include <stdexcept>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "harness.h"
@@ -274,61 +277,76 @@ private slots:
         }
     }
 
-    // The status line keeps one line's height while the bar shows beside it,
-    // also where its text would need a second line in the room the bar
-    // leaves it: nothing below it moves while a file is read, nor when the
-    // bar goes.
-    void theStatusLineKeepsItsHeightWhileTheBarShows() {
+    // The status line is as tall as its text needs in the room the bar
+    // leaves it, whether the bar shows or not: where the text takes one line
+    // over the whole row but two beside the bar, the line takes two from the
+    // start. Nothing below it moves while a file is read, nor when the bar
+    // goes, and none of its text is cut meanwhile.
+    void theStatusLineKeepsItsHeightAndItsWholeTextWhileTheBarShows() {
         HeldRoad road;
         Harness h;
         h.writeSetting("BuildTreeView", QStringLiteral("True"));
         h.writeSetting("ShowFileSelection", QStringLiteral("False"));
         frmVELMORA& w = h.start(QString(), road.around(&sampleOrOther));
         const QString first = h.dir.filePath(QStringLiteral("a_claim_file_named_at_some_length_837p_small.x12"));
-        const QString second = h.dir.filePath(QStringLiteral("other.x12"));
+        // (a name as long as the first's: the line says as much of either)
+        const QString second = h.dir.filePath(QStringLiteral("a_claim_file_named_at_some_length_837p_other.x12"));
         QVERIFY(QFile::copy(fixture("837p_small.x12"), first) && QFile::copy(fixture("837p_small.x12"), second));
         road.goOn = true;
         w.openPath(first);
         ui::StatusLine* status = w.statusBox();
-        const int oneLine = status->heightForWidth(100000);
-        // The narrowest the line is on one line, found as it lays out its text.
+        // The lines the text takes in a width, laid out as the line lays it out.
+        auto heightAt = [status](int width) {
+            std::unique_ptr<QTextDocument> d(status->document()->clone());
+            d->setDefaultFont(status->font());
+            d->setTextWidth(width - 2 * status->frameWidth());
+            return qCeil(d->size().height());
+        };
+        const int oneLine = heightAt(100000);
+        // The narrowest row that takes the text on one line.
         int lo = 1, hi = 100000;
         while (lo < hi) {
             const int mid = (lo + hi) / 2;
-            if (status->heightForWidth(mid) == oneLine) hi = mid;
+            if (heightAt(mid) == oneLine) hi = mid;
             else lo = mid + 1;
         }
         const int beside = w.progressBar()->minimumWidth();
-        // The window made as wide as gives the line a little more than that.
-        for (int i = 0; i < 4 && status->width() != lo + beside / 3; ++i) {
-            w.resize(w.width() + lo + beside / 3 - status->width(), w.height());
+        // The window made as wide as gives the line a little more than that:
+        // one line over the whole row, two beside the bar.
+        const int width = lo + beside / 3;
+        for (int i = 0; i < 4 && status->width() != width; ++i) {
+            w.resize(w.width() + width - status->width(), w.height());
             QApplication::processEvents();
         }
-        QCOMPARE(status->width(), lo + beside / 3);
-        QCOMPARE(status->height(), oneLine);
-        // Beside the bar, its text would take a second line.
-        QVERIFY(status->heightForWidth(status->width() - beside) > oneLine);
+        QCOMPARE(status->width(), width);
+        QVERIFY(heightAt(width - beside) > oneLine);
+        QVERIFY(status->height() > oneLine);
         const QRect statusBefore = placeIn(w, status), treesBefore = placeIn(w, w.headerTabs());
 
         road.goOn = false;
         bool barShown = false;
         QRect statusDuring, treesDuring;
+        int textDuring = 0, roomDuring = 0;
         Look look(road, [&w] { return w.progressBar(); }, [&] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             barShown = w.progressBar()->isVisible();
             statusDuring = placeIn(w, status);
             treesDuring = placeIn(w, w.headerTabs());
+            textDuring = qCeil(status->document()->size().height());
+            roomDuring = status->viewport()->height();
         });
         w.openPath(second);
         QVERIFY(look.seen);
         QVERIFY(barShown);
-        QCOMPARE(statusDuring.height(), oneLine);
+        QCOMPARE(statusDuring.height(), statusBefore.height());
         QCOMPARE(statusDuring.top(), statusBefore.top());
         QVERIFY(statusDuring.width() < statusBefore.width());
         QCOMPARE(treesDuring, treesBefore);
+        // The whole text shows beside the bar.
+        QVERIFY2(textDuring <= roomDuring, qPrintable(QStringLiteral("%1 > %2").arg(textDuring).arg(roomDuring)));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QVERIFY(!w.progressBar()->isVisible());
-        QCOMPARE(placeIn(w, status).height(), oneLine);
+        QCOMPARE(placeIn(w, status).height(), statusBefore.height());
         QCOMPARE(placeIn(w, w.headerTabs()), treesBefore);
     }
 

@@ -3,8 +3,14 @@
 // thread, whatever the sizes handed over; a failure anywhere leaves the old
 // file as it was and nothing else in its folder; Update of a list of many
 // chunks writes every segment; and while a save ends the window takes no
-// command.
+// command. Copy Data Stream and Replace All run the same way: the window
+// answers, shows the wait cursor and the bar, and takes no command.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QTimer>
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -191,6 +197,78 @@ private slots:
         QTest::keyClick(d.page->grid(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(d.h.dialog.calls, 1);
         QVERIFY(d.w->close());
+    }
+
+    // Copy Data Stream, Replace All and a Find that finds nothing, over a
+    // list of many segments: while they run, the window answers its events
+    // but holds every command (a key that would open a file opens nothing),
+    // and shows the wait cursor, and the bar where the work tells how far it
+    // is; at the end all are gone and the result is whole.
+    void longCommandsHoldTheWindowAndShowTheyWork_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("Copy Data Stream") << 0;
+        QTest::newRow("Replace All") << 1;
+        QTest::newRow("Find, nothing found") << 2;
+    }
+    void longCommandsHoldTheWindowAndShowTheyWork() {
+        QFETCH(int, command);
+        QByteArrayList segments = kSegments.mid(0, 4);
+        for (int i = 0; i < 400000; ++i) segments << "NTE*ADD*LINE " + QByteArray::number(i) + "~";
+        segments << kSegments.mid(9);
+        Detail d(joined(segments), false);
+        d.h.dialog.answer = fixture("837p_small.x12");
+        d.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d.w));
+        const int sliceBefore = ui::Slices::sliceMs();
+        ui::Slices::setSliceMs(1);
+        d.page->setDialogRunner(command == 1 ? searchFor(QStringLiteral("LINE"), QStringLiteral("ROW"), false, {}, true)
+                                             : searchFor(QStringLiteral("NOWHERE")));
+        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+
+        int ticks = 0, held = 0, bar = 0, waiting = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            ++ticks;
+            held += ui::HoldCommands::held();
+            bar += d.w->progressBar()->isVisible();
+            waiting += QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            QTest::keyClick(d.page->grid(), Qt::Key_O, Qt::ControlModifier);
+        });
+        watch.start(0);
+        if (command == 0) d.page->tbcCPYDTA_Click();
+        else d.act("mnuFIND")->trigger();
+        watch.stop();
+        ui::Slices::setSliceMs(sliceBefore);
+
+        QVERIFY2(ticks > 0 && held == ticks, qPrintable(QStringLiteral("%1 of %2").arg(held).arg(ticks)));
+        QCOMPARE(bar > 0, command != 2);
+        QVERIFY(waiting > 0);
+        QCOMPARE(d.h.dialog.calls, 0);
+        QVERIFY(!ui::HoldCommands::held());
+        QVERIFY(!d.w->progressBar()->isVisible());
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+        if (command == 0) {
+            QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(), joined(segments));
+            QCOMPARE(d.page->messages().value(0), QStringLiteral("Data Stream copied to clipboard."));
+        } else if (command == 2) {
+            QCOMPARE(d.lastMessage(), QStringLiteral("Search for  \"NOWHERE\"  not found"));
+            QVERIFY(!d.page->hasUnsavedChanges());
+        } else {
+            QCOMPARE(d.lastMessage(), QStringLiteral("Replaced   400000  \"LINE\"  with  \"ROW\"  Use the Update "
+                                                     "Button to Save Changes."));
+            QCOMPARE(d.seg(5), std::string("NTE*ADD*ROW 0~"));
+            QCOMPARE(d.seg(400004), std::string("NTE*ADD*ROW 399999~"));
+            QCOMPARE(d.page->messages().size(), 400001);
+            QCOMPARE(d.page->messages().value(400000), QStringLiteral("400004 NTE*ADD*LINE 399999~"));
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+        }
+        // Afterwards the window takes commands again (the changes Replace
+        // All made are discarded when asked).
+        d.page->setDialogRunner([](QDialog& dlg) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dlg)) box->button(QMessageBox::Discard)->click();
+        });
+        QTest::keyClick(d.page->grid(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(d.h.dialog.calls, 1);
     }
 };
 

@@ -491,6 +491,29 @@ private slots:
         QCOMPARE(d.page->model()->rowCount(), 11);
     }
 
+    // The legend of a deleted segment goes with it; what other commands
+    // said in the message list meanwhile stays.
+    void deleteSegmentTakesItsLegendAway() {
+        Detail d;
+        d.page->grdSEGMENT_Click(5);
+        QCOMPARE(d.page->messages().value(0), QStringLiteral("Segment: NM1 (Submitter)"));
+        QCOMPARE(d.page->messages().size(), 13);
+        d.page->tbcCPYDTA_Click();
+        d.page->mnuDELETE_SEGMENT_Click();
+        QCOMPARE(d.page->messages(), QStringList{QStringLiteral("Data Stream copied to clipboard.")});
+        // Alone in the list, it goes and leaves the list empty.
+        d.page->grdSEGMENT_Click(5);
+        QCOMPARE(d.page->messages().value(0), QStringLiteral("Segment: NM1 (Subscriber/Insured)"));
+        d.page->mnuDELETE_SEGMENT_Click();
+        QVERIFY(d.page->messages().isEmpty());
+        // Insert Segment keeps it: the segment it tells of is still there.
+        d.page->grdSEGMENT_Click(5);
+        const QStringList legend = d.page->messages();
+        QVERIFY(!legend.isEmpty());
+        d.page->mnuINSERT_SEGMENT_Click();
+        QCOMPARE(d.page->messages(), legend);
+    }
+
     // --- Update and Save ---------------------------------------------------------------
     void updateWritesTheBytesAndOpensTheFileAgain() {
         // One segment a line as read; written back without the line breaks.
@@ -580,9 +603,10 @@ private slots:
     }
 
     // Terminators typed next to each other, or next to the segment's own,
-    // count once on every road an edit takes; a terminator typed inside
-    // still ends a segment there. The saved file holds exactly the segments
-    // written, and reads with the findings the file had before.
+    // count once on every road an edit takes, and blanks or a tab after a
+    // terminator, or alone between two, are no segment; a terminator typed
+    // inside still ends a segment there. The saved file holds exactly the
+    // segments written, and reads with the findings the file had before.
     void anEditNeverMakesAnEmptySegment() {
         const QByteArray original = fileBytes(fixture("837p_small.x12"));
         QByteArrayList asRead = original.split('\n');
@@ -593,7 +617,7 @@ private slots:
         auto at = [&](const QByteArray& segment) { return long(asRead.indexOf(segment) + 1); };
         // The subscriber's N4 taken out, then typed back into the N3 after a
         // doubled terminator: one segment becomes the two that stood there.
-        auto intoN3 = [&](Detail& d, const std::function<void(QLineEdit*)>& type) {
+        auto intoN3 = [&](Detail& d, const QString& between, const std::function<void(QLineEdit*)>& type) {
             d.page->grdSEGMENT_Click(at(n4));
             d.page->mnuDELETE_SEGMENT_Click();
             d.page->grdSEGMENT_Click(at(n3));
@@ -601,13 +625,54 @@ private slots:
             ed->end(false);
             ed->cursorBackward(false);  // before the N3's own terminator
             type(ed);
-            QCOMPARE(ed->text(), QStringLiteral("N3*12 ELM ST~~N4*SPRINGFIELD*IL*62702~"));
+            QCOMPARE(ed->text(),
+                     QStringLiteral("N3*12 ELM ST~") + between + QStringLiteral("N4*SPRINGFIELD*IL*62702~"));
         };
-        auto afterOwn = [&](Detail& d, const std::function<void(QLineEdit*)>& type) {
+        // Typed or pasted before the N3's own terminator: a terminator, what
+        // stands between, and the N4 without its terminator.
+        auto typedIntoN3 = [&](const QString& between) {
+            return [=](Detail& d) {
+                intoN3(d, between,
+                       [&](QLineEdit* ed) { QTest::keyClicks(ed, "~" + between + "N4*SPRINGFIELD*IL*62702"); });
+            };
+        };
+        auto pastedIntoN3 = [&](const QString& between) {
+            return [=](Detail& d) {
+                intoN3(d, between, [&](QLineEdit* ed) {
+                    QGuiApplication::clipboard()->setText("~" + between + "N4*SPRINGFIELD*IL*62702");
+                    ed->paste();
+                });
+            };
+        };
+        auto afterOwn = [&](Detail& d, const QString& typed, const std::function<void(QLineEdit*)>& type) {
             d.page->grdSEGMENT_Click(at(dmg));
             d.page->editor()->end(false);
             type(d.page->editor());
-            QCOMPARE(d.page->editor()->text(), QString::fromLatin1(dmg + "~"));
+            QCOMPARE(d.page->editor()->text(), QString::fromLatin1(dmg) + typed);
+        };
+        auto typedAfterOwn = [&](const QString& typed) {
+            return [=](Detail& d) { afterOwn(d, typed, [&](QLineEdit* ed) { QTest::keyClicks(ed, typed); }); };
+        };
+        // The N4 taken out and put back from the clipboard at its place,
+        // with pieces of blanks and of nothing around it.
+        auto insertedRange = [&](const QString& clipboard) {
+            return [=](Detail& d) {
+                d.page->grdSEGMENT_Click(at(n4));
+                d.page->mnuDELETE_SEGMENT_Click();
+                QGuiApplication::clipboard()->setText(clipboard);
+                d.page->setDialogRunner([&](QDialog& dlg) {
+                    type(dlg, "tbxINDEX", QString::number(at(n4)));
+                    click(dlg, "tbcOK");
+                });
+                d.page->mnuInsertSegRange_Click();
+                QCOMPARE(d.page->messages().value(1), QStringLiteral("1 Segment inserted."));
+            };
+        };
+        auto replacedAll = [](const QString& replacement) {
+            return [=](Detail& d) {
+                d.page->setDialogRunner(searchFor(QStringLiteral("19600101*F"), replacement, true, {}, true));
+                d.act("mnuFIND")->trigger();
+            };
         };
         const QByteArray male = "DMG*D8*19600101*M~";
         struct Case {
@@ -615,45 +680,58 @@ private slots:
             std::function<void(Detail&)> edit;
             QByteArray before, after;  // the one segment that changes, as read and as saved
         } cases[] = {
-            {"Replace All, the replacement ending in the terminator",
-             [](Detail& d) {
-                 d.page->setDialogRunner(searchFor(QStringLiteral("19600101*F"), QStringLiteral("19600101*M~"), true,
-                                                   {}, true));
-                 d.act("mnuFIND")->trigger();
-             },
-             dmg, male},
+            {"Replace All, the replacement ending in the terminator", replacedAll(QStringLiteral("19600101*M~")), dmg,
+             male},
+            {"Replace All, the replacement ending in the terminator and a blank",
+             replacedAll(QStringLiteral("19600101*M~ ")), dmg, male},
+            {"Replace All, a blank between two terminators", replacedAll(QStringLiteral("19600101*M~ ~")), dmg, male},
             {"Replace, the replacement ending in the terminator",
              [](Detail& d) {
                  d.page->setDialogRunner(searchFor(QStringLiteral("19600101*F"), QStringLiteral("19600101*M~"), true));
                  d.act("mnuFIND")->trigger();
              },
              dmg, male},
-            {"a terminator typed after the segment's own",
-             [&](Detail& d) { afterOwn(d, [](QLineEdit* ed) { QTest::keyClicks(ed, QStringLiteral("~")); }); }, {}, {}},
+            {"a terminator typed after the segment's own", typedAfterOwn(QStringLiteral("~")), {}, {}},
             {"Insert Terminator after the segment's own",
-             [&](Detail& d) { afterOwn(d, [&](QLineEdit*) { d.page->insertButton(1)->click(); }); }, {}, {}},
-            {"two typed inside",
              [&](Detail& d) {
-                 intoN3(d, [](QLineEdit* ed) { QTest::keyClicks(ed, QStringLiteral("~~N4*SPRINGFIELD*IL*62702")); });
+                 afterOwn(d, QStringLiteral("~"), [&](QLineEdit*) { d.page->insertButton(1)->click(); });
              },
              {}, {}},
-            {"two pasted inside",
+            {"a blank typed after the segment's own", typedAfterOwn(QStringLiteral(" ")), {}, {}},
+            {"blanks typed after the segment's own", typedAfterOwn(QStringLiteral("   ")), {}, {}},
+            {"a tab pasted after the segment's own",
              [&](Detail& d) {
-                 intoN3(d, [](QLineEdit* ed) {
-                     QGuiApplication::clipboard()->setText(QStringLiteral("~~N4*SPRINGFIELD*IL*62702"));
+                 afterOwn(d, QStringLiteral("\t"), [](QLineEdit* ed) {
+                     QGuiApplication::clipboard()->setText(QStringLiteral("\t"));
                      ed->paste();
                  });
              },
              {}, {}},
+            {"a blank and a terminator typed after the segment's own", typedAfterOwn(QStringLiteral(" ~")), {}, {}},
+            {"a blank, a terminator and a blank typed after the segment's own", typedAfterOwn(QStringLiteral(" ~ ")),
+             {}, {}},
+            {"two typed inside", typedIntoN3(QStringLiteral("~")), {}, {}},
+            {"two pasted inside", pastedIntoN3(QStringLiteral("~")), {}, {}},
+            {"a blank typed between two inside", typedIntoN3(QStringLiteral(" ~")), {}, {}},
+            {"blanks and a tab pasted between two inside", pastedIntoN3(QStringLiteral(" \t ~")), {}, {}},
+            {"Insert Segment Range, pieces of blanks around the segment",
+             insertedRange(QStringLiteral(" ~N4*SPRINGFIELD*IL*62702~ ~\t~")), {}, {}},
         };
         for (const Case& c : cases) {
             Detail d(original, true, true);
             const QStringList findings = errorRows(d.w);
             QVERIFY2(!findings.isEmpty(), c.name);
             c.edit(d);
-            // What the list holds already writes no segment of nothing.
-            for (long i = 1; i <= d.count(); ++i)
-                QVERIFY2(d.seg(i).find("~~") == std::string::npos && d.seg(i) != "~", c.name);
+            // What the list holds already writes no segment of nothing or of blanks.
+            for (long i = 1; i <= d.count(); ++i) {
+                const QByteArrayList pieces = QByteArray::fromStdString(d.seg(i)).split('~');
+                for (qsizetype p = 0; p < pieces.size(); ++p) {
+                    const bool last = p == pieces.size() - 1;  // after the last terminator
+                    QVERIFY2(last ? pieces[p].isEmpty() || !pieces[p].trimmed().isEmpty()
+                                  : !pieces[p].trimmed().isEmpty(),
+                             qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name)).arg(i)));
+                }
+            }
             d.page->closeEditor();
             d.page->tbcUPDATE_Click();
             QVERIFY2(d.page->messages().value(0).startsWith(QStringLiteral("File Updated: ")), c.name);
@@ -862,6 +940,7 @@ private slots:
         QCOMPARE(d.seg(4), kSegments[1].toStdString());
         QCOMPARE(d.page->model()->rowCount(), 14);
         QCOMPARE(d.page->messages().value(0), QStringLiteral("Data Stream inserted at Segment #: 2"));
+        QCOMPARE(d.page->messages().value(1), QStringLiteral("2 Segments inserted."));
         // At the last segment: before it; one further: nothing.
         QGuiApplication::clipboard()->setText(QStringLiteral("A~B"));
         d.page->setDialogRunner([](QDialog& dlg) {
@@ -878,13 +957,60 @@ private slots:
         });
         d.page->mnuInsertSegRange_Click();
         QCOMPARE(d.count(), 15L);
-        // No terminator in the clipboard: nothing, and nothing said.
-        QGuiApplication::clipboard()->setText(QStringLiteral("no segments here"));
-        d.page->setDialogRunner([](QDialog& dlg) { click(dlg, "tbcOK"); });
-        const QStringList before = d.page->messages();
+        QCOMPARE(d.page->messages().value(0),
+                 QStringLiteral("Nothing inserted: Segment #: 16 is past the last segment (15)."));
+    }
+
+    // Insert Segment Range inserts a piece for each terminator, and says how
+    // many went in and what it left out after the last terminator.
+    void insertRangeSaysWhatWentIn_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QByteArrayList>("inserted");
+        QTest::addColumn<QStringList>("said");  // the message list's first lines, newest first
+        const QString at = QStringLiteral("Data Stream inserted at Segment #: 5");
+        const QString leftOut = QStringLiteral("  Left out, as no segment terminator follows it: ");
+        QTest::newRow("two segments") << QStringLiteral("NTE*ADD*ONE~NTE*ADD*TWO~")
+                                      << QByteArrayList{"NTE*ADD*ONE~", "NTE*ADD*TWO~"}
+                                      << QStringList{at, QStringLiteral("2 Segments inserted.")};
+        QTest::newRow("the second without its terminator")
+            << QStringLiteral("NTE*ADD*ONE~NTE*ADD*TWO") << QByteArrayList{"NTE*ADD*ONE~"}
+            << QStringList{at, QStringLiteral("1 Segment inserted.") + leftOut + QStringLiteral("NTE*ADD*TWO")};
+        QTest::newRow("one segment without its terminator")
+            << QStringLiteral("NTE*ADD*ONE") << QByteArrayList{}
+            << QStringList{QStringLiteral("Nothing inserted.") + leftOut + QStringLiteral("NTE*ADD*ONE")};
+        QTest::newRow("a line break after the last terminator")
+            << QStringLiteral("NTE*ADD*ONE~\r\n") << QByteArrayList{"NTE*ADD*ONE~"}
+            << QStringList{at, QStringLiteral("1 Segment inserted.")};
+        QTest::newRow("pieces of blanks") << QStringLiteral(" ~NTE*ADD*ONE~ ~") << QByteArrayList{"NTE*ADD*ONE~"}
+                                          << QStringList{at, QStringLiteral("1 Segment inserted.")};
+        QTest::newRow("nothing but blanks and terminators") << QStringLiteral(" ~ \t~") << QByteArrayList{}
+                                                            << QStringList{QStringLiteral("Nothing inserted: the clipboard holds no segment.")};
+        QTest::newRow("a long text left out")
+            << QStringLiteral("NTE*ADD*ONE~NTE*ADD*") + QString(100, QLatin1Char('X')) << QByteArrayList{"NTE*ADD*ONE~"}
+            << QStringList{at, QStringLiteral("1 Segment inserted.") + leftOut + QStringLiteral("NTE*ADD*") +
+                                   QString(52, QLatin1Char('X')) + QStringLiteral("...")};
+    }
+    void insertRangeSaysWhatWentIn() {
+        QFETCH(QString, clipboard);
+        QFETCH(QByteArrayList, inserted);
+        QFETCH(QStringList, said);
+        Detail d;
+        QGuiApplication::clipboard()->setText(clipboard);
+        d.page->setDialogRunner([](QDialog& dlg) {
+            type(dlg, "tbxINDEX", QStringLiteral("5"));
+            click(dlg, "tbcOK");
+        });
+        const int beeps = d.h.notes.beeps;
         d.page->mnuInsertSegRange_Click();
-        QCOMPARE(d.count(), 15L);
-        QCOMPARE(d.page->messages(), before);
+        QByteArrayList want = kSegments;
+        for (qsizetype i = 0; i < inserted.size(); ++i) want.insert(4 + i, inserted[i]);
+        QByteArrayList now;
+        for (long i = 1; i <= d.count(); ++i) now << QByteArray::fromStdString(d.seg(i));
+        QCOMPARE(now, want);
+        QCOMPARE(d.page->messages().mid(0, said.size()), said);
+        QCOMPARE(d.page->messages().size(), said.size());
+        QCOMPARE(d.h.notes.beeps, beeps + (inserted.isEmpty() ? 0 : 1));
+        QCOMPARE(d.page->hasUnsavedChanges(), !inserted.isEmpty());
     }
 
     void insertionPointBelowOneIsRefused() {

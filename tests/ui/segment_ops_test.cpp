@@ -292,6 +292,35 @@ private slots:
         QCOMPARE(findNext(r, SegmentQuery("", true, '*'), 1), 0L);
     }
 
+    // A search told to look at so many segments stops there, forwards and
+    // back, and never reads outside the list.
+    void findWithinSoManySegments_data() {
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<long>("from");
+        QTest::addColumn<long>("most");
+        QTest::addColumn<long>("hit");
+        // segments 2 and 5 hold REF
+        QTest::newRow("forward, reaching the hit") << true << 3L << 3L << 5L;
+        QTest::newRow("forward, stopping before it") << true << 3L << 2L << 0L;
+        QTest::newRow("forward, past the end") << true << 6L << 3L << 0L;
+        QTest::newRow("forward, from before the start") << true << -4L << 2L << 2L;
+        QTest::newRow("forward, as far as there is") << true << 3L << 1000L << 5L;
+        QTest::newRow("back, reaching the hit") << false << 4L << 3L << 2L;
+        QTest::newRow("back, stopping before it") << false << 4L << 2L << 0L;
+        QTest::newRow("back, from past the end") << false << 99L << 1L << 5L;
+        QTest::newRow("back, before the start") << false << 0L << 5L << 0L;
+        QTest::newRow("none looked at") << true << 1L << 0L << 0L;
+    }
+    void findWithinSoManySegments() {
+        QFETCH(bool, forward);
+        QFETCH(long, from);
+        QFETCH(long, most);
+        QFETCH(long, hit);
+        colRecords r = listOf({"ISA*00~", "REF*87*X~", "NM1*41~", "N3*1~", "REF*EI*1~"});
+        const SegmentQuery q("REF", true, '*');
+        QCOMPARE(forward ? findNext(r, q, from, most) : findPrevious(r, q, from, most), hit);
+    }
+
     void replaceAllTakesEverySegmentThatHoldsTheText() {
         colRecords r = listOf({"XX*1~", "AB*XX~", "xx*xX~", "CD*2~"});
         std::vector<long> changed;
@@ -341,20 +370,36 @@ private slots:
     void pastedTextCut_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArrayList>("pieces");
-        QTest::newRow("two") << QByteArray("A~B~") << QByteArrayList{"A~", "B~"};
-        QTest::newRow("text after the last terminator") << QByteArray("A~B") << QByteArrayList{"A~"};
-        QTest::newRow("lone last terminator") << QByteArray("A~~") << QByteArrayList{"A~"};
-        QTest::newRow("no terminator") << QByteArray("ABC") << QByteArrayList{};
-        QTest::newRow("empty") << QByteArray("") << QByteArrayList{};
-        QTest::newRow("one segment per line") << QByteArray("N3*X~\r\nN4*Y~\r\n") << QByteArrayList{"N3*X~", "N4*Y~"};
-        QTest::newRow("line breaks inside") << QByteArray("N3*A\r\nB~\nN4~") << QByteArrayList{"N3*AB~", "N4~"};
+        QTest::addColumn<QByteArray>("leftOut");
+        QTest::newRow("two") << QByteArray("A~B~") << QByteArrayList{"A~", "B~"} << QByteArray();
+        QTest::newRow("text after the last terminator") << QByteArray("A~B") << QByteArrayList{"A~"} << QByteArray("B");
+        QTest::newRow("a segment after the last terminator")
+            << QByteArray("NTE*ADD*ONE~NTE*ADD*TWO") << QByteArrayList{"NTE*ADD*ONE~"} << QByteArray("NTE*ADD*TWO");
+        QTest::newRow("lone last terminator") << QByteArray("A~~") << QByteArrayList{"A~"} << QByteArray();
+        QTest::newRow("no terminator") << QByteArray("ABC") << QByteArrayList{} << QByteArray("ABC");
+        QTest::newRow("one segment without its terminator, a line break after")
+            << QByteArray("NTE*ADD*ONE\r\n") << QByteArrayList{} << QByteArray("NTE*ADD*ONE");
+        QTest::newRow("empty") << QByteArray("") << QByteArrayList{} << QByteArray();
+        QTest::newRow("one segment per line") << QByteArray("N3*X~\r\nN4*Y~\r\n") << QByteArrayList{"N3*X~", "N4*Y~"}
+                                              << QByteArray();
+        QTest::newRow("line breaks inside") << QByteArray("N3*A\r\nB~\nN4~") << QByteArrayList{"N3*AB~", "N4~"}
+                                            << QByteArray();
+        QTest::newRow("blanks at the end of a line") << QByteArray("N3*X~ \t\r\nN4*Y~  \r\n")
+                                                     << QByteArrayList{"N3*X~", "N4*Y~"} << QByteArray();
+        QTest::newRow("pieces of blanks and of nothing") << QByteArray("A~ ~\t~~  B~ \r\n ~C~")
+                                                         << QByteArrayList{"A~", "  B~", "C~"} << QByteArray();
+        QTest::newRow("blanks after the last terminator") << QByteArray("A~B~   ") << QByteArrayList{"A~", "B~"}
+                                                          << QByteArray();
     }
     void pastedTextCut() {
         QFETCH(QByteArray, text);
         QFETCH(QByteArrayList, pieces);
+        QFETCH(QByteArray, leftOut);
         std::vector<std::string> want;
         for (const QByteArray& p : pieces) want.push_back(p.toStdString());
-        QCOMPARE(splitPastedText(text.toStdString(), '~'), want);
+        const PastedText cut = splitPastedText(text.toStdString(), '~');
+        QCOMPARE(cut.pieces, want);
+        QCOMPARE(QByteArray::fromStdString(cut.leftOut), leftOut);
     }
     // An edited text as the list keeps it: no terminator begins a segment of nothing.
     void editedTextsMakeNoEmptySegment_data() {
@@ -371,9 +416,21 @@ private slots:
         QTest::newRow("none at the end") << QByteArray("N3*A") << '~' << QByteArray("N3*A");
         QTest::newRow("a line break between is kept") << QByteArray("N3*A~\r\n~N4*B~\n  ~") << '~'
                                                     << QByteArray("N3*A~\r\nN4*B~\n  ");
-        QTest::newRow("a blank between is data") << QByteArray("N3*A~ ~") << '~' << QByteArray("N3*A~ ~");
+        QTest::newRow("a blank between is no segment") << QByteArray("N3*A~ ~") << '~' << QByteArray("N3*A~");
+        QTest::newRow("a blank after the segment's own") << QByteArray("N3*156 ELM~ ") << '~'
+                                                         << QByteArray("N3*156 ELM~");
+        QTest::newRow("blanks and tabs between") << QByteArray("N3*A~ \t ~\t~N4*B~  ") << '~'
+                                                 << QByteArray("N3*A~N4*B~");
+        QTest::newRow("nothing but blanks") << QByteArray(" \t ") << '~' << QByteArray();
+        QTest::newRow("nothing but blanks and terminators") << QByteArray(" ~ ~") << '~' << QByteArray();
+        QTest::newRow("blanks inside are data") << QByteArray("N3*156 ELM ~N4* *B ~") << '~'
+                                                << QByteArray("N3*156 ELM ~N4* *B ~");
+        QTest::newRow("blanks before an ID are data") << QByteArray("N3*A~ N4*B~") << '~' << QByteArray("N3*A~ N4*B~");
+        QTest::newRow("blanks before a line break are no segment") << QByteArray("N3*A~ \r\n ~") << '~'
+                                                                   << QByteArray("N3*A~\r\n ");
         QTest::newRow("line feed terminators") << QByteArray("N3*A\n\nN4*B\n \n") << '\n'
-                                             << QByteArray("N3*A\nN4*B\n ");
+                                             << QByteArray("N3*A\nN4*B\n");
+        QTest::newRow("a blank terminator") << QByteArray("N3*A N4*B  ") << ' ' << QByteArray("N3*A N4*B ");
         QTest::newRow("no terminator known") << QByteArray("N3*A~~") << '\0' << QByteArray("N3*A~~");
     }
     void editedTextsMakeNoEmptySegment() {
@@ -386,8 +443,29 @@ private slots:
     }
 
     void lineBreakTerminatorsStay() {
-        QCOMPARE(splitPastedText("A*1\nB*2\nC", '\n'), (std::vector<std::string>{"A*1\n", "B*2\n"}));
-        QCOMPARE(splitPastedText("A*1\r\nB*2\r\n", '\n'), (std::vector<std::string>{"A*1\n", "B*2\n"}));
+        QCOMPARE(splitPastedText("A*1\nB*2\nC", '\n').pieces, (std::vector<std::string>{"A*1\n", "B*2\n"}));
+        QCOMPARE(splitPastedText("A*1\r\nB*2\r\n", '\n').pieces, (std::vector<std::string>{"A*1\n", "B*2\n"}));
+    }
+
+    // Whether a text, written out before the next segment, needs a
+    // terminator so as not to run into it.
+    void runsIntoTheNext_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<char>("terminator");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("ended") << QByteArray("N3*A~") << '~' << false;
+        QTest::newRow("not ended") << QByteArray("N3*A") << '~' << true;
+        QTest::newRow("a blank inside at the end") << QByteArray("N3*A ") << '~' << true;
+        QTest::newRow("a segment after the last terminator") << QByteArray("N3*A~N4") << '~' << true;
+        QTest::newRow("a line break and indent after") << QByteArray("N3*A~\r\n  ") << '~' << false;
+        QTest::newRow("empty") << QByteArray() << '~' << false;
+        QTest::newRow("no terminator known") << QByteArray("N3*A") << '\0' << false;
+    }
+    void runsIntoTheNext() {
+        QFETCH(QByteArray, text);
+        QFETCH(char, terminator);
+        QFETCH(bool, runs);
+        QCOMPARE(runsIntoNext(text.toStdString(), terminator), runs);
     }
 
     void wholeNumbers_data() {

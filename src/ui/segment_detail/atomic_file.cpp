@@ -1,8 +1,6 @@
 #include "ui/segment_detail/atomic_file.h"
 
-#include <QCursor>
 #include <QFile>
-#include <QGuiApplication>
 #include <exception>
 #include <utility>
 
@@ -88,19 +86,10 @@ bool AtomicFileWriter::commit() {
     // the new file take the old one's place), the new file to disk and in
     // the old one's place: beside the window's events, with the wait cursor
     // once that takes longer than a moment.
-    HoldCommands hold;
-    bool waiting = false;
-    const std::exception_ptr failed = runBesideEvents(
-        [this, &committed] {
-            endWriting();
-            committed = ok() && file_.flush() && file_.commit();
-        },
-        [&waiting] {
-            if (!waiting) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-            waiting = true;
-        },
-        Slices::kSliceMs);
-    if (waiting) QGuiApplication::restoreOverrideCursor();
+    const std::exception_ptr failed = runCommandBesideEvents([this, &committed] {
+        endWriting();
+        committed = ok() && file_.flush() && file_.commit();
+    });
     if (failed || !committed) {
         if (file_.isOpen()) file_.cancelWriting();
         ok_ = false;

@@ -19,23 +19,72 @@ std::string joinSegments(const colRecords& records, long from, long to) {
     return text;
 }
 
-std::vector<std::string> splitPastedText(std::string_view text, char terminator) {
-    std::vector<std::string> pieces;
-    if (terminator == 0 || text.empty()) return pieces;
+std::string withoutEmptySegments(std::string_view text, char terminator) {
+    if (terminator == 0) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        // A segment begins here: the one before ended in its terminator.
+        size_t end = i;
+        while (end < text.size() && isBlank(text[end], terminator)) ++end;
+        if (end == text.size() || text[end] == terminator) {
+            // Nothing but blanks up to the next terminator or the end: of
+            // that piece only the layout a read passes over stays.
+            bool broken = false;
+            for (size_t k = i; k < end; ++k) {
+                const char c = text[k];
+                if (c == '\r' || c == '\n') broken = true;
+                if (broken) out += c;
+            }
+            i = end + 1;  // its terminator (if any) would end a segment of nothing
+            continue;
+        }
+        // A segment with something in it, up to and with its terminator.
+        const size_t stop = text.find(terminator, end);
+        const size_t next = stop == std::string_view::npos ? text.size() : stop + 1;
+        out.append(text.substr(i, next - i));
+        i = next;
+    }
+    return out;
+}
+
+namespace {
+// CR and LF out of a text, as the reader takes them out of a segment,
+// unless the terminator is one of them.
+void removeLineBreaks(std::string& text, char terminator) {
+    if (terminator != '\n') text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+    if (terminator != '\r') text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+}
+}  // namespace
+
+PastedText splitPastedText(std::string_view text, char terminator) {
+    PastedText cut;
+    if (text.empty()) return cut;
     size_t start = 0;
-    while (true) {
+    while (terminator != 0) {
         const size_t end = text.find(terminator, start);
         if (end == std::string_view::npos) break;
-        // what the reader passes over before a segment is left out here too
-        start += std::min(fncLayoutLength(text.substr(start, end - start), terminator), end - start);
+        // What the reader passes over before a segment is left out here too,
+        // and so are blanks at the end of the line before (a text copied
+        // from one segment a line).
+        size_t run = start;
+        while (run < end && isBlank(text[run], terminator)) ++run;
+        if (text.substr(start, run - start).find_first_of("\r\n") != std::string_view::npos) start = run;
         std::string piece(text.substr(start, end - start + 1));
-        if (terminator != '\n') piece.erase(std::remove(piece.begin(), piece.end(), '\n'), piece.end());
-        if (terminator != '\r') piece.erase(std::remove(piece.begin(), piece.end(), '\r'), piece.end());
-        pieces.push_back(std::move(piece));
+        removeLineBreaks(piece, terminator);
+        if (!withoutEmptySegments(piece, terminator).empty()) cut.pieces.push_back(std::move(piece));
         start = end + 1;
         if (start + 1 >= text.size()) break;
     }
-    return pieces;
+    std::string rest(text.substr(std::min(start, text.size())));
+    removeLineBreaks(rest, terminator);
+    size_t b = 0, e = rest.size();
+    while (b < e && isBlank(rest[b], terminator)) ++b;
+    while (e > b && isBlank(rest[e - 1], terminator)) --e;
+    if (e - b == 1 && rest[b] == terminator) e = b;
+    cut.leftOut = rest.substr(b, e - b);
+    return cut;
 }
 
 std::optional<long> parseWholeNumber(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
-// Segment texts to and from the clipboard and the line export; the whole
-// numbers the range and insertion-point boxes take. Standard library only.
+// Segment texts: edited texts as the list keeps them, texts to and from the
+// clipboard and the line export; the whole numbers the range and
+// insertion-point boxes take. Standard library only.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,11 +17,51 @@ namespace velmora::ui {
 // the range holds no text at all.
 std::string joinSegments(const colRecords& records, long from, long to);
 
-// Pasted text cut after each segment terminator, in order. Text after the
-// last terminator is left out, and so is a lone terminator as the last
-// character. CR and LF are taken out of each piece, as the file reader takes
-// them out, unless the terminator is one of them.
-std::vector<std::string> splitPastedText(std::string_view text, char terminator);
+// Blanks and tabs, and line breaks that do not end segments: what a piece
+// between two terminators may hold and still hold nothing.
+inline bool isBlank(char c, char terminator) {
+    return c != terminator && (c == ' ' || c == '\t' || c == '\r' || c == '\n');
+}
+
+// A segment text that would run into the segment after it when the list is
+// written out one text after another: what follows its last terminator (all
+// of it when it has none) holds more than blanks and line breaks. Always
+// false when the file has no terminator (0).
+inline bool runsIntoNext(std::string_view text, char terminator) {
+    if (terminator == 0) return false;
+    const size_t last = text.rfind(terminator);
+    for (size_t i = last == std::string_view::npos ? 0 : last + 1; i < text.size(); ++i)
+        if (!isBlank(text[i], terminator)) return true;
+    return false;
+}
+
+// An edited segment text as the list keeps it: no piece of it is written as
+// a segment that holds nothing. A piece that holds nothing but blanks and
+// tabs, standing where a segment would begin (at the text's start, or after
+// a terminator) and ended by a terminator or by the text's end, is left out
+// with its terminator: a blank typed after a segment's own terminator, or
+// between two terminators. Line breaks, and the indent after one, which a
+// read passes over, stay. Blanks inside a segment, or before its ID, are
+// data; a terminator inside still ends a segment there, and a text of
+// nothing but terminators and blanks becomes empty. Unchanged without a
+// terminator (0).
+std::string withoutEmptySegments(std::string_view text, char terminator);
+
+// Pasted text cut after each segment terminator: the pieces, in order, and
+// what was left out after the last of them.
+struct PastedText {
+    std::vector<std::string> pieces;
+    // The text after the last terminator (all of it when there is none),
+    // line breaks and the blanks around it taken out; empty when that holds
+    // nothing but blanks or a lone terminator.
+    std::string leftOut;
+};
+// Text after the last terminator is left out, and so is a lone terminator
+// as the last character. CR and LF are taken out of each piece, as the file
+// reader takes them out, unless the terminator is one of them. A piece that
+// holds nothing but blanks before its terminator is no segment and is
+// passed over.
+PastedText splitPastedText(std::string_view text, char terminator);
 
 // The 32-bit whole number a box holds: blanks around, an optional sign,
 // digits with at most one decimal point; a fraction is rounded to the

@@ -483,9 +483,8 @@ void SegmentDetailPage::hideEvent(QHideEvent* event) {
 // --- the legend ------------------------------------------------------------------------
 
 void SegmentDetailPage::prcSHOW_SEGMENT_LEGEND(const std::string& text) {
-    messages_->clear();
     const auto lines = segmentLegend(text, window_.delimiters());
-    messages_->append(std::vector<std::string>(lines.begin(), lines.end()));
+    messages_->showLegend(std::vector<std::string>(lines.begin(), lines.end()));
 }
 
 }  // namespace velmora::ui

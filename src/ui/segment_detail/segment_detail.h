@@ -134,6 +134,9 @@ private:
 
     // Search.
     SegmentQuery query() const;
+    // The first segment from `from` on (or back) that the search state's
+    // query finds; 0 when none.
+    long fncFIND(bool forward, long from);
     void showHit(long segment);
     void setFindItemsVisible(bool next, bool previous);
 

@@ -3,9 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <algorithm>
+#include <atomic>
+#include <exception>
 
 #include "ui/cp1252.h"
 #include "ui/frm_velmora.h"
+#include "ui/off_thread.h"
 #include "ui/segment_detail/atomic_file.h"
 #include "ui/segment_detail/segment_clip.h"
 #include "ui/segment_detail/segment_detail.h"
@@ -13,13 +17,44 @@
 
 namespace velmora::ui {
 
+namespace {
+// The texts of segments from..to (within the list), in order, with nothing
+// between them, as Qt text; done follows the segments joined, 0 to 1000.
+QString joinedText(const colRecords& records, long from, long to, std::atomic<int>& done) {
+    size_t size = 0;
+    for (long i = from; i <= to; ++i) size += records.Data(i).size();
+    QString text(static_cast<qsizetype>(size), Qt::Uninitialized);
+    QChar* out = text.data();
+    const long total = to - from + 1;
+    for (long i = from; i <= to; ++i) {
+        const std::string_view t = records.Data(i);
+        fromCp1252Into(t, out);
+        out += t.size();
+        if ((i - from) % 65536 == 0) done.store(static_cast<int>(1000.0 * static_cast<double>(i - from) / total));
+    }
+    return text;
+}
+}  // namespace
+
+// The texts are joined beside the window's events (a large file's take a
+// good part of a second), the window taking no command meanwhile; the
+// clipboard takes them on the window's thread.
 bool SegmentDetailPage::fncCOPY_RANGE_TO_CLIPBOARD(long from, long to) {
+    const colRecords& records = window_.records();
+    to = std::min(to, records.Count());
     if (to < from || from < 1) return false;
-    const std::string text = joinSegments(window_.records(), from, to);
-    if (text.empty()) return false;
+    QString text;
+    std::atomic<int> done{0};
+    const std::exception_ptr failed =
+        runCommandBesideEvents([&] { text = joinedText(records, from, to, done); }, window_.progressBar(), &done);
+    if (failed) {
+        messages_->insertFirst("Could not copy the Data Stream to the clipboard.");
+        return false;
+    }
+    if (text.isEmpty()) return false;
     QClipboard* clip = QGuiApplication::clipboard();
     clip->clear();
-    clip->setText(fromCp1252(text));
+    clip->setText(text);
     return true;
 }
 
@@ -44,15 +79,38 @@ void SegmentDetailPage::mnuCopySegRange_Click() {
                            std::to_string(to) + ">");
 }
 
-// pos is the segment number wanted for the first piece, plus one.
+namespace {
+// A text from the clipboard as a message shows it: on one line, cut short.
+std::string shown(std::string text) {
+    constexpr size_t kMost = 60;
+    if (text.size() > kMost) text = text.substr(0, kMost) + "...";
+    return text;
+}
+}  // namespace
+
+// pos is the segment number wanted for the first piece, plus one. Says in
+// the message list what went in and what was left out.
 bool SegmentDetailPage::fncINSERT_FROM_CLIPBOARD(long pos) {
     const long count = window_.records().Count();
-    if (pos > count + 1 || pos < 1) return false;
-    const std::string text = toCp1252(QGuiApplication::clipboard()->text());
-    std::vector<std::string> pieces = splitPastedText(text, window_.delimiters().terminator);
-    if (pieces.empty()) return false;
+    if (pos < 1) return false;
+    if (pos > count + 1) {
+        messages_->insertFirst("Nothing inserted: Segment #: " + std::to_string(pos - 1) + " is past the last segment (" +
+                               std::to_string(count) + ").");
+        return false;
+    }
+    const char terminator = window_.delimiters().terminator;
+    PastedText cut = splitPastedText(toCp1252(QGuiApplication::clipboard()->text()), terminator);
+    const std::string leftOut =
+        cut.leftOut.empty() ? std::string() : "  Left out, as no segment terminator follows it: " + shown(cut.leftOut);
+    if (cut.pieces.empty()) {
+        messages_->insertFirst(cut.leftOut.empty() ? std::string("Nothing inserted: the clipboard holds no segment.")
+                                                   : "Nothing inserted." + leftOut);
+        return false;
+    }
+    const size_t n = cut.pieces.size();
     closeEditor();
-    model_->insertSegments(pos - 1 < 1 ? 1 : pos - 1, std::move(pieces));
+    model_->insertSegments(pos - 1 < 1 ? 1 : pos - 1, std::move(cut.pieces));
+    messages_->insertFirst(std::to_string(n) + (n == 1 ? " Segment" : " Segments") + " inserted." + leftOut);
     return true;
 }
 

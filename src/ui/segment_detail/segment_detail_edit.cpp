@@ -62,6 +62,8 @@ void SegmentDetailPage::mnuDELETE_SEGMENT_Click() {
     if (!editorOpen()) return;
     const long n = editSegment_;
     closeEditor();
+    // The legend told of the segment that goes.
+    messages_->dropLegend();
     model_->removeSegment(n);
     focusGrid();
 }

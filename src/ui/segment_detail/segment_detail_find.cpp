@@ -1,9 +1,13 @@
 // Find, Find Next, Find Previous, Replace and Replace All over the segment list.
 #include <QAction>
 #include <QListView>
+#include <algorithm>
+#include <atomic>
+#include <exception>
 
 #include "ui/cp1252.h"
 #include "ui/frm_velmora.h"
+#include "ui/off_thread.h"
 #include "ui/segment_detail/segment_detail.h"
 #include "ui/segment_detail/segment_model.h"
 #include "ui/segment_detail/segment_search.h"
@@ -18,6 +22,22 @@ SegmentQuery SegmentDetailPage::query() const {
     SegmentQuery q(search_.searchText, search_.matchCase != 0, window_.delimiters().element);
     if (search_.inSegment) q.onlyIn(search_.segmentFilter);
     return q;
+}
+
+// A search that finds nothing walks the whole list (a large file's take a
+// tenth of a second or more): the segments near the start are looked at
+// here, the rest beside the window's events, as Replace All's walk goes.
+long SegmentDetailPage::fncFIND(bool forward, long from) {
+    if (!listLoaded_) return 0;
+    constexpr long kNear = 65536;  // a couple of milliseconds' worth
+    const colRecords& records = window_.records();
+    const SegmentQuery q = query();
+    long hit = forward ? findNext(records, q, from, kNear) : findPrevious(records, q, from, kNear);
+    const long rest = forward ? std::max(from, 1L) + kNear : std::min(from, records.Count()) - kNear;
+    if (hit > 0 || rest < 1 || rest > records.Count()) return hit;
+    const std::exception_ptr failed = runCommandBesideEvents(
+        [&] { hit = forward ? findNext(records, q, rest) : findPrevious(records, q, rest); });
+    return failed ? 0 : hit;
 }
 
 void SegmentDetailPage::setFindItemsVisible(bool next, bool previous) {
@@ -60,8 +80,13 @@ void SegmentDetailPage::mnuFIND_Click() {
     dialog.setReplaceText(fromCp1252(search_.replaceText));
     dialog.setMatchCase(search_.matchCase);
     dialog.setSegment(fromCp1252(search_.segmentFilter));
-    if (listLoaded_)
-        for (const std::string& id : distinctSegmentIds(records, separator)) dialog.fncAddSegment(fromCp1252(id));
+    if (listLoaded_) {
+        // A large file's segment IDs take a walk over every segment: beside
+        // the window's events, as Replace All's walk goes.
+        std::vector<std::string> ids;
+        if (runCommandBesideEvents([&] { ids = distinctSegmentIds(records, separator); })) ids.clear();
+        for (const std::string& id : ids) dialog.fncAddSegment(fromCp1252(id));
+    }
     if (!dialog.Show(run_)) {
         // Closed without Find: nothing is searched.
         search_.matchCase = 0;
@@ -88,19 +113,39 @@ void SegmentDetailPage::mnuFIND_Click() {
 
     if (all) {
         // Every segment that holds the text, wherever in it; only the
-        // segments that change are listed and counted.
+        // segments that change are listed and counted. The walk over the
+        // list goes beside the window's events (a large file's take a
+        // second), the window taking no command meanwhile; the new texts go
+        // into the list at once afterwards, each as an edit would.
         std::vector<std::string> listed;
+        std::vector<std::pair<long, std::string>> edits;
         SegmentQuery q(s, search_.matchCase != 0, separator);
-        long count = 0;
         if (listLoaded_) {
-            // Each new text goes into the list as an edit does.
-            count = replaceAll(window_.records(), q, r, [&](long i, std::string_view old, std::string now) {
-                std::string line = std::to_string(i) + " " + std::string(old);
-                if (!model_->setSegmentText(i, std::move(now))) return false;
-                listed.push_back(std::move(line));
-                return true;
-            });
+            const char terminator = model_->terminator();
+            std::atomic<int> done{0};
+            const std::exception_ptr failed = runCommandBesideEvents(
+                [&] {
+                    replaceAll(
+                        records, q, r,
+                        [&](long i, std::string_view old, std::string now) {
+                            now = withoutEmptySegments(now, terminator);
+                            if (now == old) return false;
+                            listed.push_back(std::to_string(i) + " " + std::string(old));
+                            edits.emplace_back(i, std::move(now));
+                            return true;
+                        },
+                        [&done](long walked, long total) {
+                            done.store(static_cast<int>(1000.0 * static_cast<double>(walked) / static_cast<double>(total)));
+                        });
+                },
+                window_.progressBar(), &done);
+            if (failed) {
+                listed.clear();
+                edits.clear();
+            }
         }
+        const long count = static_cast<long>(edits.size());
+        model_->setSegmentTexts(std::move(edits));
         messages_->append(std::move(listed));
         search_.searchText.clear();
         search_.replaceText.clear();
@@ -114,7 +159,7 @@ void SegmentDetailPage::mnuFIND_Click() {
         return;
     }
 
-    const long hit = listLoaded_ ? findNext(records, query(), 1) : 0;
+    const long hit = fncFIND(true, 1);
     if (hit > 0) {
         if (mnuFindNext) mnuFindNext->setVisible(true);
         if (r.empty() && mnuFindPrevious) mnuFindPrevious->setVisible(true);
@@ -130,7 +175,7 @@ void SegmentDetailPage::mnuFIND_Click() {
 
 void SegmentDetailPage::mnuFindNext_Click() {
     if (search_.searchText.empty()) return;
-    const long hit = listLoaded_ ? findNext(window_.records(), query(), search_.lastHit + 1) : 0;
+    const long hit = fncFIND(true, search_.lastHit + 1);
     if (hit > 0) {
         showHit(hit);
         return;
@@ -149,7 +194,7 @@ void SegmentDetailPage::mnuFindNext_Click() {
 
 void SegmentDetailPage::mnuFindPrevious_Click() {
     if (search_.searchText.empty()) return;
-    const long hit = listLoaded_ ? findPrevious(window_.records(), query(), search_.lastHit - 1) : 0;
+    const long hit = fncFIND(false, search_.lastHit - 1);
     if (hit > 0) {
         showHit(hit);
         return;

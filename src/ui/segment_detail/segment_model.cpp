@@ -6,37 +6,10 @@
 #include <QPalette>
 #include <algorithm>
 
-#include "reader/segment_reader.h"
 #include "ui/cp1252.h"
 #include "ui/look.h"
 
 namespace velmora::ui {
-
-std::string withoutEmptySegments(std::string_view text, char terminator) {
-    if (terminator == 0) return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    bool begins = true;  // a segment begins here: the one before ended in its terminator
-    size_t i = 0;
-    while (i < text.size()) {
-        if (begins) {
-            // what a read passes over before a segment stays as it is
-            const size_t layout = fncLayoutLength(text.substr(i), terminator);
-            out.append(text.substr(i, layout));
-            i += layout;
-            if (i < text.size() && text[i] == terminator) {
-                ++i;  // it would end a segment of nothing
-                continue;
-            }
-            begins = false;
-            continue;
-        }
-        const char c = text[i++];
-        out += c;
-        begins = c == terminator;
-    }
-    return out;
-}
 
 const char* const SegmentListModel::kTextCaption =
     "X-12 Segment Text Data Streams        -Click on Each Line to Edit Text Data Segment-";
@@ -108,6 +81,20 @@ bool SegmentListModel::setSegmentText(long segment, std::string text) {
     records_->setData(segment, std::move(text));
     segmentsChanged(segment, segment);
     return true;
+}
+
+void SegmentListModel::setSegmentTexts(std::vector<std::pair<long, std::string>> texts) {
+    if (!records_) return;
+    long from = count_ + 1, to = 0;
+    for (auto& [segment, text] : texts) {
+        if (segment < 1 || segment > count_) continue;
+        text = withoutEmptySegments(text, terminator_);
+        if (records_->Data(segment) == text) continue;
+        records_->setData(segment, std::move(text));
+        from = std::min(from, segment);
+        to = std::max(to, segment);
+    }
+    if (from <= to) segmentsChanged(from, to);
 }
 
 // A change inside the window changes its rows; one before it moves the
@@ -225,6 +212,7 @@ QVariant SegmentListModel::headerData(int section, Qt::Orientation orientation, 
 // --- message list -----------------------------------------------------------------
 
 void MessageListModel::clear() {
+    legendRows_ = 0;
     if (lines_.empty()) return;
     beginResetModel();
     lines_.clear();
@@ -234,7 +222,25 @@ void MessageListModel::clear() {
 void MessageListModel::insertFirst(std::string line) {
     beginInsertRows(QModelIndex(), 0, 0);
     lines_.push_front(std::move(line));
+    if (legendRows_ > 0) ++legendAt_;
     endInsertRows();
+}
+
+void MessageListModel::showLegend(std::vector<std::string> lines) {
+    clear();
+    legendAt_ = 0;
+    legendRows_ = lines.size();
+    append(std::move(lines));
+}
+
+void MessageListModel::dropLegend() {
+    if (legendRows_ == 0) return;
+    const auto first = static_cast<int>(legendAt_);
+    beginRemoveRows(QModelIndex(), first, first + static_cast<int>(legendRows_) - 1);
+    const auto at = lines_.begin() + static_cast<std::ptrdiff_t>(legendAt_);
+    lines_.erase(at, at + static_cast<std::ptrdiff_t>(legendRows_));
+    legendRows_ = 0;
+    endRemoveRows();
 }
 
 void MessageListModel::append(std::string line) {

@@ -9,9 +9,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/record_strings.h"
+#include "ui/segment_detail/segment_clip.h"
 
 namespace velmora::ui {
 
@@ -21,21 +23,6 @@ inline constexpr uint32_t TextHeader = 0xC0C000;    // teal
 inline constexpr uint32_t Checked = 0xC0FFC0;       // light green: text cells while syntax is checked
 inline constexpr uint32_t Hit = 0xFFFF80;           // light cyan: the segment a search found
 }  // namespace segmentcolour
-
-// A segment text that would run into the segment after it when the list is
-// written out one text after another: not empty and not ending with the
-// terminator (0 when the file has none).
-inline bool runsIntoNext(std::string_view text, char terminator) {
-    return terminator != 0 && !text.empty() && text.back() != terminator;
-}
-
-// An edited segment text as the list keeps it: no terminator in it begins a
-// segment of nothing on save. A terminator at its start (the segment before
-// ends in its own) or right after another, with at most the line break and
-// indent between them that a read passes over, is left out; the line break
-// stays. A terminator inside still ends a segment there, and a text of
-// nothing but terminators becomes empty. Unchanged without a terminator (0).
-std::string withoutEmptySegments(std::string_view text, char terminator);
 
 // Column 0 the segment's number, column 1 its text. The rows are a window
 // of the list: row r is segment base() + r + 1. A grid keeps an entry for
@@ -92,6 +79,9 @@ public:
     // held to withoutEmptySegments; setSegmentText says whether the segment
     // changed.
     bool setSegmentText(long segment, std::string text);
+    // Several segments' texts at once (position, text), as many calls of
+    // setSegmentText would set them, with one repaint.
+    void setSegmentTexts(std::vector<std::pair<long, std::string>> texts);
     void insertSegments(long at, std::vector<std::string> texts);
     void removeSegment(long segment);
     // Texts of these segments changed in the list itself.
@@ -143,11 +133,19 @@ public:
     void append(std::vector<std::string> lines);
     const std::deque<std::string>& lines() const { return lines_; }
 
+    // The legend of the segment being edited: the list holds it alone; lines
+    // put before it later move it down. dropLegend takes it out again, and
+    // leaves every other line.
+    void showLegend(std::vector<std::string> lines);
+    void dropLegend();
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
     std::deque<std::string> lines_;
+    size_t legendAt_ = 0;    // the legend's first row
+    size_t legendRows_ = 0;  // 0: no legend in the list
 };
 
 }  // namespace velmora::ui

@@ -104,27 +104,32 @@ bool SegmentQuery::qualifies(std::string_view segment) const {
     return equalsUpper(id, segmentId);
 }
 
-long findNext(const colRecords& records, const SegmentQuery& query, long from) {
-    if (query.text.empty()) return 0;
-    const long count = records.Count();
-    for (long i = std::max(from, 1L); i <= count; ++i)
+long findNext(const colRecords& records, const SegmentQuery& query, long from, long most) {
+    if (query.text.empty() || most < 1) return 0;
+    from = std::max(from, 1L);
+    const long last = records.Count() - from < most ? records.Count() : from + most - 1;
+    for (long i = from; i <= last; ++i)
         if (query.matches(records.Data(i))) return i;
     return 0;
 }
 
-long findPrevious(const colRecords& records, const SegmentQuery& query, long from) {
-    if (query.text.empty()) return 0;
-    for (long i = std::min(from, records.Count()); i >= 1; --i)
+long findPrevious(const colRecords& records, const SegmentQuery& query, long from, long most) {
+    if (query.text.empty() || most < 1) return 0;
+    from = std::min(from, records.Count());
+    const long first = from - 1 < most ? 1 : from - most + 1;
+    for (long i = from; i >= first; --i)
         if (query.matches(records.Data(i))) return i;
     return 0;
 }
 
 long replaceAll(const colRecords& records, const SegmentQuery& query, std::string_view replacement,
-                const std::function<bool(long, std::string_view, std::string)>& store) {
+                const std::function<bool(long, std::string_view, std::string)>& store,
+                const std::function<void(long, long)>& progress) {
     if (query.text.empty()) return 0;
     long count = 0;
     const long n = records.Count();
     for (long i = 1; i <= n; ++i) {
+        if (progress && i % 65536 == 0) progress(i, n);
         const std::string_view old = records.Data(i);
         if (!query.qualifies(old)) continue;
         std::optional<std::string> next = replacedText(old, query.text, replacement, query.matchCase);

@@ -3,6 +3,7 @@
 // bytes as in the file; "without regard to case" compares the Windows-1252
 // upper-case form of each byte. Standard library only.
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,9 +49,13 @@ struct SegmentQuery {
 };
 
 // The first segment at or after `from` that matches; 0 when there is none.
-long findNext(const colRecords& records, const SegmentQuery& query, long from);
+// Looks at no more than `most` segments.
+long findNext(const colRecords& records, const SegmentQuery& query, long from,
+              long most = std::numeric_limits<long>::max());
 // The nearest segment at or before `from` that matches; 0 when there is none.
-long findPrevious(const colRecords& records, const SegmentQuery& query, long from);
+// Looks at no more than `most` segments.
+long findPrevious(const colRecords& records, const SegmentQuery& query, long from,
+                  long most = std::numeric_limits<long>::max());
 
 // Replaces the query's text in every segment that matches it. changed(position,
 // old text) is called for every segment whose text changes, before it does.
@@ -60,8 +65,11 @@ long replaceAll(colRecords& records, const SegmentQuery& query, std::string_view
 // The same walk, the list left to store: store(position, old text, new text)
 // is called for every segment whose text the replacement changes, and says
 // whether it took the new text. Returns the number of segments it took.
+// progress(segments walked, segments in all), when given, is called now and
+// then along the walk.
 long replaceAll(const colRecords& records, const SegmentQuery& query, std::string_view replacement,
-                const std::function<bool(long, std::string_view, std::string)>& store);
+                const std::function<bool(long, std::string_view, std::string)>& store,
+                const std::function<void(long, long)>& progress = {});
 
 // Every segment in upper case; returns the number of segments changed.
 long upperCaseAll(colRecords& records);
