@@ -193,11 +193,15 @@ std::string segST::startTextWithout(const ParseContext& ctx, std::string_view st
                                    std::string_view code) const {
     if (start == "HL") return fncLevelStartWithout(ctx, {}, fncChildLevelCodeOf(ctx, {}, id, code));
     if (start != "ENT") return {};
-    // (the last entity read: one still open is not among them yet)
-    const segENT* last = Entities.empty() ? nullptr : &Entities.Item(Entities.Count());
-    for (const ParseContext::OpenLoop& l : ctx.openLoops)
-        if (const auto* open = dynamic_cast<const segENT*>(l.loop)) last = open;
-    return segENT::startWithout(last, ctx.delims, id);
+    return segENT::startWithout(lastEntity(ctx), ctx.delims, id);
+}
+
+const segENT* segST::lastEntity(const ParseContext& ctx) const {
+    // one still open is not among those read yet
+    for (auto l = ctx.openLoops.rbegin(); l != ctx.openLoops.rend(); ++l)
+        if (l->loop && l->loop->SegmentID() == segENT::kSegmentID)
+            if (const auto* open = dynamic_cast<const segENT*>(l->loop)) return open;
+    return Entities.empty() ? nullptr : &Entities.Item(Entities.Count());
 }
 
 Segment::BodyTell segST::childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,
@@ -208,8 +212,8 @@ Segment::BodyTell segST::childWithoutStartTakes(const ParseContext& ctx, std::st
     // the entity the numbering implies: what its branch takes, or the loops
     // its children open take; a name (which only an entity's branch takes, by
     // its code) telling it by itself
-    const std::string text = startTextWithout(ctx, start, id, code);
-    const std::string_view entity = fncFieldView(text, 2, ctx.delims);
+    const segENT::Branch* next = segENT::branchWithout(lastEntity(ctx), id);
+    const std::string_view entity = next ? std::string_view(next->code) : std::string_view();
     auto childLoopsTake = [&](std::string_view children) {
         for (size_t p = 0; p < children.size();) {
             const size_t e = std::min(children.find(' ', p), children.size());

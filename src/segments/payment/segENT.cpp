@@ -47,19 +47,21 @@ const segENT::Branch* segENT::branch() const {
     return nullptr;
 }
 
-std::string segENT::startWithout(const segENT* last, const Delimiters& d, std::string_view id) {
-    const std::string number = last ? nextCount(last->ENT01, 6) : "1";
-    const Branch* next = nullptr;
+const segENT::Branch* segENT::branchWithout(const segENT* last, std::string_view id) {
     if (last) {
         const Branch* own = last->branch();
-        next = own && own + 1 != std::end(kBranches) ? own + 1 : own;
-    } else {
-        // (the first: of the first code whose entity takes the segment, a
-        // name only an individual's lists, else of the set's first code)
-        next = std::find_if(std::begin(kBranches), std::end(kBranches),
-                            [&](const Branch& b) { return idListed(b.children, id); });
-        if (next == std::end(kBranches)) next = &kBranches[0];
+        return own && own + 1 != std::end(kBranches) ? own + 1 : own;
     }
+    // (the first: of the first code whose entity takes the segment, a name
+    // only an individual's lists, else of the set's first code)
+    const Branch* first =
+        std::find_if(std::begin(kBranches), std::end(kBranches), [&](const Branch& b) { return idListed(b.children, id); });
+    return first == std::end(kBranches) ? &kBranches[0] : first;
+}
+
+std::string segENT::startWithout(const segENT* last, const Delimiters& d, std::string_view id) {
+    const std::string number = last ? nextCount(last->ENT01, 6) : "1";
+    const Branch* next = branchWithout(last, id);
     std::string text = std::string("ENT") + d.element + number + d.element;
     if (next) text += next->code;
     return text;

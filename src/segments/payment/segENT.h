@@ -45,6 +45,9 @@ public:
     // last code repeats); the first, the first code whose entity takes the
     // segment id that begins its body.
     static std::string startWithout(const segENT* last, const Delimiters& d, std::string_view id);
+    // The branch of that entity: the one after the last entity's, or the
+    // first whose entity takes the segment id.
+    static const Branch* branchWithout(const segENT* last, std::string_view id);
     // Whether its branch takes the segment, going on.
     bool ownBodyTakes(const ParseContext& ctx, std::string_view id, std::string_view code) const override;
 
