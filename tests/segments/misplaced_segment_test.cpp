@@ -66,6 +66,11 @@ const Fault kFaults[] = {
     // claim opens at it without its CLM, and the CLM after it opens the next
     {"837P claim date before its CLM", "claim_837p.x12", "DTP*454", "NM1*PR*2*KEYSTONE", nullptr,
      {"@ | <Error> CLM: Required Segment Missing"}},
+    // the payer opens at its address without its N1 and is checked as the
+    // payer: no finding on the absent N1's code
+    {"835 payer's N1 mistyped", "remit835.x12", "N1*PR*INSURANCE", nullptr, "N1*PR|QN1*PR",
+     {"@ | <Error> QN1*PR*INSURANCE COMPANY*XV*PAYER1~: Unable to identify this Segment ID Code as typed",
+      "N3*1 MAIN ST | <Error> N1: Required Segment Missing"}},
     {"835 claim name behind the service line", "remit835.x12", "NM1*82*1*SMITH", "DTM*472*20070301", nullptr,
      {"@ | <Error> NM1: Segment Out Of Order"}},
     // the receiver's PRV lands in the subscriber's name, which holds one already:

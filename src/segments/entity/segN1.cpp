@@ -64,6 +64,16 @@ const segN1::Branch* segN1::branch() const {
     return nullptr;
 }
 
+std::string_view segN1::kindCode() const {
+    if (!startMissing() || LoopID.size() <= 4) return N101;
+    for (const auto& b : kBranches)
+        if (standsHere(b) && LoopID.view()[4] == b.letter) {
+            const std::string_view codes(b.codes);
+            return codes.substr(0, codes.find(' '));
+        }
+    return N101;
+}
+
 // A party whose N101 no branch of its loop lists stands in the place of the
 // next party its loop takes, and takes that party's letter and segments.
 const segN1::Branch* segN1::placeOfUnlisted(const ParseContext& ctx, std::string_view next) const {

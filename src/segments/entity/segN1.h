@@ -52,6 +52,9 @@ public:
     };
     static std::span<const Branch> branches();
     const Branch* branch() const;
+    // The party's code: its N101, or for a party read without its N1 the
+    // first code of the party whose place it stands in (its loop's letter).
+    std::string_view kindCode() const;
     bool listsChild(std::string_view id) const override {
         const Branch* b = branch();
         return !b || idListed(b->children, id);

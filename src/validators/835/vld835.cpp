@@ -136,12 +136,13 @@ bool vld835::fncValidateHeader() {
     Tally parties(kParties);
     bool claimsWalked = false;
     for (segN1& n1 : st.Names) {
-        if (!parties.count(n1.N101)) {
+        // (a party without its N1 is checked as the party whose place it stands in)
+        if (!parties.count(n1.kindCode())) {
             fncCheckCode(c, st, "N101", n1.N101, kNoKind, kCode);
             continue;
         }
         c.include(fncValidatePayerPayee(n1));
-        if (n1.N101 == "PE" && !claimsWalked) {
+        if (n1.kindCode() == "PE" && !claimsWalked) {
             claimsWalked = true;
             c.include(fncValidateHeaderNumbers(n1));
         }
@@ -175,7 +176,7 @@ bool vld835::fncValidatePayerPayee(segN1& n1) {
         c.on(onN4).required("N402", n4.N402, severity::High);
         c.on(onN4).required("N403", n4.N403, severity::High);
     };
-    if (n1.N101 == "PR") {
+    if (n1.kindCode() == "PR") {
         constexpr sv kPayerIdQualifiers[] = {"XV"};
         fncCheckCode(c, n1, "N103", n1.N103, kPayerIdQualifiers, kCodeWhenPresent);
         if (!n3.present()) c.raise({2, 2, 1}, "N3", kRequiredSegmentMissing);
@@ -183,7 +184,7 @@ bool vld835::fncValidatePayerPayee(segN1& n1) {
         address(fncShownOn(n4, {&n1}));
         fncCheckREFs(c, n1, n1.AdditionalIDs, {.kinds = kPayerReferences, .kindGrade = {1, 2, 1}});
         for (segPER& per : n1.Contacts) fncCheckContact(c, per);
-    } else if (n1.N101 == "PE") {
+    } else if (n1.kindCode() == "PE") {
         fncCheckCode(c, n1, "N103", n1.N103, {"FI", "XX"}, kCode);
         if (n3.present()) c.on(n3).required("N301", n3.N301, severity::High);
         // the payee's address is situational: checked when it is there
