@@ -111,6 +111,7 @@ def main():
     kind, size, path = args[0], float(args[1]) * 1e6, args[2]
     gs, st01, head = header(kind)
     keep = (lambda s: True) if whole else (lambda s: not dropped(kind, s))
+    # (the size counts the starts dropped too: both files hold the same units)
     written, sets, k = 0, 0, 0
     with open(path, "w", newline="") as f:
         def put(seg):
@@ -136,10 +137,11 @@ def main():
                 # the payment is the sum of the claims' (100 each)
                 paid = 100 * sum(1 for s in body if s.startswith("CLP*"))
                 body = [f"BPR*I*{paid}*C*CHK************20070315" if s.startswith("BPR*") else s for s in body]
+            written += held
             body = [s for s in body if keep(s)]
             put(f"ST*{st01}*{sets:09d}")
             for s in body:
-                put(s)
+                f.write(s + "~\n")
             put(f"SE*{len(body) + 2}*{sets:09d}")
         put(f"GE*{sets}*1")
         put("IEA*1*000000905")
