@@ -148,10 +148,11 @@ std::string mid(const std::string& s, size_t start1, size_t len) {
     return s.substr(start1 - 1, len);
 }
 std::string right(const std::string& s, size_t len) { return len >= s.size() ? s : s.substr(s.size() - len); }
-bool allDigits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-}
 }  // namespace
+
+bool allDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 std::string fncFormatDate(long long value) {
     if (value == 0) return {};

@@ -56,6 +56,9 @@ std::string fncAddSubLoopID(std::string_view base, long increment);
 // one decimal point (no exponent, no separators).
 bool fncIsNumeric(std::string_view text);
 
+// Whether the text is one or more digits 0-9 and nothing else.
+bool allDigits(std::string_view s);
+
 // X12 numbers, whatever the locale: optional sign, digits, at most one ".".
 bool isX12Number(std::string_view text);
 // The whole number a text begins with (rounded), 0 when it begins with none.

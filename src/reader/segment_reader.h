@@ -57,8 +57,8 @@ public:
     // The same, kept from one segment to the next: brought to the next
     // segment, it keeps what it read ahead of it before and reads only the
     // segments after those.
-    // The segments passed stay in front of `first` until they are half the
-    // room, so that moving on costs nothing per segment.
+    // The segments passed stay in front of `first` until more than n have
+    // gathered there, so that moving on costs nothing per segment.
     struct LookAhead {
         std::vector<size_t> starts;  // where each segment starts
         std::vector<std::string> held, heldCodes;

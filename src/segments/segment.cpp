@@ -234,13 +234,10 @@ void addPart(colRecordNodes& nodes, const colRecordNodes& block, NodeKey parent,
 // two digits, perhaps with a component ("CLM01", "CLM05-1").
 bool namesElementOf(std::string_view id, std::string_view source) {
     if (source.size() < id.size() + 2 || source.substr(0, id.size()) != id) return false;
-    const auto digits = [](std::string_view t) {
-        return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    std::string_view rest = source.substr(id.size());
+    const std::string_view rest = source.substr(id.size());
     const size_t dash = rest.find('-');
-    if (dash != std::string_view::npos && !digits(rest.substr(dash + 1))) return false;
-    return rest.substr(0, dash).size() == 2 && digits(rest.substr(0, dash));
+    if (dash != std::string_view::npos && !allDigits(rest.substr(dash + 1))) return false;
+    return rest.substr(0, dash).size() == 2 && allDigits(rest.substr(0, dash));
 }
 
 }  // namespace
@@ -262,22 +259,22 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release,
     // A loop opened without its start has no node of its own: what the checks
     // found on it (its missing segments, names, child loops) is shown on the
     // first segment present below it, beside the start's own finding there.
+    const auto shownOf = [](const Segment& holder) {
+        long n = 0;
+        for (long i = 1; i <= holder.HIPAAErrors.Count(); ++i) n += holder.showsFindingOfLoop(holder.HIPAAErrors.Item(i));
+        return n;
+    };
     std::vector<const Segment*> handing;
-    bool hands = false;
-    if (!present() && startMissing_)
-        for (long i = 1; i <= HIPAAErrors.Count() && !hands; ++i) hands = showsFindingOfLoop(HIPAAErrors.Item(i));
+    const bool hands = !present() && startMissing_ && shownOf(*this) > 0;
     if (hands) {
         if (!startless) startless = &handing;
         startless->push_back(this);
     }
     if (present()) {
         beforeDescribe();
-        long shown = 0;
-        for (long i = 1; i <= HIPAAErrors.Count(); ++i) shown += showsFinding(HIPAAErrors.Item(i)) ? 1 : 0;
+        long shown = shownOf(*this);
         if (startless)
-            for (const Segment* loop : *startless)
-                for (long i = 1; i <= loop->HIPAAErrors.Count(); ++i)
-                    shown += loop->showsFindingOfLoop(loop->HIPAAErrors.Item(i)) ? 1 : 0;
+            for (const Segment* loop : *startless) shown += shownOf(*loop);
         const bool errs = shown > 0;
         // the text as the file holds it is shown in place, without a copy
         const std::string_view text = textAt_ == std::string_view::npos ? std::string_view(ownText())
@@ -349,7 +346,7 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release,
         if (release) c.releaseChildren();
     }
     // (a loop without a segment present below it: nothing of its own to show them on)
-    if (hands && startless && !startless->empty() && startless->back() == this) startless->pop_back();
+    if (hands && !startless->empty() && startless->back() == this) startless->pop_back();
     return result;
 }
 

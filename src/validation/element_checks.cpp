@@ -1,7 +1,6 @@
 #include "validation/element_checks.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "core/errors.h"
@@ -32,10 +31,6 @@ Kind kindOf(std::string_view dataType) {
     throw VelmoraError(err::DataTypeNotFound, "mdlHIPAA_FUNCTIONS.fncElementDataTypeErrors",
                        "Element Data Type Not Found: <" + std::string(dataType) + ">");
 }
-
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-bool allDigits(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), isDigit); }
 
 // The value of a run of digits (at most nine, so it always fits).
 int digitsValue(std::string_view s) {

@@ -156,16 +156,25 @@ std::string segmentOfSource(std::string source) {
 // claim moved out of its level changes what that level's SBR02 may hold.
 bool isARuleOverTheLoop(const std::string& row) { return namesOneOf(row, {"Subscriber is the Patient"}); }
 
+// A finding row's parts: the segment it stands on and its source (empty
+// where the row is no finding row).
+std::string standsOn(const std::string& row) {
+    const size_t bar = row.find(" | <Error> ");
+    return bar == std::string::npos ? std::string() : row.substr(0, bar);
+}
+std::string sourceOf(const std::string& row) {
+    const size_t bar = row.find(" | <Error> ");
+    return bar == std::string::npos ? std::string() : row.substr(bar + 11, row.find(':', bar + 11) - bar - 11);
+}
+
 bool namesWhatTheMoveChanged(const std::string& row) {
     if (isASum(row) || isARuleOverTheLoop(row) ||
         namesOneOf(row, {"Segment Missing", "Required Loop Missing", "Missing Loop", "Missing:", "Not Found", "does not",
                          "Does Not"}))
         return true;
-    const size_t bar = row.find(" | <Error> ");
-    if (bar == std::string::npos) return false;
-    const std::string on = idOf(row.substr(0, bar));
-    const std::string source = row.substr(bar + 11, row.find(':', bar + 11) - bar - 11);
-    const std::string sourceId = segmentOfSource(source);
+    if (row.find(" | <Error> ") == std::string::npos) return false;
+    const std::string on = idOf(standsOn(row));
+    const std::string sourceId = segmentOfSource(sourceOf(row));
     return !sourceId.empty() && sourceId != on && on != "SE";
 }
 
@@ -512,28 +521,33 @@ std::vector<Variant> variantsOf(const std::vector<std::string>& segs, const Outc
     return out;
 }
 
+// Every segment of `from` but those whose texts are in `left` keeps its loop
+// ID in `to`: a line for each that does not.
+void loopsKept(const Outcome& from, const Outcome& to, const std::set<std::string>& left,
+               std::vector<std::string>& out) {
+    const auto after = loopsByText(to);
+    for (const auto& [key, loop] : loopsByText(from)) {
+        if (left.count(key.first)) continue;
+        auto it = after.find(key);
+        if (it == after.end()) out.push_back("lost from the tree: " + key.first);
+        else if (it->second != loop) out.push_back("loop " + loop + " became " + it->second + ": " + key.first);
+    }
+}
+
 // What a changed file breaks of the rule, one line each.
 std::vector<std::string> breaches(const Outcome& base, const Outcome& changed, const Variant& v) {
     std::vector<std::string> out;
     std::set<std::string> moved(v.moved.begin(), v.moved.end());
     // every other segment keeps its loop ID
-    const auto before = loopsByText(base);
-    const auto after = loopsByText(changed);
-    for (const auto& [key, loop] : before) {
-        if (moved.count(key.first)) continue;
-        auto it = after.find(key);
-        if (it == after.end()) out.push_back("lost from the tree: " + key.first);
-        else if (it->second != loop) out.push_back("loop " + loop + " became " + it->second + ": " + key.first);
-    }
+    loopsKept(base, changed, moved, out);
     auto onMoved = [&](const std::string& row) { return moved.count(row.substr(0, row.find(" | "))) > 0; };
     for (const auto& r : lacking(changed.findings, base.findings))
         if (!onMoved(r) && !namesWhatTheMoveChanged(r)) out.push_back("added: " + r);
     // a finding that counts the moved segment's ID in its loop (a repeat
     // counted on the loop's start) changes with the count
     auto countsMoved = [&](const std::string& row) {
-        const size_t at = row.find(" | <Error> ");
-        if (at == std::string::npos || row.find("Repeat Count Exceeded") == std::string::npos) return false;
-        const std::string source = row.substr(at + 11, row.find(':', at + 11) - at - 11);
+        if (row.find("Repeat Count Exceeded") == std::string::npos) return false;
+        const std::string source = sourceOf(row);
         return std::any_of(v.moved.begin(), v.moved.end(), [&](const std::string& m) { return idOf(m) == source; });
     };
     for (const auto& r : lacking(base.findings, changed.findings))
@@ -542,11 +556,7 @@ std::vector<std::string> breaches(const Outcome& base, const Outcome& changed, c
 }
 
 // A finding row without the segment it stands on: "<Error> SOURCE: TEXT".
-std::vector<std::string> descriptions(const std::vector<std::string>& rows) {
-    std::vector<std::string> out;
-    for (const auto& r : rows) out.push_back(r.substr(r.find(" | ") + 3));
-    return out;
-}
+std::string descriptionOf(const std::string& row) { return row.substr(row.find(" | ") + 3); }
 
 // What a file of a missing start and a second fault in its loop breaks of the
 // rule, against the file of the second fault alone: every finding of that
@@ -558,28 +568,19 @@ std::vector<std::string> secondFaultBreaches(const Outcome& alone, const Outcome
     // an element of the start, which the missing start does not have, and a
     // sum over its amounts are no question
     const auto aboutTheStart = [&](const std::string& row) {
-        const size_t bar = row.find(" | <Error> ");
-        const std::string source = row.substr(bar + 11, row.find(':', bar + 11) - bar - 11);
-        return isASum(row) || (row.substr(0, bar) == start && source != idOf(start) &&
-                               segmentOfSource(source) == idOf(start));
+        const std::string source = sourceOf(row);
+        return isASum(row) ||
+               (standsOn(row) == start && source != idOf(start) && segmentOfSource(source) == idOf(start));
     };
-    std::vector<std::string> kept;
+    std::vector<std::string> want{"<Error> " + idOf(start) + ": Required Segment Missing"};
     for (const auto& r : alone.findings)
-        if (!aboutTheStart(r)) kept.push_back(r);
-    std::vector<std::string> want = descriptions(kept);
-    want.push_back("<Error> " + idOf(start) + ": Required Segment Missing");
+        if (!aboutTheStart(r)) want.push_back(descriptionOf(r));
     std::vector<std::string> got;
     for (const auto& r : changed.findings)
-        if (!isASum(r)) got.push_back(r.substr(r.find(" | ") + 3));
+        if (!isASum(r)) got.push_back(descriptionOf(r));
     for (const auto& r : lacking(want, got)) out.push_back("lost: " + r);
     for (const auto& r : lacking(got, want)) out.push_back("added: " + r);
-    const auto after = loopsByText(changed);
-    for (const auto& [key, loop] : loopsByText(alone)) {
-        if (key.first == start) continue;
-        auto it = after.find(key);
-        if (it == after.end()) out.push_back("lost from the tree: " + key.first);
-        else if (it->second != loop) out.push_back("loop " + loop + " became " + it->second + ": " + key.first);
-    }
+    loopsKept(alone, changed, {start}, out);
     return out;
 }
 

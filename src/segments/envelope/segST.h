@@ -70,11 +70,11 @@ protected:
     void checkPosition(ParseContext& ctx) override;
     WithLoopKeys childNameKeys(std::string_view start) const override;
     void parseChildren(ParseContext& ctx, std::string& rec) override;
+    // The entity open innermost, else the last the set has read.
+    const segENT* lastEntity(const ParseContext& ctx) const;
     // A top level without its HL stands for the number the numbering skips;
     // an entity without its ENT for the next number, of the code after the
     // last entity's.
-    // The last entity the set has read, or the one open.
-    const segENT* lastEntity(const ParseContext& ctx) const;
     std::string startTextWithout(const ParseContext& ctx, std::string_view start, std::string_view id,
                                  std::string_view code) const override;
     BodyTell childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,
