@@ -233,13 +233,14 @@ private:
     std::vector<long> many_;  // only for a table longer than few_
     long* counts_;
 };
-// Every item counted by the code its member `code` holds, then the kinds
-// above their limits (on owner, source, at the repeat grade).
-template <class Items, class Item>
-void fncCheckKindLimits(Checks& c, Segment& owner, std::string_view source, const Items& items,
-                        ElementText Item::*code, std::span<const RefKind> kinds) {
+// Every item counted by its code (`code`: the member that holds it, or the
+// member function that answers it), then the kinds above their limits (on
+// owner, source, at the repeat grade).
+template <class Items, class Code>
+void fncCheckKindLimits(Checks& c, Segment& owner, std::string_view source, const Items& items, Code code,
+                        std::span<const RefKind> kinds) {
     Tally tally(kinds);
-    for (const Item& item : items) tally.count(item.*code);
+    for (const auto& item : items) tally.count(std::string_view(std::invoke(code, item)));
     tally.raiseExceeded(c, owner, source);
 }
 

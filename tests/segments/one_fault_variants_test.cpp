@@ -16,6 +16,13 @@
 //   body whose loss alone costs a finding (a segment or a name the loop
 //   requires): the findings are those of that loss alone, each with its own
 //   text, and the start's one "Required Segment Missing";
+// - each loop start dropped together with a value fault in one segment of
+//   its body, each in turn (its first element set to a code no list holds,
+//   or else blanked, the first of the two that costs a finding alone): the
+//   findings are those of the value fault alone and the start's one
+//   "Required Segment Missing", whatever the loop chose its rules by (where
+//   the start dropped alone is not seen, as its body reads as the loop's
+//   before it, the value fault's findings alone);
 // - each level's HL02 changed to a number no level has, to its own HL01 and
 //   to a later level's; each HL03 changed to a code no set lists;
 // - an ISA (of 4010 and of 5010, with and without a GS after it) written
@@ -181,7 +188,7 @@ bool namesWhatTheMoveChanged(const std::string& row) {
 enum class Change {
     Swap, Repeat, Up, Down, BlockBefore, BlockAfter, TrailerEarly, NameCode,
     StartDropped, StartMistyped, ParentUnknown, ParentItself, ParentLater, LevelCode,
-    IsaBeforeSet, IsaInSet, InterchangeAfterSet, MovedFar, StartDroppedWithRequired
+    IsaBeforeSet, IsaInSet, InterchangeAfterSet, MovedFar, StartDroppedWithRequired, StartDroppedWithValueFault
 };
 const char* nameOf(Change c) {
     switch (c) {
@@ -204,6 +211,7 @@ const char* nameOf(Change c) {
         case Change::InterchangeAfterSet: return "a whole interchange written after it";
         case Change::MovedFar: return "moved three or more places into another level or claim";
         case Change::StartDroppedWithRequired: return "its loop start dropped with one its loop requires";
+        case Change::StartDroppedWithValueFault: return "its loop start dropped with a value fault in its body";
     }
     return "";
 }
@@ -231,6 +239,7 @@ struct Variant {
     long plantAt = -1;                // what a level, member or entity changed holds, in the file it came from
     long plantShift = 0;              // where that segment stands in the changed file, from plantAt
     std::vector<std::string> control{};  // the second fault alone, where the change makes two
+    bool orElse = false;                 // held only where the variant before it was not
 };
 
 // The kinds a later round added, which are read on both roads.
@@ -267,6 +276,11 @@ std::string planted(const std::string& seg) {
            (c == std::string::npos ? std::string() : seg.substr(c));
 }
 
+// The value faults planted in a segment of a loop's body, in the order they
+// are tried: its first element set to a code no list holds, else blanked
+// (an element the segment requires). The first that costs a finding counts.
+std::vector<std::string> valueFaultsOf(const std::string& seg);
+
 // Fixes SE01 of every set to its segment count.
 void countSets(std::vector<std::string>& segs) {
     size_t st = 0;
@@ -294,6 +308,11 @@ std::string withElement(const std::string& seg, size_t n, const std::string& val
         else ++at;
     const size_t end = seg.find('*', at);
     return seg.substr(0, at) + value + (end == std::string::npos ? std::string() : seg.substr(end));
+}
+
+std::vector<std::string> valueFaultsOf(const std::string& seg) {
+    if (elementOf(seg, 1).empty()) return {};
+    return {withElement(seg, 1, "9Z"), withElement(seg, 1, "")};
 }
 
 // The kinds of change a later round added (see the head of the file).
@@ -366,6 +385,20 @@ void addLaterKinds(const std::vector<std::string>& segs, const std::vector<long>
                 std::vector<std::string> moved{segs[i]};
                 moved.insert(moved.end(), segs.begin() + static_cast<std::ptrdiff_t>(j), segs.begin() + static_cast<std::ptrdiff_t>(end) + 1);
                 add(Change::StartDroppedWithRequired, i, std::move(moved), both, trimmed(segs[j]), -1, 0, alone);
+            }
+            // and with it a value fault in each segment of its body in turn
+            for (size_t j = i + 1; j <= bodyEnd(i); ++j) {
+                if (parentOf[j] != static_cast<long>(i) || opensLoop[j]) continue;
+                bool first = true;
+                for (const std::string& faulty : valueFaultsOf(segs[j])) {
+                    auto alone = segs;
+                    alone[j] = faulty;
+                    auto both = alone;
+                    both.erase(both.begin() + static_cast<std::ptrdiff_t>(i));
+                    add(Change::StartDroppedWithValueFault, i, {segs[i], faulty}, both, trimmed(faulty), -1, 0, alone,
+                        !first);
+                    first = false;
+                }
             }
             auto typed = segs;
             typed[i] = mistyped(id) + segs[i].substr(id.size());
@@ -443,10 +476,12 @@ std::vector<Variant> variantsOf(const std::vector<std::string>& segs, const Outc
     };
     std::vector<Variant> out;
     auto add = [&](Change c, size_t first, std::vector<std::string> moved, std::vector<std::string> s,
-                   std::string form = {}, long plantAt = -1, long plantShift = 0, std::vector<std::string> control = {}) {
+                   std::string form = {}, long plantAt = -1, long plantShift = 0, std::vector<std::string> control = {},
+                   bool orElse = false) {
         countSets(s);
         if (!control.empty()) countSets(control);
-        out.push_back({c, first, std::move(moved), std::move(s), std::move(form), plantAt, plantShift, std::move(control)});
+        out.push_back({c, first, std::move(moved), std::move(s), std::move(form), plantAt, plantShift, std::move(control),
+                       orElse});
     };
     auto moveBlock = [&](size_t from, size_t to, size_t before) {
         // segments [from, to] go before index `before` of the file as it was
@@ -557,12 +592,20 @@ std::vector<std::string> breaches(const Outcome& base, const Outcome& changed, c
 
 // A finding row without the segment it stands on: "<Error> SOURCE: TEXT".
 std::string descriptionOf(const std::string& row) { return row.substr(row.find(" | ") + 3); }
+// The one finding of a loop start dropped (its text as shown, or its ID).
+std::string missingStartRow(const std::string& start) {
+    return "<Error> " + idOf(start) + ": Required Segment Missing";
+}
 
 // What a file of a missing start and a second fault in its loop breaks of the
 // rule, against the file of the second fault alone: every finding of that
 // one with its own text, one "Required Segment Missing" for the start, nothing
 // else; every segment keeps its loop.
-std::vector<std::string> secondFaultBreaches(const Outcome& alone, const Outcome& changed, const Variant& v) {
+// Where the start dropped alone is not seen at all (its body reads as the
+// body of the loop before it, as in a file where that loop never began),
+// only the second fault's findings are asked for.
+std::vector<std::string> secondFaultBreaches(const Outcome& alone, const Outcome& changed, const Variant& v,
+                                             bool startSeen = true) {
     std::vector<std::string> out;
     const std::string start = trimmed(v.moved.front());
     // an element of the start, which the missing start does not have, and a
@@ -572,7 +615,8 @@ std::vector<std::string> secondFaultBreaches(const Outcome& alone, const Outcome
         return isASum(row) ||
                (standsOn(row) == start && source != idOf(start) && segmentOfSource(source) == idOf(start));
     };
-    std::vector<std::string> want{"<Error> " + idOf(start) + ": Required Segment Missing"};
+    std::vector<std::string> want;
+    if (startSeen) want.push_back(missingStartRow(start));
     for (const auto& r : alone.findings)
         if (!aboutTheStart(r)) want.push_back(descriptionOf(r));
     std::vector<std::string> got;
@@ -580,7 +624,7 @@ std::vector<std::string> secondFaultBreaches(const Outcome& alone, const Outcome
         if (!isASum(r)) got.push_back(descriptionOf(r));
     for (const auto& r : lacking(want, got)) out.push_back("lost: " + r);
     for (const auto& r : lacking(got, want)) out.push_back("added: " + r);
-    loopsKept(alone, changed, {start}, out);
+    if (startSeen) loopsKept(alone, changed, {start}, out);
     return out;
 }
 
@@ -641,7 +685,7 @@ bool sameNodes(const Outcome& a, const Outcome& b) {
 
 // What the changes of a set of files came to.
 struct Tally {
-    int variants = 0, exempt = 0, onBothRoads = 0, plants = 0, secondFaults = 0;
+    int variants = 0, exempt = 0, onBothRoads = 0, plants = 0, secondFaults = 0, valueFaults = 0;
     std::set<const Exempt*> used;
     std::set<std::string> stillOpen;  // listed as open, and still breaking the rule
     std::map<std::string, int> failing;  // "change" -> variants that break the rule, not listed
@@ -659,21 +703,43 @@ void holdVariants(const std::string& name, const std::vector<std::string>& segs,
     std::vector<std::string> counted = segs;
     countSets(counted);
     const Outcome base = runOn(joinSegments(counted));
+    bool heldBefore = false;
+    std::map<size_t, bool> seenStarts;
     for (const Variant& v : variantsOf(counted, base)) {
         const std::string key = name + "|" + nameOf(v.change) + (v.form.empty() ? "" : " (" + v.form + ")") + "|" +
                                 counted[v.first];
         std::optional<Outcome> alone;
-        if (v.change == Change::StartDroppedWithRequired) {
+        // (a form tried only where the one before it cost nothing)
+        if (v.orElse && heldBefore) continue;
+        heldBefore = false;
+        if (!v.control.empty()) {
             // where the start alone breaks the rule, two faults are no question
             if (open.count(name + "|" + nameOf(Change::StartDropped) + "|" + counted[v.first])) continue;
-            // and only a loss that costs a finding by itself is one the loop requires
+            // and only a loss or a value that costs a finding by itself is a fault
             alone = runOn(joinSegments(v.control));
             if (lacking(alone->findings, base.findings).empty()) continue;
-            ++tally.secondFaults;
+            heldBefore = true;
+            ++(v.change == Change::StartDroppedWithValueFault ? tally.valueFaults : tally.secondFaults);
         }
         ++tally.variants;
         const Outcome changed = runOn(joinSegments(v.segments));
-        auto found = alone ? secondFaultBreaches(*alone, changed, v) : breaches(base, changed, v);
+        // (whether the start dropped alone is seen, asked once for each start)
+        auto startSeen = [&] {
+            auto [at, fresh] = seenStarts.try_emplace(v.first, false);
+            if (fresh) {
+                auto dropped = counted;
+                dropped.erase(dropped.begin() + static_cast<std::ptrdiff_t>(v.first));
+                countSets(dropped);
+                const std::string row = missingStartRow(counted[v.first]);
+                const auto findings = runOn(joinSegments(dropped)).findings;
+                at->second = std::any_of(findings.begin(), findings.end(),
+                                         [&](const std::string& r) { return descriptionOf(r) == row; });
+            }
+            return at->second;
+        };
+        auto found = !alone ? breaches(base, changed, v)
+                     : secondFaultBreaches(*alone, changed, v,
+                                           v.change != Change::StartDroppedWithValueFault || startSeen());
         if (readOnBothRoads(v.change)) {
             ++tally.onBothRoads;
             EXPECT_TRUE(sameNodes(changed, runOn(joinSegments(v.segments), 4))) << key << ": the pool road differs";
@@ -742,11 +808,12 @@ TEST(OneFaultVariants, EachCostsOneFindingWhereItStands) {
     EXPECT_GT(tally.onBothRoads, 1000);
     EXPECT_GT(tally.plants, 20);
     EXPECT_GT(tally.secondFaults, 200);
+    EXPECT_GT(tally.valueFaults, 500);
     for (const auto& k : open)
         EXPECT_TRUE(tally.stillOpen.count(k)) << k << " meets the rule now: take it off the list of open faults";
     std::cout << tally.variants << " variants of " << fixtures.size() << " files (" << tally.onBothRoads
               << " on both roads, " << tally.plants << " with a planted fault, " << tally.secondFaults
-              << " with a second fault), " << tally.exempt
+              << " with a second fault, " << tally.valueFaults << " with a value fault), " << tally.exempt
               << " exempt for a reason, " << tally.stillOpen.size() << " open faults\n";
 }
 

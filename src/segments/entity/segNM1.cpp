@@ -437,7 +437,7 @@ const segNM1::Branch* segNM1::placeOfUnlisted(const ParseContext& ctx, const std
         loop.assign(LoopID).push_back(br.letter);
         return !fncCodePlacedElsewhere(ctx.setKey, loop, id, code);
     });
-    return b && b->letter ? b : nullptr;
+    return b;
 }
 
 namespace {
@@ -499,11 +499,17 @@ bool segNM1::standsAheadOfName(const ParseContext& ctx, const WithLoopKeys& keys
         .standsAheadOf(set, after, nameCode);
 }
 
+namespace {
+std::string_view firstCode(const segNM1::Branch& b) { return b.codes.substr(0, b.codes.find(' ')); }
+}  // namespace
+
 std::string_view segNM1::roleCode() const {
-    if (!standsFor_) return NM101;
-    const std::string_view codes = standsFor_->codes;
-    return codes.substr(0, codes.find(' '));
+    if (standsFor_) return firstCode(*standsFor_);
+    if (startMissing() && startPlace_) return firstCode(*startPlace_);
+    return NM101;
 }
+
+std::string_view segNM1::kindCode() const { return startMissing() ? roleCode() : std::string_view(NM101); }
 
 void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
     // a name without its NM1 reads on only where it carries on the body of
@@ -519,7 +525,10 @@ void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
     if (!b) {
         unlisted = unlistedChildren();
         if (unlisted.empty()) return;
-        standsFor = placeOfUnlisted(ctx, rec);
+        // (a place whose names bear no letter keeps the name as it stands;
+        // a name read without its NM1 is still of the kind of its place)
+        startPlace_ = placeOfUnlisted(ctx, rec);
+        standsFor = startPlace_ && startPlace_->letter ? startPlace_ : nullptr;
         standsFor_ = standsFor;
     }
     if (b || standsFor) recordName(ctx, b ? b : standsFor);

@@ -107,12 +107,17 @@ public:
     // it in the same loop took, whose loop takes the two segments that
     // follow the name (rec, the current segment, by its ID and by the code
     // that places it in a loop, and the one after it), or else rec, or else
-    // the first after it. nullptr when that branch adds no letter to the
-    // loop ID.
+    // the first after it; nullptr where none is.
     const Branch* placeOfUnlisted(const ParseContext& ctx, const std::string& rec) const;
     // The code the name is read by: its NM101, or for a name whose NM101 no
-    // branch lists, the first code of the name whose place it stands in.
+    // branch lists, the first code of the name whose place it stands in
+    // (where its place's names bear a letter, or it was read without its NM1).
     std::string_view roleCode() const;
+    // The code a validator chooses the name's rules by: its NM101, or for a
+    // name read without its NM1 the code of the name whose place it stands
+    // in. A name whose NM101 no branch lists answers its NM101, so that the
+    // rules for that code report it.
+    std::string_view kindCode() const;
     // A name whose code no name of its place lists, but a name of another
     // place of the set does.
     bool belongsElsewhere() const override;
@@ -176,6 +181,7 @@ private:
     static const ChildKind kChildKinds[];
     const Branch* placed_ = nullptr;  // the branch its segment selected, found as it was offered
     const Branch* standsFor_ = nullptr;  // the branch whose place it stands in, its NM101 listed by none
+    const Branch* startPlace_ = nullptr;  // the same, lettered or not (the kind of a name without its NM1)
 };
 
 }  // namespace velmora

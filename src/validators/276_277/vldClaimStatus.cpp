@@ -32,7 +32,8 @@ constexpr sv kProcedureQualifiers[] = {"AD", "CI", "HC", "ID", "IV", "N1", "N2",
 // its codes ends the name's checks: answers false.
 bool nameStart(Checks& c, segNM1& nm1, std::initializer_list<sv> codes, std::initializer_list<sv> types) {
     c.on(nm1).oneOf("NM101", nm1.NM101, codes, severity::High);
-    if (!isOneOf(nm1.NM101, codes)) return false;
+    // (a name without its NM1 is checked as the name of its place)
+    if (!isOneOf(nm1.kindCode(), codes)) return false;
     c.on(nm1).oneOf("NM102", nm1.NM102, types, severity::High);
     c.on(nm1).required("NM103", nm1.NM103, severity::Medium);
     return true;
@@ -103,7 +104,7 @@ void vldClaimStatus::walkNames(Checks& c, segHL& hl, bool (vldClaimStatus::*chec
     long count = 0;
     for (auto& nm1 : hl.IndividualOrgEntities) {
         c.include((this->*check)(nm1));
-        if (isOneOf(nm1.NM101, codes)) ++count;
+        if (isOneOf(nm1.kindCode(), codes)) ++count;
     }
     if (count == 0) c.raise(hl, kSegmentMissingCritical, "NM1", missing);
     fncCheckRepeat(c, hl, "NM1", count, {1, label});
@@ -238,7 +239,7 @@ bool vldClaimStatus::fncValidateSubscriber(segHL& provider) {
 bool vldClaimStatus::fncValidateSubscriberLevel(segHL& hl, bool& patient, std::string& kind) {
     Checks c(*this, hl);
     if (hl.IndividualOrgEntities.Count() > 0) {
-        patient = hl.IndividualOrgEntities.Item(1).NM101 == "QC";
+        patient = hl.IndividualOrgEntities.Item(1).kindCode() == "QC";
         kind.assign(1, patient ? 'S' : 'D');
     }
     checkLevel(c, hl, kSubscriberLevel);

@@ -138,7 +138,7 @@ bool vld278REQ::fncValidateUMO() {
         long names = 0;
         for (segNM1& nm1 : hl.IndividualOrgEntities) {
             c.include(fncValidateNM1_UMO(nm1));
-            if (nm1.NM101 == "X3") ++names;
+            if (nm1.kindCode() == "X3") ++names;
         }
         fncCheckRepeat(c, hl, "NM1", names, {1, "UMO Name"});
         c.include(fncValidateRequester());

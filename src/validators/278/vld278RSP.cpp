@@ -343,7 +343,7 @@ void checkContactName(Checks& c, segNM1& nm1, const ContactVariant& variant) {
 // NM101 of a patient's name: the patient's own code, or another party's,
 // whose contact block runs first.
 void checkPatientNameCode(Checks& c, segNM1& nm1, sv patientCode, const ContactVariant& variant) {
-    if (isOneOf(nm1.NM101, kContactCodes)) checkContactName(c, nm1, variant);
+    if (isOneOf(nm1.kindCode(), kContactCodes)) checkContactName(c, nm1, variant);
     else if (nm1.NM101.empty()) c.raise(nm1, kElement, "NM101", kRequiredFieldMissing);
     else if (nm1.NM101 != patientCode) c.raise(nm1, kElement, "NM101", kInvalidValue);
 }
@@ -435,7 +435,7 @@ bool vld278RSP::fncValidateUMO() {
         for (long i = 1; i <= names; ++i) {
             segNM1& nm1 = hl.IndividualOrgEntities.Item(i);
             c.include(fncValidateNM1_UMO(nm1));
-            if (nm1.NM101 == "X3") ++umoNames;
+            if (nm1.kindCode() == "X3") ++umoNames;
         }
         fncCheckRepeat(c, hl, "NM1", umoNames, {1, "UMO Name"});
 

@@ -232,7 +232,8 @@ void vld820::fncValidateNames(Checks& c) {
     }
     for (long i = 1; i <= count; ++i) {
         segN1& n1 = st.Names.Item(i);
-        fncCheckCode(c, st, "N101", n1.N101, kParties, kCode);
+        // (a party without its N1 has no N101 to report: it is the party of its place)
+        if (!n1.startMissing()) fncCheckCode(c, st, "N101", n1.N101, kParties, kCode);
         c.include(fncValidateN1(n1));
     }
 }
@@ -261,11 +262,12 @@ void vld820::fncValidateEntities(Checks& c) {
 // when money moves; the payer also gives its contacts.
 bool vld820::fncValidateN1(segN1& n1) {
     Checks c(*this, n1);
-    if (n1.N101 == "PE") {
+    const sv kind = n1.kindCode();
+    if (kind == "PE") {
         requiredWhen(c, n1, "N103", n1.N103, mPaymentFlag);
         requiredWhen(c, n1, "N104", n1.N104, mPaymentFlag);
         fncValidateN1Address(c, n1);
-    } else if (n1.N101 == "PR") {
+    } else if (kind == "PR") {
         requiredWhen(c, n1, "N102", n1.N102, mPaymentFlag);
         requiredWhen(c, n1, "N103", n1.N103, mPaymentFlag);
         requiredWhen(c, n1, "N104", n1.N104, mPaymentFlag);
@@ -354,7 +356,7 @@ bool vld820::fncValidateIndividualRemittance(segENT& ent) {
     const long names = ent.IndividualOrgEntities.Count();
     for (long i = 1; i <= names; ++i) {
         segNM1& nm1 = ent.IndividualOrgEntities.Item(i);
-        if (!isOneOf(nm1.NM101, kIndividualNames)) continue;
+        if (!isOneOf(nm1.kindCode(), kIndividualNames)) continue;
         fncCheckCode(c, nm1, "NM102", nm1.NM102, kPerson, kNameCode);
         fncCheckCode(c, nm1, "NM108", nm1.NM108, kIndividualNameQualifiers, kNameCodeWhenGiven);
     }

@@ -321,12 +321,14 @@ bool vld834::fncValidateHeader() {
     for (long i = 1; i <= names; ++i) {
         segN1& n1 = st.Names.Item(i);
         fncCheckCode(c, n1, "N101", n1.N101, kPartyCodes, kRequiredHigh);
+        // (a party without its N1 by the code of its place)
+        const sv kind = n1.kindCode();
         for (size_t k = 0; k < std::size(kParties); ++k)
-            if (listed(kParties[k].n101, n1.N101)) ++parties[k];
-        const bool broker = listed(kParties[2].n101, n1.N101);
+            if (listed(kParties[k].n101, kind)) ++parties[k];
+        const bool broker = listed(kParties[2].n101, kind);
         if (broker) fncCheckRequired(c, n1, "N102", n1.N102, kHigh);
         if (n1.N103.empty()) c.raise(n1, kHigh, "N103", kRequiredFieldMissing);
-        else if (!fncPartyQualifierAccepted(n1.N103, n1.N101)) c.raise(n1, kHigh, "N103", kInvalidValue);
+        else if (!fncPartyQualifierAccepted(n1.N103, kind)) c.raise(n1, kHigh, "N103", kInvalidValue);
         fncCheckRequired(c, n1, "N104", n1.N104, kHigh);
         if (broker) {
             if (segACT* actHeld = n1.AccountIdentification.heldPresent()) {
@@ -388,9 +390,10 @@ bool vld834::fncValidateMember() {
     return c.ok();
 }
 
-// One member name loop, 2100A to 2100G by NM101; any other NM101 passes.
+// One member name loop, 2100A to 2100G by NM101 (a name without its NM1 by
+// the code of its place); any other NM101 passes.
 bool vld834::fncValidateMemberName(segNM1& name) {
-    const MemberNameLoop* loop = fncMemberNameLoop(name.NM101);
+    const MemberNameLoop* loop = fncMemberNameLoop(name.kindCode());
     if (!loop) return true;
     Checks c(*this, name);
 

@@ -144,7 +144,7 @@ bool vld835::fncValidateClaimPayment(segCLP& clp) {
 
 bool vld835::fncValidateNM1_Claim(segNM1& nm1) {
     Checks c(*this, nm1);
-    const ElementText& kind = nm1.NM101;
+    const std::string_view kind = nm1.kindCode();
     if (kind == "QC") {  // patient
         fncCheckCode(c, nm1, "NM102", nm1.NM102, {"1"}, kCode);
         c.here().required("NM103", nm1.NM103, severity::High);

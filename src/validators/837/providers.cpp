@@ -340,10 +340,11 @@ void checkContacts(Checks& c, segNM1& nm1) {
 bool checkProvider(Validator& v, segNM1& nm1, const ProviderTable& table, CodeList prv02, bool subscriberClaim) {
     Checks c(v, nm1);
     // a table that lets names of no kind pass reads a name by its NM101 alone
+    // (a name without its NM1 by the code of its place)
     const ProviderKind* kind =
         table.otherNamesReported
             ? kindOf(table, fncNameCode(c, nm1, [&](sv code) { return kindOf(table, code) != nullptr; }))
-            : kindOf(table, nm1.NM101);
+            : kindOf(table, nm1.kindCode());
     if (!kind) {
         if (table.otherNamesReported) fncCheckCode(c, nm1, "NM101", nm1.NM101, CodeList{});
         return c.ok();

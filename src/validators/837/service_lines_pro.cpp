@@ -292,7 +292,7 @@ bool vld837Claim::fncValidateServiceLinePRO(segLX_837& prmLX, const bool& prmHIF
     checkLineLoops(c, prmLX, "LIN", prmLX.DrugIdentifications, kDrugs,
                    [&](segLIN& lin) { return fncValidateDrugIdentification(lin); });
     for (segNM1& nm1 : prmLX.IndividualOrgEntities) c.include(fncValidateNM1_ServiceLine(nm1));
-    fncCheckKindLimits(c, prmLX, "NM1", prmLX.IndividualOrgEntities, &segNM1::NM101, kNameKinds);
+    fncCheckKindLimits(c, prmLX, "NM1", prmLX.IndividualOrgEntities, &segNM1::kindCode, kNameKinds);
     checkLineLoops(c, prmLX, "SVD", prmLX.SrvLineAdjudications, kAdjudications,
                    [&](segSVD& svd) { return fncValidateSrvLineAdjudication(svd); });
     checkLineLoops(c, prmLX, "LQ", prmLX.FormIDCodes, kForms,
