@@ -625,6 +625,27 @@ std::string startTextUnder(const ParseContext& ctx, const Segment* loop, std::st
 // ahead at most (asked only of a segment no open loop takes in its place).
 constexpr size_t kBodyLook = 256;
 
+// How many segments of IDs the set never places the look for a body passes
+// over, one after another, before it decides on what it reached.
+constexpr size_t kForeignRun = 16;
+
+// The ID (and first element, into code) of the next segment the set places
+// anywhere: a segment of an ID it never places is passed over by the parse,
+// with its one finding, and changes no loop, so the look for a body passes
+// over it too. Empty at the end; after a long run of such segments, the last.
+static std::string peekPlacedSegmentId(const ParseContext& ctx, std::string* code) {
+    std::string next = ctx.reader.peekSegmentId(code);
+    if (next.empty() || fncSetPlaces(ctx.tranSet, next)) return next;
+    std::vector<std::string> codes;
+    const std::vector<std::string> ids = ctx.reader.peekSegmentIds(kForeignRun, &codes);
+    for (size_t k = 1; k < ids.size(); ++k)
+        if (fncSetPlaces(ctx.tranSet, ids[k]) || k + 1 == ids.size()) {
+            if (code) *code = codes[k];
+            return ids[k];
+        }
+    return next;
+}
+
 // Whether the segments from id on, up to the next start of its kind (or the
 // set's end), tell that the body of a loop of start, missing its start under
 // the open loop l, goes on here: one of them is one that loop takes and l
@@ -703,18 +724,23 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     ctx.reader.lookAhead(ctx.bodyLook, kBodyLook);
     const std::span<const std::string> ahead = ctx.bodyLook.ids();
     const std::span<const std::string> codes = ctx.bodyLook.codes();
+    // (a segment of an ID the set never places changes no loop: the look
+    // passes over it, and decides on the segment after it)
+    auto placed = [&](size_t k) { return fncSetPlaces(ctx.tranSet, ahead[k]); };
+    size_t firstPlaced = 0;
+    while (firstPlaced < ahead.size() && !placed(firstPlaced)) ++firstPlaced;
     // (nor where the segment after it goes on in the body of a loop of
     // another kind open inside l: it stands amid that body)
     // (for a name, l's own segments too, but a loop's start, where the name
     // does not take the segment after it: a name ahead of its loop's own
     // segments, which go on after it, stands amid them)
     auto amidBody = [&] {
-        if (ahead.empty() || inside == ctx.openLoops.end()) return false;
-        const bool amidOwn = nameStart(start) && !fncIsLoopStartSegment(ctx.tranSet, ahead[0]) &&
-                             l.loop->childWithoutStartTakes(ctx, start, ahead[0], codes[0]) == Tell::No;
+        if (firstPlaced == ahead.size() || inside == ctx.openLoops.end()) return false;
+        const bool amidOwn = nameStart(start) && !fncIsLoopStartSegment(ctx.tranSet, ahead[firstPlaced]) &&
+                             l.loop->childWithoutStartTakes(ctx, start, ahead[firstPlaced], codes[firstPlaced]) == Tell::No;
         return std::any_of(amidOwn ? inside : inside + 1, ctx.openLoops.end(), [&](const ParseContext::OpenLoop& o) {
-            return o.loop && o.loop->SegmentID() != start && takesByCode(ctx, o, ahead[0], codes[0]) &&
-                   o.takesForward(ahead[0]);
+            return o.loop && o.loop->SegmentID() != start && takesByCode(ctx, o, ahead[firstPlaced], codes[firstPlaced]) &&
+                   o.takesForward(ahead[firstPlaced]);
         });
     };
     const bool itselfTells =
@@ -728,8 +754,10 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     // (what follows a loop of another kind than a name or a level, which
     // holds names and segments of its own, tells nothing)
     bool looking = true;
-    size_t k = 0;
+    size_t k = 0, placedBefore = 0;
     for (; k < ahead.size() && !sameId(ahead[k], start) && !sameId(ahead[k], "SE"); ++k) {
+        if (!placed(k)) continue;
+        ++placedBefore;
         // (once told, only where the next start stands is left to find)
         if (!looking || told) continue;
         const Tell t = l.loop->childWithoutStartTakes(ctx, start, ahead[k], codes[k]);
@@ -752,7 +780,7 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     // its name alone, and for a name)
     const bool endsThere =
         k < ahead.size() && (ahead[k] == start || (ahead[k] == "SE" && (start == "HL" || nameStart(start))));
-    if (!told || (k == 0 && !(itselfTells && endsThere))) return false;
+    if (!told || (placedBefore == 0 && !(itselfTells && endsThere))) return false;
     // (a name's segment ahead of the next name of the same place, no loop
     // of another kind opening first, where that name is the first after the
     // one open that takes it, or one the guide places before that one, is
@@ -881,7 +909,7 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
     const bool idStarts = fncIsLoopStartSegment(ctx.tranSet, id);
     if (idStarts && !rec) return false;
     std::string nextCode;
-    const std::string next = ctx.reader.peekSegmentId(&nextCode);
+    const std::string next = peekPlacedSegmentId(ctx, &nextCode);
     if (next.empty()) return false;
     const std::span<const PositionEntry> rows = positionTable(ctx.tranSet);
     const Probing probe(ctx);
