@@ -1027,6 +1027,23 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
     return false;
 }
 
+bool Segment::oneSegmentMissingAhead(const ParseContext& ctx, std::string_view start) const {
+    const Segment* only = nullptr;
+    for (const OrderItem& item : orderItems()) {
+        if (!item.child || !item.child->present()) continue;
+        if (only) return false;
+        only = item.child;
+    }
+    if (!only) return false;
+    const auto inner = only->orderItems();
+    if (std::any_of(inner.begin(), inner.end(), [](const OrderItem& item) { return item.child; })) return false;
+    // (the next loop of the start, up to the one after it or the set's end)
+    const std::vector<std::string> ahead = ctx.reader.peekSegmentIds(kBodyLook);
+    for (size_t k = 0; k < ahead.size() && !sameId(ahead[k], start) && !sameId(ahead[k], "SE"); ++k)
+        if (sameId(ahead[k], only->SegmentID())) return false;
+    return true;
+}
+
 bool Segment::siblingWithoutItsStart(ParseContext& ctx, std::string& rec, const std::string& id,
                                      int reachedBefore) const {
     // the loop this one stands in takes this loop's start going forward, and
@@ -1170,8 +1187,16 @@ int Segment::openWithoutItsStart(ParseContext& ctx, std::string& rec, size_t at,
         ctx.childOutOfPlace = nullptr;
     }
     if (ctx.reader.bytesRead() != before && order_.size() > items && order_.back().child) {
-        order_.back().child->startMissing_ = true;
-        for (const OrderItem& item : order_.back().child->orderItems())
+        Segment& made = *order_.back().child;
+        made.startMissing_ = true;
+        // A loop of one kind whose body is one segment, right ahead of a
+        // start of its own kind whose loop holds no such segment of its own,
+        // may as well be that loop's segment written ahead of its start: one
+        // fault, so the loop shows its start's one finding and nothing it
+        // lacks besides. (The segment the loop ended at is in hand.)
+        if (!chosenByCode(start) && ctx.segmentId(rec) == start)
+            made.bodyAheadOfStart_ = made.oneSegmentMissingAhead(ctx, start);
+        for (const OrderItem& item : made.orderItems())
             if (item.child) {
                 if (ctx.settings.ValidateSyntax == 1)
                     item.child->addFinding(level::Segment, etype::Syntax, severity::High, start,

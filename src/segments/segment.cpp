@@ -265,7 +265,9 @@ bool Segment::describe(colRecordNodes& nodes, NodeKey parentKey, bool release,
         return n;
     };
     std::vector<const Segment*> handing;
-    const bool hands = !present() && startMissing_ && shownOf(*this) > 0;
+    // (not a loop that may be one segment of the next loop written ahead of
+    // its start: what it lacks besides its start is no second fault)
+    const bool hands = !present() && startMissing_ && !bodyAheadOfStart_ && shownOf(*this) > 0;
     if (hands) {
         if (!startless) startless = &handing;
         startless->push_back(this);

@@ -247,6 +247,9 @@ private:
     Delimiters delims_;
     bool orderReset_ : 1 = false;    // reset, and read as the blank item while order_ is empty
     bool startMissing_ : 1 = false;  // a loop made where its body began, without its start
+    // such a loop of one segment, right ahead of a start of its own kind
+    // (that segment may be the next loop's own, written ahead of its start)
+    bool bodyAheadOfStart_ : 1 = false;
 
 public:
     colRecordStrings RecordStrings;
@@ -413,6 +416,10 @@ public:
     // Whether the loop was made where its body began, its start missing (the
     // start has its one finding on the loop's first segment).
     bool startMissing() const { return startMissing_; }
+    // Of a loop made without its start: whether it holds one segment alone,
+    // whose ID the next loop of the start (the segments ahead, up to the
+    // one after it) holds none of.
+    bool oneSegmentMissingAhead(const ParseContext& ctx, std::string_view start) const;
 
     void prcResetSegOrdArray();
     // Adds the item of a child of segment ID prmID (right-aligned in three),
