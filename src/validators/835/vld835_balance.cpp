@@ -67,7 +67,10 @@ bool vld835::fncBalanceTransaction(segST& st) {
 // against its own adjustments.
 bool vld835::fncBalanceClaim(segCLP& clp) {
     Checks c(*this, clp);
-    if (clp.CLP03.empty() || clp.CLP04.empty()) return true;
+    // (a claim read without its CLP has no amounts of its own, but its
+    // services balance all the same)
+    const bool amounts = !clp.CLP03.empty() && !clp.CLP04.empty();
+    if (!amounts && !clp.startMissing()) return true;
 
     MoneySum claimAdjustments;
     auto addAdjustments = [&](segCAS& cas, MoneySum* line) {
@@ -85,7 +88,7 @@ bool vld835::fncBalanceClaim(segCLP& clp) {
         if (!same(difference(svc.SVC02, svc.SVC03), lineAdjustments))
             c.raise(svc, kBalancing, "SVC02/03 and CAS", balancingText(svc.SVC02, svc.SVC03, lineAdjustments));
     }
-    if (!same(difference(clp.CLP03, clp.CLP04), claimAdjustments))
+    if (amounts && !same(difference(clp.CLP03, clp.CLP04), claimAdjustments))
         c.raise(kBalancing, "CLP03/04 and CAS", balancingText(clp.CLP03, clp.CLP04, claimAdjustments));
     return c.ok();
 }
