@@ -817,6 +817,156 @@ TEST(OneFaultVariants, EachCostsOneFindingWhereItStands) {
               << " exempt for a reason, " << tally.stillOpen.size() << " open faults\n";
 }
 
+// A loop without its start and one more fault in it: the findings of that
+// fault alone (in the file with the start), each with its own text, the
+// start's one "Required Segment Missing" and what the row names besides;
+// every segment in its loop; on one thread and on the pool. The loop's
+// rules are chosen by the code of its place, and a segment the set never
+// places right after its first segment does not end the look for its body.
+struct Edit {
+    enum Op { None, Drop, Replace, InsertAfter, SwapWithNext } op = None;
+    const char* at = "";
+    const char* text = "";
+};
+std::vector<std::string> edited(std::vector<std::string> segs, const Edit& e) {
+    if (e.op == Edit::None) return segs;
+    const auto it = std::find(segs.begin(), segs.end(), std::string(e.at));
+    if (it == segs.end()) {
+        ADD_FAILURE() << "no segment " << e.at;
+        return segs;
+    }
+    switch (e.op) {
+        case Edit::Drop: segs.erase(it); break;
+        case Edit::Replace: *it = e.text; break;
+        case Edit::InsertAfter: segs.insert(it + 1, e.text); break;
+        case Edit::SwapWithNext: std::iter_swap(it, it + 1); break;
+        case Edit::None: break;
+    }
+    countSets(segs);
+    return segs;
+}
+
+TEST(OneFaultVariants, LoopWithoutItsStartAndOneMoreFault) {
+    // (the payment against BPR02 honestly needs the CLP04 a claim without its CLP lacks)
+    const std::string unpaid =
+        "<Error> BPR02/CLP04 and PLB: BALANCING: TransPayment(265) - ClaimPayments(100) + ProviderAdjustments(15) <> 0";
+    const struct {
+        const char* what;
+        const char* fixture;
+        Edit fault;   // in both files
+        Edit change;  // in the changed file only
+        std::vector<std::string> besides;  // findings the change adds but the start's
+    } rows[] = {
+        {"834 member name, a contact of no listed function", "834_clean.x12",
+         {Edit::Replace, "PER*IP**HP*2155551212*WP*2155551313", "PER*9Z**HP*2155551212*WP*2155551313"},
+         {Edit::Drop, "NM1*IL*1*DOE*JOHN*A***34*123456789"}, {}},
+        {"834 member name, born on 29 February 1995", "834_clean.x12",
+         {Edit::Replace, "DMG*D8*19700415*M*M*C*1", "DMG*D8*19950229*M*M*C*1"},
+         {Edit::Drop, "NM1*IL*1*DOE*JOHN*A***34*123456789"}, {}},
+        {"834 employer name, a contact number of no listed kind", "834_clean.x12",
+         {Edit::Replace, "PER*EP**TE*2155559999", "PER*EP**9Z*2155559999"}, {Edit::Drop, "NM1*ES*2*ACME CORPORATION"}, {}},
+        {"834 responsible person, a contact number of no listed kind", "834_clean.x12",
+         {Edit::Replace, "PER*RP**TE*2155552222", "PER*RP**9Z*2155552222"}, {Edit::Drop, "NM1*QD*1*SMITH*ROBERT"}, {}},
+        {"834 broker, its account blank", "834_clean.x12", {Edit::Replace, "ACT*BROKER01", "ACT*"},
+         {Edit::Drop, "N1*BO*BEST BROKERS*FI*111223333"}, {}},
+        {"820 payee, its city blank", "vld820_clean.x12", {Edit::Replace, "N4*RIVERTON*NY*12345", "N4**NY*12345"},
+         {Edit::Drop, "N1*PE*PREMIUM RECEIVER*FI*123456789"}, {}},
+        {"820 payer, a contact number of no listed kind", "vld820_clean.x12",
+         {Edit::Replace, "PER*IC*JOHN SMITH*TE*5555551234*EX*12", "PER*IC*JOHN SMITH*9Z*5555551234*EX*12"},
+         {Edit::Drop, "N1*PR*PREMIUM PAYER*FI*987654321"}, {}},
+        {"276 payer name with its contact, a number of no listed kind", "claim_status_276.x12",
+         {Edit::Replace, "PER*IC*CLAIMS DESK*TE*8005551212*EX*123", "PER*IC*CLAIMS DESK*9Z*8005551212*EX*123"},
+         {Edit::Drop, "NM1*PR*2*ABC INSURANCE*****PI*12345"}, {}},
+        {"837P referring provider, its taxonomy qualifier of no list", "providers_837p.x12",
+         {Edit::Replace, "PRV*RF*ZZ*207Q00000X", "PRV*RF*9Z*207Q00000X"},
+         {Edit::Drop, "NM1*DN*1*WATSON*JOHN*H***24*591112222"}, {}},
+        {"837P referring provider, its reference blank", "providers_837p.x12", {Edit::Replace, "REF*1G*R12345", "REF*1G*"},
+         {Edit::Drop, "NM1*DN*1*WATSON*JOHN*H***24*591112222"}, {}},
+        {"837I attending provider, a reference of no listed kind", "providers_837i.x12",
+         {Edit::Replace, "REF*1C*W12345", "REF*9Z*W12345"}, {Edit::Drop, "NM1*71*1*WELBY*MARCUS****24*591110000"}, {}},
+        {"835 claim, a service that does not balance", "remit835.x12",
+         {Edit::Replace, "SVC*HC:99214*200*130**1", "SVC*HC:99214*200*120**1"},
+         {Edit::Drop, "CLP*CLAIM1*1*300*180*20*MC*PAYERCLAIM1*11"}, {unpaid}},
+        {"837P claim, an EB right after its first segment", "claim_837p.x12",
+         {Edit::InsertAfter, "DTP*431*D8*20070301", "EB*1"},
+         {Edit::Drop, "CLM*26463774*100***11::1*Y*A*Y*Y*C*AA:::FL"}, {}},
+        {"837P line, an EB right after its first segment", "claim_837p.x12",
+         {Edit::InsertAfter, "SV1*HC:99213*40*UN*1***1", "EB*1"}, {Edit::Drop, "LX*1"}, {}},
+        {"837P subscriber level, an EB right after its first segment", "claim_837p.x12",
+         {Edit::InsertAfter, "SBR*P*18*12312-A******HM", "EB*1"}, {Edit::Drop, "HL*2*1*22*0"}, {}},
+        {"835 claim, an INS right after its first segment", "remit835.x12", {Edit::InsertAfter, "CAS*PR*1*20", "INS*Y"},
+         {Edit::Drop, "CLP*CLAIM1*1*300*180*20*MC*PAYERCLAIM1*11"}, {unpaid}},
+        // (one fault: the TS3 out of place, or the LX group it stands in without its LX, and nothing that group lacks)
+        {"835 TS3 written before its LX", "remit835.x12", {}, {Edit::SwapWithNext, "LX*1"}, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::vector<std::string> control = edited(splitSegments(readBytes(fixture(row.fixture))), row.fault);
+        const std::vector<std::string> changed = edited(control, row.change);
+        const std::string start = row.change.op == Edit::Drop ? row.change.at : "LX*1";
+        const Outcome alone = runOn(joinSegments(control));
+        if (row.fault.op != Edit::None) EXPECT_FALSE(alone.findings.empty()) << "the fault alone costs nothing";
+        std::vector<std::string> want{missingStartRow(start)};
+        for (const auto& r : alone.findings)
+            if (sourceOf(r).rfind(idOf(start), 0) != 0 || sourceOf(r) == idOf(start)) want.push_back(descriptionOf(r));
+        want.insert(want.end(), row.besides.begin(), row.besides.end());
+        std::sort(want.begin(), want.end());
+        for (unsigned threads : {1u, 4u}) {
+            const Outcome got = runOn(joinSegments(changed), threads);
+            std::vector<std::string> shown;
+            for (const auto& r : got.findings) shown.push_back(descriptionOf(r));
+            std::sort(shown.begin(), shown.end());
+            EXPECT_EQ(shown, want) << threads << " threads";
+            std::vector<std::string> moved;
+            loopsKept(alone, got, {trimmed(start)}, moved);
+            EXPECT_TRUE(moved.empty()) << threads << " threads: " << moved.front();
+        }
+    }
+}
+
+// Files of a party or name without its start beside the file they must
+// read as (repro/startless_pairs.tsv: a file, its control, the findings it
+// adds, ";" between two): the control's findings and those, every segment
+// in its loop, on one thread and on the pool.
+TEST(OneFaultVariants, StartlessPairsReadAsTheirControl) {
+    const std::filesystem::path repro = std::filesystem::path(VELMORA_FIXTURES) / "repro";
+    std::istringstream table(readBytes((repro / "startless_pairs.tsv").string()));
+    int pairs = 0;
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream cells(line);
+        std::string file, control, adds;
+        std::getline(cells, file, '\t');
+        std::getline(cells, control, '\t');
+        std::getline(cells, adds);
+        SCOPED_TRACE(file);
+        ++pairs;
+        const Outcome base = runOn(readBytes((repro / control).string()));
+        std::vector<std::string> want;
+        for (const auto& r : base.findings) want.push_back(descriptionOf(r));
+        std::istringstream added(adds);
+        for (std::string one; std::getline(added, one, ';');) {
+            while (!one.empty() && one.front() == ' ') one.erase(0, 1);
+            want.push_back("<Error> " + one);
+        }
+        std::sort(want.begin(), want.end());
+        const std::string text = readBytes((repro / file).string());
+        for (unsigned threads : {1u, 4u}) {
+            const Outcome got = runOn(text, threads);
+            std::vector<std::string> shown;
+            for (const auto& r : got.findings) shown.push_back(descriptionOf(r));
+            std::sort(shown.begin(), shown.end());
+            EXPECT_EQ(shown, want) << threads << " threads";
+            std::vector<std::string> moved;
+            loopsKept(base, got, {}, moved);
+            // (the start the file lacks is lost from it, and nothing else)
+            EXPECT_LE(moved.size(), 1u) << threads << " threads: " << moved.back();
+            for (const auto& m : moved) EXPECT_EQ(m.rfind("lost from the tree: ", 0), 0u) << m;
+        }
+    }
+    EXPECT_EQ(pairs, 4);
+}
+
 // An interchange written with other delimiters, rewritten with "*", ":" and
 // "~" so that the changes can be made by text; empty when it cannot be (no
 // ISA at its head, or a delimiter of ours used as data).
