@@ -823,6 +823,13 @@ TEST(OneFaultVariants, EachCostsOneFindingWhereItStands) {
 // every segment in its loop; on one thread and on the pool. The loop's
 // rules are chosen by the code of its place, and a segment the set never
 // places right after its first segment does not end the look for its body.
+std::vector<std::string> sortedDescriptions(const Outcome& o) {
+    std::vector<std::string> out;
+    for (const auto& r : o.findings) out.push_back(descriptionOf(r));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 struct Edit {
     enum Op { None, Drop, Replace, InsertAfter, SwapWithNext } op = None;
     const char* at = "";
@@ -913,10 +920,7 @@ TEST(OneFaultVariants, LoopWithoutItsStartAndOneMoreFault) {
         std::sort(want.begin(), want.end());
         for (unsigned threads : {1u, 4u}) {
             const Outcome got = runOn(joinSegments(changed), threads);
-            std::vector<std::string> shown;
-            for (const auto& r : got.findings) shown.push_back(descriptionOf(r));
-            std::sort(shown.begin(), shown.end());
-            EXPECT_EQ(shown, want) << threads << " threads";
+            EXPECT_EQ(sortedDescriptions(got), want) << threads << " threads";
             std::vector<std::string> moved;
             loopsKept(alone, got, {trimmed(start)}, moved);
             EXPECT_TRUE(moved.empty()) << threads << " threads: " << moved.front();
@@ -942,8 +946,7 @@ TEST(OneFaultVariants, StartlessPairsReadAsTheirControl) {
         SCOPED_TRACE(file);
         ++pairs;
         const Outcome base = runOn(readBytes((repro / control).string()));
-        std::vector<std::string> want;
-        for (const auto& r : base.findings) want.push_back(descriptionOf(r));
+        std::vector<std::string> want = sortedDescriptions(base);
         std::istringstream added(adds);
         for (std::string one; std::getline(added, one, ';');) {
             while (!one.empty() && one.front() == ' ') one.erase(0, 1);
@@ -953,10 +956,7 @@ TEST(OneFaultVariants, StartlessPairsReadAsTheirControl) {
         const std::string text = readBytes((repro / file).string());
         for (unsigned threads : {1u, 4u}) {
             const Outcome got = runOn(text, threads);
-            std::vector<std::string> shown;
-            for (const auto& r : got.findings) shown.push_back(descriptionOf(r));
-            std::sort(shown.begin(), shown.end());
-            EXPECT_EQ(shown, want) << threads << " threads";
+            EXPECT_EQ(sortedDescriptions(got), want) << threads << " threads";
             std::vector<std::string> moved;
             loopsKept(base, got, {}, moved);
             // (the start the file lacks is lost from it, and nothing else)
