@@ -113,7 +113,7 @@ void SegmentListModel::segmentsInserted(long at, long n) {
     if (highlight_ >= at) highlight_ += n;
     const long row = at - 1 - base_;
     if (row >= 0 && row <= rows_) {
-        insertRows(row, n);
+        putRowsIn(row, n);
     } else if (row < 0) {
         base_ += n;
         renumber();
@@ -129,7 +129,7 @@ void SegmentListModel::segmentsInserted(long at, long n) {
 // the rows after it leaving; below the block, the window keeps the rows from
 // the block's place on and moves on with them, the block and the rows
 // before it standing before the window.
-void SegmentListModel::insertRows(long row, long n) {
+void SegmentListModel::putRowsIn(long row, long n) {
     if (n <= windowRows_) {
         beginInsertRows(QModelIndex(), static_cast<int>(row), static_cast<int>(row + n - 1));
         rows_ += n;

@@ -115,7 +115,7 @@ signals:
 private:
     void repaint(long from, long to);
     void renumber();
-    void insertRows(long row, long n);
+    void putRowsIn(long row, long n);
 
     colRecords* records_ = nullptr;
     long count_ = 0;   // the list's segments
