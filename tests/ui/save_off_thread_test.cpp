@@ -265,12 +265,12 @@ private slots:
             QVERIFY(!d.page->hasUnsavedChanges());
         } else if (command == 3) {
             // Segments 3 on are the pasted ones, then the list's own from its third.
-            QCOMPARE(d.count(), long(segments.size() + pasted.size()));
-            for (long i = 1; i <= d.count(); ++i) {
-                const QByteArray want =
-                    i < 3 ? segments[i - 1] : i < 3 + pasted.size() ? pasted[i - 3].chopped(2) : segments[i - 1 - pasted.size()];
-                if (d.seg(i) != want.toStdString()) QFAIL(qPrintable(QStringLiteral("segment %1").arg(i)));
-            }
+            QByteArrayList want = segments.mid(0, 2);
+            for (const QByteArray& p : pasted) want << p.chopped(2);
+            want << segments.mid(2);
+            QCOMPARE(d.count(), long(want.size()));
+            for (long i = 1; i <= d.count(); ++i)
+                if (d.seg(i) != want[i - 1].toStdString()) QFAIL(qPrintable(QStringLiteral("segment %1").arg(i)));
             QCOMPARE(d.page->messages().mid(0, 2),
                      (QStringList{QStringLiteral("Data Stream inserted at Segment #: 3"),
                                   QStringLiteral("100000 Segments inserted.  Left out, as no segment terminator "
@@ -279,6 +279,10 @@ private slots:
             // The grid shows them, and holds no more rows than a window.
             QCOMPARE(d.cell(3), QStringLiteral("NTE*ADD*PASTED 0~"));
             QCOMPARE(d.page->model()->rowCount(), int(ui::SegmentListModel::kWindowRows));
+            // Update writes them all.
+            d.page->tbcUPDATE_Click();
+            QVERIFY(fileBytes(d.path) == joined(want));
+            QVERIFY(!d.page->hasUnsavedChanges());
         } else {
             QCOMPARE(d.lastMessage(), QStringLiteral("Replaced   400000  \"LINE\"  with  \"ROW\"  Use the Update "
                                                      "Button to Save Changes."));
