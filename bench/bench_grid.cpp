@@ -2,8 +2,10 @@
 // Build Segment Detail on (the tree build off), then the grid is drawn,
 // scrolled to the end and to the middle, a row is opened for editing, Find
 // walks every segment, Copy Data Stream puts every segment on the
-// clipboard and Replace All changes every N3 (each of these two with the
-// longest the window went without handling its events). Runs on the offscreen platform unless told
+// clipboard, Replace All changes every N3, and Insert Segment Range puts 10
+// and 500,000 segments copied from the list, then the whole file, in at
+// segment 3 (each of these with the longest the window went without
+// handling its events). Runs on the offscreen platform unless told
 // otherwise. With --trees the open also builds the header and transaction
 // trees (the whole road: parse, validation, description, trees). With a
 // SECOND file, that file is then opened over the first, and File Close
@@ -49,6 +51,7 @@
 
 #include "platform/general_settings.h"
 #include "platform/settings_store.h"
+#include "ui/cp1252.h"
 #include "ui/frm_velmora.h"
 #include "ui/segment_detail/segment_detail.h"
 #include "ui/segment_detail/segment_model.h"
@@ -439,6 +442,37 @@ int main(int argc, char** argv) {
     });
     longCommand("Replace All and paint", [page] { page->mnuFIND_Click(); },
                 [page] { return std::to_string(page->messages().size() - 1) + " segments changed"; });
+
+    // Insert Segment Range at segment 3 of a clipboard of the list's first
+    // 10 segments, then of its first 500,000 (each copied with Copy Segment
+    // Range), then of the whole file as read.
+    const auto insertAtThree = [&](const char* what) {
+        page->setDialogRunner([](QDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("tbxINDEX"))->setText(QStringLiteral("3"));
+            d.findChild<QPushButton*>(QStringLiteral("tbcOK"))->click();
+        });
+        const long before = page->model()->segmentCount();
+        longCommand(what, [page] { page->mnuInsertSegRange_Click(); }, [page, before] {
+            return std::to_string(page->model()->segmentCount() - before) + " segments inserted";
+        });
+    };
+    for (const auto& [what, last] : {std::pair{"Insert Segment Range, 10 segments, paint", "10"},
+                                     std::pair{"Insert Segment Range, 500,000 segments, paint", "500000"}}) {
+        page->setDialogRunner([to = QString::fromLatin1(last)](QDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("tbxFROM"))->setText(QStringLiteral("1"));
+            d.findChild<QLineEdit*>(QStringLiteral("tbxTO"))->setText(to);
+            d.findChild<QPushButton*>(QStringLiteral("tbcCopy"))->click();
+        });
+        page->mnuCopySegRange_Click();
+        insertAtThree(what);
+    }
+    {
+        QFile whole(QString::fromLocal8Bit(argv[1]));
+        const QByteArray bytes = whole.open(QIODevice::ReadOnly) ? whole.readAll() : QByteArray();
+        QGuiApplication::clipboard()->setText(fromCp1252(std::string_view(bytes.constData(), size_t(bytes.size()))));
+    }
+    insertAtThree("Insert Segment Range, the whole file, paint");
+    QGuiApplication::clipboard()->clear();
     // The changes are not kept: dropped when asked, at the next open or the close.
     page->setDialogRunner([](QDialog& d) {
         if (auto* box = qobject_cast<QMessageBox*>(&d)) box->button(QMessageBox::Discard)->click();

@@ -46,16 +46,16 @@ QString fromCp1252(std::string_view bytes) {
 
 std::string toCp1252(const QString& text) {
     const auto& rev = reverseTable();
-    std::string out;
-    out.reserve(static_cast<size_t>(text.size()));
+    std::string out(static_cast<size_t>(text.size()), '\0');
+    char* o = out.data();
     for (QChar c : text) {
         char16_t u = c.unicode();
         if (u < 0x80 || (u >= 0xA0 && u < 0x100)) {
-            out += static_cast<char>(u);
+            *o++ = static_cast<char>(u);
             continue;
         }
         auto it = rev.find(u);
-        out += it == rev.end() ? '?' : static_cast<char>(it->second);
+        *o++ = it == rev.end() ? '?' : static_cast<char>(it->second);
     }
     return out;
 }

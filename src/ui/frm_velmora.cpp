@@ -801,9 +801,13 @@ void frmVELMORA::mnuCLOSE_Click() {
     releaseFile();
 }
 
+void frmVELMORA::replaceRecords(colRecords records) {
+    releaser_.release(std::make_unique<colRecords>(std::exchange(objRECORDS, std::move(records))));
+}
+
 void frmVELMORA::releaseFile() {
     releaser_.release(std::move(hldNODES));
-    releaser_.release(std::make_unique<colRecords>(std::exchange(objRECORDS, colRecords())));
+    replaceRecords(colRecords());
     releaser_.release(std::move(heldArenas_));
     releaser_.returnMemory();
 }

@@ -89,6 +89,9 @@ public:
     // The flat segment list of the file last opened.
     colRecords& records() { return objRECORDS; }
     const colRecords& records() const { return objRECORDS; }
+    // Puts a list in the place of that list (which keeps its address); the
+    // list before is let go on a thread of its own.
+    void replaceRecords(colRecords records);
 
     // --- widgets, for the tabs built on top and for tests ---------------
     QTreeView* headerTree() const { return trvHEADER; }

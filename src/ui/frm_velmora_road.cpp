@@ -372,7 +372,7 @@ void frmVELMORA::showFileOpened(OpenedFile& opened, HeaderBuild& build, std::uni
     delims_ = opened.delims;
     // What the file before held goes on a thread of its own: the header
     // rows before the store they read.
-    releaser_.release(std::make_unique<colRecords>(std::exchange(objRECORDS, std::move(opened.records))));
+    replaceRecords(std::move(opened.records));
     if (s_.BuildGrid) emit segmentListLoaded();
     else segmentDetailOff();
     slices.pauseIfDue();

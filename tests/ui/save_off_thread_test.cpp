@@ -3,8 +3,9 @@
 // thread, whatever the sizes handed over; a failure anywhere leaves the old
 // file as it was and nothing else in its folder; Update of a list of many
 // chunks writes every segment; and while a save ends the window takes no
-// command. Copy Data Stream and Replace All run the same way: the window
-// answers, shows the wait cursor and the bar, and takes no command.
+// command. Copy Data Stream, Replace All and Insert Segment Range run the
+// same way: the window answers, shows the wait cursor and the bar, and takes
+// no command.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -199,16 +200,18 @@ private slots:
         QVERIFY(d.w->close());
     }
 
-    // Copy Data Stream, Replace All and a Find that finds nothing, over a
-    // list of many segments: while they run, the window answers its events
-    // but holds every command (a key that would open a file opens nothing),
-    // and shows the wait cursor, and the bar where the work tells how far it
-    // is; at the end all are gone and the result is whole.
+    // Copy Data Stream, Replace All, a Find that finds nothing and Insert
+    // Segment Range of many segments, over a list of many segments: while
+    // they run, the window answers its events but holds every command (a key
+    // that would open a file opens nothing), and shows the wait cursor, and
+    // the bar where the work tells how far it is; at the end all are gone and
+    // the result is whole.
     void longCommandsHoldTheWindowAndShowTheyWork_data() {
         QTest::addColumn<int>("command");
         QTest::newRow("Copy Data Stream") << 0;
         QTest::newRow("Replace All") << 1;
         QTest::newRow("Find, nothing found") << 2;
+        QTest::newRow("Insert Segment Range") << 3;
     }
     void longCommandsHoldTheWindowAndShowTheyWork() {
         QFETCH(int, command);
@@ -222,8 +225,15 @@ private slots:
         const int sliceBefore = ui::Slices::sliceMs();
         ui::Slices::setSliceMs(1);
         d.page->setDialogRunner(command == 1 ? searchFor(QStringLiteral("LINE"), QStringLiteral("ROW"), false, {}, true)
-                                             : searchFor(QStringLiteral("NOWHERE")));
-        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+                                : command == 3 ? ui::DialogRunner([](QDialog& dlg) {
+                                      type(dlg, "tbxINDEX", QStringLiteral("3"));
+                                      click(dlg, "tbcOK");
+                                  })
+                                               : searchFor(QStringLiteral("NOWHERE")));
+        QByteArrayList pasted;
+        for (int i = 0; i < 100000; ++i) pasted << "NTE*ADD*PASTED " + QByteArray::number(i) + "~\r\n";
+        QGuiApplication::clipboard()->setText(command == 3 ? QString::fromLatin1(joined(pasted) + "NTE*ADD*TAIL")
+                                                           : QStringLiteral("untouched"));
 
         int ticks = 0, held = 0, bar = 0, waiting = 0;
         QTimer watch;
@@ -236,7 +246,7 @@ private slots:
         });
         watch.start(0);
         if (command == 0) d.page->tbcCPYDTA_Click();
-        else d.act("mnuFIND")->trigger();
+        else d.act(command == 3 ? "mnuInsertSegRange" : "mnuFIND")->trigger();
         watch.stop();
         ui::Slices::setSliceMs(sliceBefore);
 
@@ -252,6 +262,26 @@ private slots:
             QCOMPARE(d.page->messages().value(0), QStringLiteral("Data Stream copied to clipboard."));
         } else if (command == 2) {
             QCOMPARE(d.lastMessage(), QStringLiteral("Search for  \"NOWHERE\"  not found"));
+            QVERIFY(!d.page->hasUnsavedChanges());
+        } else if (command == 3) {
+            // Segments 3 on are the pasted ones, then the list's own from its third.
+            QByteArrayList want = segments.mid(0, 2);
+            for (const QByteArray& p : pasted) want << p.chopped(2);
+            want << segments.mid(2);
+            QCOMPARE(d.count(), long(want.size()));
+            for (long i = 1; i <= d.count(); ++i)
+                if (d.seg(i) != want[i - 1].toStdString()) QFAIL(qPrintable(QStringLiteral("segment %1").arg(i)));
+            QCOMPARE(d.page->messages().mid(0, 2),
+                     (QStringList{QStringLiteral("Data Stream inserted at Segment #: 3"),
+                                  QStringLiteral("100000 Segments inserted.  Left out, as no segment terminator "
+                                                 "follows it: NTE*ADD*TAIL")}));
+            QVERIFY(d.page->hasUnsavedChanges());
+            // The grid shows them, and holds no more rows than a window.
+            QCOMPARE(d.cell(3), QStringLiteral("NTE*ADD*PASTED 0~"));
+            QCOMPARE(d.page->model()->rowCount(), int(ui::SegmentListModel::kWindowRows));
+            // Update writes them all.
+            d.page->tbcUPDATE_Click();
+            QVERIFY(fileBytes(d.path) == joined(want));
             QVERIFY(!d.page->hasUnsavedChanges());
         } else {
             QCOMPARE(d.lastMessage(), QStringLiteral("Replaced   400000  \"LINE\"  with  \"ROW\"  Use the Update "

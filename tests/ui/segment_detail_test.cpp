@@ -320,7 +320,9 @@ private slots:
 
     // Moves and edits in a random order (a fixed seed), with a window of 150
     // rows: after each, the grid's top row, the list's bar and the window
-    // agree with the list.
+    // agree with the list. Now and then a block of more segments than the
+    // window holds goes in: the window grows no larger than it was or a
+    // window's rows.
     void theWindowHoldsThroughMovesAndEditsInAnyOrder() {
         QByteArray bytes = kIsa;
         for (long i = 2; i <= 2000; ++i) bytes += "LX*" + QByteArray::number(qlonglong(i)) + "~";
@@ -359,8 +361,11 @@ private slots:
                     const std::string shown(m->records()->Data(d.page->firstVisibleSegment()));
                     if (what == 3) {
                         std::vector<std::string> texts;
-                        for (long i = pick(1, 3); i > 0; --i) texts.push_back("NEW*" + std::to_string(++made) + "~");
+                        const long block = pick(0, 9) == 0 ? pick(151, 400) : pick(1, 3);
+                        for (long i = block; i > 0; --i) texts.push_back("NEW*" + std::to_string(++made) + "~");
+                        const long rows = m->rowCount();
                         m->insertSegments(at, std::move(texts));
+                        if (block > 150) QVERIFY(m->rowCount() <= std::max(rows, 150L));
                     } else {
                         m->removeSegment(at);
                     }

@@ -1,7 +1,10 @@
 // The pieces of the Segment Detail tab that need no window: the segment
 // legend table, search and replace over the list, upper case, pasted text,
-// the whole numbers of the range boxes and the line export rule.
+// a list made anew with texts put in, the whole numbers of the range boxes
+// and the line export rule.
 #include <QtTest>
+#include <cstring>
+#include <memory>
 #include <set>
 
 #include "core/record_strings.h"
@@ -400,6 +403,60 @@ private slots:
         const PastedText cut = splitPastedText(text.toStdString(), '~');
         QCOMPARE(cut.pieces, want);
         QCOMPARE(QByteArray::fromStdString(cut.leftOut), leftOut);
+        // Each piece is an edited text as the list keeps it.
+        for (const std::string& piece : cut.pieces) QCOMPARE(withoutEmptySegments(piece, '~'), piece);
+    }
+
+    // A list made anew with texts put in holds, text for text, what the list
+    // holds once InsertMany has put them in, wherever they go and whatever
+    // the list held (texts read from its file, an edited one, one added), its
+    // lead too; and it keeps its texts of its own, the list's file let go.
+    void aListMadeAnewIsTheListWithTheTextsPutIn_data() {
+        QTest::addColumn<long>("at");
+        QTest::addColumn<QByteArrayList>("put");
+        QTest::newRow("before the first") << 1L << QByteArrayList{"NTE*A~", "NTE*B~"};
+        QTest::newRow("in the middle") << 3L << QByteArrayList{"NTE*A~", "NTE*B~", "NTE*C~"};
+        QTest::newRow("after the last") << 6L << QByteArrayList{"NTE*A~"};
+        QTest::newRow("an empty text among them") << 4L << QByteArrayList{"NTE*A~", "", "NTE*B~"};
+        QTest::newRow("a text too long for a span") << 2L << QByteArrayList{"NTE*A~", QByteArray(8 << 20, 'L')};
+        QTest::newRow("no texts") << 2L << QByteArrayList{};
+    }
+    void aListMadeAnewIsTheListWithTheTextsPutIn() {
+        QFETCH(long, at);
+        QFETCH(QByteArrayList, put);
+        const std::string file = "ISA*00~GS*HC~ST*837*1~NM1*41~SE*3*1~";
+        auto read = std::make_shared<ByteBuffer>();
+        read->size = file.size();
+        read->bytes = std::make_unique<char[]>(file.size());
+        std::memcpy(read->bytes.get(), file.data(), file.size());
+        const auto listOfTheFile = [&read] {
+            colRecords l;
+            l.adoptBuffer(read);
+            for (const auto& [offset, length] : {std::pair{0, 7}, std::pair{7, 6}, std::pair{13, 9}, std::pair{22, 7}})
+                l.addSpan(offset, length);
+            l.setData(2, "GS*HC*EDITED~");
+            l.Add("GE*1*1~");
+            l.setLead("\xEF\xBB\xBF\r\n");
+            return l;
+        };
+        colRecords inserted = listOfTheFile();
+        std::vector<std::string> each;
+        TextRun run;
+        for (const QByteArray& t : put) {
+            each.push_back(t.toStdString());
+            run.push_back(each.back());
+        }
+        inserted.InsertMany(at, each);
+        const std::vector<std::string> want = texts(inserted);
+        colRecords list = listOfTheFile();
+        const colRecords made = withInserted(list, at, run);
+        list = colRecords();
+        inserted = colRecords();
+        std::memset(read->bytes.get(), 'Z', read->size);
+        read.reset();
+        QCOMPARE(made.Count(), 5L + long(put.size()));
+        QVERIFY(texts(made) == want);
+        QCOMPARE(made.Lead(), std::string("\xEF\xBB\xBF\r\n"));
     }
     // An edited text as the list keeps it: no terminator begins a segment of nothing.
     void editedTextsMakeNoEmptySegment_data() {

@@ -1,10 +1,11 @@
 // The window after longer use: where an open leaves the segment grid, what
 // a replaced file gives back, the one state the views show while a large
 // file's trees are made, the keyboard in the header tree, the file panel's
-// mark, and captions that show whole.
+// mark, and captions and messages that show whole.
 #include <algorithm>
 #include <climits>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -36,6 +37,8 @@
 #include "segment_detail_support.h"
 #include "tests_registry.h"
 #include "ui/look.h"
+#include "ui/segment_detail/message_list.h"
+#include "ui/segment_detail/segment_model.h"
 
 using namespace velmora;
 using namespace velmora::test;
@@ -658,6 +661,50 @@ private slots:
         QVERIFY(tree->horizontalScrollBar()->isVisible());
         QVERIFY(shownWhole(tree, st));
         QVERIFY(shownWhole(tree, topRow(tree, 0)));
+    }
+
+    // In the room a 1024 x 768 screen leaves the window (a title bar and a
+    // panel taken), with the file panel shown, Insert Segment Range's message
+    // shows whole: the count and what it left out, wrapped at the message
+    // list's width onto the lines it needs, all of them in sight. A list
+    // longer than the lines that wrap shows a line a row.
+    void insertSegmentRangeSaysItWholeAt1024x768() {
+        Detail d;
+        d.w->resize(1024, 768 - 36 - 32);
+        QGuiApplication::clipboard()->setText(QStringLiteral("NTE*ADD*ONE~NTE*ADD*TWO~NTE*ADD*") +
+                                              QString(100, QLatin1Char('X')));
+        d.page->setDialogRunner([](QDialog& dlg) {
+            type(dlg, "tbxINDEX", QStringLiteral("5"));
+            click(dlg, "tbcOK");
+        });
+        d.page->mnuInsertSegRange_Click();
+        const QStringList said = {QStringLiteral("Data Stream inserted at Segment #: 5"),
+                                  QStringLiteral("2 Segments inserted.  Left out, as no segment terminator follows it: "
+                                                 "NTE*ADD*") + QString(52, QLatin1Char('X')) + QStringLiteral("...")};
+        QCOMPARE(d.page->messages(), said);
+        QListView* list = d.page->messageList();
+        QCoreApplication::processEvents();
+        QVERIFY(list->isVisible());
+        const QFontMetrics metrics(list->font());
+        for (int row = 0; row < said.size(); ++row) {
+            const QRect shown = list->visualRect(list->model()->index(row, 0));
+            const int lines = shown.height() / metrics.lineSpacing();
+            // As tall as the text wrapped at the row's width needs, even
+            // breaking anywhere, and in sight whole.
+            const int needed = metrics.boundingRect(QRect(0, 0, shown.width() - 4, INT_MAX),
+                                                    Qt::TextWordWrap | Qt::TextWrapAnywhere, said[row]).height();
+            QVERIFY2(shown.height() >= needed && list->viewport()->rect().contains(shown),
+                     qPrintable(QStringLiteral("row %1: %2 x %3 at %4, %5 high needed, viewport %6 x %7")
+                                    .arg(row).arg(shown.width()).arg(shown.height()).arg(shown.y()).arg(needed)
+                                    .arg(list->viewport()->width()).arg(list->viewport()->height())));
+            QCOMPARE(lines > 1, row == 1);
+        }
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        // A listing of more lines than wrap: a line a row, as tall as the first.
+        auto* messages = static_cast<ui::MessageListModel*>(list->model());
+        messages->append(std::vector<std::string>(ui::MessageListView::kWrappedLines, said[1].toStdString()));
+        QCoreApplication::processEvents();
+        QCOMPARE(list->visualRect(messages->index(1, 0)).height(), list->visualRect(messages->index(0, 0)).height());
     }
 
     // At the smallest window size the status line and the captions of the

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 #include "core/text.h"
 #include "reader/segment_reader.h"
@@ -58,10 +60,10 @@ void removeLineBreaks(std::string& text, char terminator) {
 }
 }  // namespace
 
-PastedText splitPastedText(std::string_view text, char terminator) {
-    PastedText cut;
-    if (text.empty()) return cut;
+std::string cutPastedText(std::string_view text, char terminator, const std::function<void(std::string_view)>& take) {
+    if (text.empty()) return {};
     size_t start = 0;
+    std::string piece;
     while (terminator != 0) {
         const size_t end = text.find(terminator, start);
         if (end == std::string_view::npos) break;
@@ -71,9 +73,12 @@ PastedText splitPastedText(std::string_view text, char terminator) {
         size_t run = start;
         while (run < end && isBlank(text[run], terminator)) ++run;
         if (text.substr(start, run - start).find_first_of("\r\n") != std::string_view::npos) start = run;
-        std::string piece(text.substr(start, end - start + 1));
+        piece.assign(text.substr(start, end - start + 1));
         removeLineBreaks(piece, terminator);
-        if (!withoutEmptySegments(piece, terminator).empty()) cut.pieces.push_back(std::move(piece));
+        // Its one terminator at its end, a piece with anything else before
+        // it is one withoutEmptySegments keeps as it is.
+        if (std::any_of(piece.begin(), piece.end() - 1, [terminator](char c) { return !isBlank(c, terminator); }))
+            take(piece);
         start = end + 1;
         if (start + 1 >= text.size()) break;
     }
@@ -83,8 +88,40 @@ PastedText splitPastedText(std::string_view text, char terminator) {
     while (b < e && isBlank(rest[b], terminator)) ++b;
     while (e > b && isBlank(rest[e - 1], terminator)) --e;
     if (e - b == 1 && rest[b] == terminator) e = b;
-    cut.leftOut = rest.substr(b, e - b);
+    return rest.substr(b, e - b);
+}
+
+PastedText splitPastedText(std::string_view text, char terminator) {
+    PastedText cut;
+    cut.leftOut = cutPastedText(text, terminator, [&cut](std::string_view piece) { cut.pieces.emplace_back(piece); });
     return cut;
+}
+
+colRecords withInserted(const colRecords& list, long at, const TextRun& texts, size_t room,
+                        const std::function<void(long done, long total)>& progress) {
+    const long count = list.Count();
+    at = std::clamp(at, 1L, count + 1);
+    size_t size = texts.bytes.size();
+    for (long i = 1; i <= count; ++i) size += list.Data(i).size();
+    auto block = std::make_shared<ByteBuffer>();
+    block->bytes = std::make_unique_for_overwrite<char[]>(size);
+    block->size = size;
+    colRecords made;
+    made.adoptBuffer(block);
+    made.reserve(static_cast<size_t>(count) + texts.size() + room);
+    made.setLead(list.Lead());
+    const long total = count + static_cast<long>(texts.size());
+    size_t end = 0;
+    const auto put = [&](std::string_view text) {
+        if (!text.empty()) std::memcpy(block->bytes.get() + end, text.data(), text.size());
+        made.addSpan(end, text.size());
+        end += text.size();
+        if (progress && made.Count() % 65536 == 0) progress(made.Count(), total);
+    };
+    for (long i = 1; i < at; ++i) put(list.Data(i));
+    for (size_t i = 0; i < texts.size(); ++i) put(texts[i]);
+    for (long i = at; i <= count; ++i) put(list.Data(i));
+    return made;
 }
 
 std::optional<long> parseWholeNumber(std::string_view text) {

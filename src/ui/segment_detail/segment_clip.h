@@ -1,7 +1,9 @@
 #pragma once
 // Segment texts: edited texts as the list keeps them, texts to and from the
-// clipboard and the line export; the whole numbers the range and
-// insertion-point boxes take. Standard library only.
+// clipboard, a list made anew with texts put in, and the line export; the
+// whole numbers the range and insertion-point boxes take. Standard library
+// only.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +64,34 @@ struct PastedText {
 // holds nothing but blanks before its terminator is no segment and is
 // passed over.
 PastedText splitPastedText(std::string_view text, char terminator);
+// The same cut, handing each piece to take as it is cut (a text that
+// withoutEmptySegments keeps as it is) and answering what was left out.
+std::string cutPastedText(std::string_view text, char terminator, const std::function<void(std::string_view)>& take);
+
+// Texts one after another in one string, each known by where it ends: very
+// many segment texts without a string for each.
+struct TextRun {
+    std::string bytes;
+    std::vector<size_t> ends;
+    size_t size() const { return ends.size(); }
+    std::string_view operator[](size_t i) const {
+        const size_t from = i == 0 ? 0 : ends[i - 1];
+        return std::string_view(bytes).substr(from, ends[i] - from);
+    }
+    void push_back(std::string_view text) {
+        bytes.append(text);
+        ends.push_back(bytes.size());
+    }
+};
+
+// The list with the texts put in before position at (1 to Count + 1), in
+// order, as InsertMany puts them, made as a list of its own: every text, the
+// list's and the run's, stands in one new block of bytes (a text too long
+// for a span of it is a copy), and the lead is the list's. It has room for
+// `room` segments more before its list of positions has to move. progress
+// is told the texts placed so far and of how many, now and then.
+colRecords withInserted(const colRecords& list, long at, const TextRun& texts, size_t room = 0,
+                        const std::function<void(long done, long total)>& progress = {});
 
 // The 32-bit whole number a box holds: blanks around, an optional sign,
 // digits with at most one decimal point; a fraction is rounded to the

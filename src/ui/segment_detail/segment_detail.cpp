@@ -23,6 +23,7 @@
 #include "ui/cp1252.h"
 #include "ui/frm_velmora.h"
 #include "ui/look.h"
+#include "ui/segment_detail/message_list.h"
 #include "ui/segment_detail/segment_legend.h"
 #include "ui/segment_detail/segment_model.h"
 #include "ui/segment_detail/segment_search.h"
@@ -173,10 +174,9 @@ void SegmentDetailPage::buildWidgets() {
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(6);
     messages_ = new MessageListModel(this);
-    lbxMESSAGE = new QListView(this);
+    lbxMESSAGE = new MessageListView(this);
     lbxMESSAGE->setObjectName(QStringLiteral("lbxMESSAGE"));
     lbxMESSAGE->setModel(messages_);
-    lbxMESSAGE->setUniformItemSizes(true);
     lbxMESSAGE->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lbxMESSAGE->setFont(boldFont(QStringLiteral("Arial"), 9));
     {

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "ui/cp1252.h"
 #include "ui/frm_velmora.h"
@@ -89,28 +92,72 @@ std::string shown(std::string text) {
 }  // namespace
 
 // pos is the segment number wanted for the first piece, plus one. Says in
-// the message list what went in and what was left out.
+// the message list what went in and what was left out. The clipboard's text
+// is cut beside the window's events (a large one's take seconds), the window
+// taking no command meanwhile, so that nothing changes the list the work
+// reads. Up to kStraightIn pieces then go into the list on the window's
+// thread; more would hold it (the list places each text of its own), so the
+// list is made anew beside the events too, and takes its place at once.
 bool SegmentDetailPage::fncINSERT_FROM_CLIPBOARD(long pos) {
-    const long count = window_.records().Count();
+    constexpr size_t kStraightIn = 65536;
+    const colRecords& records = window_.records();
+    const long count = records.Count();
     if (pos < 1) return false;
     if (pos > count + 1) {
         messages_->insertFirst("Nothing inserted: Segment #: " + std::to_string(pos - 1) + " is past the last segment (" +
                                std::to_string(count) + ").");
         return false;
     }
+    const long at = pos - 1 < 1 ? 1 : pos - 1;
     const char terminator = window_.delimiters().terminator;
-    PastedText cut = splitPastedText(toCp1252(QGuiApplication::clipboard()->text()), terminator);
-    const std::string leftOut =
-        cut.leftOut.empty() ? std::string() : "  Left out, as no segment terminator follows it: " + shown(cut.leftOut);
-    if (cut.pieces.empty()) {
-        messages_->insertFirst(cut.leftOut.empty() ? std::string("Nothing inserted: the clipboard holds no segment.")
-                                                   : "Nothing inserted." + leftOut);
+    const QString clipboard = QGuiApplication::clipboard()->text();
+    std::string leftOut;
+    size_t n = 0;
+    std::vector<std::string> pieces;
+    std::optional<colRecords> made;
+    std::atomic<int> done{0};  // 0 to 500 the cut, on to 1000 the list made anew
+    const std::exception_ptr failed = runCommandBesideEvents(
+        [&] {
+            TextRun cut;
+            {
+                const std::string text = toCp1252(clipboard);
+                cut.bytes.reserve(text.size());
+                cut.ends.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), terminator)));
+                leftOut = cutPastedText(text, terminator, [&](std::string_view piece) {
+                    cut.push_back(piece);
+                    if (cut.size() % 65536 == 0) done.store(static_cast<int>(500.0 * cut.bytes.size() / text.size()));
+                });
+            }
+            n = cut.size();
+            if (n <= kStraightIn) {
+                pieces.reserve(n);
+                for (size_t i = 0; i < n; ++i) pieces.emplace_back(cut[i]);
+            } else {
+                made = withInserted(records, at, cut, kStraightIn, [&done](long placed, long total) {
+                    done.store(500 + static_cast<int>(500.0 * static_cast<double>(placed) / static_cast<double>(total)));
+                });
+            }
+        },
+        window_.progressBar(), &done);
+    if (failed) {
+        messages_->insertFirst("Could not insert the Data Stream from the clipboard.");
         return false;
     }
-    const size_t n = cut.pieces.size();
+    const std::string leftOutNote =
+        leftOut.empty() ? std::string() : "  Left out, as no segment terminator follows it: " + shown(leftOut);
+    if (n == 0) {
+        messages_->insertFirst(leftOut.empty() ? std::string("Nothing inserted: the clipboard holds no segment.")
+                                               : "Nothing inserted." + leftOutNote);
+        return false;
+    }
     closeEditor();
-    model_->insertSegments(pos - 1 < 1 ? 1 : pos - 1, std::move(cut.pieces));
-    messages_->insertFirst(std::to_string(n) + (n == 1 ? " Segment" : " Segments") + " inserted." + leftOut);
+    if (made) {
+        window_.replaceRecords(std::move(*made));
+        model_->segmentsInserted(at, static_cast<long>(n));
+    } else {
+        model_->insertSegments(at, std::move(pieces));
+    }
+    messages_->insertFirst(std::to_string(n) + (n == 1 ? " Segment" : " Segments") + " inserted." + leftOutNote);
     return true;
 }
 

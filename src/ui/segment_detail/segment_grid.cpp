@@ -27,6 +27,7 @@ SegmentGridView::SegmentGridView(QWidget* parent) : QTableView(parent) {
 void SegmentGridView::setListModel(SegmentListModel* list) {
     list_ = list;
     setModel(list);
+    list->setShownTop([this] { return firstVisibleSegment(); });
     connect(list, &SegmentListModel::windowChanged, this, &SegmentGridView::syncListBar);
     connect(list, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { rowsShifted(first, last - first + 1); });

@@ -97,27 +97,69 @@ void SegmentListModel::setSegmentTexts(std::vector<std::pair<long, std::string>>
     if (from <= to) segmentsChanged(from, to);
 }
 
-// A change inside the window changes its rows; one before it moves the
-// window on with the segments it shows, whose numbers change.
 void SegmentListModel::insertSegments(long at, std::vector<std::string> texts) {
     if (!records_ || texts.empty() || at < 1 || at > count_ + 1) return;
     for (std::string& t : texts) t = withoutEmptySegments(t, terminator_);
     const long n = static_cast<long>(texts.size());
-    const long row = at - 1 - base_;
-    const bool inside = row >= 0 && row <= rows_;
-    if (inside) beginInsertRows(QModelIndex(), static_cast<int>(row), static_cast<int>(row + n - 1));
     records_->InsertMany(at, std::move(texts));
+    segmentsInserted(at, n);
+}
+
+// A change inside the window changes its rows; one before it moves the
+// window on with the segments it shows, whose numbers change.
+void SegmentListModel::segmentsInserted(long at, long n) {
+    if (!records_ || n < 1) return;
     count_ = records_->Count();
     if (highlight_ >= at) highlight_ += n;
-    if (inside) {
-        rows_ += n;
-        endInsertRows();
+    const long row = at - 1 - base_;
+    if (row >= 0 && row <= rows_) {
+        putRowsIn(row, n);
     } else if (row < 0) {
         base_ += n;
         renumber();
     }
     setModified(true);
     emit windowChanged();
+}
+
+// n segments put in at a row of the window. A block of more than a
+// window's rows keeps the window within a window's rows (or the rows it had,
+// where more), and keeps the rows on screen: the view's top row at or above
+// the block, the window keeps its start and takes what of the block fits,
+// the rows after it leaving; below the block, the window keeps the rows from
+// the block's place on and moves on with them, the block and the rows
+// before it standing before the window.
+void SegmentListModel::putRowsIn(long row, long n) {
+    if (n <= windowRows_) {
+        beginInsertRows(QModelIndex(), static_cast<int>(row), static_cast<int>(row + n - 1));
+        rows_ += n;
+        endInsertRows();
+        return;
+    }
+    const long top = shownTop_ ? shownTop_() : base_ + 1;
+    if (base_ + row + 1 < top) {
+        if (row > 0) {
+            beginRemoveRows(QModelIndex(), 0, static_cast<int>(row - 1));
+            rows_ -= row;
+            base_ += row;
+            endRemoveRows();
+        }
+        base_ += n;
+        renumber();
+        return;
+    }
+    const long room = std::max(rows_, windowRows_);
+    const long taken = std::min(n, room - row);
+    if (taken > 0) {
+        beginInsertRows(QModelIndex(), static_cast<int>(row), static_cast<int>(row + taken - 1));
+        rows_ += taken;
+        endInsertRows();
+    }
+    if (rows_ > room) {
+        beginRemoveRows(QModelIndex(), static_cast<int>(room), static_cast<int>(rows_ - 1));
+        rows_ = room;
+        endRemoveRows();
+    }
 }
 
 void SegmentListModel::removeSegment(long segment) {

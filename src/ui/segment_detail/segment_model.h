@@ -86,6 +86,14 @@ public:
     void removeSegment(long segment);
     // Texts of these segments changed in the list itself.
     void segmentsChanged(long from, long to);
+    // n segments were put in the list itself before position at (texts held
+    // to withoutEmptySegments).
+    void segmentsInserted(long at, long n);
+
+    // The segment in the top row of the view (asked when a block of more
+    // segments than a window holds is put in inside the window, which then
+    // keeps the rows on screen); without it, the window's first.
+    void setShownTop(std::function<long()> top) { shownTop_ = std::move(top); }
 
     // Whether the list holds changes not yet written to the file: every
     // change above sets it; a list set anew starts without, and a write
@@ -107,6 +115,7 @@ signals:
 private:
     void repaint(long from, long to);
     void renumber();
+    void putRowsIn(long row, long n);
 
     colRecords* records_ = nullptr;
     long count_ = 0;   // the list's segments
@@ -117,6 +126,7 @@ private:
     char terminator_ = 0;
     bool modified_ = false;
     std::function<bool()> coloured_;
+    std::function<long()> shownTop_;
     QFont bold_;
 };
 
