@@ -736,11 +736,13 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     // segments, which go on after it, stands amid them)
     auto amidBody = [&] {
         if (firstPlaced == ahead.size() || inside == ctx.openLoops.end()) return false;
-        const bool amidOwn = nameStart(start) && !fncIsLoopStartSegment(ctx.tranSet, ahead[firstPlaced]) &&
-                             l.loop->childWithoutStartTakes(ctx, start, ahead[firstPlaced], codes[firstPlaced]) == Tell::No;
+        const std::string& next = ahead[firstPlaced];
+        const std::string& nextCode = codes[firstPlaced];
+        const bool amidOwn = nameStart(start) && !fncIsLoopStartSegment(ctx.tranSet, next) &&
+                             l.loop->childWithoutStartTakes(ctx, start, next, nextCode) == Tell::No;
         return std::any_of(amidOwn ? inside : inside + 1, ctx.openLoops.end(), [&](const ParseContext::OpenLoop& o) {
-            return o.loop && o.loop->SegmentID() != start && takesByCode(ctx, o, ahead[firstPlaced], codes[firstPlaced]) &&
-                   o.takesForward(ahead[firstPlaced]);
+            return o.loop && o.loop->SegmentID() != start && takesByCode(ctx, o, next, nextCode) &&
+                   o.takesForward(next);
         });
     };
     const bool itselfTells =
