@@ -276,11 +276,6 @@ std::string planted(const std::string& seg) {
            (c == std::string::npos ? std::string() : seg.substr(c));
 }
 
-// The value faults planted in a segment of a loop's body, in the order they
-// are tried: its first element set to a code no list holds, else blanked
-// (an element the segment requires). The first that costs a finding counts.
-std::vector<std::string> valueFaultsOf(const std::string& seg);
-
 // Fixes SE01 of every set to its segment count.
 void countSets(std::vector<std::string>& segs) {
     size_t st = 0;
@@ -310,6 +305,9 @@ std::string withElement(const std::string& seg, size_t n, const std::string& val
     return seg.substr(0, at) + value + (end == std::string::npos ? std::string() : seg.substr(end));
 }
 
+// The value faults planted in a segment of a loop's body, in the order they
+// are tried: its first element set to a code no list holds, else blanked
+// (an element the segment requires). The first that costs a finding counts.
 std::vector<std::string> valueFaultsOf(const std::string& seg) {
     if (elementOf(seg, 1).empty()) return {};
     return {withElement(seg, 1, "9Z"), withElement(seg, 1, "")};
@@ -596,6 +594,12 @@ std::string descriptionOf(const std::string& row) { return row.substr(row.find("
 std::string missingStartRow(const std::string& start) {
     return "<Error> " + idOf(start) + ": Required Segment Missing";
 }
+// A finding on one of the start's own elements, standing on the start (the
+// start as shown): a start that is missing has no elements to report on.
+bool onStartsElement(const std::string& row, const std::string& start) {
+    const std::string source = sourceOf(row);
+    return standsOn(row) == start && source != idOf(start) && segmentOfSource(source) == idOf(start);
+}
 
 // What a file of a missing start and a second fault in its loop breaks of the
 // rule, against the file of the second fault alone: every finding of that
@@ -610,11 +614,7 @@ std::vector<std::string> secondFaultBreaches(const Outcome& alone, const Outcome
     const std::string start = trimmed(v.moved.front());
     // an element of the start, which the missing start does not have, and a
     // sum over its amounts are no question
-    const auto aboutTheStart = [&](const std::string& row) {
-        const std::string source = sourceOf(row);
-        return isASum(row) ||
-               (standsOn(row) == start && source != idOf(start) && segmentOfSource(source) == idOf(start));
-    };
+    const auto aboutTheStart = [&](const std::string& row) { return isASum(row) || onStartsElement(row, start); };
     std::vector<std::string> want;
     if (startSeen) want.push_back(missingStartRow(start));
     for (const auto& r : alone.findings)
@@ -830,6 +830,19 @@ std::vector<std::string> sortedDescriptions(const Outcome& o) {
     return out;
 }
 
+// A file read on one thread and on the pool shows the findings wanted (as
+// sorted texts), and every segment of the control but those left keeps its loop.
+void expectReadsAs(const std::string& text, const std::vector<std::string>& want, const Outcome& control,
+                   const std::set<std::string>& left) {
+    for (unsigned threads : {1u, 4u}) {
+        const Outcome got = runOn(text, threads);
+        EXPECT_EQ(sortedDescriptions(got), want) << threads << " threads";
+        std::vector<std::string> moved;
+        loopsKept(control, got, left, moved);
+        EXPECT_TRUE(moved.empty()) << threads << " threads: " << moved.front();
+    }
+}
+
 struct Edit {
     enum Op { None, Drop, Replace, InsertAfter, SwapWithNext } op = None;
     const char* at = "";
@@ -910,21 +923,15 @@ TEST(OneFaultVariants, LoopWithoutItsStartAndOneMoreFault) {
         SCOPED_TRACE(row.what);
         const std::vector<std::string> control = edited(splitSegments(readBytes(fixture(row.fixture))), row.fault);
         const std::vector<std::string> changed = edited(control, row.change);
-        const std::string start = row.change.op == Edit::Drop ? row.change.at : "LX*1";
+        const std::string start = row.change.at;  // dropped, or swapped with its body's first segment
         const Outcome alone = runOn(joinSegments(control));
         if (row.fault.op != Edit::None) EXPECT_FALSE(alone.findings.empty()) << "the fault alone costs nothing";
         std::vector<std::string> want{missingStartRow(start)};
         for (const auto& r : alone.findings)
-            if (sourceOf(r).rfind(idOf(start), 0) != 0 || sourceOf(r) == idOf(start)) want.push_back(descriptionOf(r));
+            if (!onStartsElement(r, trimmed(start))) want.push_back(descriptionOf(r));
         want.insert(want.end(), row.besides.begin(), row.besides.end());
         std::sort(want.begin(), want.end());
-        for (unsigned threads : {1u, 4u}) {
-            const Outcome got = runOn(joinSegments(changed), threads);
-            EXPECT_EQ(sortedDescriptions(got), want) << threads << " threads";
-            std::vector<std::string> moved;
-            loopsKept(alone, got, {trimmed(start)}, moved);
-            EXPECT_TRUE(moved.empty()) << threads << " threads: " << moved.front();
-        }
+        expectReadsAs(joinSegments(changed), want, alone, {trimmed(start)});
     }
 }
 
@@ -945,7 +952,8 @@ TEST(OneFaultVariants, StartlessPairsReadAsTheirControl) {
         std::getline(cells, adds);
         SCOPED_TRACE(file);
         ++pairs;
-        const Outcome base = runOn(readBytes((repro / control).string()));
+        const std::string controlText = readBytes((repro / control).string());
+        const Outcome base = runOn(controlText);
         std::vector<std::string> want = sortedDescriptions(base);
         std::istringstream added(adds);
         for (std::string one; std::getline(added, one, ';');) {
@@ -953,16 +961,13 @@ TEST(OneFaultVariants, StartlessPairsReadAsTheirControl) {
             want.push_back("<Error> " + one);
         }
         std::sort(want.begin(), want.end());
+        // (the start the file lacks: the first segment where the two differ)
         const std::string text = readBytes((repro / file).string());
-        for (unsigned threads : {1u, 4u}) {
-            const Outcome got = runOn(text, threads);
-            EXPECT_EQ(sortedDescriptions(got), want) << threads << " threads";
-            std::vector<std::string> moved;
-            loopsKept(base, got, {}, moved);
-            // (the start the file lacks is lost from it, and nothing else)
-            EXPECT_LE(moved.size(), 1u) << threads << " threads: " << moved.back();
-            for (const auto& m : moved) EXPECT_EQ(m.rfind("lost from the tree: ", 0), 0u) << m;
-        }
+        const auto segs = splitSegments(text), whole = splitSegments(controlText);
+        size_t at = 0;
+        while (at < segs.size() && at < whole.size() && segs[at] == whole[at]) ++at;
+        ASSERT_LT(at, whole.size());
+        expectReadsAs(text, want, base, {trimmed(whole[at])});
     }
     EXPECT_EQ(pairs, 4);
 }
