@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -18,7 +19,9 @@
 #include <QTabBar>
 #include <QtTest>
 #include <functional>
+#include <new>
 #include <random>
+#include <utility>
 
 #include "harness.h"
 #include "segment_detail_support.h"
@@ -47,6 +50,70 @@ QStringList errorRows(frmVELMORA* w) {
 QString topRow(QTableView* grid) {
     const QModelIndex cell = grid->indexAt(QPoint(2, 2));
     return cell.siblingAtColumn(0).data().toString() + QLatin1Char(' ') + cell.siblingAtColumn(1).data().toString();
+}
+
+// The ways the window reads a whole block from the clipboard.
+enum class PasteWay { InsertRange, EditorKeys, EditorMenu, DelimiterKeys, DialogKeys };
+
+// The list's segments, one a line.
+QString listText(const Detail& d) {
+    QString all;
+    for (long i = 1; i <= d.count(); ++i) all += QString::fromStdString(d.seg(i)) + QLatin1Char('\n');
+    return all;
+}
+
+// Pastes the clipboard into d's file one way: Insert Segment Range at
+// segment 5, or a paste into a box (the editor open on segment 6 with the
+// caret after "NM1", the element separator's box, the Insertion Point box).
+// Answers what the place pasted into showed before and after: the box's
+// text, or the list.
+std::pair<QString, QString> pasteBy(PasteWay way, Detail& d) {
+    QLineEdit* box = nullptr;
+    switch (way) {
+        case PasteWay::InsertRange: {
+            const QString before = listText(d);
+            d.page->setDialogRunner([](QDialog& dlg) {
+                type(dlg, "tbxINDEX", QStringLiteral("5"));
+                click(dlg, "tbcOK");
+            });
+            d.page->mnuInsertSegRange_Click();
+            return {before, listText(d)};
+        }
+        case PasteWay::DialogKeys: {
+            QString before, after;
+            d.page->setDialogRunner([&](QDialog& dlg) {
+                auto* index = dlg.findChild<QLineEdit*>(QStringLiteral("tbxINDEX"));
+                index->setCursorPosition(int(index->text().size()));
+                before = index->text();
+                QTest::keyClick(index, Qt::Key_V, Qt::ControlModifier);
+                after = index->text();
+                click(dlg, "tbcCANCEL");
+            });
+            d.page->mnuInsertSegRange_Click();
+            return {before, after};
+        }
+        case PasteWay::DelimiterKeys:
+            box = d.page->fieldSeparatorBox();
+            break;
+        case PasteWay::EditorKeys:
+        case PasteWay::EditorMenu:
+            d.page->grdSEGMENT_Click(6);
+            box = d.page->editor();
+            box->setCursorPosition(3);
+            break;
+    }
+    const QString before = box->text();
+    if (way == PasteWay::EditorMenu) {
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, box->rect().center(), box->mapToGlobal(box->rect().center()));
+        QApplication::sendEvent(box, &menuKey);
+        auto* menu = box->findChild<QMenu*>();
+        if (!menu) return {before, QStringLiteral("no context menu")};
+        menu->findChild<QAction*>(QStringLiteral("edit-paste"))->trigger();
+        menu->close();
+    } else {
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    return {before, box->text()};
 }
 }  // namespace
 
@@ -1034,6 +1101,59 @@ private slots:
         QCOMPARE(d.lastMessage(), QStringLiteral("Invalid Insertion Point Value"));
         QCOMPARE(d.lastTitle(), QStringLiteral("Invalid Index"));
         QCOMPARE(d.count(), 12L);
+    }
+
+    // Reading the clipboard fails (another program's text larger than the
+    // memory left): each way that reads a whole block says so, changes
+    // nothing and leaves the window working; the same way then pastes a
+    // text that reads, as usual.
+    void aClipboardThatCannotBeReadChangesNothing_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Insert Segment Range") << int(PasteWay::InsertRange);
+        QTest::newRow("the paste keys in the editor") << int(PasteWay::EditorKeys);
+        QTest::newRow("Paste in the editor's menu") << int(PasteWay::EditorMenu);
+        QTest::newRow("the paste keys in a delimiter box") << int(PasteWay::DelimiterKeys);
+        QTest::newRow("the paste keys in the Insertion Point box") << int(PasteWay::DialogKeys);
+    }
+    void aClipboardThatCannotBeReadChangesNothing() {
+        QFETCH(int, way);
+        const auto how = PasteWay(way);
+        Detail d;
+        int reads = 0;
+        d.page->setClipboardReader([&reads](QClipboard::Mode) -> QString {
+            ++reads;
+            throw std::bad_alloc();
+        });
+        const QString list = listText(d);
+        const auto [before, after] = pasteBy(how, d);
+        QCOMPARE(reads, 1);
+        QCOMPARE(after, before);
+        QCOMPARE(listText(d), list);
+        QVERIFY(!d.page->hasUnsavedChanges());
+        QCOMPARE(d.page->messages().value(0), QStringLiteral("Could not insert the Data Stream from the clipboard."));
+        QVERIFY(d.w->isVisible());
+
+        d.page->setClipboardReader([](QClipboard::Mode) { return QStringLiteral("NTE*OK~"); });
+        const auto [again, pasted] = pasteBy(how, d);
+        QCOMPARE(again, before);
+        QVERIFY2(pasted.contains(QStringLiteral("NTE*OK~")), qPrintable(pasted));
+        QCOMPARE(d.page->hasUnsavedChanges(), how != PasteWay::DelimiterKeys && how != PasteWay::DialogKeys);
+    }
+
+    // A block pasted into the editor goes in whole in place of the
+    // selection, also one longer than the editor's undo takes.
+    void aLargeBlockPastedIntoTheEditorGoesInWhole() {
+        Detail d;
+        const QString block = QStringLiteral("NTE*") + QString(200000, QLatin1Char('X')) + QStringLiteral("~");
+        d.page->setClipboardReader([&block](QClipboard::Mode) { return block; });
+        d.page->grdSEGMENT_Click(6);
+        QLineEdit* editor = d.page->editor();
+        editor->setSelection(4, 2);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(d.seg(6), "NM1*" + block.toStdString() + "*1*doe*jane****MI*123A~");
+        QCOMPARE(editor->cursorPosition(), 4 + int(block.size()));
+        QCOMPARE(d.count(), 12L);
+        QVERIFY(d.page->hasUnsavedChanges());
     }
 
     // --- export ------------------------------------------------------------------------

@@ -90,17 +90,23 @@ SegmentDetailPage::SegmentDetailPage(frmVELMORA& window, Notifier& notifier, QWi
     : QWidget(parent),
       window_(window),
       notifier_(notifier),
-      ownSaveDialog_(std::make_unique<QtSaveFileDialog>()),
-      run_(modalDialogRunner()) {
+      ownSaveDialog_(std::make_unique<QtSaveFileDialog>()) {
     setObjectName(QStringLiteral("segmentDetail"));
     saveDialog_ = ownSaveDialog_.get();
+    clipboard_ = new ClipboardPaste([this] { couldNotPaste(); }, this);
+    setDialogRunner(nullptr);
     buildWidgets();
     hookWindow();
 }
 
 SegmentDetailPage::~SegmentDetailPage() = default;
 
-void SegmentDetailPage::setDialogRunner(DialogRunner run) { run_ = run ? std::move(run) : modalDialogRunner(); }
+void SegmentDetailPage::setDialogRunner(DialogRunner run) {
+    run_ = [this, show = run ? std::move(run) : modalDialogRunner()](QDialog& dialog) {
+        clipboard_->guard(&dialog);
+        show(dialog);
+    };
+}
 
 QPushButton* SegmentDetailPage::insertButton(int index) const {
     return index >= 0 && index < 3 ? tbcINSERT[index] : nullptr;
@@ -153,6 +159,8 @@ void SegmentDetailPage::buildWidgets() {
     tbxSEGMENT->setFont(grdSEGMENT->font());
     tbxSEGMENT->setMaxLength(std::numeric_limits<int>::max());  // a segment of any length
     tbxSEGMENT->hide();
+    // (the page's keys come first: Shift+Insert puts a segment in, as Insert does)
+    clipboard_->guard(tbxSEGMENT);
     tbxSEGMENT->installEventFilter(this);
     tbxPOSITION = new QLineEdit(QStringLiteral("00/00"), grdSEGMENT->viewport());
     tbxPOSITION->setObjectName(QStringLiteral("tbxPOSITION"));
@@ -255,6 +263,7 @@ void SegmentDetailPage::buildWidgets() {
     connect(tbcCPYDTA, &QPushButton::clicked, this, &SegmentDetailPage::tbcCPYDTA_Click);
     connect(tbcUPDATE, &QPushButton::clicked, this, &SegmentDetailPage::tbcUPDATE_Click);
     bottom->addWidget(grpDELIMITER, 0);
+    clipboard_->guard(grpDELIMITER);
 
     auto* bottomBox = new QWidget(this);
     bottomBox->setLayout(bottom);
@@ -414,14 +423,23 @@ void SegmentDetailPage::showPosition() {
 void SegmentDetailPage::editorTextChanged() {
     showPosition();
     if (editSegment_ < 1 || editSegment_ > model_->segmentCount()) return;
-    std::string text = toCp1252(tbxSEGMENT->text());
     // A BackSpace at the end takes the terminator out of the editor, but not
     // the boundary out of the file, nor the file's last terminator. A
     // terminator typed inside the text still ends a segment there; one typed
     // beside another counts once (the list holds edits to that).
     const char terminator = window_.delimiters().terminator;
-    if (keepsTerminator(editSegment_) && runsIntoNext(text, terminator)) text += terminator;
-    model_->setSegmentText(editSegment_, std::move(text));
+    try {
+        std::string text = toCp1252(tbxSEGMENT->text());
+        if (keepsTerminator(editSegment_) && runsIntoNext(text, terminator)) text += terminator;
+        model_->setSegmentText(editSegment_, std::move(text));
+    } catch (const std::exception&) {
+        // A text too large for the memory left (a block pasted in): the
+        // editor shows the segment as the list still holds it.
+        const QSignalBlocker quiet(tbxSEGMENT);
+        tbxSEGMENT->setText(fromCp1252(window_.records().Data(editSegment_)));
+        showPosition();
+        couldNotPaste();
+    }
 }
 
 bool SegmentDetailPage::keepsTerminator(long segment) const {

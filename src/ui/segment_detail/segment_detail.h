@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/context.h"
+#include "ui/segment_detail/clipboard_paste.h"
 #include "ui/segment_detail/segment_dialogs.h"
 #include "ui/segment_detail/segment_grid.h"
 
@@ -49,6 +50,9 @@ public:
     // --- services that tests replace ----------------------------------------
     void setSaveFileDialog(SaveFileDialog* dialog) { saveDialog_ = dialog ? dialog : ownSaveDialog_.get(); }
     void setDialogRunner(DialogRunner run);
+    // What reads the clipboard: Insert Segment Range and every paste into the
+    // page's boxes and its dialogs' (nullptr: the system clipboard).
+    void setClipboardReader(ClipboardReader read) { clipboard_->setReader(std::move(read)); }
 
     // --- widgets and state, for the window and for tests ----------------------
     SegmentGridView* grid() const { return grdSEGMENT; }
@@ -131,6 +135,8 @@ private:
     // Clipboard.
     bool fncCOPY_RANGE_TO_CLIPBOARD(long from, long to);
     bool fncINSERT_FROM_CLIPBOARD(long pos);
+    // A read of the clipboard, or a paste, failed: nothing changed.
+    void couldNotPaste();
 
     // Search.
     SegmentQuery query() const;
@@ -144,7 +150,8 @@ private:
     Notifier& notifier_;
     std::unique_ptr<SaveFileDialog> ownSaveDialog_;
     SaveFileDialog* saveDialog_ = nullptr;
-    DialogRunner run_;
+    DialogRunner run_;  // guards the pastes into each dialog's boxes, then shows it
+    ClipboardPaste* clipboard_ = nullptr;
 
     SegmentListModel* model_ = nullptr;
     MessageListModel* messages_ = nullptr;

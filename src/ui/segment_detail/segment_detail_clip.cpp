@@ -110,7 +110,14 @@ bool SegmentDetailPage::fncINSERT_FROM_CLIPBOARD(long pos) {
     }
     const long at = pos - 1 < 1 ? 1 : pos - 1;
     const char terminator = window_.delimiters().terminator;
-    const QString clipboard = QGuiApplication::clipboard()->text();
+    // Read here, on the window's thread, where the clipboard lives; another
+    // program's large text may be more than the memory left holds.
+    const std::optional<QString> read = clipboard_->text();
+    if (!read) {
+        couldNotPaste();
+        return false;
+    }
+    const QString& clipboard = *read;
     std::string leftOut;
     size_t n = 0;
     std::vector<std::string> pieces;
@@ -140,7 +147,7 @@ bool SegmentDetailPage::fncINSERT_FROM_CLIPBOARD(long pos) {
         },
         window_.progressBar(), &done);
     if (failed) {
-        messages_->insertFirst("Could not insert the Data Stream from the clipboard.");
+        couldNotPaste();
         return false;
     }
     const std::string leftOutNote =
@@ -160,6 +167,8 @@ bool SegmentDetailPage::fncINSERT_FROM_CLIPBOARD(long pos) {
     messages_->insertFirst(std::to_string(n) + (n == 1 ? " Segment" : " Segments") + " inserted." + leftOutNote);
     return true;
 }
+
+void SegmentDetailPage::couldNotPaste() { messages_->insertFirst("Could not insert the Data Stream from the clipboard."); }
 
 void SegmentDetailPage::mnuInsertSegRange_Click() {
     if (!listLoaded_) return;

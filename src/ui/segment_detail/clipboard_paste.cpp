@@ -1,0 +1,123 @@
+#include "ui/segment_detail/clipboard_paste.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace velmora::ui {
+
+ClipboardReader systemClipboardReader() {
+    return [](QClipboard::Mode mode) { return QGuiApplication::clipboard()->text(mode); };
+}
+
+ClipboardPaste::ClipboardPaste(std::function<void()> failed, QObject* parent)
+    : QObject(parent), read_(systemClipboardReader()), failed_(std::move(failed)) {}
+
+std::optional<QString> ClipboardPaste::text(QClipboard::Mode mode) const {
+    try {
+        return read_(mode);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+void ClipboardPaste::guard(QWidget* root) {
+    if (!root) return;
+    if (auto* box = qobject_cast<QLineEdit*>(root)) box->installEventFilter(this);
+    for (QLineEdit* box : root->findChildren<QLineEdit*>()) box->installEventFilter(this);
+}
+
+bool ClipboardPaste::paste(QLineEdit* box, QClipboard::Mode mode) {
+    if (!box || box->isReadOnly()) return false;
+    const std::optional<QString> clip = text(mode);
+    if (!clip) {
+        failed_();
+        return false;
+    }
+    try {
+        const QString now = box->text();
+        const bool selected = box->hasSelectedText();
+        const qsizetype from = selected ? box->selectionStart() : box->cursorPosition();
+        const qsizetype cut = selected ? box->selectionLength() : 0;
+        const qsizetype room = std::max<qsizetype>(0, box->maxLength() - (now.size() - cut));
+        const QStringView in = QStringView(*clip).left(room);
+        if (in.isEmpty() && !selected) return true;
+        if (in.size() <= kUndoableChars) {
+            box->insert(in.toString());
+            return true;
+        }
+        QString whole;
+        whole.reserve(now.size() - cut + in.size());
+        whole += QStringView(now).left(from);
+        whole += in;
+        whole += QStringView(now).mid(from + cut);
+        box->setText(whole);
+        box->setCursorPosition(static_cast<int>(from + in.size()));
+        return true;
+    } catch (...) {
+        failed_();
+        return false;
+    }
+}
+
+bool ClipboardPaste::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box || box->isReadOnly()) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) break;
+            paste(box);
+            return true;
+        case QEvent::ContextMenu:
+            showMenu(box, *static_cast<QContextMenuEvent*>(event));
+            return true;
+        case QEvent::MouseButtonRelease:
+            // The middle button pastes the selection where the system has one.
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
+                !QGuiApplication::clipboard()->supportsSelection())
+                break;
+            box->deselect();
+            paste(box, QClipboard::Selection);
+            return true;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ClipboardPaste::showMenu(QLineEdit* box, const QContextMenuEvent& event) {
+    auto* menu = new QMenu(box);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool editable = !box->isReadOnly();
+    const bool shown = box->echoMode() == QLineEdit::Normal;
+    const bool selected = box->hasSelectedText();
+    auto item = [menu](const char* name, const QString& caption, QKeySequence::StandardKey keys, bool enabled,
+                       auto slot) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(QKeySequence(keys));
+        a->setShortcutVisibleInContextMenu(true);
+        a->setEnabled(enabled);
+        QObject::connect(a, &QAction::triggered, menu, slot);
+        return a;
+    };
+    item("edit-undo", QLineEdit::tr("&Undo"), QKeySequence::Undo, editable && box->isUndoAvailable(), [box] { box->undo(); });
+    item("edit-redo", QLineEdit::tr("&Redo"), QKeySequence::Redo, editable && box->isRedoAvailable(), [box] { box->redo(); });
+    menu->addSeparator();
+    item("edit-cut", QLineEdit::tr("Cu&t"), QKeySequence::Cut, editable && selected && shown, [box] { box->cut(); });
+    item("edit-copy", QLineEdit::tr("&Copy"), QKeySequence::Copy, selected && shown, [box] { box->copy(); });
+    // Enabled without looking at the clipboard: a clipboard without text pastes nothing.
+    item("edit-paste", QLineEdit::tr("&Paste"), QKeySequence::Paste, editable, [this, box] { paste(box); });
+    item("edit-delete", QLineEdit::tr("Delete"), QKeySequence::UnknownKey, editable && selected, [box] { box->del(); });
+    menu->addSeparator();
+    item("select-all", QLineEdit::tr("Select All"), QKeySequence::SelectAll,
+         !box->text().isEmpty() && box->selectionLength() != box->text().size(), [box] { box->selectAll(); });
+    menu->popup(event.globalPos());
+}
+
+}  // namespace velmora::ui
