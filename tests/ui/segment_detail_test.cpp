@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QtTest>
 #include <functional>
@@ -254,6 +255,72 @@ private slots:
         d.page->setFirstVisibleSegment(m->segmentCount());
         QCOMPARE(grid->indexAt(QPoint(2, grid->viewport()->height() - 2)).siblingAtColumn(1).data().toString(),
                  QStringLiteral("LX*END~"));
+    }
+
+    // A row clicked, then Insert Segment Range of a block of more segments
+    // than a window holds (the list is made anew and the grid keeps a
+    // window's rows): the rows on screen stay where they are (numbered anew
+    // where the block went in above them), the current row stays on screen,
+    // so that the next key moves from there, and the number column shows
+    // the largest number whole.
+    void aLargeBlockInsertedKeepsTheRowsOnScreen_data() {
+        QTest::addColumn<long>("segments");
+        QTest::addColumn<long>("top");
+        QTest::addColumn<long>("clicked");
+        QTest::addColumn<long>("at");
+        QTest::addColumn<long>("block");
+        QTest::newRow("a small file, the block above the clicked row") << 12L << 1L << 8L << 5L << 70000L;
+        QTest::newRow("a small file, the block below the clicked row") << 12L << 1L << 3L << 10L << 70000L;
+        QTest::newRow("a small file grown to a million segments") << 12L << 1L << 8L << 5L << 1100000L;
+        QTest::newRow("a large file, the block above the clicked row") << 100000L << 40000L << 40004L << 40002L << 70000L;
+        QTest::newRow("a large file, the block above the rows on screen") << 100000L << 40000L << 40004L << 39000L << 70000L;
+        QTest::newRow("a large file, the block before the window") << 100000L << 40000L << 40004L << 100L << 70000L;
+    }
+    void aLargeBlockInsertedKeepsTheRowsOnScreen() {
+        QFETCH(long, segments);
+        QFETCH(long, top);
+        QFETCH(long, clicked);
+        QFETCH(long, at);
+        QFETCH(long, block);
+        QByteArray bytes = kIsa;
+        for (long i = 2; i <= segments; ++i) bytes += "LX*" + QByteArray::number(qlonglong(i)) + "~";
+        Detail d(bytes);
+        ui::SegmentGridView* grid = d.page->grid();
+        QString text;
+        text.reserve(block * 12);
+        for (long i = 1; i <= block; ++i) text += QStringLiteral("NTE*%1~").arg(i);
+        d.page->setClipboardReader([&text](QClipboard::Mode) { return text; });
+        d.page->setFirstVisibleSegment(top);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->cellOf(clicked, SegmentListModel::TextColumn)).center());
+        QCOMPARE(d.page->editedSegment(), clicked);
+        const QString topText = topRow(grid).section(QLatin1Char(' '), 1);
+        d.page->setDialogRunner([at](QDialog& dlg) {
+            type(dlg, "tbxINDEX", QString::number(at));
+            click(dlg, "tbcOK");
+        });
+        d.page->mnuInsertSegRange_Click();
+        QCOMPARE(d.count(), segments + block);
+        QCoreApplication::processEvents();
+        const long shownTop = at < top ? top + block : top;
+        QCOMPARE(d.page->firstVisibleSegment(), shownTop);
+        QCOMPARE(topRow(grid), QString::number(shownTop) + QLatin1Char(' ') + topText);
+        const auto onScreen = [grid](const QModelIndex& cell) {
+            return cell.isValid() && grid->viewport()->rect().contains(grid->visualRect(cell).center());
+        };
+        QVERIFY(onScreen(grid->currentIndex()));
+        const long current = d.page->model()->segmentOfRow(grid->currentIndex().row());
+        if (clicked < at) QCOMPARE(current, clicked);
+        if (at < top) QCOMPARE(current, clicked + block);
+        if (at >= top) QVERIFY(onScreen(grid->cellOf(at, SegmentListModel::TextColumn)));
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(d.page->firstVisibleSegment(), shownTop);
+        QVERIFY(onScreen(grid->currentIndex()));
+        // Every number whole: the largest as wide as the column leaves its text.
+        const QFont bold = d.page->model()->index(0, SegmentListModel::NumberColumn).data(Qt::FontRole).value<QFont>();
+        const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        QVERIFY(QFontMetrics(bold).horizontalAdvance(QString::number(d.count())) + margins <=
+                grid->columnWidth(SegmentListModel::NumberColumn));
     }
 
     void emptyListShowsOnlyTheHeader() {

@@ -286,6 +286,7 @@ void SegmentDetailPage::buildWidgets() {
     connect(grdSEGMENT, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (mnuTools) mnuTools->popup(grdSEGMENT->viewport()->mapToGlobal(at));
     });
+    connect(model_, &SegmentListModel::windowChanged, this, &SegmentDetailPage::fitNumberColumn);
     connect(tbxSEGMENT, &QLineEdit::textChanged, this, [this] { editorTextChanged(); });
     connect(tbxSEGMENT, &QLineEdit::cursorPositionChanged, this, [this] { showPosition(); });
 }
@@ -334,17 +335,25 @@ void SegmentDetailPage::listReplaced(bool loaded) {
     const char terminator = loaded ? window_.delimiters().terminator : 0;
     model_->setTerminator(terminator);
     model_->setRecords(loaded ? &window_.records() : nullptr);
-    // Wide enough for the largest segment number.
     const long count = loaded ? window_.records().Count() : 0;
     endedInTerminator_ = count > 0 && terminator != 0 && window_.records().Data(count).ends_with(terminator);
-    const QFontMetrics fm(model_->headerData(0, Qt::Horizontal, Qt::FontRole).value<QFont>());
-    const int digits = fm.horizontalAdvance(QString::number(std::max(count, 999999L)));
-    const int width = std::max({twipsToPixels(kNumberTwips, logicalDpiX()), digits + 12,
-                                fm.horizontalAdvance(QStringLiteral("SegNbr")) + 12});
-    grdSEGMENT->horizontalHeader()->resizeSection(SegmentListModel::NumberColumn, width);
+    fitNumberColumn();
     // A list read anew starts at its first segment, wherever the one before was scrolled to.
     setFirstVisibleSegment(1);
     if (loaded) showDelimiters();
+}
+
+// Wide enough for the largest segment number, also when an insert grows
+// the list by millions.
+void SegmentDetailPage::fitNumberColumn() {
+    const QFontMetrics fm(model_->headerData(0, Qt::Horizontal, Qt::FontRole).value<QFont>());
+    const int digits = fm.horizontalAdvance(QString::number(std::max(model_->segmentCount(), 999999L)));
+    const int width = std::max({twipsToPixels(kNumberTwips, logicalDpiX()), digits + 12,
+                                fm.horizontalAdvance(QStringLiteral("SegNbr")) + 12});
+    QHeaderView* columns = grdSEGMENT->horizontalHeader();
+    if (columns->sectionSize(SegmentListModel::NumberColumn) == width) return;
+    columns->resizeSection(SegmentListModel::NumberColumn, width);
+    placeEditor();
 }
 
 void SegmentDetailPage::showDelimiters() {

@@ -126,6 +126,8 @@ private:
     bool keepsTerminator(long segment) const;
     bool segmentTabShown() const;
     void focusGrid();
+    // The segment number column as wide as the largest number in the list.
+    void fitNumberColumn();
 
     // Saving: Update under its error trap; true when the file was written.
     bool fncUPDATE();

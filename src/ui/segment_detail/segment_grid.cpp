@@ -49,6 +49,34 @@ void SegmentGridView::rowsShifted(int first, int delta) {
     syncListBar();
 }
 
+// Left to itself, the table makes a row beside the current one current when
+// the list takes the current row out, and scrolls to it wherever it stands:
+// a block of more segments than a window holds, put in above the current
+// row, takes it out at the window's far end. The rows on screen stay
+// instead: the current passes, without the table moving, to the row beside
+// it where that is on screen, else to the top row, else to none.
+void SegmentGridView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    const QModelIndex current = currentIndex();
+    if (!parent.isValid() && current.isValid() && current.row() >= start && current.row() <= end) {
+        const int top = verticalScrollBar()->value();
+        const int bottom = top + static_cast<int>(rowsShown()) - 1;
+        const auto stays = [&](int row) {
+            return row >= top && row <= bottom && row < model()->rowCount() && (row < start || row > end);
+        };
+        QModelIndex next;
+        for (const int row : {start - 1, end + 1, top}) {
+            if (!stays(row)) continue;
+            next = model()->index(row, current.column());
+            break;
+        }
+        const bool autoScrolling = hasAutoScroll();
+        setAutoScroll(false);
+        selectionModel()->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
+        setAutoScroll(autoScrolling);
+    }
+    QTableView::rowsAboutToBeRemoved(parent, start, end);
+}
+
 long SegmentGridView::rowsShown() const {
     const int row = std::max(1, verticalHeader()->defaultSectionSize());
     return std::max(1L, static_cast<long>(viewport()->height() / row));
