@@ -666,11 +666,23 @@ private slots:
     // In the room a 1024 x 768 screen leaves the window (a title bar and a
     // panel taken), with the file panel shown, Insert Segment Range's message
     // shows whole: the count and what it left out, wrapped at the message
-    // list's width onto the lines it needs, all of them in sight. A list
-    // longer than the lines that wrap shows a line a row.
+    // list's width onto the lines it needs, all of them in sight; so too
+    // after a Replace All listed more segments than the list wraps. Lines
+    // past those that wrap show a line a row.
+    void insertSegmentRangeSaysItWholeAt1024x768_data() {
+        QTest::addColumn<int>("replaced");  // segments a Replace All listed before
+        QTest::newRow("a short list") << 0;
+        QTest::newRow("after a Replace All of more lines than wrap") << ui::MessageListView::kWrappedLines + 500;
+    }
     void insertSegmentRangeSaysItWholeAt1024x768() {
-        Detail d;
+        QFETCH(int, replaced);
+        Detail d(replaced > 0 ? interchangeOf(replaced + 6) : joined(kSegments));
         d.w->resize(1024, 768 - 36 - 32);
+        if (replaced > 0) {
+            d.page->setDialogRunner(searchFor(QStringLiteral("REF*87*"), QStringLiteral("REF*88*"), false, {}, true));
+            d.page->mnuFIND_Click();
+            QCOMPARE(d.page->messages().size(), replaced + 1);
+        }
         QGuiApplication::clipboard()->setText(QStringLiteral("NTE*ADD*ONE~NTE*ADD*TWO~NTE*ADD*") +
                                               QString(100, QLatin1Char('X')));
         d.page->setDialogRunner([](QDialog& dlg) {
@@ -681,8 +693,10 @@ private slots:
         const QStringList said = {QStringLiteral("Data Stream inserted at Segment #: 5"),
                                   QStringLiteral("2 Segments inserted.  Left out, as no segment terminator follows it: "
                                                  "NTE*ADD*") + QString(52, QLatin1Char('X')) + QStringLiteral("...")};
-        QCOMPARE(d.page->messages(), said);
+        QCOMPARE(d.page->messages().mid(0, said.size()), said);
+        QCOMPARE(d.page->messages().size(), said.size() + (replaced > 0 ? replaced + 1 : 0));
         QListView* list = d.page->messageList();
+        list->scrollToTop();
         QCoreApplication::processEvents();
         QVERIFY(list->isVisible());
         const QFontMetrics metrics(list->font());
@@ -700,11 +714,14 @@ private slots:
             QCOMPARE(lines > 1, row == 1);
         }
         QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
-        // A listing of more lines than wrap: a line a row, as tall as the first.
+        // Lines past those that wrap: a line a row, as tall as the first,
+        // the lines ahead of them wrapped still.
         auto* messages = static_cast<ui::MessageListModel*>(list->model());
         messages->append(std::vector<std::string>(ui::MessageListView::kWrappedLines, said[1].toStdString()));
         QCoreApplication::processEvents();
-        QCOMPARE(list->visualRect(messages->index(1, 0)).height(), list->visualRect(messages->index(0, 0)).height());
+        const int last = messages->rowCount() - 1;
+        QCOMPARE(list->visualRect(messages->index(last, 0)).height(), list->visualRect(messages->index(0, 0)).height());
+        QVERIFY(list->visualRect(messages->index(1, 0)).height() > list->visualRect(messages->index(0, 0)).height());
     }
 
     // At the smallest window size the status line and the captions of the

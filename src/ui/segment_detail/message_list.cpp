@@ -26,24 +26,30 @@ qreal layOut(QTextLayout& layout, qreal width) {
     return height;
 }
 
-// A wrapped line is as wide as the list's rows and as tall as its text laid
-// out there. (The style's own wrap takes no width to measure at, and breaks
-// only between words, cutting a longer word short.)
+// A line is as wide as the list's rows. A wrapped one is as tall as its
+// text laid out there (the style's own wrap takes no width to measure at,
+// and breaks only between words, cutting a longer word short); one past
+// the wrapped lines is as tall as a wrapped line of one, measured once for
+// the font.
 class WrappedLines : public QStyledItemDelegate {
 public:
     explicit WrappedLines(QListView* list) : QStyledItemDelegate(list), list_(list) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (!(option.features & QStyleOptionViewItem::WrapText)) return QStyledItemDelegate::sizeHint(option, index);
+        const int width = std::max(list_->viewport()->width() - 2 * list_->spacing(), 1);
+        if (!wraps(index)) return {width, oneLine(option)};
         QStyleOptionViewItem row(option);
         initStyleOption(&row, index);
-        const int width = std::max(list_->viewport()->width() - 2 * list_->spacing(), 1);
         QTextLayout layout(row.text, row.font);
         return {width, qCeil(layOut(layout, std::max(width - 2 * margin(), 1)))};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (!(option.features & QStyleOptionViewItem::WrapText)) return QStyledItemDelegate::paint(painter, option, index);
+        if (!wraps(index)) {
+            QStyleOptionViewItem row(option);
+            row.features &= ~QStyleOptionViewItem::WrapText;
+            return QStyledItemDelegate::paint(painter, row, index);
+        }
         QStyleOptionViewItem row(option);
         initStyleOption(&row, index);
         QTextLayout layout(row.text, row.font);
@@ -61,32 +67,30 @@ public:
     }
 
 private:
+    static bool wraps(const QModelIndex& index) { return index.row() < MessageListView::kWrappedLines; }
+
     // What the style keeps free either side of an item's text.
     int margin() const { return list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1; }
 
+    // The height of a wrapped row of one line in the option's font.
+    int oneLine(const QStyleOptionViewItem& option) const {
+        if (oneLineHeight_ > 0 && oneLineFont_ == option.font) return oneLineHeight_;
+        QTextLayout layout(QStringLiteral("X"), option.font);
+        oneLineFont_ = option.font;
+        oneLineHeight_ = std::max(qCeil(layOut(layout, 1e6)), 1);
+        return oneLineHeight_;
+    }
+
     QListView* list_;
+    mutable QFont oneLineFont_;
+    mutable int oneLineHeight_ = 0;
 };
 }  // namespace
 
 MessageListView::MessageListView(QWidget* parent) : QListView(parent) {
     setItemDelegate(new WrappedLines(this));
     setResizeMode(QListView::Adjust);
-    fitLines();
-}
-
-void MessageListView::setModel(QAbstractItemModel* model) {
-    QListView::setModel(model);
-    if (!model) return;
-    connect(model, &QAbstractItemModel::rowsInserted, this, &MessageListView::fitLines);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &MessageListView::fitLines);
-    connect(model, &QAbstractItemModel::modelReset, this, &MessageListView::fitLines);
-    fitLines();
-}
-
-void MessageListView::fitLines() {
-    const bool wrap = !model() || model()->rowCount() <= kWrappedLines;
-    if (wordWrap() != wrap) setWordWrap(wrap);
-    if (uniformItemSizes() == wrap) setUniformItemSizes(!wrap);
+    setWordWrap(true);
 }
 
 }  // namespace velmora::ui

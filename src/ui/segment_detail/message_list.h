@@ -4,19 +4,17 @@
 
 namespace velmora::ui {
 
-// Each line wraps at the list's width and takes the room its text needs,
-// while the list holds up to kWrappedLines lines (the results of the
-// commands, a segment's legend). A list of more (the segments a Replace All
-// changed, one line each) shows a line a row, cut at the list's edge with
-// the whole line in its tooltip: laid out at once, however long it is.
+// Each of the first kWrappedLines lines wraps at the list's width and takes
+// the room its text needs: the results of the commands, put in first, and a
+// segment's legend, however long the list they head. The lines after them
+// (the segments a Replace All changed, one line each) show a line a row, cut
+// at the list's edge with the whole line in its tooltip, and take no
+// measuring: a list of millions is laid out about as fast as its rows are
+// counted.
 class MessageListView : public QListView {
 public:
     static constexpr int kWrappedLines = 1000;
     explicit MessageListView(QWidget* parent = nullptr);
-    void setModel(QAbstractItemModel* model) override;
-
-private:
-    void fitLines();
 };
 
 }  // namespace velmora::ui
