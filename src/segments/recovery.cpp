@@ -1039,10 +1039,12 @@ bool Segment::oneSegmentMissingAhead(const ParseContext& ctx, std::string_view s
     if (!only) return false;
     const auto inner = only->orderItems();
     if (std::any_of(inner.begin(), inner.end(), [](const OrderItem& item) { return item.child; })) return false;
-    // (the next loop of the start, up to the one after it or the set's end)
+    // (the next loop of the start, up to the one after it or the set's end:
+    // where it holds one of that ID already, it may take another unless the
+    // guide allows the segment once there)
     const std::vector<std::string> ahead = ctx.reader.peekSegmentIds(kBodyLook);
     for (size_t k = 0; k < ahead.size() && !sameId(ahead[k], start) && !sameId(ahead[k], "SE"); ++k)
-        if (sameId(ahead[k], only->SegmentID())) return false;
+        if (sameId(ahead[k], only->SegmentID())) return !fncGuideAllowsOnce(ctx.tranSet, LoopID, only->SegmentID());
     return true;
 }
 
@@ -1549,6 +1551,10 @@ Segment& Segment::keepForeign(ParseContext& ctx, std::string& rec, const std::st
 void Segment::keepRepeatOfItsStart(ParseContext& ctx, std::string& rec) {
     if (!present() || rec != ownText()) return;
     keepForeign(ctx, rec, std::string(SegmentID()), static_cast<int>(segForeign::Kind::Repeated));
+}
+
+bool Segment::keptOutOfPlace(const Segment& child) const {
+    return foreign_ && std::any_of(foreign_->begin(), foreign_->end(), [&](const auto& f) { return f.get() == &child; });
 }
 
 bool Segment::gatherForeign(colRecordStrings& data) {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 
+#include "validators/required_parts.h"
 #include "validators/vldCTLSEG.h"
 
 namespace velmora {
@@ -83,8 +84,18 @@ bool vldVALIDATOR::fncValidateTranSet(segST& prmTranSet) {
         v->TransactionSet(prmTranSet);
         return v;
     };
-    return runGuarded(slot_, create, [this](const auto& e) { prcRaiseError(e); }, X12Version, prmTranSet,
-                      kValidationStopped);
+    Answers answers;
+    answers += runGuarded(slot_, create, [this](const auto& e) { prcRaiseError(e); }, X12Version, prmTranSet,
+                          kValidationStopped);
+    // then what the set's guide requires of each loop, where the validator did not say it
+    auto parts = [&]() -> std::unique_ptr<Validator> {
+        auto v = std::make_unique<vldRequiredParts>(row->name);
+        v->TransactionSet(prmTranSet);
+        return v;
+    };
+    answers += runGuarded(slot_, parts, [this](const auto& e) { prcRaiseError(e); }, X12Version, prmTranSet,
+                          kValidationStopped);
+    return answers.ok();
 }
 
 bool vldVALIDATOR::fncValidateSetRead(segGS& prmGroup, segST& prmTranSet) {

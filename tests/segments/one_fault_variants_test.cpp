@@ -29,7 +29,11 @@
 //   before each ST and in the midst of each set, and a small whole
 //   interchange written between each SE and what follows it;
 // - each segment of a level or claim moved three or more places on, right
-//   after the start of another level or claim.
+//   after the start of another level or claim;
+// - each loop or segment the set's guide requires of a loop (the rows of
+//   requiredParts), where the loop holds one alone, deleted whole: one
+//   finding, on the start of the loop that lacks it (the ST for the set's
+//   header), and nothing else but a sum the deletion changed.
 // For the level changes, and for each level, member or entity whose start is
 // dropped, a value fault is also planted in its claim, benefit, review
 // decision, coverage or remittance: what it costs in the correct file it
@@ -56,6 +60,7 @@
 #include <gtest/gtest.h>
 
 #include "road/road.h"
+#include "validators/required_parts.h"
 #include "support/pasted_interchange.h"
 #include "support/road_rows.h"
 
@@ -188,7 +193,8 @@ bool namesWhatTheMoveChanged(const std::string& row) {
 enum class Change {
     Swap, Repeat, Up, Down, BlockBefore, BlockAfter, TrailerEarly, NameCode,
     StartDropped, StartMistyped, ParentUnknown, ParentItself, ParentLater, LevelCode,
-    IsaBeforeSet, IsaInSet, InterchangeAfterSet, MovedFar, StartDroppedWithRequired, StartDroppedWithValueFault
+    IsaBeforeSet, IsaInSet, InterchangeAfterSet, MovedFar, StartDroppedWithRequired, StartDroppedWithValueFault,
+    RequiredDeleted
 };
 const char* nameOf(Change c) {
     switch (c) {
@@ -212,6 +218,7 @@ const char* nameOf(Change c) {
         case Change::MovedFar: return "moved three or more places into another level or claim";
         case Change::StartDroppedWithRequired: return "its loop start dropped with one its loop requires";
         case Change::StartDroppedWithValueFault: return "its loop start dropped with a value fault in its body";
+        case Change::RequiredDeleted: return "a part its loop requires deleted whole";
     }
     return "";
 }
@@ -435,6 +442,60 @@ void addLaterKinds(const std::vector<std::string>& segs, const std::vector<long>
     }
 }
 
+// The validator whose guide a set follows, as the driver chooses it: by
+// ST01, a 278 by its BHT02, an 837 by its REF*87 or else its group's GS08.
+std::string guideOf(const std::vector<std::string>& segs, size_t st) {
+    const std::string st01 = elementOf(segs[st], 1);
+    auto inSet = [&](const char* id) -> std::string {
+        for (size_t j = st + 1; j < segs.size() && idOf(segs[j]) != "SE"; ++j)
+            if (idOf(segs[j]) == id && (std::string(id) != "REF" || elementOf(segs[j], 1) == "87")) return segs[j];
+        return {};
+    };
+    if (st01 == "278") return elementOf(inSet("BHT"), 2) == "11" ? "vld278RSP" : "vld278REQ";
+    if (st01 != "837") return "vld" + st01;
+    std::string convention = elementOf(inSet("REF"), 2);
+    for (size_t j = st; convention.empty() && j-- > 0;)
+        if (idOf(segs[j]) == "GS") convention = elementOf(segs[j], 8);
+    if (convention.rfind("004010X096", 0) == 0) return "vld837INS";
+    if (convention.rfind("004010X097", 0) == 0) return "vld837DEN";
+    return "vld837PRO";
+}
+
+// Each part that a loop's guide requires, where the loop holds one alone,
+// deleted whole (a loop with its body); the form names the part.
+template <class BodyEnd, class Add>
+void addRequiredDeletions(const std::vector<std::string>& segs, const std::vector<long>& parentOf,
+                          const std::vector<bool>& opensLoop, const std::vector<std::string>& loopOf,
+                          BodyEnd&& bodyEnd, Add&& add) {
+    std::string guide;
+    for (size_t i = 0; i < segs.size(); ++i) {
+        const std::string id = idOf(segs[i]);
+        if (id == "ST") guide = guideOf(segs, i);
+        if (guide.empty() || !opensLoop[i] || id == "GS" || id == "ISA") continue;
+        const std::string key = id == "ST" ? "ST" : loopOf[i];
+        for (const RequiredPart& p : requiredParts()) {
+            if (p.guide != guide || p.loop != key) continue;
+            std::vector<size_t> held;
+            for (size_t j = i + 1; j <= bodyEnd(i); ++j) {
+                if (parentOf[j] != static_cast<long>(i)) continue;
+                const bool ownLoop = loopOf[j] != loopOf[i];
+                if (!p.start.empty() ? ownLoop && (" " + std::string(p.part) + " ").find(" " + loopOf[j] + " ") !=
+                                                      std::string::npos
+                                     : idOf(segs[j]) == p.part && (p.code.empty() || elementOf(segs[j], 1) == p.code))
+                    held.push_back(j);
+            }
+            if (held.size() != 1) continue;
+            const size_t from = held.front(), to = p.start.empty() ? from : bodyEnd(from);
+            auto s = segs;
+            s.erase(s.begin() + static_cast<std::ptrdiff_t>(from), s.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+            add(Change::RequiredDeleted, i,
+                std::vector<std::string>(segs.begin() + static_cast<std::ptrdiff_t>(from),
+                                         segs.begin() + static_cast<std::ptrdiff_t>(to) + 1),
+                s, std::string(p.part) + (p.code.empty() ? "" : "*" + std::string(p.code)));
+        }
+    }
+}
+
 std::vector<Variant> variantsOf(const std::vector<std::string>& segs, const Outcome& base) {
     // each segment's place in the file, matched with its node by text and occurrence
     std::map<std::pair<std::string, int>, size_t> fileAt;
@@ -444,6 +505,7 @@ std::vector<Variant> variantsOf(const std::vector<std::string>& segs, const Outc
     }
     std::vector<long> parentOf(segs.size(), -1);
     std::vector<bool> opensLoop(segs.size(), false);
+    std::vector<std::string> loopOf(segs.size());
     {
         std::map<std::string, int> seen;
         std::map<std::string, size_t> lastAt;  // the latest file place of a text met in node order
@@ -451,6 +513,7 @@ std::vector<Variant> variantsOf(const std::vector<std::string>& segs, const Outc
             auto it = fileAt.find({s.text, ++seen[s.text]});
             if (it == fileAt.end()) continue;
             lastAt[s.text] = it->second;
+            loopOf[it->second] = s.loop;
             if (auto p = lastAt.find(s.parent); p != lastAt.end()) {
                 parentOf[it->second] = static_cast<long>(p->second);
                 opensLoop[p->second] = true;
@@ -551,6 +614,7 @@ std::vector<Variant> variantsOf(const std::vector<std::string>& segs, const Outc
         }
     }
     addLaterKinds(segs, parentOf, opensLoop, bodyEnd, add);
+    addRequiredDeletions(segs, parentOf, opensLoop, loopOf, bodyEnd, add);
     return out;
 }
 
@@ -585,6 +649,28 @@ std::vector<std::string> breaches(const Outcome& base, const Outcome& changed, c
     };
     for (const auto& r : lacking(base.findings, changed.findings))
         if (!onMoved(r) && !isASum(r) && !countsMoved(r)) out.push_back("lost: " + r);
+    return out;
+}
+
+// What a file with a required part deleted breaks of the rule: one finding
+// added, on the start of the loop that lacks it, and no other finding
+// added or lost but a sum or one on a deleted segment; every segment left
+// keeps its loop.
+std::vector<std::string> deletionBreaches(const Outcome& base, const Outcome& changed, const Variant& v) {
+    std::vector<std::string> out;
+    const std::set<std::string> deleted(v.moved.begin(), v.moved.end());
+    loopsKept(base, changed, deleted, out);
+    std::vector<std::string> added;
+    for (const auto& r : lacking(changed.findings, base.findings))
+        if (!isASum(r) || namesOneOf(r, {"Missing"})) added.push_back(r);
+    const std::string start = trimmed(v.segments[v.first]);
+    if (added.size() != 1)
+        for (const auto& r : added) out.push_back("added, one of " + std::to_string(added.size()) + ": " + r);
+    else if (standsOn(added.front()) != start)
+        out.push_back("added, not on " + start + ": " + added.front());
+    if (added.empty()) out.push_back("no finding added");
+    for (const auto& r : lacking(base.findings, changed.findings))
+        if (!isASum(r) && !deleted.count(r.substr(0, r.find(" | ")))) out.push_back("lost: " + r);
     return out;
 }
 
@@ -685,7 +771,7 @@ bool sameNodes(const Outcome& a, const Outcome& b) {
 
 // What the changes of a set of files came to.
 struct Tally {
-    int variants = 0, exempt = 0, onBothRoads = 0, plants = 0, secondFaults = 0, valueFaults = 0;
+    int variants = 0, exempt = 0, onBothRoads = 0, plants = 0, secondFaults = 0, valueFaults = 0, deletions = 0;
     std::set<const Exempt*> used;
     std::set<std::string> stillOpen;  // listed as open, and still breaking the rule
     std::map<std::string, int> failing;  // "change" -> variants that break the rule, not listed
@@ -722,6 +808,7 @@ void holdVariants(const std::string& name, const std::vector<std::string>& segs,
             ++(v.change == Change::StartDroppedWithValueFault ? tally.valueFaults : tally.secondFaults);
         }
         ++tally.variants;
+        if (v.change == Change::RequiredDeleted) ++tally.deletions;
         const Outcome changed = runOn(joinSegments(v.segments));
         // (whether the start dropped alone is seen, asked once for each start)
         auto startSeen = [&] {
@@ -737,7 +824,8 @@ void holdVariants(const std::string& name, const std::vector<std::string>& segs,
             }
             return at->second;
         };
-        auto found = !alone ? breaches(base, changed, v)
+        auto found = v.change == Change::RequiredDeleted ? deletionBreaches(base, changed, v)
+                     : !alone ? breaches(base, changed, v)
                      : secondFaultBreaches(*alone, changed, v,
                                            v.change != Change::StartDroppedWithValueFault || startSeen());
         if (readOnBothRoads(v.change)) {
@@ -809,11 +897,13 @@ TEST(OneFaultVariants, EachCostsOneFindingWhereItStands) {
     EXPECT_GT(tally.plants, 20);
     EXPECT_GT(tally.secondFaults, 200);
     EXPECT_GT(tally.valueFaults, 500);
+    EXPECT_GT(tally.deletions, 300);
     for (const auto& k : open)
         EXPECT_TRUE(tally.stillOpen.count(k)) << k << " meets the rule now: take it off the list of open faults";
     std::cout << tally.variants << " variants of " << fixtures.size() << " files (" << tally.onBothRoads
               << " on both roads, " << tally.plants << " with a planted fault, " << tally.secondFaults
-              << " with a second fault, " << tally.valueFaults << " with a value fault), " << tally.exempt
+              << " with a second fault, " << tally.valueFaults << " with a value fault, " << tally.deletions
+              << " with a required part deleted), " << tally.exempt
               << " exempt for a reason, " << tally.stillOpen.size() << " open faults\n";
 }
 

@@ -173,11 +173,15 @@ TEST(TransactionSet, LevelOfNoListedCodeBelowTheLastCodeKeepsItsChildren) {
                 EXPECT_EQ(child->second, level);
             }
             // and beside that, what the file with a listed code in its place shows
+            // (but what the guide requires of a level of the listed code, which
+            // is not asked of a level of no listed code)
             if (c.file != std::string("hl-276-child-of-unlisted-code.x12")) {
-                std::vector<std::string> others;
+                std::vector<std::string> others, controls;
                 for (const auto& f : shown.findings)
                     if (f.rfind(level + " | ", 0) != 0) others.push_back(f);
-                EXPECT_EQ(others, show(control, threads).findings);
+                for (const auto& f : show(control, threads).findings)
+                    if (f.find("Required Segment Missing") == std::string::npos) controls.push_back(f);
+                EXPECT_EQ(others, controls);
             }
         }
     }

@@ -244,9 +244,11 @@ bool vldClaimStatus::fncValidateSubscriberLevel(segHL& hl, bool& patient, std::s
     }
     checkLevel(c, hl, kSubscriberLevel);
 
+    // (a level without a name whose dependents follow it is not the patient)
+    const bool isPatient = patient && (hl.IndividualOrgEntities.Count() > 0 || hl.HierarchicalLevels.Count() == 0);
     segDMG& dmg = *hl.DemographicInfo;
     if (!dmg.present()) {
-        if (patient) c.raise(hl, kSegmentMissingHigh, "DMG", kRequiredSegmentMissing);
+        if (isPatient) c.raise(hl, kSegmentMissingHigh, "DMG", kRequiredSegmentMissing);
     } else {
         if (rules_.request && fncReadsAs(hl.HL04, 1))
             c.raise(hl, {level::Segment, etype::Syntax, severity::Warning}, "DMG", kNotUsedUnlessPatient);

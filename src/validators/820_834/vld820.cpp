@@ -156,10 +156,10 @@ void vld820::fncValidateFinancialInformation(Checks& c) {
     fncCheckCode(c, on, "BPR08", bpr.BPR08, kSenderAccountQualifiers, codeRequiredWhen(ach));
     requiredWhen(c, on, "BPR09", bpr.BPR09, !bpr.BPR08.empty() || ach);
 
-    // the originating company, as the trace gives it
+    // the originating company, as the trace gives it (a missing trace has its own finding)
     segTRN& trn = *st.Trace;
-    if (!bpr.BPR10.empty() && bpr.BPR10 != trn.TRN03) c.raise(on, kElement, "BPR10", kInvalidValue);
-    if (!bpr.BPR11.empty() && bpr.BPR11 != trn.TRN04) c.raise(on, kElement, "BPR11", kInvalidValue);
+    if (trn.present() && !bpr.BPR10.empty() && bpr.BPR10 != trn.TRN03) c.raise(on, kElement, "BPR10", kInvalidValue);
+    if (trn.present() && !bpr.BPR11.empty() && bpr.BPR11 != trn.TRN04) c.raise(on, kElement, "BPR11", kInvalidValue);
 
     // the receiving bank and account
     fncCheckCode(c, on, "BPR12", bpr.BPR12, kDfiQualifiers, codeRequiredWhen(ach || !bpr.BPR13.empty()));

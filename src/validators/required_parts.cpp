@@ -1,0 +1,355 @@
+#include "validators/required_parts.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/text.h"
+#include "segments/envelope/segST.h"
+
+namespace velmora {
+
+namespace {
+
+// A loop by its start: {guide, loop, child loop IDs, start, "", name}; a
+// segment: {guide, loop, segment ID, "", code, name}.
+constexpr RequiredPart kParts[] = {
+    // eligibility inquiry
+    {"vld270", "ST", "BHT", "", "", "Beginning of Hierarchical Transaction"},
+    {"vld270", "2000A", "2100A", "NM1", "", "Information Source Name"},
+    {"vld270", "2000A", "2000B", "HL", "", "Information Receiver Level"},
+    {"vld270", "2000B", "2100B", "NM1", "", "Information Receiver Name"},
+    {"vld270", "2000B", "2000C", "HL", "", "Subscriber Level"},
+    {"vld270", "2000C", "2100C", "NM1", "", "Subscriber Name"},
+    {"vld270", "2000D", "2100D", "NM1", "", "Dependent Name"},
+    {"vld270", "2100D", "2110D", "EQ", "", "Dependent Eligibility or Benefit Inquiry Information"},
+    // eligibility response
+    {"vld271", "ST", "BHT", "", "", "Beginning of Hierarchical Transaction"},
+    {"vld271", "2000A", "2100A", "NM1", "", "Information Source Name"},
+    {"vld271", "2000B", "2100B", "NM1", "", "Information Receiver Name"},
+    {"vld271", "2000C", "2100C", "NM1", "", "Subscriber Name"},
+    {"vld271", "2000D", "2100D", "NM1", "", "Dependent Name"},
+    // claim status request
+    {"vld276", "ST", "BHT", "", "", "Beginning of Hierarchical Transaction"},
+    {"vld276", "2000A", "2100A", "NM1", "", "Payer"},
+    {"vld276", "2000A", "2000B", "HL", "", "Information Receiver Level"},
+    {"vld276", "2000B", "2100B", "NM1", "", "Info Receiver"},
+    {"vld276", "2000B", "2000C", "HL", "", "Service Provider Level"},
+    {"vld276", "2000C", "2100C", "NM1", "", "Service Provider"},
+    {"vld276", "2000C", "2000D", "HL", "", "Subscriber Level"},
+    {"vld276", "2000D", "2100D", "NM1", "", "Subscriber"},
+    {"vld276", "2210D", "DTP", "", "", "Service Line Date"},
+    {"vld276", "2000E", "DMG", "", "", "Dependent Demographic Information"},
+    {"vld276", "2000E", "2100E", "NM1", "", "Patient"},
+    {"vld276", "2000E", "2200E", "TRN", "", "Claim Submitter Trace Number"},
+    // claim status response
+    {"vld277", "ST", "BHT", "", "", "Beginning of Hierarchical Transaction"},
+    {"vld277", "2000A", "2100A", "NM1", "", "Payer"},
+    {"vld277", "2000A", "2000B", "HL", "", "Information Receiver Level"},
+    {"vld277", "2000B", "2100B", "NM1", "", "Info Receiver"},
+    {"vld277", "2000B", "2000C", "HL", "", "Service Provider Level"},
+    {"vld277", "2000C", "2100C", "NM1", "", "Service Provider"},
+    {"vld277", "2000C", "2000D", "HL", "", "Subscriber Level"},
+    {"vld277", "2000D", "2100D", "NM1", "", "Subscriber"},
+    {"vld277", "2200D", "STC", "", "", "Claim Level Status Information"},
+    {"vld277", "2000E", "DMG", "", "", "Dependent Demographic Information"},
+    {"vld277", "2000E", "2100E", "NM1", "", "Patient"},
+    {"vld277", "2000E", "2200E", "TRN", "", "Claim Submitter Trace Number"},
+    {"vld277", "2200E", "STC", "", "", "Claim Level Status Information"},
+    // services review request
+    {"vld278REQ", "ST", "BHT", "", "", "Beginning of Hierarchical Transaction"},
+    {"vld278REQ", "2000A", "2010A", "NM1", "", "Utilization Management Organization (UMO) Name"},
+    {"vld278REQ", "2000A", "2000B", "HL", "", "Requester Level"},
+    {"vld278REQ", "2000B", "2010B", "NM1", "", "Requester Name"},
+    {"vld278REQ", "2000B", "2000C", "HL", "", "Subscriber Level"},
+    {"vld278REQ", "2000C", "2010CA", "NM1", "", "Subscriber Name"},
+    {"vld278REQ", "2000C", "2000D 2000E", "HL", "", "Dependent or Service Provider Level"},
+    {"vld278REQ", "2000D", "2010DA", "NM1", "", "Dependent Name"},
+    {"vld278REQ", "2000D", "2000E", "HL", "", "Service Provider Level"},
+    {"vld278REQ", "2000E", "2010E", "NM1", "", "Service Provider Name"},
+    {"vld278REQ", "2000E", "2000F", "HL", "", "Service Level"},
+    {"vld278REQ", "2000F", "UM", "", "", "Health Care Services Review Information"},
+    // services review response
+    {"vld278RSP", "ST", "BHT", "", "", "Beginning of Hierarchical Transaction"},
+    {"vld278RSP", "2000A", "2010A", "NM1", "", "Utilization Management Organization (UMO) Name"},
+    {"vld278RSP", "2000A", "2000B", "HL", "", "Requester Level"},
+    {"vld278RSP", "2000B", "2010B", "NM1", "", "Requester Name"},
+    {"vld278RSP", "2000B", "2000C", "HL", "", "Subscriber Level"},
+    {"vld278RSP", "2000C", "2010CA", "NM1", "", "Subscriber Name"},
+    {"vld278RSP", "2000D", "2010DA", "NM1", "", "Dependent Name"},
+    {"vld278RSP", "2000D", "2000E", "HL", "", "Service Provider Level"},
+    {"vld278RSP", "2000E", "2010E", "NM1", "", "Service Provider Name"},
+    {"vld278RSP", "2000E", "2000F", "HL", "", "Service Level"},
+    {"vld278RSP", "2000F", "UM", "", "", "Health Care Services Review Information"},
+    // premium payment
+    {"vld820", "ST", "BPR", "", "", "Financial Information"},
+    {"vld820", "ST", "TRN", "", "", "Reassociation Key"},
+    {"vld820", "ST", "1000A", "N1", "", "Premium Receiver's Name"},
+    {"vld820", "ST", "1000B", "N1", "", "Premium Payer's Name"},
+    {"vld820", "2000A", "2300A", "RMR", "", "Organization Summary Remittance Detail"},
+    // enrollment
+    {"vld834", "ST", "BGN", "", "", "Beginning Segment"},
+    {"vld834", "ST", "1000A", "N1", "", "Sponsor Name"},
+    {"vld834", "ST", "1000B", "N1", "", "Payer"},
+    {"vld834", "2000", "2100A", "NM1", "", "Member Name"},
+    {"vld834", "2300", "DTP", "", "", "Health Coverage Dates"},
+    {"vld834", "2310", "NM1", "", "", "Provider Name"},
+    // remittance
+    {"vld835", "ST", "BPR", "", "", "Financial Information"},
+    {"vld835", "ST", "TRN", "", "", "Reassociation Trace Number"},
+    {"vld835", "ST", "1000A", "N1", "", "Payer"},
+    {"vld835", "ST", "1000B", "N1", "", "Payee"},
+    {"vld835", "1000A", "N3", "", "", "Payer Address"},
+    {"vld835", "1000A", "N4", "", "", "Payer City, State, Zip Code"},
+    {"vld835", "2000", "2100", "CLP", "", "Claim Payment Information"},
+    // institutional claims
+    {"vld837INS", "ST", "BHT", "", "", "Beginning of Hierarchical Transaction"},
+    {"vld837INS", "ST", "REF", "", "", "Transmission Type Identification"},
+    {"vld837INS", "ST", "1000A", "NM1", "", "Submitter"},
+    {"vld837INS", "ST", "1000B", "NM1", "", "Receiver"},
+    {"vld837INS", "1000A", "PER", "", "", "Submitter EDI Contact Information"},
+    {"vld837INS", "2000A", "2010AA", "NM1", "", "Billing Provider"},
+    {"vld837INS", "2000A", "2000B", "HL", "", "Subscriber Level"},
+    {"vld837INS", "2010AA", "N3", "", "", "Billing Provider Address"},
+    {"vld837INS", "2010AA", "N4", "", "", "Billing Provider City/State/Zip Code"},
+    {"vld837INS", "2010AB", "N3", "", "", "Pay-To Provider Address"},
+    {"vld837INS", "2010AB", "N4", "", "", "Pay-To Provider City/State/Zip Code"},
+    {"vld837INS", "2000B", "SBR", "", "", "Subscriber Information"},
+    {"vld837INS", "2000B", "2010BA", "NM1", "", "Subscriber"},
+    {"vld837INS", "2000B", "2010BC", "NM1", "", "Payer"},
+    {"vld837INS", "2010BD", "N3", "", "", "Responsible Party Address"},
+    {"vld837INS", "2010BD", "N4", "", "", "Responsible Party City/State/Zip Code"},
+    {"vld837INS", "2300", "DTP", "", "434", "Statement Dates"},
+    {"vld837INS", "2300", "2400", "LX", "", "Service Line Number"},
+    {"vld837INS", "2310E", "N3", "", "", "Service Facility Address"},
+    {"vld837INS", "2310E", "N4", "", "", "Service Facility City/State/Zip Code"},
+    {"vld837INS", "2320", "OI", "", "", "Other Insurance Coverage Information"},
+    {"vld837INS", "2320", "2330A", "NM1", "", "Other Subscriber Name"},
+    {"vld837INS", "2320", "2330B", "NM1", "", "Other Payer Name"},
+    {"vld837INS", "2400", "SV2", "", "", "Institutional Service Line"},
+    {"vld837INS", "2000C", "PAT", "", "", "Patient Information"},
+    {"vld837INS", "2000C", "2010CA", "NM1", "", "Patient"},
+    {"vld837INS", "2000C", "2300", "CLM", "", "Claim Information"},
+    {"vld837INS", "2010CA", "N3", "", "", "Patient Address"},
+    {"vld837INS", "2010CA", "N4", "", "", "Patient City/State/Zip Code"},
+    {"vld837INS", "2010CA", "DMG", "", "", "Patient Demographic Information"},
+    // dental claims
+    {"vld837DEN", "ST", "BHT", "", "", "Beginning of Hierarchical Transaction"},
+    {"vld837DEN", "ST", "REF", "", "", "Transmission Type Identification"},
+    {"vld837DEN", "ST", "1000A", "NM1", "", "Submitter"},
+    {"vld837DEN", "ST", "1000B", "NM1", "", "Receiver"},
+    {"vld837DEN", "1000A", "PER", "", "", "Submitter EDI Contact Information"},
+    {"vld837DEN", "2000A", "2010AA", "NM1", "", "Billing Provider"},
+    {"vld837DEN", "2000A", "2000B", "HL", "", "Subscriber Level"},
+    {"vld837DEN", "2010AA", "N3", "", "", "Billing Provider Address"},
+    {"vld837DEN", "2010AA", "N4", "", "", "Billing Provider City/State/Zip Code"},
+    {"vld837DEN", "2010AB", "N3", "", "", "Pay-To Provider Address"},
+    {"vld837DEN", "2010AB", "N4", "", "", "Pay-To Provider City/State/Zip Code"},
+    {"vld837DEN", "2000B", "SBR", "", "", "Subscriber Information"},
+    {"vld837DEN", "2000B", "2010BA", "NM1", "", "Subscriber"},
+    {"vld837DEN", "2000B", "2010BB", "NM1", "", "Payer"},
+    {"vld837DEN", "2300", "2400", "LX", "", "Line Counter"},
+    {"vld837DEN", "2320", "OI", "", "", "Other Insurance Coverage Information"},
+    {"vld837DEN", "2320", "2330A", "NM1", "", "Other Subscriber Name"},
+    {"vld837DEN", "2320", "2330B", "NM1", "", "Other Payer Name"},
+    {"vld837DEN", "2400", "SV3", "", "", "Dental Service"},
+    {"vld837DEN", "2430", "DTP", "", "", "Line Adjudication Date"},
+    {"vld837DEN", "2000C", "PAT", "", "", "Patient Information"},
+    {"vld837DEN", "2000C", "2010CA", "NM1", "", "Patient"},
+    {"vld837DEN", "2000C", "2300", "CLM", "", "Claim Information"},
+    {"vld837DEN", "2010CA", "N3", "", "", "Patient Address"},
+    {"vld837DEN", "2010CA", "N4", "", "", "Patient City/State/Zip Code"},
+    {"vld837DEN", "2010CA", "DMG", "", "", "Patient Demographic Information"},
+    // professional claims
+    {"vld837PRO", "ST", "BHT", "", "", "Beginning of Hierarchical Transaction"},
+    {"vld837PRO", "ST", "REF", "", "", "Transmission Type Identification"},
+    {"vld837PRO", "ST", "1000A", "NM1", "", "Submitter"},
+    {"vld837PRO", "ST", "1000B", "NM1", "", "Receiver"},
+    {"vld837PRO", "1000A", "PER", "", "", "Submitter EDI Contact Information"},
+    {"vld837PRO", "2000A", "2010AA", "NM1", "", "Billing Provider"},
+    {"vld837PRO", "2000A", "2000B", "HL", "", "Subscriber Level"},
+    {"vld837PRO", "2010AA", "N3", "", "", "Billing Provider Address"},
+    {"vld837PRO", "2010AA", "N4", "", "", "Billing Provider City/State/Zip Code"},
+    {"vld837PRO", "2010AB", "N3", "", "", "Pay-To Provider Address"},
+    {"vld837PRO", "2010AB", "N4", "", "", "Pay-To Provider City/State/Zip Code"},
+    {"vld837PRO", "2000B", "SBR", "", "", "Subscriber Information"},
+    {"vld837PRO", "2000B", "2010BA", "NM1", "", "Subscriber"},
+    {"vld837PRO", "2000B", "2010BB", "NM1", "", "Payer"},
+    {"vld837PRO", "2010BC", "N3", "", "", "Responsible Party Address"},
+    {"vld837PRO", "2010BC", "N4", "", "", "Responsible Party City/State/Zip Code"},
+    {"vld837PRO", "2300", "2400", "LX", "", "Service Line"},
+    {"vld837PRO", "2310D", "N3", "", "", "Service Facility Address"},
+    {"vld837PRO", "2310D", "N4", "", "", "Service Facility City/State/Zip Code"},
+    {"vld837PRO", "2320", "OI", "", "", "Other Insurance Coverage Information"},
+    {"vld837PRO", "2320", "2330A", "NM1", "", "Other Subscriber Name"},
+    {"vld837PRO", "2320", "2330B", "NM1", "", "Other Payer Name"},
+    {"vld837PRO", "2400", "SV1", "", "", "Professional Service"},
+    {"vld837PRO", "2420C", "N3", "", "", "Service Facility Address"},
+    {"vld837PRO", "2420C", "N4", "", "", "Service Facility City/State/Zip Code"},
+    {"vld837PRO", "2420G", "REF", "", "", "Other Payer Prior Authorization or Referral Number"},
+    {"vld837PRO", "2430", "DTP", "", "", "Line Adjudication Date"},
+    {"vld837PRO", "2440", "FRM", "", "", "Supporting Documentation"},
+    {"vld837PRO", "2000C", "PAT", "", "", "Patient Information"},
+    {"vld837PRO", "2000C", "2010CA", "NM1", "", "Patient"},
+    {"vld837PRO", "2010CA", "N3", "", "", "Patient Address"},
+    {"vld837PRO", "2010CA", "N4", "", "", "Patient City/State/Zip Code"},
+    {"vld837PRO", "2010CA", "DMG", "", "", "Patient Demographic Information"},
+};
+
+constexpr Grade kSegmentMissing{1, 2, 0};
+constexpr Grade kLoopMissing{2, 2, 0};
+
+// Whether a loop ID is one of the blank-separated IDs of a part.
+bool oneOf(std::string_view ids, std::string_view id) {
+    while (!ids.empty()) {
+        const size_t blank = ids.find(' ');
+        if (ids.substr(0, blank) == id) return true;
+        if (blank == std::string_view::npos) break;
+        ids.remove_prefix(blank + 1);
+    }
+    return false;
+}
+
+// Whether a finding's source names segment id or one of its elements
+// ("BHT", "BHT01", "UM04-2", "UM1").
+bool aboutSegment(std::string_view source, std::string_view id) {
+    if (source.substr(0, id.size()) != id) return false;
+    std::string_view rest = source.substr(id.size());
+    rest = rest.substr(0, rest.find('-'));
+    return rest.size() <= 2 && std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether a finding says that a segment of id, or the loop it starts, is missing.
+bool saysMissing(const clsHIPAAError& e, std::string_view id) {
+    const std::string& d = e.ErrDescription;
+    if (e.ErrSource == id)
+        return d.find("Segment Missing") != std::string::npos || d.find("Loop Missing") != std::string::npos ||
+               d.find("Missing Loop") != std::string::npos;
+    return d.size() > id.size() && d.compare(0, id.size(), id) == 0 &&
+           std::string_view(d).substr(id.size()) .starts_with(" Segment Missing");
+}
+
+constexpr std::string_view kNoChildLevels = "Child HL Levels Not Found";
+
+// Reports a part the loop lacks, on the loop, as one finding: where the
+// set's validator already said it is missing, that finding stays; the
+// findings it made on the elements of an absent segment (shown on the loop,
+// as the segment is not there) say nothing more and go; and a level's HL04
+// that promised child levels says the same as a child level missing.
+void reportAbsent(Checks& c, Segment& loop, const RequiredPart& p) {
+    colHIPAAErrors& found = loop.HIPAAErrors;
+    const std::string_view id = p.start.empty() ? p.part : p.start;
+    bool said = false;
+    std::vector<long> gone;
+    for (long i = 1; i <= found.Count(); ++i) {
+        const clsHIPAAError& e = found.Item(i);
+        // (a loop without its start: the start's own finding is not about its child)
+        if (loop.startMissing() && e.ErrSource == loop.SegmentID() && e.ErrDescription == kRequiredSegmentMissing)
+            continue;
+        if (!said && saysMissing(e, id)) {
+            said = true;
+            continue;
+        }
+        if (p.start.empty() ? aboutSegment(e.ErrSource, id)
+                            : p.start == "HL" && e.ErrSource == "HL04" && e.ErrDescription == kNoChildLevels)
+            gone.push_back(i);
+    }
+    for (auto i = gone.rbegin(); i != gone.rend(); ++i) found.Remove(*i);
+    if (said) return;
+    const std::string what(p.what);
+    if (p.start.empty())
+        c.raise(kSegmentMissing, p.part, std::string(kRequiredSegmentMissing) + ": " + what);
+    else if (p.start == "HL")
+        c.raise(kLoopMissing, p.start, "Missing Loop: " + what);
+    else if (p.start == "NM1" || p.start == "N1")
+        c.raise(kLoopMissing, p.start, std::string(kRequiredSegmentMissing) + ": " + what);
+    else
+        c.raise(kLoopMissing, p.start, std::string(kRequiredLoopMissing) + ": " + what);
+}
+
+
+// Whether a level's code is one its set does not list (its HL03 has its
+// finding): it is read as the level of its place, but what a level of that
+// place requires is not asked of it.
+bool codeNotListed(const Segment& loop) {
+    if (loop.SegmentID() != "HL" || !loop.present()) return false;
+    for (long i = 1; i <= loop.HIPAAErrors.Count(); ++i)
+        if (loop.HIPAAErrors.Item(i).ErrSource == "HL03") return true;
+    return false;
+}
+
+}  // namespace
+
+std::span<const RequiredPart> requiredParts() { return kParts; }
+
+bool vldRequiredParts::fncValidate() {
+    // the rows of this guide
+    std::vector<const RequiredPart*> rows;
+    for (const RequiredPart& p : kParts)
+        if (p.guide == guide_) rows.push_back(&p);
+    if (rows.empty()) return true;
+    segST& st = TransactionSet();
+    struct Open {
+        Segment* loop;
+        std::string_view key;
+    };
+    struct Absent {
+        Segment* loop;
+        const RequiredPart* part;
+    };
+    std::vector<Absent> absent;
+    // the segments kept out of place in the set, by ID: each stands for one
+    // absence of its ID (moved, it costs its own finding where it stands)
+    std::vector<std::pair<std::string_view, long>> misplaced;
+    std::vector<Open> todo{{&st, "ST"}};
+    std::vector<const Segment*> children;
+    std::vector<Open> inner;
+    // every loop in file order, its own children in place
+    while (!todo.empty()) {
+        const Open at = todo.back();
+        todo.pop_back();
+        Segment& loop = *at.loop;
+        children.clear();
+        inner.clear();
+        for (const OrderItem& item : loop.orderItems()) {
+            Segment* child = item.child;
+            if (!child || item.beside) continue;
+            if (loop.keptOutOfPlace(*child)) {
+                const std::string_view id = child->SegmentID();
+                auto m = std::find_if(misplaced.begin(), misplaced.end(), [&](const auto& e) { return e.first == id; });
+                if (m == misplaced.end()) misplaced.emplace_back(id, 1);
+                else ++m->second;
+                continue;
+            }
+            children.push_back(child);
+            if (at.key == "ST" ? child->LoopID != st.LoopID && !child->LoopID.empty() : child->LoopID != loop.LoopID)
+                inner.push_back({child, child->LoopID});
+        }
+        todo.insert(todo.end(), inner.rbegin(), inner.rend());
+        const auto holds = [&](const RequiredPart& p) {
+            return std::any_of(children.begin(), children.end(), [&](const Segment* c) {
+                if (!p.start.empty()) return oneOf(p.part, c->LoopID);
+                if (c->SegmentID() != p.part) return false;
+                return p.code.empty() || fncGetFieldValue(c->ownText(), 1, 0, c->delimiters()) == p.code;
+            });
+        };
+        if (codeNotListed(loop)) continue;
+        for (const RequiredPart* p : rows)
+            if (p->loop == at.key && !holds(*p)) absent.push_back({&loop, p});
+    }
+    Answers answers;
+    for (const Absent& a : absent) {
+        const std::string_view id = a.part->start.empty() ? a.part->part : a.part->start;
+        auto m = std::find_if(misplaced.begin(), misplaced.end(), [&](const auto& e) { return e.first == id; });
+        if (m != misplaced.end() && m->second > 0) {
+            --m->second;
+            continue;
+        }
+        Checks c(*this, *a.loop);
+        reportAbsent(c, *a.loop, *a.part);
+        answers += c.ok();
+    }
+    return answers.ok();
+}
+
+}  // namespace velmora
