@@ -236,13 +236,15 @@ constexpr std::string_view kNoChildLevels = "Child HL Levels Not Found";
 // findings it made on the elements of an absent segment (shown on the loop,
 // as the segment is not there) say nothing more and go; and a level's HL04
 // that promised child levels says the same as a child level missing.
-void reportAbsent(Checks& c, Segment& loop, const RequiredPart& p) {
+void reportAbsent(Checks& c, Segment& loop, const RequiredPart& p, std::vector<const clsHIPAAError*>& mine) {
     colHIPAAErrors& found = loop.HIPAAErrors;
     const std::string_view id = p.start.empty() ? p.part : p.start;
     bool said = false;
     std::vector<long> gone;
     for (long i = 1; i <= found.Count(); ++i) {
         const clsHIPAAError& e = found.Item(i);
+        // (what this check said of another part)
+        if (std::find(mine.begin(), mine.end(), &e) != mine.end()) continue;
         // (a loop without its start: the start's own finding is not about its child)
         if (loop.startMissing() && e.ErrSource == loop.SegmentID() && e.ErrDescription == kRequiredSegmentMissing)
             continue;
@@ -265,8 +267,8 @@ void reportAbsent(Checks& c, Segment& loop, const RequiredPart& p) {
         c.raise(kLoopMissing, p.start, std::string(kRequiredSegmentMissing) + ": " + what);
     else
         c.raise(kLoopMissing, p.start, std::string(kRequiredLoopMissing) + ": " + what);
+    mine.push_back(&found.Item(found.Count()));
 }
-
 
 // Whether a level's code is one its set does not list (its HL03 has its
 // finding): it is read as the level of its place, but what a level of that
@@ -338,6 +340,7 @@ bool vldRequiredParts::fncValidate() {
             if (p->loop == at.key && !holds(*p)) absent.push_back({&loop, p});
     }
     Answers answers;
+    std::vector<const clsHIPAAError*> mine;
     for (const Absent& a : absent) {
         const std::string_view id = a.part->start.empty() ? a.part->part : a.part->start;
         auto m = std::find_if(misplaced.begin(), misplaced.end(), [&](const auto& e) { return e.first == id; });
@@ -346,7 +349,7 @@ bool vldRequiredParts::fncValidate() {
             continue;
         }
         Checks c(*this, *a.loop);
-        reportAbsent(c, *a.loop, *a.part);
+        reportAbsent(c, *a.loop, *a.part, mine);
         answers += c.ok();
     }
     return answers.ok();

@@ -331,9 +331,8 @@ TEST(Vld276, SubscriberLevel) {
          {{"Segment Repeat Count Exceeded: Subscriber Name", "NM1", "1/2/1", HL5}}},
         // A subscriber level without a name keeps the claim kind of the one
         // before it: the subscriber is still taken for the patient.
-        {"nameless subscriber", SUBSCRIBER2, "",
-         {{"Required Segment Missing", "DMG", "2/2/1", HL5},
-          {"Required Segment Missing: Subscriber", "NM1", "2/2/0", HL5}}},
+        // (a subscriber without a name whose dependent follows is not the patient: no DMG is asked)
+        {"nameless subscriber", SUBSCRIBER2, "", {{"Required Segment Missing: Subscriber", "NM1", "2/2/0", HL5}}},
     });
 }
 

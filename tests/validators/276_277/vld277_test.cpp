@@ -136,10 +136,9 @@ TEST(Vld277, MissingStatusIsShownOnItsTrace) {
                                            {kRequired, "STC04", "0/0/1", TRN},
                                            {kRequired, "STC05", "0/0/1", TRN}}));
     EXPECT_FALSE(r.answer);
-    // ...and in the error list of the opened file.
+    // ...and in the error list of the opened file, as the one finding of the absent segment.
     EXPECT_EQ(claim::roadErrorRows(claim::mutated(response(), STATUS, "")),
-              (std::vector<std::string>{"<Error> STC02: Required Field Missing", "<Error> STC04: Required Field Missing",
-                                        "<Error> STC05: Required Field Missing"}));
+              (std::vector<std::string>{"<Error> STC: Required Segment Missing: Claim Level Status Information"}));
 }
 
 TEST(Vld277, ServiceLines) {

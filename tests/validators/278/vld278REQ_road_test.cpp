@@ -51,13 +51,12 @@ TEST(Vld278REQRoad, FindingsShowUnderTheirSegments) {
     std::string text = test::readBytes(test::fixture("services_review_278.x12"));
     text.replace(text.find("CRC*07*Y*01"), 11, "CRC*09*Y*01");
     EXPECT_EQ(errorRows(text), std::vector<std::string>{"CRC*09*Y*01 | <Error> CRC01: Invalid Value"});
-    // A service level without a UM shows its review findings on its HL.
+    // A service level without a UM shows it missing on its HL, one finding.
     text = test::readBytes(test::fixture("services_review_278.x12"));
     text.replace(text.find("UM*HS*I*56*41:B**U***Y~\n"), 24, "");
     text.replace(text.find("SE*54*"), 6, "SE*53*");
-    EXPECT_EQ(errorRows(text), (std::vector<std::string>{"HL*7*5*SS*0 | <Error> UM1: Required Field Missing",
-                                                         "HL*7*5*SS*0 | <Error> UM2: Required Field Missing",
-                                                         "HL*7*5*SS*0 | <Error> UM09: Required Field Missing"}));
+    EXPECT_EQ(errorRows(text), (std::vector<std::string>{
+                                   "HL*7*5*SS*0 | <Error> UM: Required Segment Missing: Health Care Services Review Information"}));
 }
 
 // A request whose BHT stands out of place (behind its first level) is still

@@ -235,10 +235,10 @@ TEST(PremiumPaymentValidator, EachFindingFromOneChange) {
          {}},
 
         // the trace
-        {"no TRN: its findings on the ST, the BPR10 finding on the BPR",
+        // (BPR10 is held against a trace that is there: one absent is its own finding)
+        {"no TRN: its findings on the ST, none on the BPR",
          {{"TRN*", ""}},
-         {{kInvalid, "BPR10", "BPR@H_TS", 0, 2, 1},
-          {"Required Segment Missing", "TRN", "ST@H_TS", 2, 2, 0},
+         {{"Required Segment Missing", "TRN", "ST@H_TS", 2, 2, 0},
           {kRequired, "TRN01", "ST@H_TS", 0, 2, 1},
           {kRequired, "TRN02", "ST@H_TS", 0, 2, 1}}},
         {"TRN01 empty", {{"TRN*", "TRN**REMIT0001*1512345678"}}, {{kRequired, "TRN01", "TRN@H_TS", 0, 2, 1}}},

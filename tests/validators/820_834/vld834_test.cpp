@@ -800,7 +800,7 @@ TEST(Vld834, FindingsShowInTheDump) {
 TEST(Vld834, MissingSegmentsShowTheirFindings) {
     for (const auto& [from, shown] : std::vector<std::pair<std::string, std::string>>{
              {"BGN*00*12456*20070315*1200*ET***2", "<Error> BGN: Required Segment Missing"},
-             {kProvider, "<Error> NM101: Required Field Missing"},
+             {kProvider, "<Error> NM1: Required Segment Missing: Provider Name"},
              {"DTP*348*D8*20070301", "<Error> DTP: Required Segment Missing: Health Coverage Dates"}}) {
         SCOPED_TRACE(from);
         const std::string d = dumped(recounted(changed(cleanText(), from, "")));

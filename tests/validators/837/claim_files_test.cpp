@@ -32,13 +32,11 @@ TEST(ClaimFiles, FindingsShowUnderTheirSegments) {
     EXPECT_EQ(errorRows(file.path.string()),
               std::vector<std::string>{"NM1*85*2*SEASIDE GENERAL HOSPITAL*****24*59123456 | <Error> NM109: Employer's "
                                        "ID Nbr appears to be invalid"});
-    // A missing BHT is shown on the ST, with the rows of its elements.
+    // A missing BHT is shown on the ST, as one row (its elements say nothing more).
     TempFile noBHT(test::recounted(test::mutated(test::cleanDental(), "BHT*0019*00*0125*20070315*1230*CH~\n", "")),
                    "velmora_claim");
     const std::vector<std::string> rows = errorRows(noBHT.path.string());
-    ASSERT_EQ(rows.size(), 7u);
-    EXPECT_EQ(rows.front(), "ST*837*0001 | <Error> BHT: Required Segment Missing");
-    EXPECT_EQ(rows.back(), "ST*837*0001 | <Error> BHT06: Required Field Missing");
+    EXPECT_EQ(rows, std::vector<std::string>{"ST*837*0001 | <Error> BHT: Required Segment Missing"});
 }
 
 TEST(ClaimFiles, PublicSamplesRunThrough) {
@@ -84,12 +82,6 @@ TEST(ClaimFiles, PublicSamplesRunThrough) {
           "HL*1**20*1 | <Error> NM1: Required Segment Missing: Billing Provider"}},
         {"pyx12/simple1.txt",
          {"ST*837*11280001 | <Error> BHT: Required Segment Missing",
-          "ST*837*11280001 | <Error> BHT01: Required Field Missing",
-          "ST*837*11280001 | <Error> BHT02: Required Field Missing",
-          "ST*837*11280001 | <Error> BHT03: Required Field Missing",
-          "ST*837*11280001 | <Error> BHT04: Required Field Missing",
-          "ST*837*11280001 | <Error> BHT05: Required Field Missing",
-          "ST*837*11280001 | <Error> BHT06: Required Field Missing",
           "ST*837*11280001 | <Error> REF: Required Segment Missing",
           "ST*837*11280001 | <Error> NM1: Required Segment Missing: Submitter",
           "ST*837*11280001 | <Error> NM1: Required Segment Missing: Receiver",
@@ -105,12 +97,11 @@ TEST(ClaimFiles, PublicSamplesRunThrough) {
           "ST*837*11280001 | <Error> NM1: Required Segment Missing: Submitter",
           "ST*837*11280001 | <Error> NM1: Required Segment Missing: Receiver",
           "ST*837*11280001 | <Error> HL: Required Segment Missing: Billing/Pay-To Provider Hierarchical Level",
-          // the file's second set, an 835 of ST and SE only
-          "ST*835*0001 | <Error> H_TS: BPR Segment Missing", "ST*835*0001 | <Error> BPR01: Required Field Missing",
-          "ST*835*0001 | <Error> BPR02: Required Field Missing", "ST*835*0001 | <Error> BPR03: Required Field Missing",
-          "ST*835*0001 | <Error> BPR04: Required Field Missing", "ST*835*0001 | <Error> BPR16: Required Field Missing",
-          "ST*835*0001 | <Error> TRN01: Required Field Missing", "ST*835*0001 | <Error> TRN02: Required Field Missing",
-          "ST*835*0001 | <Error> TRN03: Required Field Missing", "ST*835*0001 | <Error> LX: Required Loop Missing"}},
+          // the file's second set, an 835 of ST and SE only: each part its guide requires, once
+          "ST*835*0001 | <Error> H_TS: BPR Segment Missing", "ST*835*0001 | <Error> LX: Required Loop Missing",
+          "ST*835*0001 | <Error> TRN: Required Segment Missing: Reassociation Trace Number",
+          "ST*835*0001 | <Error> N1: Required Segment Missing: Payer",
+          "ST*835*0001 | <Error> N1: Required Segment Missing: Payee"}},
         {"imsweb-x12-parser/837_5010/x12_valid.txt",
          {"GS*HC*SENDER CODE*RECEIVER CODE*19991231*0802*1*X*005010X222A1 | <Error> GS08: Invalid Value",
           "ST*837*987654*005010X222A1 | <Error> REF: Required Segment Missing",
