@@ -50,7 +50,7 @@ private slots:
         QVERIFY(w.nodes() != nullptr);
         const QStringList rows = errorRows(w.errorList());
         QVERIFY2(rows.contains(QStringLiteral("<2300><Error> IDC02: Invalid Value")), qPrintable(rows.join('\n')));
-        QVERIFY2(rows.contains(QStringLiteral("<2310><Error> NM101: Required Field Missing")),
+        QVERIFY2(rows.contains(QStringLiteral("<2310><Error> NM1: Required Segment Missing: Provider Name")),
                  qPrintable(rows.join('\n')));
         QVERIFY(!w.errorMarker()->isHidden());
         // the member whose loops hold the findings is marked, the others not
