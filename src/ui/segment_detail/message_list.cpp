@@ -6,6 +6,8 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "ui/segment_detail/segment_model.h"
+
 namespace velmora::ui {
 
 namespace {
@@ -26,26 +28,26 @@ qreal layOut(QTextLayout& layout, qreal width) {
     return height;
 }
 
-// A line is as wide as the list's rows. A wrapped one is as tall as its
-// text laid out there (the style's own wrap takes no width to measure at,
-// and breaks only between words, cutting a longer word short); one past
-// the wrapped lines is as tall as a wrapped line of one, measured once for
-// the font.
+// A wrapped line is as wide as the list's rows and as tall as its text laid
+// out there. (The style's own wrap takes no width to measure at, and breaks
+// only between words, cutting a longer word short.)
 class WrappedLines : public QStyledItemDelegate {
 public:
-    explicit WrappedLines(QListView* list) : QStyledItemDelegate(list), list_(list) {}
+    explicit WrappedLines(MessageListView* list) : QStyledItemDelegate(list), list_(list) {}
 
+    // Asked for every row at each layout of the list: a row that does not
+    // wrap answers at once.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const int width = std::max(list_->viewport()->width() - 2 * list_->spacing(), 1);
-        if (!wraps(index)) return {width, oneLine(option)};
+        if (!list_->wraps(index.row())) return {option.rect.width(), list_->oneLineHeight()};
         QStyleOptionViewItem row(option);
         initStyleOption(&row, index);
+        const int width = std::max(list_->viewport()->width() - 2 * list_->spacing(), 1);
         QTextLayout layout(row.text, row.font);
         return {width, qCeil(layOut(layout, std::max(width - 2 * margin(), 1)))};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (!wraps(index)) {
+        if (!list_->wraps(index.row())) {
             QStyleOptionViewItem row(option);
             row.features &= ~QStyleOptionViewItem::WrapText;
             return QStyledItemDelegate::paint(painter, row, index);
@@ -67,23 +69,10 @@ public:
     }
 
 private:
-    static bool wraps(const QModelIndex& index) { return index.row() < MessageListView::kWrappedLines; }
-
     // What the style keeps free either side of an item's text.
     int margin() const { return list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1; }
 
-    // The height of a wrapped row of one line in the option's font.
-    int oneLine(const QStyleOptionViewItem& option) const {
-        if (oneLineHeight_ > 0 && oneLineFont_ == option.font) return oneLineHeight_;
-        QTextLayout layout(QStringLiteral("X"), option.font);
-        oneLineFont_ = option.font;
-        oneLineHeight_ = std::max(qCeil(layOut(layout, 1e6)), 1);
-        return oneLineHeight_;
-    }
-
-    QListView* list_;
-    mutable QFont oneLineFont_;
-    mutable int oneLineHeight_ = 0;
+    MessageListView* list_;
 };
 }  // namespace
 
@@ -91,6 +80,29 @@ MessageListView::MessageListView(QWidget* parent) : QListView(parent) {
     setItemDelegate(new WrappedLines(this));
     setResizeMode(QListView::Adjust);
     setWordWrap(true);
+}
+
+void MessageListView::setModel(QAbstractItemModel* model) {
+    QListView::setModel(model);
+    messages_ = qobject_cast<const MessageListModel*>(model);
+}
+
+bool MessageListView::wraps(int row) const {
+    if (!model() || model()->rowCount() <= kWrappedLines) return true;
+    return messages_ && row < static_cast<int>(std::min<size_t>(messages_->newestLines(), kWrappedLines));
+}
+
+int MessageListView::oneLineHeight() const {
+    if (oneLineHeight_ == 0) {
+        QTextLayout layout(QStringLiteral("X"), font());
+        oneLineHeight_ = std::max(qCeil(layOut(layout, 1e6)), 1);
+    }
+    return oneLineHeight_;
+}
+
+void MessageListView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) oneLineHeight_ = 0;
+    QListView::changeEvent(event);
 }
 
 }  // namespace velmora::ui

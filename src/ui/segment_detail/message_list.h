@@ -4,17 +4,33 @@
 
 namespace velmora::ui {
 
-// Each of the first kWrappedLines lines wraps at the list's width and takes
-// the room its text needs: the results of the commands, put in first, and a
-// segment's legend, however long the list they head. The lines after them
-// (the segments a Replace All changed, one line each) show a line a row, cut
-// at the list's edge with the whole line in its tooltip, and take no
-// measuring: a list of millions is laid out about as fast as its rows are
-// counted.
+class MessageListModel;
+
+// A line wraps at the list's width and takes the room its text needs while
+// the list holds up to kWrappedLines lines (the results of the commands, a
+// segment's legend); in a longer list, so do the newest messages the
+// commands put first (up to kWrappedLines of them), so that what the user
+// has just caused shows whole however long the list. The other lines of a
+// longer list (the segments a Replace All changed, one line each) show a
+// line a row, cut at the list's edge with the whole line in its tooltip, at
+// a height measured once: a list of millions is laid out about as fast as
+// its rows are counted.
 class MessageListView : public QListView {
 public:
     static constexpr int kWrappedLines = 1000;
     explicit MessageListView(QWidget* parent = nullptr);
+    void setModel(QAbstractItemModel* model) override;
+
+    bool wraps(int row) const;
+    // The height of a row of one line in the list's font.
+    int oneLineHeight() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    const MessageListModel* messages_ = nullptr;
+    mutable int oneLineHeight_ = 0;
 };
 
 }  // namespace velmora::ui

@@ -255,6 +255,7 @@ QVariant SegmentListModel::headerData(int section, Qt::Orientation orientation, 
 
 void MessageListModel::clear() {
     legendRows_ = 0;
+    newest_ = 0;
     if (lines_.empty()) return;
     beginResetModel();
     lines_.clear();
@@ -264,6 +265,7 @@ void MessageListModel::clear() {
 void MessageListModel::insertFirst(std::string line) {
     beginInsertRows(QModelIndex(), 0, 0);
     lines_.push_front(std::move(line));
+    ++newest_;
     if (legendRows_ > 0) ++legendAt_;
     endInsertRows();
 }

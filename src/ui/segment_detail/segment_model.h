@@ -142,6 +142,9 @@ public:
     void append(std::string line);
     void append(std::vector<std::string> lines);
     const std::deque<std::string>& lines() const { return lines_; }
+    // The lines put first since the list was last emptied: the newest
+    // messages, above a Replace All's listing or a legend.
+    size_t newestLines() const { return newest_; }
 
     // The legend of the segment being edited: the list holds it alone; lines
     // put before it later move it down. dropLegend takes it out again, and
@@ -156,6 +159,7 @@ private:
     std::deque<std::string> lines_;
     size_t legendAt_ = 0;    // the legend's first row
     size_t legendRows_ = 0;  // 0: no legend in the list
+    size_t newest_ = 0;
 };
 
 }  // namespace velmora::ui
