@@ -270,7 +270,12 @@ std::vector<std::string> SegmentReader::peekSegmentIds(size_t n, std::vector<std
     return out;
 }
 
-void SegmentReader::lookAhead(LookAhead& look, size_t n) const {
+void SegmentReader::lookAhead(LookAhead& look, size_t n, const std::function<bool(std::string_view)>& keep,
+                              std::string_view keptBy) const {
+    if (look.keptBy != keptBy) {
+        look = LookAhead{};
+        look.keptBy = keptBy;
+    }
     // what it read ahead from the next segment on stays
     const auto from0 = look.starts.begin() + static_cast<std::ptrdiff_t>(look.first);
     const auto next = std::lower_bound(from0, look.starts.end(), static_cast<size_t>(pos_));
@@ -289,10 +294,15 @@ void SegmentReader::lookAhead(LookAhead& look, size_t n) const {
         look.heldCodes.resize(look.first + n);
     }
     std::string code;
+    size_t passed = 0;
     for (size_t from = look.starts.size() == look.first ? pos_ : startAfter(look.starts.back());
          look.starts.size() - look.first < n && from != std::string_view::npos; from = startAfter(from)) {
         std::string id = idAt(from, &code);
         if (id.empty()) break;
+        if (keep && !keep(id)) {
+            if (++passed > kPassedOverAtMost) break;
+            continue;
+        }
         look.starts.push_back(from);
         look.held.push_back(std::move(id));
         look.heldCodes.push_back(code);

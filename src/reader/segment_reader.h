@@ -4,6 +4,7 @@
 // is cut at the terminator with a memory search.
 #include <cstdint>
 #include <istream>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -63,10 +64,17 @@ public:
         std::vector<size_t> starts;  // where each segment starts
         std::vector<std::string> held, heldCodes;
         size_t first = 0;
+        std::string keptBy;  // what names the keep it was read with
         std::span<const std::string> ids() const { return std::span<const std::string>(held).subspan(first); }
         std::span<const std::string> codes() const { return std::span<const std::string>(heldCodes).subspan(first); }
     };
-    void lookAhead(LookAhead& look, size_t n) const;
+    // With keep, only segments whose IDs it keeps are held and counted; the
+    // others are passed over, kPassedOverAtMost of them at most in one call
+    // (a file of junk costs a bounded look). keptBy names the keep: a look
+    // read with another is read anew.
+    void lookAhead(LookAhead& look, size_t n, const std::function<bool(std::string_view)>& keep = {},
+                   std::string_view keptBy = {}) const;
+    static constexpr size_t kPassedOverAtMost = 65536;
 
     // The same without a copy where possible: either a span of the file's
     // buffer (offset, length) or, where line breaks had to be taken out, a

@@ -636,8 +636,9 @@ constexpr size_t kForeignRun = 16;
 static std::string peekPlacedSegmentId(const ParseContext& ctx, std::string* code) {
     std::string next = ctx.reader.peekSegmentId(code);
     if (next.empty() || fncSetPlaces(ctx.tranSet, next)) return next;
+    // (the next segment and the run after it: kForeignRun passed over, the one after decides)
     std::vector<std::string> codes;
-    const std::vector<std::string> ids = ctx.reader.peekSegmentIds(kForeignRun, &codes);
+    const std::vector<std::string> ids = ctx.reader.peekSegmentIds(kForeignRun + 1, &codes);
     for (size_t k = 1; k < ids.size(); ++k)
         if (fncSetPlaces(ctx.tranSet, ids[k]) || k + 1 == ids.size()) {
             if (code) *code = codes[k];
@@ -721,7 +722,9 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     // taken by its ID alone it may be one written out of place
     const Tell itself = l.loop->childWithoutStartTakes(ctx, start, id, code);
     if (itself == Tell::No) return false;
-    ctx.reader.lookAhead(ctx.bodyLook, kBodyLook);
+    // (segments of IDs the set never places are passed over and use up none of the look)
+    ctx.reader.lookAhead(ctx.bodyLook, kBodyLook, [&](std::string_view s) { return fncSetPlaces(ctx.tranSet, s); },
+                         ctx.tranSet);
     const std::span<const std::string> ahead = ctx.bodyLook.ids();
     const std::span<const std::string> codes = ctx.bodyLook.codes();
     // (a segment of an ID the set never places changes no loop: the look

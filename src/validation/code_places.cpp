@@ -49,6 +49,12 @@ constexpr CodePlace kCodePlaces[] = {
     {"834", "DTP", "2200", "360 361"},
     {"834", "DTP", "2300", "303 348 349 543"},
     {"834", "DTP", "2320", "344 345"},
+    // (a member's names by the function of their contact)
+    {"834", "PER", "2100A", "IP"},
+    {"834", "PER", "2100D", "EP"},
+    {"834", "PER", "2100E", "SK"},
+    {"834", "PER", "2100F", "PQ"},
+    {"834", "PER", "2100G", "RP"},
     {"834", "REF", "H_TS", "38"},
     {"834", "REF", "2000", "0F 1L 17 23 3H DX F6 Q4 ZZ 60 QQ"},
     {"834", "REF", "2300", "17 1L ZZ"},

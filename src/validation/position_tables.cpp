@@ -364,14 +364,18 @@ struct SetPlaces {
     std::vector<uint16_t> firstRow;  // of each row, the first row of its key
     // each loop start with the loops it opens, in guide order
     std::vector<std::pair<std::string_view, std::vector<std::pair<std::string_view, const LoopPlaces*>>>> opened;
+    std::vector<uint32_t> placed;  // the idKey of every segment ID the set places, sorted
 };
 
 const std::vector<SetPlaces>& allPlaces() {
     static const std::vector<SetPlaces> all = [] {
         std::vector<SetPlaces> out;
         for (const auto& set : kSets) {
-            SetPlaces sp{set.code, {}, {}, {}};
+            SetPlaces sp{set.code, {}, {}, {}, {}};
             const auto rows = set.rows;
+            for (const PositionEntry& e : rows) sp.placed.push_back(idKey(e.segmentID));
+            std::sort(sp.placed.begin(), sp.placed.end());
+            sp.placed.erase(std::unique(sp.placed.begin(), sp.placed.end()), sp.placed.end());
             for (size_t i = 0; i < rows.size(); ++i) {
                 size_t first = 0;
                 while (rows[first].loopKey != rows[i].loopKey) ++first;
@@ -430,8 +434,10 @@ const LoopPlaces* findLoopPlaces(std::string_view tranSet, std::string_view loop
 
 bool fncSetPlaces(std::string_view tranSet, std::string_view segmentID) noexcept {
     const PositionSet* set = findSet(tranSet);
-    return set && std::any_of(set->rows.begin(), set->rows.end(),
-                              [&](const PositionEntry& e) { return e.segmentID == segmentID; });
+    // (the guides' IDs are of 2 or 3 characters, which idKey tells apart exactly)
+    if (!set || segmentID.size() > 3) return false;
+    const auto& placed = allPlaces()[static_cast<size_t>(set - kSets)].placed;
+    return std::binary_search(placed.begin(), placed.end(), idKey(segmentID));
 }
 
 std::vector<std::pair<std::string_view, const LoopPlaces*>> fncLoopsOpenedBy(std::string_view tranSet,

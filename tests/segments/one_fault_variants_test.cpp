@@ -1027,8 +1027,8 @@ TEST(OneFaultVariants, LoopWithoutItsStartAndOneMoreFault) {
 
 // Files of a party or name without its start beside the file they must
 // read as (repro/startless_pairs.tsv: a file, its control, the findings it
-// adds, ";" between two): the control's findings and those, every segment
-// in its loop, on one thread and on the pool.
+// adds, ";" between two, or "-" for none): the control's findings and those,
+// every segment in its loop, on one thread and on the pool.
 TEST(OneFaultVariants, StartlessPairsReadAsTheirControl) {
     const std::filesystem::path repro = std::filesystem::path(VELMORA_FIXTURES) / "repro";
     std::istringstream table(readBytes((repro / "startless_pairs.tsv").string()));
@@ -1045,7 +1045,7 @@ TEST(OneFaultVariants, StartlessPairsReadAsTheirControl) {
         const std::string controlText = readBytes((repro / control).string());
         const Outcome base = runOn(controlText);
         std::vector<std::string> want = sortedDescriptions(base);
-        std::istringstream added(adds);
+        std::istringstream added(adds == "-" ? std::string() : adds);
         for (std::string one; std::getline(added, one, ';');) {
             while (!one.empty() && one.front() == ' ') one.erase(0, 1);
             want.push_back("<Error> " + one);
@@ -1059,7 +1059,7 @@ TEST(OneFaultVariants, StartlessPairsReadAsTheirControl) {
         ASSERT_LT(at, whole.size());
         expectReadsAs(text, want, base, {trimmed(whole[at])});
     }
-    EXPECT_EQ(pairs, 4);
+    EXPECT_EQ(pairs, 7);
 }
 
 // An interchange written with other delimiters, rewritten with "*", ":" and
