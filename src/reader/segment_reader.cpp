@@ -272,40 +272,46 @@ std::vector<std::string> SegmentReader::peekSegmentIds(size_t n, std::vector<std
 
 void SegmentReader::lookAhead(LookAhead& look, size_t n, const std::function<bool(std::string_view)>& keep,
                               std::string_view keptBy) const {
-    if (look.keptBy != keptBy) {
+    const size_t at = static_cast<size_t>(pos_);
+    // what it read ahead stays where that read began at or before the next
+    // segment and reached it, with the same keep
+    if (look.keptBy != keptBy || at < look.scannedFrom || at > look.reachedTo) {
         look = LookAhead{};
         look.keptBy = keptBy;
+        look.scannedFrom = look.reachedTo = look.resume = at;
     }
-    // what it read ahead from the next segment on stays
-    const auto from0 = look.starts.begin() + static_cast<std::ptrdiff_t>(look.first);
-    const auto next = std::lower_bound(from0, look.starts.end(), static_cast<size_t>(pos_));
-    look.first = next != look.starts.end() && *next == pos_ ? static_cast<size_t>(next - look.starts.begin())
-                                                             : look.starts.size();
-    if (look.first >= look.starts.size() || look.first > n) {
+    const auto next = std::lower_bound(look.starts.begin() + static_cast<std::ptrdiff_t>(look.first), look.starts.end(), at);
+    look.first = static_cast<size_t>(next - look.starts.begin());
+    if (look.first > n) {
         const auto drop = static_cast<std::ptrdiff_t>(look.first);
         look.starts.erase(look.starts.begin(), look.starts.begin() + drop);
         look.held.erase(look.held.begin(), look.held.begin() + drop);
         look.heldCodes.erase(look.heldCodes.begin(), look.heldCodes.begin() + drop);
         look.first = 0;
+        look.scannedFrom = at;
     }
     if (look.starts.size() - look.first > n) {
         look.starts.resize(look.first + n);
         look.held.resize(look.first + n);
         look.heldCodes.resize(look.first + n);
+        look.resume = startAfter(look.starts.back());
+        look.reachedTo = look.resume == std::string_view::npos ? look.starts.back() : look.resume;
     }
     std::string code;
     size_t passed = 0;
-    for (size_t from = look.starts.size() == look.first ? pos_ : startAfter(look.starts.back());
-         look.starts.size() - look.first < n && from != std::string_view::npos; from = startAfter(from)) {
+    for (size_t from = look.resume; look.starts.size() - look.first < n && from != std::string_view::npos;) {
         std::string id = idAt(from, &code);
         if (id.empty()) break;
-        if (keep && !keep(id)) {
-            if (++passed > kPassedOverAtMost) break;
-            continue;
+        const size_t after = startAfter(from);
+        if (!keep || keep(id)) {
+            look.starts.push_back(from);
+            look.held.push_back(std::move(id));
+            look.heldCodes.push_back(code);
+        } else if (++passed > kPassedOverAtMost) {
+            break;
         }
-        look.starts.push_back(from);
-        look.held.push_back(std::move(id));
-        look.heldCodes.push_back(code);
+        look.reachedTo = after == std::string_view::npos ? from : after;
+        look.resume = from = after;
     }
 }
 

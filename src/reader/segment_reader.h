@@ -65,6 +65,10 @@ public:
         std::vector<std::string> held, heldCodes;
         size_t first = 0;
         std::string keptBy;  // what names the keep it was read with
+        // what was read: every segment from scannedFrom up to reachedTo;
+        // resume is where the read goes on (npos: it cannot, the segment at
+        // reachedTo being the last or not ending within the bytes looked at)
+        size_t scannedFrom = 0, reachedTo = 0, resume = 0;
         std::span<const std::string> ids() const { return std::span<const std::string>(held).subspan(first); }
         std::span<const std::string> codes() const { return std::span<const std::string>(heldCodes).subspan(first); }
     };
