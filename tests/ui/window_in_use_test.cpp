@@ -666,9 +666,10 @@ private slots:
     // In the room a 1024 x 768 screen leaves the window (a title bar and a
     // panel taken), with the file panel shown, Insert Segment Range's message
     // shows whole: the count and what it left out, wrapped at the message
-    // list's width onto the lines it needs, all of them in sight; so too
-    // after a Replace All listed more segments than the list wraps. Lines
-    // past those that wrap show a line a row.
+    // list's width onto the lines it needs, all of them in sight, and again
+    // at the width of a narrower window; so too after a Replace All listed
+    // more segments than the list wraps. Lines past those that wrap show a
+    // line a row.
     void insertSegmentRangeSaysItWholeAt1024x768_data() {
         QTest::addColumn<int>("replaced");  // segments a Replace All listed before
         QTest::newRow("a short list") << 0;
@@ -700,18 +701,20 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(list->isVisible());
         const QFontMetrics metrics(list->font());
-        for (int row = 0; row < said.size(); ++row) {
+        // As tall as the text wrapped at the row's width needs, even
+        // breaking anywhere, and in sight whole: empty, else what is cut.
+        const auto cut = [&](int row) {
             const QRect shown = list->visualRect(list->model()->index(row, 0));
-            const int lines = shown.height() / metrics.lineSpacing();
-            // As tall as the text wrapped at the row's width needs, even
-            // breaking anywhere, and in sight whole.
             const int needed = metrics.boundingRect(QRect(0, 0, shown.width() - 4, INT_MAX),
                                                     Qt::TextWordWrap | Qt::TextWrapAnywhere, said[row]).height();
-            QVERIFY2(shown.height() >= needed && list->viewport()->rect().contains(shown),
-                     qPrintable(QStringLiteral("row %1: %2 x %3 at %4, %5 high needed, viewport %6 x %7")
-                                    .arg(row).arg(shown.width()).arg(shown.height()).arg(shown.y()).arg(needed)
-                                    .arg(list->viewport()->width()).arg(list->viewport()->height())));
-            QCOMPARE(lines > 1, row == 1);
+            if (shown.height() >= needed && list->viewport()->rect().contains(shown)) return QString();
+            return QStringLiteral("row %1: %2 x %3 at %4, %5 high needed, viewport %6 x %7")
+                .arg(row).arg(shown.width()).arg(shown.height()).arg(shown.y()).arg(needed)
+                .arg(list->viewport()->width()).arg(list->viewport()->height());
+        };
+        for (int row = 0; row < said.size(); ++row) {
+            QVERIFY2(cut(row).isEmpty(), qPrintable(cut(row)));
+            QCOMPARE(list->visualRect(list->model()->index(row, 0)).height() / metrics.lineSpacing() > 1, row == 1);
         }
         QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
         // Lines past those that wrap: a line a row, as tall as the first,
@@ -722,6 +725,10 @@ private slots:
         const int last = messages->rowCount() - 1;
         QCOMPARE(list->visualRect(messages->index(last, 0)).height(), list->visualRect(messages->index(0, 0)).height());
         QVERIFY(list->visualRect(messages->index(1, 0)).height() > list->visualRect(messages->index(0, 0)).height());
+        // A narrower window: the message wraps anew at the list's new width.
+        const int wide = list->viewport()->width();
+        d.w->resize(900, d.w->height());
+        QTRY_VERIFY(list->viewport()->width() < wide && cut(1).isEmpty());
     }
 
     // At the smallest window size the status line and the captions of the

@@ -36,9 +36,11 @@ public:
     explicit WrappedLines(MessageListView* list) : QStyledItemDelegate(list), list_(list) {}
 
     // Asked for every row at each layout of the list: a row that does not
-    // wrap answers at once.
+    // wrap answers at once. (The list draws every row as wide as itself; a
+    // row that asked for more would give the list a horizontal bar, and the
+    // room the bar takes a layout more.)
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (!list_->wraps(index.row())) return {option.rect.width(), list_->oneLineHeight()};
+        if (!list_->wraps(index.row())) return {1, list_->oneLineHeight()};
         QStyleOptionViewItem row(option);
         initStyleOption(&row, index);
         const int width = std::max(list_->viewport()->width() - 2 * list_->spacing(), 1);
@@ -85,11 +87,26 @@ MessageListView::MessageListView(QWidget* parent) : QListView(parent) {
 void MessageListView::setModel(QAbstractItemModel* model) {
     QListView::setModel(model);
     messages_ = qobject_cast<const MessageListModel*>(model);
+    if (!model) return;
+    connect(model, &QAbstractItemModel::rowsInserted, this, &MessageListView::fitLines);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &MessageListView::fitLines);
+    connect(model, &QAbstractItemModel::modelReset, this, &MessageListView::fitLines);
+    fitLines();
+}
+
+// Lines that wrap take heights of their own, and the list is laid out again
+// when its width changes; a list where none wraps (a Replace All's listing
+// alone) takes one height for every row and keeps its layout.
+void MessageListView::fitLines() {
+    const bool some = wraps(0);
+    if (wordWrap() != some) setWordWrap(some);
+    if (uniformItemSizes() == some) setUniformItemSizes(!some);
 }
 
 bool MessageListView::wraps(int row) const {
-    if (!model() || model()->rowCount() <= kWrappedLines) return true;
-    return messages_ && row < static_cast<int>(std::min<size_t>(messages_->newestLines(), kWrappedLines));
+    if (!messages_) return true;
+    constexpr size_t kMost = kWrappedLines;
+    return messages_->lines().size() <= kMost || static_cast<size_t>(row) < std::min(messages_->newestLines(), kMost);
 }
 
 int MessageListView::oneLineHeight() const {

@@ -14,13 +14,14 @@ class MessageListModel;
 // longer list (the segments a Replace All changed, one line each) show a
 // line a row, cut at the list's edge with the whole line in its tooltip, at
 // a height measured once: a list of millions is laid out about as fast as
-// its rows are counted.
+// its rows are counted, and one where no line wraps, as one of rows alike.
 class MessageListView : public QListView {
 public:
     static constexpr int kWrappedLines = 1000;
     explicit MessageListView(QWidget* parent = nullptr);
     void setModel(QAbstractItemModel* model) override;
 
+    // Whether the row wraps (asked for every row at each layout).
     bool wraps(int row) const;
     // The height of a row of one line in the list's font.
     int oneLineHeight() const;
@@ -29,6 +30,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void fitLines();
+
     const MessageListModel* messages_ = nullptr;
     mutable int oneLineHeight_ = 0;
 };
