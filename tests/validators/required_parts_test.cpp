@@ -163,6 +163,26 @@ TEST(RequiredParts, EachAbsenceIsOneFindingOnTheLoopThatLacksIt) {
     }
 }
 
+// An 835 without its payee still has every claim checked: a service that
+// does not balance shows as it does with the payee.
+TEST(RequiredParts, ARemittanceWithoutItsPayeeChecksItsClaims) {
+    std::vector<std::string> segs = splitSegments(readBytes(fixture("remit835.x12")));
+    auto service = std::find(segs.begin(), segs.end(), std::string("SVC*HC:99214*200*130**1"));
+    ASSERT_NE(service, segs.end());
+    *service = "SVC*HC:99214*200*120**1";
+    const std::vector<std::string> control = rowsOf(recounted(segs));
+    ASSERT_FALSE(control.empty());
+    const auto payee = std::find_if(segs.begin(), segs.end(), [](const std::string& s) { return s.rfind("N1*PE", 0) == 0; });
+    const auto lx = std::find_if(payee, segs.end(), [](const std::string& s) { return s.rfind("LX*", 0) == 0; });
+    segs.erase(payee, lx);
+    std::vector<std::string> want = control;
+    want.push_back("ST*835*0001 | <Error> N1: Required Segment Missing: Payee");
+    std::vector<std::string> got = rowsOf(recounted(segs));
+    std::sort(want.begin(), want.end());
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, want);
+}
+
 // A claim of no charge and no lines reads as lacking its lines, which the
 // sum of its lines against CLM02 cannot say.
 TEST(RequiredParts, AClaimOfNoChargeWithoutLinesIsNotClean) {
