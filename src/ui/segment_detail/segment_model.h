@@ -153,6 +153,13 @@ public:
     void dropLegend();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // Asked for every row at each layout of the list: answered without the
+    // base's two virtual calls.
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override {
+        return row >= 0 && column == 0 && !parent.isValid() && static_cast<size_t>(row) < lines_.size()
+                   ? createIndex(row, 0)
+                   : QModelIndex();
+    }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
