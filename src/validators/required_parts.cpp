@@ -226,7 +226,7 @@ bool saysMissing(const clsHIPAAError& e, std::string_view id) {
         return d.find("Segment Missing") != std::string::npos || d.find("Loop Missing") != std::string::npos ||
                d.find("Missing Loop") != std::string::npos;
     return d.size() > id.size() && d.compare(0, id.size(), id) == 0 &&
-           std::string_view(d).substr(id.size()) .starts_with(" Segment Missing");
+           std::string_view(d).substr(id.size()).starts_with(" Segment Missing");
 }
 
 constexpr std::string_view kNoChildLevels = "Child HL Levels Not Found";
