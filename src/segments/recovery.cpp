@@ -727,20 +727,15 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
                          ctx.tranSet);
     const std::span<const std::string> ahead = ctx.bodyLook.ids();
     const std::span<const std::string> codes = ctx.bodyLook.codes();
-    // (a segment of an ID the set never places changes no loop: the look
-    // passes over it, and decides on the segment after it)
-    auto placed = [&](size_t k) { return fncSetPlaces(ctx.tranSet, ahead[k]); };
-    size_t firstPlaced = 0;
-    while (firstPlaced < ahead.size() && !placed(firstPlaced)) ++firstPlaced;
-    // (nor where the segment after it goes on in the body of a loop of
+    // (not where the segment after it goes on in the body of a loop of
     // another kind open inside l: it stands amid that body)
     // (for a name, l's own segments too, but a loop's start, where the name
     // does not take the segment after it: a name ahead of its loop's own
     // segments, which go on after it, stands amid them)
     auto amidBody = [&] {
-        if (firstPlaced == ahead.size() || inside == ctx.openLoops.end()) return false;
-        const std::string& next = ahead[firstPlaced];
-        const std::string& nextCode = codes[firstPlaced];
+        if (ahead.empty() || inside == ctx.openLoops.end()) return false;
+        const std::string& next = ahead[0];
+        const std::string& nextCode = codes[0];
         const bool amidOwn = nameStart(start) && !fncIsLoopStartSegment(ctx.tranSet, next) &&
                              l.loop->childWithoutStartTakes(ctx, start, next, nextCode) == Tell::No;
         return std::any_of(amidOwn ? inside : inside + 1, ctx.openLoops.end(), [&](const ParseContext::OpenLoop& o) {
@@ -759,10 +754,8 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     // (what follows a loop of another kind than a name or a level, which
     // holds names and segments of its own, tells nothing)
     bool looking = true;
-    size_t k = 0, placedBefore = 0;
+    size_t k = 0;
     for (; k < ahead.size() && !sameId(ahead[k], start) && !sameId(ahead[k], "SE"); ++k) {
-        if (!placed(k)) continue;
-        ++placedBefore;
         // (once told, only where the next start stands is left to find)
         if (!looking || told) continue;
         const Tell t = l.loop->childWithoutStartTakes(ctx, start, ahead[k], codes[k]);
@@ -785,7 +778,7 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     // its name alone, and for a name)
     const bool endsThere =
         k < ahead.size() && (ahead[k] == start || (ahead[k] == "SE" && (start == "HL" || nameStart(start))));
-    if (!told || (placedBefore == 0 && !(itselfTells && endsThere))) return false;
+    if (!told || (k == 0 && !(itselfTells && endsThere))) return false;
     // (a name's segment ahead of the next name of the same place, no loop
     // of another kind opening first, where that name is the first after the
     // one open that takes it, or one the guide places before that one, is
@@ -1556,8 +1549,10 @@ void Segment::keepRepeatOfItsStart(ParseContext& ctx, std::string& rec) {
     keepForeign(ctx, rec, std::string(SegmentID()), static_cast<int>(segForeign::Kind::Repeated));
 }
 
-bool Segment::keptOutOfPlace(const Segment& child) const {
-    return foreign_ && std::any_of(foreign_->begin(), foreign_->end(), [&](const auto& f) { return f.get() == &child; });
+bool Segment::keptOutOfPlace(const OrderItem& item) const {
+    // (such a child's item carries its place among them: keepAmongForeign)
+    return item.child && foreign_ && item.index >= 1 && item.index <= foreign_->size() &&
+           (*foreign_)[item.index - 1].get() == item.child;
 }
 
 bool Segment::gatherForeign(colRecordStrings& data) {

@@ -413,10 +413,10 @@ public:
     // The segment text this object read ("" when none).
     std::string_view ownText() const;
     bool present() const { return RecordStrings.Count() > 0; }
-    // Whether child, one of its order array's, is kept here out of place (a
-    // segment no loop took where it stands, or a loop kept out of its
-    // parent's data) rather than held as one of the loop's own.
-    bool keptOutOfPlace(const Segment& child) const;
+    // Whether the child an item of its order array names is kept here out of
+    // place (a segment no loop took where it stands, or a loop kept out of
+    // its parent's data) rather than held as one of the loop's own.
+    bool keptOutOfPlace(const OrderItem& item) const;
     // Whether the loop was made where its body began, its start missing (the
     // start has its one finding on the loop's first segment).
     bool startMissing() const { return startMissing_; }

@@ -316,7 +316,7 @@ bool vldRequiredParts::fncValidate() {
         for (const OrderItem& item : loop.orderItems()) {
             Segment* child = item.child;
             if (!child || item.beside) continue;
-            if (loop.keptOutOfPlace(*child)) {
+            if (loop.keptOutOfPlace(item)) {
                 const std::string_view id = child->SegmentID();
                 auto m = std::find_if(misplaced.begin(), misplaced.end(), [&](const auto& e) { return e.first == id; });
                 if (m == misplaced.end()) misplaced.emplace_back(id, 1);
