@@ -1025,16 +1025,22 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
     return false;
 }
 
-bool Segment::oneSegmentMissingAhead(const ParseContext& ctx, std::string_view start) const {
+const Segment* Segment::oneSegmentHeld() const {
     const Segment* only = nullptr;
     for (const OrderItem& item : orderItems()) {
         if (!item.child || !item.child->present()) continue;
-        if (only) return false;
+        if (only) return nullptr;
         only = item.child;
     }
-    if (!only) return false;
+    if (!only) return nullptr;
     const auto inner = only->orderItems();
-    if (std::any_of(inner.begin(), inner.end(), [](const OrderItem& item) { return item.child; })) return false;
+    if (std::any_of(inner.begin(), inner.end(), [](const OrderItem& item) { return item.child; })) return nullptr;
+    return only;
+}
+
+bool Segment::oneSegmentMissingAhead(const ParseContext& ctx, std::string_view start) const {
+    const Segment* only = oneSegmentHeld();
+    if (!only) return false;
     // (the next loop of the start, up to the one after it or the set's end:
     // where it holds one of that ID already, it may take another unless the
     // guide allows the segment once there)
@@ -1470,6 +1476,35 @@ Segment* Segment::laterLetterBefore(const ParseContext& ctx) const {
         other.compare(0, other.size() - 1, LoopID, 0, LoopID.size() - 1) != 0 || other.back() <= LoopID.back())
         return nullptr;
     return last.loop;
+}
+
+void Segment::noteStartAhead(ParseContext& ctx) {
+    if (!present() || ctx.openLoops.empty() || !ctx.openLoops.back().loop) return;
+    // (the loop before it is its loop's last child: this one joins it once read)
+    const auto& items = ctx.openLoops.back().loop->order_;
+    size_t n = items.size();
+    if (n > 0 && items[n - 1].child == this) --n;
+    if (n == 0) return;
+    Segment* before = items[n - 1].child;
+    if (!before || before == this || !before->startMissing_ || before->present() || before->bodyAheadOfStart_ ||
+        before->SegmentID() != SegmentID() || before->LoopID != LoopID)
+        return;
+    const Segment* one = before->oneSegmentHeld();
+    if (!one) return;
+    // (a name's, whatever it holds, where its code is one the place of the
+    // one before lists, for a party the code of that place's first party:
+    // a loop of parties of two codes, a broker's and an administrator's,
+    // may hold both; another loop's where it can still take a segment of
+    // that ID)
+    const std::string_view id = one->SegmentID();
+    if (nameStart(SegmentID())) {
+        const std::string_view code = fncFieldView(ownText(), 1, ctx.delims);
+        if (const auto* nm1 = dynamic_cast<const segNM1*>(before)) before->bodyAheadOfStart_ = nm1->placeLists(code);
+        else if (const auto* n1 = dynamic_cast<const segN1*>(before))
+            before->bodyAheadOfStart_ = !code.empty() && n1->kindCode() == code;
+    } else if (!holdsChild(ctx, id, {}) || !fncGuideAllowsOnce(ctx.tranSet, LoopID, id)) {
+        before->bodyAheadOfStart_ = true;
+    }
 }
 
 void Segment::noteLoopEnded(ParseContext& ctx) {

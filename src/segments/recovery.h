@@ -13,7 +13,9 @@ void Segment::loopOver(ParseContext& ctx, std::string& rec, Take&& take) {
     Segment* sibling = siblingBefore(ctx);
     Segment* passed = sibling && sibling->readsBodyLater() && readsBodyLater() ? passedOver(*sibling) : nullptr;
     if (!passed) passed = elsewhere;
-    if (readLoop(ctx, rec, take, sibling, passed)) {
+    const bool handed = readLoop(ctx, rec, take, sibling, passed);
+    noteStartAhead(ctx);
+    if (handed) {
         handBodyTo(ctx, rec, *passed);
         return;
     }

@@ -424,6 +424,14 @@ public:
     // whose ID the next loop of the start (the segments ahead, up to the
     // one after it) holds none of.
     bool oneSegmentMissingAhead(const ParseContext& ctx, std::string_view start) const;
+    // Of a loop made without its start: whether its body is one segment that
+    // may as well be the next loop's own, written ahead of that loop's start
+    // (it shows its start's one finding and nothing it lacks besides; a name
+    // of that kind stands for no name of its place, and the next one counts
+    // its segment as held).
+    bool bodyAheadOfStart() const { return bodyAheadOfStart_; }
+    // The one segment a loop holds with no child loop of its own, or nullptr.
+    const Segment* oneSegmentHeld() const;
 
     void prcResetSegOrdArray();
     // Adds the item of a child of segment ID prmID (right-aligned in three),
@@ -558,6 +566,11 @@ protected:
                       const std::string& rec) const;
     // Records this loop as the loop before, as its loop ends.
     void noteLoopEnded(ParseContext& ctx);
+    // A loop read right after a loop of its place made without its start
+    // that holds one segment, which this loop can take (a name, whatever it
+    // holds): that segment is this loop's own written ahead of its start,
+    // one fault.
+    void noteStartAhead(ParseContext& ctx);
     // This loop, written between the start of `passed` and its body, is out
     // of place; `passed` reads its body on from the current segment.
     void handBodyTo(ParseContext& ctx, std::string& rec, Segment& passed);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/text.h"
+#include "validation/position_check.h"
+#include "validation/position_tables.h"
 #include "segments/envelope/segST.h"
 
 namespace velmora {
@@ -224,7 +226,7 @@ bool saysMissing(const clsHIPAAError& e, std::string_view id) {
     const std::string& d = e.ErrDescription;
     if (e.ErrSource == id)
         return d.find("Segment Missing") != std::string::npos || d.find("Loop Missing") != std::string::npos ||
-               d.find("Missing Loop") != std::string::npos;
+               d.find("Missing Loop") != std::string::npos || d.find("Missing Segment") != std::string::npos;
     return d.size() > id.size() && d.compare(0, id.size(), id) == 0 &&
            std::string_view(d).substr(id.size()).starts_with(" Segment Missing");
 }
@@ -270,6 +272,146 @@ void reportAbsent(Checks& c, Segment& loop, const RequiredPart& p, std::vector<c
     mine.push_back(&found.Item(found.Count()));
 }
 
+// The last segment a loop's body holds, its child loops' included (nullptr
+// for a loop that holds none), and in holder the loop that holds it.
+Segment* lastSegmentOf(Segment& loop, Segment*& holder) {
+    Segment* at = &loop;
+    for (int depth = 0; depth < 64; ++depth) {
+        const auto items = at->orderItems();
+        auto it = std::find_if(items.rbegin(), items.rend(), [](const OrderItem& i) { return i.child && !i.beside; });
+        if (it == items.rend()) return at == &loop ? nullptr : at;
+        holder = at;
+        at = it->child;
+    }
+    return nullptr;
+}
+
+// Whether a segment stands out of place where it is: its order finding, or
+// kept as a repeat its loop does not take.
+bool saidOutOfOrder(const Segment& s) {
+    for (long i = 1; i <= s.HIPAAErrors.Count(); ++i) {
+        const std::string& d = s.HIPAAErrors.Item(i).ErrDescription;
+        if (d == kSegmentOutOfOrder || d == kRepeatCountExceeded) return true;
+    }
+    return false;
+}
+
+// A segment's ID as its text gives it (a segment kept out of place answers
+// an ID of its own kind).
+std::string_view idOfText(const Segment& s) {
+    const std::string_view text = s.ownText();
+    return text.substr(0, text.find(s.delimiters().element));
+}
+
+// Whether a loop's finding says it holds segments of id more often than its guide allows.
+bool saysRepeated(const clsHIPAAError& e, std::string_view id) {
+    return e.ErrSource == id && e.ErrDescription.starts_with(kRepeatCountExceeded);
+}
+
+// A segment written right ahead of a loop's start that may be the loop's
+// own, where `before` is what stands right before the loop in the loop
+// around them (`around`): the one segment of a loop without its start that
+// may be the next loop's written ahead of its start, or a segment that
+// stands out of place at the end of what stands before (its order finding,
+// or a repeat its loop said it holds too often). The loop that holds it
+// goes in holder.
+Segment* writtenAhead(Segment& around, Segment* before, const Segment* loop, Segment*& holder) {
+    if (!before) return nullptr;
+    holder = &around;
+    Segment* last = lastSegmentOf(*before, holder);
+    if (before->bodyAheadOfStart()) return before->LoopID == loop->LoopID ? last : nullptr;
+    if (!last) last = before;
+    if (!last->present()) return nullptr;
+    const std::string_view id = idOfText(*last);
+    bool repeated = false;
+    for (long i = 1; !repeated && i <= holder->HIPAAErrors.Count(); ++i)
+        repeated = saysRepeated(holder->HIPAAErrors.Item(i), id);
+    return saidOutOfOrder(*last) || repeated ? last : nullptr;
+}
+
+// Whether the set's validator said a segment of id is missing from the loop.
+bool saysAnyMissing(const Segment& loop, std::string_view id) {
+    for (long i = 1; i <= loop.HIPAAErrors.Count(); ++i)
+        if (saysMissing(loop.HIPAAErrors.Item(i), id)) return true;
+    return false;
+}
+
+// How many segments of the ID of one a loop holds (of its code too, where sameCode).
+long heldOf(const Segment& loop, const Segment& one, bool sameCode) {
+    const std::string_view id = idOfText(one);
+    const std::string_view code = fncFieldView(one.ownText(), 1, one.delimiters());
+    long n = 0;
+    for (const OrderItem& item : loop.orderItems())
+        if (item.child && !item.beside && idOfText(*item.child) == id &&
+            (!sameCode || fncFieldView(item.child->ownText(), 1, item.child->delimiters()) == code))
+            ++n;
+    return n;
+}
+
+// A segment written ahead of its loop's start, which the loop holds after
+// all. What the set's validator said of its absence goes: that one is
+// missing, and (where the loop holds none of its ID) what it said of the
+// elements of the absent segment; where the loop holds others of that ID,
+// only the first finding that says one is missing. The segment written
+// ahead keeps only what says it stands out of place: what the rules of the
+// loop it stands in said of it (its values, a rule over that loop's
+// segments of its ID where it is that loop's only one, a repeat where it
+// makes that loop's second of a segment the guide allows once) is not said
+// of the loop it belongs to (but by a loop of its own place made without
+// its start).
+void forgetAbsence(Segment& loop, Segment& ahead, Segment& holder, bool noneOfId) {
+    const std::string_view id = idOfText(ahead);
+    if (!holder.bodyAheadOfStart()) {
+        colHIPAAErrors& own = ahead.HIPAAErrors;
+        for (long i = own.Count(); i >= 1; --i) {
+            const std::string& d = own.Item(i).ErrDescription;
+            if (d != kSegmentOutOfOrder && !d.starts_with(kRepeatCountExceeded)) own.Remove(i);
+        }
+        const long held = heldOf(holder, ahead, false);
+        const bool second = saidOutOfOrder(ahead) && heldOf(holder, ahead, true) == 2;
+        colHIPAAErrors& around = holder.HIPAAErrors;
+        for (long i = around.Count(); i >= 1; --i) {
+            const clsHIPAAError& e = around.Item(i);
+            if ((held == 1 && aboutSegment(e.ErrSource, id) && !saysMissing(e, id)) || (second && saysRepeated(e, id)))
+                around.Remove(i);
+        }
+    }
+    colHIPAAErrors& found = loop.HIPAAErrors;
+    for (long i = 1; i <= found.Count();) {
+        const clsHIPAAError& e = found.Item(i);
+        if (saysMissing(e, id)) {
+            found.Remove(i);
+            if (!noneOfId) return;
+        } else if (noneOfId && aboutSegment(e.ErrSource, id)) {
+            found.Remove(i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+// A name's one segment written ahead of its start stands for no name: where
+// the loop that holds it holds no two names of one place besides, what the
+// set's validator said of a name repeated there was said of it, and goes.
+void forgetRepeatOfAhead(Segment& holder) {
+    std::vector<std::pair<std::string_view, std::string_view>> seen;  // start, loop ID
+    for (const OrderItem& item : holder.orderItems()) {
+        const Segment* c = item.child;
+        if (!c || !c->present() || c->LoopID == holder.LoopID || c->LoopID.empty() ||
+            (c->SegmentID() != "NM1" && c->SegmentID() != "N1"))
+            continue;
+        const std::pair<std::string_view, std::string_view> place{c->SegmentID(), c->LoopID.view()};
+        if (std::find(seen.begin(), seen.end(), place) != seen.end()) return;
+        seen.push_back(place);
+    }
+    colHIPAAErrors& found = holder.HIPAAErrors;
+    for (long i = found.Count(); i >= 1; --i) {
+        const clsHIPAAError& e = found.Item(i);
+        if ((e.ErrSource == "NM1" || e.ErrSource == "N1") && e.ErrDescription.starts_with(kRepeatCountExceeded))
+            found.Remove(i);
+    }
+}
+
 // Whether a level's code is one its set does not list (its HL03 has its
 // finding): it is read as the level of its place, but what a level of that
 // place requires is not asked of it.
@@ -294,6 +436,8 @@ bool vldRequiredParts::fncValidate() {
     struct Open {
         Segment* loop;
         std::string_view key;
+        Segment* ahead = nullptr;  // a segment written right ahead of its start that may be its own
+        Segment* aheadHolder = nullptr;  // the loop that holds it
     };
     struct Absent {
         Segment* loop;
@@ -306,6 +450,14 @@ bool vldRequiredParts::fncValidate() {
     std::vector<Open> todo{{&st, "ST"}};
     std::vector<const Segment*> children;
     std::vector<Open> inner;
+    struct HeldAhead {
+        Segment* loop;
+        Segment* ahead;
+        Segment* holder;
+        bool noneOfId;
+    };
+    std::vector<HeldAhead> heldAhead;
+    std::vector<Segment*> namesAhead;  // the loops that hold such a loop before a name
     // every loop in file order, its own children in place
     while (!todo.empty()) {
         const Open at = todo.back();
@@ -313,9 +465,11 @@ bool vldRequiredParts::fncValidate() {
         Segment& loop = *at.loop;
         children.clear();
         inner.clear();
+        Segment* before = nullptr;  // the child before, in the loop's order
         for (const OrderItem& item : loop.orderItems()) {
             Segment* child = item.child;
             if (!child || item.beside) continue;
+            Segment* last = std::exchange(before, child);
             if (loop.keptOutOfPlace(item)) {
                 const std::string_view id = child->SegmentID();
                 auto m = std::find_if(misplaced.begin(), misplaced.end(), [&](const auto& e) { return e.first == id; });
@@ -324,21 +478,65 @@ bool vldRequiredParts::fncValidate() {
                 continue;
             }
             children.push_back(child);
-            if (at.key == "ST" ? child->LoopID != st.LoopID && !child->LoopID.empty() : child->LoopID != loop.LoopID)
-                inner.push_back({child, child->LoopID});
+            if (at.key == "ST" ? child->LoopID != st.LoopID && !child->LoopID.empty() : child->LoopID != loop.LoopID) {
+                // (read right after a segment that stands out of place, or
+                // after a loop of one segment of its own written ahead of its start)
+                Segment* holder = nullptr;
+                Segment* ahead = child->present() ? writtenAhead(loop, last, child, holder) : nullptr;
+                if (ahead && last->bodyAheadOfStart()) namesAhead.push_back(&loop);
+                inner.push_back({child, child->LoopID, ahead, holder});
+            }
         }
         todo.insert(todo.end(), inner.rbegin(), inner.rend());
-        const auto holds = [&](const RequiredPart& p) {
-            return std::any_of(children.begin(), children.end(), [&](const Segment* c) {
-                if (!p.start.empty()) return oneOf(p.part, c->LoopID);
-                if (c->SegmentID() != p.part) return false;
-                return p.code.empty() || fncGetFieldValue(c->ownText(), 1, 0, c->delimiters()) == p.code;
-            });
+        const auto is = [&](const RequiredPart& p, const Segment* c) {
+            if (!p.start.empty()) return oneOf(p.part, c->LoopID);
+            if (idOfText(*c) != p.part) return false;
+            return p.code.empty() || fncGetFieldValue(c->ownText(), 1, 0, c->delimiters()) == p.code;
         };
-        if (codeNotListed(loop)) continue;
+        const auto holds = [&](const RequiredPart& p) {
+            return std::any_of(children.begin(), children.end(), [&](const Segment* c) { return is(p, c); });
+        };
+        // (a loop of one segment written ahead of the next loop's start is
+        // that loop's: what it lacks is no fault of its own)
+        if (codeNotListed(loop) || loop.bodyAheadOfStart()) continue;
+        // a segment written ahead of the loop's start is the loop's own, which
+        // it does not lack, where the loop holds none of its ID, or lacks one
+        // of its code that its guide requires, or its validator said one of
+        // its ID is missing and the loop holds none of its code
+        Segment* aheadOne = at.ahead;
+        const std::string_view aheadId = aheadOne ? idOfText(*aheadOne) : std::string_view();
+        // (one of an ID the loop's own rows place, not the loop's start)
+        if (aheadId == loop.SegmentID() || findPosNbr(st.ST01.view(), loop.LoopID.view(), aheadId) < 0 ||
+            !loop.listsChild(aheadId))
+            aheadOne = nullptr;
+        const std::string_view aheadCode =
+            aheadOne ? fncFieldView(aheadOne->ownText(), 1, aheadOne->delimiters()) : std::string_view();
+        const auto ofId = [&](const Segment* c) { return idOfText(*c) == aheadId; };
+        const bool noneOfId = aheadOne && std::none_of(children.begin(), children.end(), ofId);
+        const bool lacked =
+            aheadOne &&
+            (std::any_of(rows.begin(), rows.end(),
+                         [&](const RequiredPart* p) { return p->loop == at.key && !holds(*p) && is(*p, aheadOne); }) ||
+             (std::none_of(children.begin(), children.end(),
+                           [&](const Segment* c) {
+                               return ofId(c) && fncFieldView(c->ownText(), 1, c->delimiters()) == aheadCode;
+                           }) &&
+              saysAnyMissing(loop, aheadId)));
+        if (noneOfId || lacked) {
+            heldAhead.push_back({&loop, aheadOne, at.aheadHolder, noneOfId});
+            // (kept out of place, it stands for this absence and no other)
+            auto m = std::find_if(misplaced.begin(), misplaced.end(), [&](const auto& e) { return e.first == aheadId; });
+            if (m != misplaced.end() && m->second > 0) --m->second;
+        } else {
+            aheadOne = nullptr;
+        }
         for (const RequiredPart* p : rows)
-            if (p->loop == at.key && !holds(*p)) absent.push_back({&loop, p});
+            if (p->loop == at.key && !holds(*p) && !(aheadOne && is(*p, aheadOne))) absent.push_back({&loop, p});
     }
+    // a part written ahead of its loop's start is held: what the set's
+    // validator said of its absence goes
+    for (const HeldAhead& h : heldAhead) forgetAbsence(*h.loop, *h.ahead, *h.holder, h.noneOfId);
+    for (Segment* holder : namesAhead) forgetRepeatOfAhead(*holder);
     Answers answers;
     std::vector<const clsHIPAAError*> mine;
     for (const Absent& a : absent) {

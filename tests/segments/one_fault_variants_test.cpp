@@ -33,7 +33,10 @@
 // - each loop or segment the set's guide requires of a loop (the rows of
 //   requiredParts), where the loop holds one alone, deleted whole: one
 //   finding, on the start of the loop that lacks it (the ST for the set's
-//   header), and nothing else but a sum the deletion changed.
+//   header), and nothing else but a sum the deletion changed;
+// - each segment of a loop's own body moved to right before the loop's start
+//   (of every kind of start): one finding, on the moved segment (its order,
+//   or the start missing of a loop it is read as), nothing else but a sum.
 // For the level changes, and for each level, member or entity whose start is
 // dropped, a value fault is also planted in its claim, benefit, review
 // decision, coverage or remittance: what it costs in the correct file it
@@ -194,7 +197,7 @@ enum class Change {
     Swap, Repeat, Up, Down, BlockBefore, BlockAfter, TrailerEarly, NameCode,
     StartDropped, StartMistyped, ParentUnknown, ParentItself, ParentLater, LevelCode,
     IsaBeforeSet, IsaInSet, InterchangeAfterSet, MovedFar, StartDroppedWithRequired, StartDroppedWithValueFault,
-    RequiredDeleted
+    RequiredDeleted, AheadOfStart
 };
 const char* nameOf(Change c) {
     switch (c) {
@@ -219,6 +222,7 @@ const char* nameOf(Change c) {
         case Change::StartDroppedWithRequired: return "its loop start dropped with one its loop requires";
         case Change::StartDroppedWithValueFault: return "its loop start dropped with a value fault in its body";
         case Change::RequiredDeleted: return "a part its loop requires deleted whole";
+        case Change::AheadOfStart: return "moved to right before its own loop's start";
     }
     return "";
 }
@@ -332,7 +336,8 @@ long plantIn(const std::vector<std::string>& segs, size_t i, BodyEnd&& bodyEnd) 
 
 template <class BodyEnd, class Add>
 void addLaterKinds(const std::vector<std::string>& segs, const std::vector<long>& parentOf,
-                   const std::vector<bool>& opensLoop, BodyEnd&& bodyEnd, Add&& add) {
+                   const std::vector<bool>& opensLoop, const std::vector<std::string>& loopOf, BodyEnd&& bodyEnd,
+                   Add&& add) {
     auto inserted = [&](size_t before, const std::vector<std::string>& more) {
         auto s = segs;
         s.insert(s.begin() + static_cast<std::ptrdiff_t>(before), more.begin(), more.end());
@@ -404,6 +409,15 @@ void addLaterKinds(const std::vector<std::string>& segs, const std::vector<long>
                         !first);
                     first = false;
                 }
+            }
+            // each segment of its own body moved to right before it
+            for (size_t j = i + 1; j <= bodyEnd(i); ++j) {
+                // (a child loop's start, its body or none, is no segment of this loop's body)
+                if (parentOf[j] != static_cast<long>(i) || opensLoop[j] || loopOf[j] != loopOf[i]) continue;
+                auto s = segs;
+                s.erase(s.begin() + static_cast<std::ptrdiff_t>(j));
+                s.insert(s.begin() + static_cast<std::ptrdiff_t>(i), segs[j]);
+                add(Change::AheadOfStart, i, {segs[j]}, s, trimmed(segs[j]));
             }
             auto typed = segs;
             typed[i] = mistyped(id) + segs[i].substr(id.size());
@@ -613,7 +627,7 @@ std::vector<Variant> variantsOf(const std::vector<std::string>& segs, const Outc
             }
         }
     }
-    addLaterKinds(segs, parentOf, opensLoop, bodyEnd, add);
+    addLaterKinds(segs, parentOf, opensLoop, loopOf, bodyEnd, add);
     addRequiredDeletions(segs, parentOf, opensLoop, loopOf, bodyEnd, add);
     return out;
 }
@@ -649,6 +663,31 @@ std::vector<std::string> breaches(const Outcome& base, const Outcome& changed, c
     };
     for (const auto& r : lacking(base.findings, changed.findings))
         if (!onMoved(r) && !isASum(r) && !countsMoved(r)) out.push_back("lost: " + r);
+    return out;
+}
+
+// What a file with a segment moved ahead of its loop's start breaks of the
+// rule: one finding added, on the moved segment, and no other finding added
+// or lost but a sum or one on the moved segment; every other segment keeps
+// its loop.
+std::vector<std::string> aheadBreaches(const Outcome& base, const Outcome& changed, const Variant& v) {
+    std::vector<std::string> out;
+    const std::string moved = trimmed(v.moved.front());
+    loopsKept(base, changed, {moved}, out);
+    std::vector<std::string> added;
+    for (const auto& r : lacking(changed.findings, base.findings))
+        if (!isASum(r)) added.push_back(r);
+    // (or its repeat, counted on the loop before, which holds it once)
+    const auto repeatOfMoved = [&](const std::string& r) {
+        return sourceOf(r) == idOf(moved) && namesOneOf(r, {"Repeat Count Exceeded"});
+    };
+    if (added.size() != 1)
+        for (const auto& r : added) out.push_back("added, one of " + std::to_string(added.size()) + ": " + r);
+    else if (standsOn(added.front()) != moved && !repeatOfMoved(added.front()))
+        out.push_back("added, not on " + moved + ": " + added.front());
+    if (added.empty()) out.push_back("no finding added");
+    for (const auto& r : lacking(base.findings, changed.findings))
+        if (!isASum(r) && standsOn(r) != moved) out.push_back("lost: " + r);
     return out;
 }
 
@@ -731,6 +770,10 @@ std::string segmentAfterMoved(const Variant& v) {
 }
 
 const Exempt kExempt[] = {
+    {"a segment moved ahead of its loop's start into the loop before, which takes it in its place by its ID "
+     "and its code, where the loop it left does not require it: the file reads as correct as it stands, and "
+     "nothing in it tells the segment is the next loop's",
+     [](const Variant& v, const std::string& b) { return v.change == Change::AheadOfStart && b == "no finding added"; }},
     {"a segment moved into a loop that takes it too is taken there; the loop's own segments after it "
      "then stand behind it, and the first of them gets the order finding, or the repeat finding where "
      "the loop holds the segment once (the reader cannot tell which of the two moved)",
@@ -825,6 +868,7 @@ void holdVariants(const std::string& name, const std::vector<std::string>& segs,
             return at->second;
         };
         auto found = v.change == Change::RequiredDeleted ? deletionBreaches(base, changed, v)
+                     : v.change == Change::AheadOfStart      ? aheadBreaches(base, changed, v)
                      : !alone ? breaches(base, changed, v)
                      : secondFaultBreaches(*alone, changed, v,
                                            v.change != Change::StartDroppedWithValueFault || startSeen());
@@ -934,7 +978,7 @@ void expectReadsAs(const std::string& text, const std::vector<std::string>& want
 }
 
 struct Edit {
-    enum Op { None, Drop, Replace, InsertAfter, SwapWithNext } op = None;
+    enum Op { None, Drop, Replace, InsertAfter, InsertBefore, SwapWithNext } op = None;
     const char* at = "";
     const char* text = "";
 };
@@ -949,6 +993,7 @@ std::vector<std::string> edited(std::vector<std::string> segs, const Edit& e) {
         case Edit::Drop: segs.erase(it); break;
         case Edit::Replace: *it = e.text; break;
         case Edit::InsertAfter: segs.insert(it + 1, e.text); break;
+        case Edit::InsertBefore: segs.insert(it, e.text); break;
         case Edit::SwapWithNext: std::iter_swap(it, it + 1); break;
         case Edit::None: break;
     }
@@ -1008,6 +1053,11 @@ TEST(OneFaultVariants, LoopWithoutItsStartAndOneMoreFault) {
          {Edit::Drop, "CLP*CLAIM1*1*300*180*20*MC*PAYERCLAIM1*11"}, {unpaid}},
         // (one fault: the TS3 out of place, or the LX group it stands in without its LX, and nothing that group lacks)
         {"835 TS3 written before its LX", "remit835.x12", {}, {Edit::SwapWithNext, "LX*1"}, {}},
+        // (so too a name's: the segment written ahead stands for no name, and the name holds it)
+        {"837P billing provider's N3 written before its NM1", "claim_837p.x12", {},
+         {Edit::SwapWithNext, "NM1*85*2*RIVERSIDE CLINIC*****24*587654321"}, {}},
+        {"837P billing provider's N3 copied before its NM1", "claim_837p.x12", {},
+         {Edit::InsertBefore, "NM1*85*2*RIVERSIDE CLINIC*****24*587654321", "N3*234 SEAWAY ST"}, {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

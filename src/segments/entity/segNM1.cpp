@@ -504,9 +504,15 @@ std::string_view firstCode(const segNM1::Branch& b) { return b.codes.substr(0, b
 }  // namespace
 
 std::string_view segNM1::roleCode() const {
+    // (one segment of the next name's written ahead of its NM1 stands for no name)
+    if (bodyAheadOfStart()) return {};
     if (standsFor_) return firstCode(*standsFor_);
     if (startMissing() && startPlace_) return firstCode(*startPlace_);
     return NM101;
+}
+
+bool segNM1::placeLists(std::string_view code) const {
+    return startMissing() && startPlace_ && !code.empty() && idListed(startPlace_->codes, code);
 }
 
 std::string_view segNM1::kindCode() const { return startMissing() ? roleCode() : std::string_view(NM101); }

@@ -118,6 +118,8 @@ public:
     // in. A name whose NM101 no branch lists answers its NM101, so that the
     // rules for that code report it.
     std::string_view kindCode() const;
+    // Of a name read without its NM1: whether the place it stands in lists code.
+    bool placeLists(std::string_view code) const;
     // A name whose code no name of its place lists, but a name of another
     // place of the set does.
     bool belongsElsewhere() const override;
