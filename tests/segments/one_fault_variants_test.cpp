@@ -978,7 +978,7 @@ void expectReadsAs(const std::string& text, const std::vector<std::string>& want
 }
 
 struct Edit {
-    enum Op { None, Drop, Replace, InsertAfter, InsertBefore, SwapWithNext } op = None;
+    enum Op { None, Drop, Replace, InsertAfter, InsertBefore, SwapWithNext, MoveBefore } op = None;
     const char* at = "";
     const char* text = "";
 };
@@ -994,6 +994,16 @@ std::vector<std::string> edited(std::vector<std::string> segs, const Edit& e) {
         case Edit::Replace: *it = e.text; break;
         case Edit::InsertAfter: segs.insert(it + 1, e.text); break;
         case Edit::InsertBefore: segs.insert(it, e.text); break;
+        case Edit::MoveBefore: {
+            // (the first segment of that text after the one it goes before)
+            const auto from = std::find(it, segs.end(), std::string(e.text));
+            if (from == segs.end()) {
+                ADD_FAILURE() << "no segment " << e.text;
+                break;
+            }
+            std::rotate(it, from, from + 1);
+            break;
+        }
         case Edit::SwapWithNext: std::iter_swap(it, it + 1); break;
         case Edit::None: break;
     }
@@ -1056,6 +1066,8 @@ TEST(OneFaultVariants, LoopWithoutItsStartAndOneMoreFault) {
         // (so too a name's: the segment written ahead stands for no name, and the name holds it)
         {"837P billing provider's N3 written before its NM1", "claim_837p.x12", {},
          {Edit::SwapWithNext, "NM1*85*2*RIVERSIDE CLINIC*****24*587654321"}, {}},
+        {"834 member's DTP*356 written before its INS", "834_clean.x12", {},
+         {Edit::MoveBefore, "INS*Y*18*021*28*A*E**FT", "DTP*356*D8*20070301"}, {}},
         {"837P billing provider's N3 copied before its NM1", "claim_837p.x12", {},
          {Edit::InsertBefore, "NM1*85*2*RIVERSIDE CLINIC*****24*587654321", "N3*234 SEAWAY ST"}, {}},
     };
@@ -1109,7 +1121,7 @@ TEST(OneFaultVariants, StartlessPairsReadAsTheirControl) {
         ASSERT_LT(at, whole.size());
         expectReadsAs(text, want, base, {trimmed(whole[at])});
     }
-    EXPECT_EQ(pairs, 7);
+    EXPECT_EQ(pairs, 8);
 }
 
 // An interchange written with other delimiters, rewritten with "*", ":" and
