@@ -718,9 +718,24 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
         return before && before->SegmentID() == start && fncGuideAllowsOnce(ctx.tranSet, before->LoopID, s) &&
                before->holdsChild(ctx, s, {}) && l.loop->childWithoutStartTakes(ctx, start, s, c) != Tell::No;
     };
+    // (of a level: l's own name open inside it, or the name of a code the
+    // missing level lists of the child level of l open before it)
+    auto secondInOpenName = [&](std::string_view s) {
+        if (inside == ctx.openLoops.end() || ctx.openLoops.end() - inside < 2) return false;
+        const Segment* name = (inside + 1)->loop;
+        if (name && name->SegmentID() == "HL") {
+            if (ctx.openLoops.end() - inside < 3) return false;
+            name = (inside + 2)->loop;
+            if (!name || !l.loop->childLevelListsName(ctx, fncFieldView(name->ownText(), 1, ctx.delims))) return false;
+        }
+        return name && name->present() && name->SegmentID() == segNM1::kSegmentID &&
+               fncGuideAllowsOnce(ctx.tranSet, name->LoopID, s) && name->holdsChild(ctx, s, {});
+    };
     // the loop takes the segment itself, which tells it only by its code:
     // taken by its ID alone it may be one written out of place
-    const Tell itself = l.loop->childWithoutStartTakes(ctx, start, id, code);
+    Tell itself = l.loop->childWithoutStartTakes(ctx, start, id, code);
+    // (a level's: the first of its name's body, where its name lacks its NM1 too)
+    if (itself == Tell::No && start == "HL") itself = l.loop->childLevelNameTakes(ctx, id, code);
     if (itself == Tell::No) return false;
     // (segments of IDs the set never places are passed over and use up none of the look)
     ctx.reader.lookAhead(ctx.bodyLook, kBodyLook, [&](std::string_view s) { return fncSetPlaces(ctx.tranSet, s); },
@@ -754,11 +769,21 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     // (what follows a loop of another kind than a name or a level, which
     // holds names and segments of its own, tells nothing)
     bool looking = true;
+    bool nameRead = false;
     size_t k = 0;
     for (; k < ahead.size() && !sameId(ahead[k], start) && !sameId(ahead[k], "SE"); ++k) {
         // (once told, only where the next start stands is left to find)
         if (!looking || told) continue;
-        const Tell t = l.loop->childWithoutStartTakes(ctx, start, ahead[k], codes[k]);
+        Tell t = l.loop->childWithoutStartTakes(ctx, start, ahead[k], codes[k]);
+        // (for a level, a segment of the body of its name written without
+        // its NM1: the name's own look opens it once the level is open; a
+        // second of one a name open inside l holds once tells it)
+        // (not after a name's NM1, whose body it may be)
+        if (t == Tell::No && start == "HL" && !nameRead) {
+            t = l.loop->childLevelNameTakes(ctx, ahead[k], codes[k]);
+            if (t != Tell::No && secondInOpenName(ahead[k])) told = true;
+        }
+        nameRead = nameRead || ahead[k] == segNM1::kSegmentID;
         // (a start of a loop of another kind, whose own body may follow it,
         // is told only by what the loop without its start takes after it)
         if (ownStart && t == Tell::No) {

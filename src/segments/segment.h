@@ -335,6 +335,17 @@ public:
     virtual BodyTell nextOfItsStartTells(const ParseContext&, std::string_view, std::string_view) const {
         return BodyTell::No;
     }
+    // Of a segment (id, its first element code) that a child level without
+    // its HL does not take itself: whether it is one of the body of a name
+    // of that level written without its NM1 (ByPlace: only that level's
+    // names take it; Takes: this level's names too). No where this loop
+    // holds no levels.
+    virtual BodyTell childLevelNameTakes(const ParseContext&, std::string_view, std::string_view) const {
+        return BodyTell::No;
+    }
+    // Whether a name of code is one of the names of the child level this
+    // loop implies (false where it holds no levels).
+    virtual bool childLevelListsName(const ParseContext&, std::string_view) const { return false; }
     // The loop ID and keys a child name of start (NM1, N1) gets in this
     // loop; an empty loop ID where it holds no names of that start.
     virtual WithLoopKeys childNameKeys(std::string_view start) const;

@@ -36,7 +36,10 @@
 //   header), and nothing else but a sum the deletion changed;
 // - each segment of a loop's own body moved to right before the loop's start
 //   (of every kind of start): one finding, on the moved segment (its order,
-//   or the start missing of a loop it is read as), nothing else but a sum.
+//   or the start missing of a loop it is read as), nothing else but a sum;
+// - each level's HL dropped together with the NM1 of its name, where the
+//   name has a body: the two starts' "Required Segment Missing" besides the
+//   findings of the file it came from, every other segment in its loop.
 // For the level changes, and for each level, member or entity whose start is
 // dropped, a value fault is also planted in its claim, benefit, review
 // decision, coverage or remittance: what it costs in the correct file it
@@ -197,7 +200,7 @@ enum class Change {
     Swap, Repeat, Up, Down, BlockBefore, BlockAfter, TrailerEarly, NameCode,
     StartDropped, StartMistyped, ParentUnknown, ParentItself, ParentLater, LevelCode,
     IsaBeforeSet, IsaInSet, InterchangeAfterSet, MovedFar, StartDroppedWithRequired, StartDroppedWithValueFault,
-    RequiredDeleted, AheadOfStart
+    RequiredDeleted, AheadOfStart, LevelAndNameStarts
 };
 const char* nameOf(Change c) {
     switch (c) {
@@ -223,6 +226,7 @@ const char* nameOf(Change c) {
         case Change::StartDroppedWithValueFault: return "its loop start dropped with a value fault in its body";
         case Change::RequiredDeleted: return "a part its loop requires deleted whole";
         case Change::AheadOfStart: return "moved to right before its own loop's start";
+        case Change::LevelAndNameStarts: return "dropped with its name's NM1";
     }
     return "";
 }
@@ -422,6 +426,17 @@ void addLaterKinds(const std::vector<std::string>& segs, const std::vector<long>
             auto typed = segs;
             typed[i] = mistyped(id) + segs[i].substr(id.size());
             add(Change::StartMistyped, i, {segs[i], typed[i]}, typed, "");
+        }
+        if (id == "HL" && opensLoop[i]) {
+            // its HL and its name's NM1, where the name has a body of its own
+            for (size_t j = i + 1; j <= bodyEnd(i); ++j) {
+                if (parentOf[j] != static_cast<long>(i) || idOf(segs[j]) != "NM1" || !opensLoop[j]) continue;
+                auto s = segs;
+                s.erase(s.begin() + static_cast<std::ptrdiff_t>(j));
+                s.erase(s.begin() + static_cast<std::ptrdiff_t>(i));
+                add(Change::LevelAndNameStarts, i, {segs[i], segs[j]}, s, trimmed(segs[j]));
+                break;
+            }
         }
         if (id == "HL") {
             const long plant = plantIn(segs, i, bodyEnd);
@@ -726,6 +741,24 @@ bool onStartsElement(const std::string& row, const std::string& start) {
     return standsOn(row) == start && source != idOf(start) && segmentOfSource(source) == idOf(start);
 }
 
+// What a file of a level without its HL and its name without its NM1 breaks
+// of the rule: the findings of the file it came from and each start's one
+// "Required Segment Missing", nothing else but a sum; every other segment
+// keeps its loop.
+std::vector<std::string> twoStartsBreaches(const Outcome& base, const Outcome& changed, const Variant& v) {
+    std::vector<std::string> out;
+    loopsKept(base, changed, {trimmed(v.moved[0]), trimmed(v.moved[1])}, out);
+    std::vector<std::string> want{missingStartRow(v.moved[0]), missingStartRow(v.moved[1])};
+    for (const auto& r : base.findings)
+        if (!isASum(r)) want.push_back(descriptionOf(r));
+    std::vector<std::string> got;
+    for (const auto& r : changed.findings)
+        if (!isASum(r)) got.push_back(descriptionOf(r));
+    for (const auto& r : lacking(want, got)) out.push_back("lost: " + r);
+    for (const auto& r : lacking(got, want)) out.push_back("added: " + r);
+    return out;
+}
+
 // What a file of a missing start and a second fault in its loop breaks of the
 // rule, against the file of the second fault alone: every finding of that
 // one with its own text, one "Required Segment Missing" for the start, nothing
@@ -869,6 +902,7 @@ void holdVariants(const std::string& name, const std::vector<std::string>& segs,
         };
         auto found = v.change == Change::RequiredDeleted ? deletionBreaches(base, changed, v)
                      : v.change == Change::AheadOfStart      ? aheadBreaches(base, changed, v)
+                     : v.change == Change::LevelAndNameStarts ? twoStartsBreaches(base, changed, v)
                      : !alone ? breaches(base, changed, v)
                      : secondFaultBreaches(*alone, changed, v,
                                            v.change != Change::StartDroppedWithValueFault || startSeen());

@@ -309,6 +309,27 @@ bool segNM1::listsName(std::string_view set, std::string_view levelCode, std::st
     });
 }
 
+bool segNM1::levelNamesTake(std::string_view set, std::string_view levelCode, std::string_view id) {
+    return std::any_of(rowsOf(set).begin(), rowsOf(set).end(), [&](const Branch* b) {
+        return levelMatches(b->level, levelCode) && (b->records.starts_with("* ") || b->records.starts_with("- ")) &&
+               b->children && idListed(b->children, id);
+    });
+}
+
+bool segNM1::namesBelowLevelsTake(std::string_view set, std::string_view id) {
+    return std::any_of(rowsOf(set).begin(), rowsOf(set).end(), [&](const Branch* b) {
+        return !b->records.starts_with("* ") && !b->records.starts_with("- ") && b->children &&
+               idListed(b->children, id);
+    });
+}
+
+bool segNM1::levelNameLoop(std::string_view set, std::string_view loopKey) {
+    return std::any_of(rowsOf(set).begin(), rowsOf(set).end(), [&](const Branch* b) {
+        return (b->records.starts_with("* ") || b->records.starts_with("- ")) && !b->loopKey.empty() &&
+               loopKey.starts_with(b->loopKey);
+    });
+}
+
 bool segNM1::oneNameOf(std::string_view set, std::string_view levelCode, std::string_view held,
                        std::string_view code) {
     return std::any_of(std::begin(kNamesWithoutBody), std::end(kNamesWithoutBody), [&](const LevelNames& n) {

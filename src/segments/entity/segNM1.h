@@ -88,6 +88,14 @@ public:
     // Whether a level of levelCode in set (keyed as loopSet gives it; the
     // empty code for the set's header) lists code among its own names.
     static bool levelListsName(std::string_view set, std::string_view levelCode, std::string_view code);
+    // Whether a level's own names (not inside a claim, an inquiry or a
+    // member) take a segment of id.
+    static bool levelNamesTake(std::string_view set, std::string_view levelCode, std::string_view id);
+    // Whether a name that is not a level's own (a claim's, an inquiry's, a
+    // line's, a benefit's) takes a segment of id.
+    static bool namesBelowLevelsTake(std::string_view set, std::string_view id);
+    // Whether a loop key of the position tables is the loop of a level's own name.
+    static bool levelNameLoop(std::string_view set, std::string_view loopKey);
     // Whether a name of code is the one name a level of levelCode holds
     // where it holds one of held's already (of either code of one loop).
     static bool oneNameOf(std::string_view set, std::string_view levelCode, std::string_view held,

@@ -7,6 +7,7 @@
 
 #include "reader/codes_segment.h"
 #include "segments/entity/segNM1.h"
+#include "validation/position_tables.h"
 
 namespace velmora {
 
@@ -373,6 +374,31 @@ Segment::BodyTell fncLevelBodyTells(const ParseContext& ctx, std::string_view ow
         return segNM1::levelListsName(ctx.setKey, ownCode, code) ? Tell::Takes : Tell::ByCode;
     }
     return own && idListed(own->accepts, id) ? Tell::Takes : Tell::ByPlace;
+}
+
+Segment::BodyTell fncLevelNameBodyTells(const ParseContext& ctx, std::string_view ownCode, std::string_view id) {
+    using Tell = Segment::BodyTell;
+    const segHL::Branch* child = impliedChildOf(ctx.setKey, ownCode);
+    if (!child || id == "HL" || id == "NM1" || !segNM1::levelNamesTake(ctx.setKey, child->code, id)) return Tell::No;
+    // (one this level's names take too, or a name of a claim, an inquiry
+    // or a line, or a loop of another kind than a name, tells nothing by
+    // its ID)
+    const bool elsewhere = std::any_of(positionTable(ctx.tranSet).begin(), positionTable(ctx.tranSet).end(),
+                                       [&](const PositionEntry& e) {
+                                           return e.segmentID == id && !segNM1::levelNameLoop(ctx.setKey, e.loopKey);
+                                       });
+    return segNM1::levelNamesTake(ctx.setKey, ownCode, id) || segNM1::namesBelowLevelsTake(ctx.setKey, id) || elsewhere
+               ? Tell::Takes
+               : Tell::ByPlace;
+}
+
+Segment::BodyTell segHL::childLevelNameTakes(const ParseContext& ctx, std::string_view id, std::string_view) const {
+    return fncLevelNameBodyTells(ctx, levelCode(), id);
+}
+
+bool segHL::childLevelListsName(const ParseContext& ctx, std::string_view code) const {
+    const Branch* child = impliedChildOf(ctx.setKey, levelCode());
+    return child && !code.empty() && segNM1::levelListsName(ctx.setKey, child->code, code);
 }
 
 bool segHL::ownBodyTakes(const ParseContext& ctx, std::string_view id, std::string_view code) const {

@@ -115,6 +115,8 @@ public:
                                  std::string_view code) const override;
     BodyTell childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,
                                     std::string_view code) const override;
+    BodyTell childLevelNameTakes(const ParseContext& ctx, std::string_view id, std::string_view code) const override;
+    bool childLevelListsName(const ParseContext& ctx, std::string_view code) const override;
     bool ownBodyTakes(const ParseContext& ctx, std::string_view id, std::string_view code) const override;
 
 protected:
@@ -170,6 +172,9 @@ std::string_view fncChildLevelCodeOf(const ParseContext& ctx, std::string_view o
 // child level a level of ownCode implies (the set's first level for none)
 // and not to that level's own: the child's branch takes it and its own does
 // not, or, for a name, only the child's names list its code.
+// What a segment a child level does not take itself tells of the body of
+// that level's name written without its NM1 (Segment::childLevelNameTakes).
+Segment::BodyTell fncLevelNameBodyTells(const ParseContext& ctx, std::string_view ownCode, std::string_view id);
 Segment::BodyTell fncLevelBodyTells(const ParseContext& ctx, std::string_view ownCode, std::string_view id,
                                    std::string_view code);
 
