@@ -3,7 +3,7 @@
 or the same file whole, for timing the road on loops opened without their
 start against the same file read as written.
 
-usage: drop_starts.py KIND SIZE_MB FILE [--whole]
+usage: drop_starts.py KIND SIZE_MB FILE [--whole] [--unknown N]
 
 KIND (the start dropped from every unit; one transaction set of many units,
 but for n1, whose payer stands once a set: a set a unit):
@@ -11,6 +11,7 @@ but for n1, whose payer stands once a set: a set a unit):
   hl22  837P subscriber levels
   hl23  837P patient levels
   nm1   837P subscriber names (NM1*IL)
+  hl22nm1  837P subscriber levels and their names' NM1*IL, both
   clm   837P claims
   lx    837P service lines
   ins   834 members
@@ -20,7 +21,7 @@ but for n1, whose payer stands once a set: a set a unit):
 """
 import sys
 
-KINDS = ("hl20", "hl22", "hl23", "nm1", "clm", "lx", "ins", "ent", "clp", "n1")
+KINDS = ("hl20", "hl22", "hl23", "nm1", "hl22nm1", "clm", "lx", "ins", "ent", "clp", "n1")
 
 
 def claim(k):
@@ -57,6 +58,8 @@ def unit_837(kind, k, hl):
 def dropped(kind, seg):
     """Whether seg is a start of the kind dropped."""
     e = seg.split("*")
+    if kind == "hl22nm1":
+        return dropped("hl22", seg) or dropped("nm1", seg)
     if kind in ("hl20", "hl22", "hl23"):
         return e[0] == "HL" and len(e) > 3 and e[3] == kind[2:]
     return {
@@ -104,8 +107,16 @@ def unit(kind, k, hl):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if a != "--whole"]
-    whole = "--whole" in sys.argv
+    argv = sys.argv[1:]
+    unknown = 0
+    if "--unknown" in argv:
+        at = argv.index("--unknown")
+        if at + 1 >= len(argv) or not argv[at + 1].isdigit():
+            sys.exit(__doc__)
+        unknown = int(argv[at + 1])
+        del argv[at:at + 2]
+    args = [a for a in argv if a != "--whole"]
+    whole = "--whole" in argv
     if len(args) != 3 or args[0] not in KINDS:
         sys.exit(__doc__)
     kind, size, path = args[0], float(args[1]) * 1e6, args[2]
@@ -137,6 +148,16 @@ def main():
                 # the payment is the sum of the claims' (100 each)
                 paid = 100 * sum(1 for s in body if s.startswith("CLP*"))
                 body = [f"BPR*I*{paid}*C*CHK************20070315" if s.startswith("BPR*") else s for s in body]
+            if unknown:
+                # segments of an ID no set places after the first segment of each loop of the kind
+                # (the one after its start), in both files alike
+                marked = []
+                for i, seg in enumerate(body):
+                    marked.append(seg)
+                    if i > 0 and dropped(kind, body[i - 1]):
+                        marked += [f"ZZ9*{n}" for n in range(1, unknown + 1)]
+                held += sum(len(s) + 2 for s in marked) - sum(len(s) + 2 for s in body)
+                body = marked
             written += held
             body = [s for s in body if keep(s)]
             put(f"ST*{st01}*{sets:09d}")

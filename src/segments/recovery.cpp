@@ -926,7 +926,8 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
                          std::string& start, size_t depth = SIZE_MAX, std::string* rec = nullptr,
                          bool toldOnly = false, bool itselfOnly = false) {
     const size_t n = std::min(depth, ctx.openLoops.size());
-    if (!ctx.insideTransactionSet || n < 2) return false;
+    // (a segment of an ID the set never places is the body of no loop)
+    if (!ctx.insideTransactionSet || n < 2 || !fncSetPlaces(ctx.tranSet, id)) return false;
     // (a loop start opens a loop of its own, in place or out of place, but
     // where the segments after it tell the body of a loop without its start)
     const bool idStarts = fncIsLoopStartSegment(ctx.tranSet, id);
