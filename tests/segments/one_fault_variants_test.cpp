@@ -741,6 +741,16 @@ bool onStartsElement(const std::string& row, const std::string& start) {
     return standsOn(row) == start && source != idOf(start) && segmentOfSource(source) == idOf(start);
 }
 
+// A changed file's findings (but sums) held against those wanted, as their
+// texts: a line for each lost and each added.
+void compareFindings(const std::vector<std::string>& want, const Outcome& changed, std::vector<std::string>& out) {
+    std::vector<std::string> got;
+    for (const auto& r : changed.findings)
+        if (!isASum(r)) got.push_back(descriptionOf(r));
+    for (const auto& r : lacking(want, got)) out.push_back("lost: " + r);
+    for (const auto& r : lacking(got, want)) out.push_back("added: " + r);
+}
+
 // What a file of a level without its HL and its name without its NM1 breaks
 // of the rule: the findings of the file it came from and each start's one
 // "Required Segment Missing", nothing else but a sum; every other segment
@@ -751,11 +761,7 @@ std::vector<std::string> twoStartsBreaches(const Outcome& base, const Outcome& c
     std::vector<std::string> want{missingStartRow(v.moved[0]), missingStartRow(v.moved[1])};
     for (const auto& r : base.findings)
         if (!isASum(r)) want.push_back(descriptionOf(r));
-    std::vector<std::string> got;
-    for (const auto& r : changed.findings)
-        if (!isASum(r)) got.push_back(descriptionOf(r));
-    for (const auto& r : lacking(want, got)) out.push_back("lost: " + r);
-    for (const auto& r : lacking(got, want)) out.push_back("added: " + r);
+    compareFindings(want, changed, out);
     return out;
 }
 
@@ -777,11 +783,7 @@ std::vector<std::string> secondFaultBreaches(const Outcome& alone, const Outcome
     if (startSeen) want.push_back(missingStartRow(start));
     for (const auto& r : alone.findings)
         if (!aboutTheStart(r)) want.push_back(descriptionOf(r));
-    std::vector<std::string> got;
-    for (const auto& r : changed.findings)
-        if (!isASum(r)) got.push_back(descriptionOf(r));
-    for (const auto& r : lacking(want, got)) out.push_back("lost: " + r);
-    for (const auto& r : lacking(got, want)) out.push_back("added: " + r);
+    compareFindings(want, changed, out);
     if (startSeen) loopsKept(alone, changed, {start}, out);
     return out;
 }
