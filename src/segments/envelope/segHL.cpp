@@ -1,6 +1,7 @@
 #include "segments/envelope/segHL.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -382,14 +383,29 @@ Segment::BodyTell fncLevelNameBodyTells(const ParseContext& ctx, std::string_vie
     if (!child || id == "HL" || id == "NM1" || !segNM1::levelNamesTake(ctx.setKey, child->code, id)) return Tell::No;
     // (one this level's names take too, or a name of a claim, an inquiry
     // or a line, or a loop of another kind than a name, tells nothing by
-    // its ID)
-    const bool elsewhere = std::any_of(positionTable(ctx.tranSet).begin(), positionTable(ctx.tranSet).end(),
-                                       [&](const PositionEntry& e) {
-                                           return e.segmentID == id && !segNM1::levelNameLoop(ctx.setKey, e.loopKey);
-                                       });
-    return segNM1::levelNamesTake(ctx.setKey, ownCode, id) || segNM1::namesBelowLevelsTake(ctx.setKey, id) || elsewhere
-               ? Tell::Takes
-               : Tell::ByPlace;
+    // its ID; the last answers of the set's tables are kept, as the look
+    // asks of the same few IDs again and again)
+    struct Asked {
+        std::string set, id;
+        bool elsewhere = false;
+    };
+    thread_local std::array<Asked, 8> asked;
+    thread_local size_t next = 0;
+    const Asked* known = nullptr;
+    for (const Asked& a : asked)
+        if (!a.set.empty() && a.set == ctx.setKey && a.id == id) known = &a;
+    if (!known) {
+        const auto rows = positionTable(ctx.tranSet);
+        const bool elsewhere =
+            segNM1::namesBelowLevelsTake(ctx.setKey, id) ||
+            std::any_of(rows.begin(), rows.end(), [&](const PositionEntry& e) {
+                return e.segmentID == id && !segNM1::levelNameLoop(ctx.setKey, e.loopKey);
+            });
+        asked[next] = {ctx.setKey, std::string(id), elsewhere};
+        known = &asked[next];
+        next = (next + 1) % asked.size();
+    }
+    return segNM1::levelNamesTake(ctx.setKey, ownCode, id) || known->elsewhere ? Tell::Takes : Tell::ByPlace;
 }
 
 Segment::BodyTell segHL::childLevelNameTakes(const ParseContext& ctx, std::string_view id, std::string_view) const {
