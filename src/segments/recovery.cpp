@@ -1279,6 +1279,22 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
     if ((around == ParseContext::Enclosing::Behind || aheadOfChild) && !afterBodylessStart &&
         loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start, SIZE_MAX, &rec, true, declined))
         if (const int made = openWithoutItsStart(ctx, rec, at, start)) return made > 0;
+    // A segment no open loop takes at all that a name of the child level the
+    // innermost open level implies takes, and that level's own names do not:
+    // where the child level lacks its HL and its name its NM1, the level
+    // opens here when the segments after it tell it (and the name without
+    // its NM1 inside it).
+    if (around == ParseContext::Enclosing::None && !afterBodylessStart && !declined && ctx.insideTransactionSet &&
+        !ctx.outOfPlace.open() && fncSetPlaces(ctx.tranSet, id))
+        for (size_t i = ctx.openLoops.size(); i-- > 1;) {
+            const ParseContext::OpenLoop& o = ctx.openLoops[i];
+            if (!o.loop || o.loop->SegmentID() != "HL") continue;
+            const std::string_view code = fncFieldView(rec, 1, ctx.delims);
+            if (o.loop->childLevelNameTakes(ctx, id, code) != BodyTell::No && !o.loop->ownNamesTake(ctx, id) &&
+                missingStartTold(ctx, o, "HL", {}, id, code, startTextUnder(ctx, o.loop, "HL", id, code)))
+                if (const int made = openWithoutItsStart(ctx, rec, i, "HL")) return made > 0;
+            break;
+        }
     // A loop around this one stood where it takes the segment (by its codes,
     // where a loop declined it) when its child opened, and takes the next one
     // too: that child (this loop, or the loop this one stands in) is the one

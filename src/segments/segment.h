@@ -346,6 +346,8 @@ public:
     // Whether a name of code is one of the names of the child level this
     // loop implies (false where it holds no levels).
     virtual bool childLevelListsName(const ParseContext&, std::string_view) const { return false; }
+    // Whether a level's own names take a segment of id (false for a loop that is no level).
+    virtual bool ownNamesTake(const ParseContext&, std::string_view) const { return false; }
     // The loop ID and keys a child name of start (NM1, N1) gets in this
     // loop; an empty loop ID where it holds no names of that start.
     virtual WithLoopKeys childNameKeys(std::string_view start) const;

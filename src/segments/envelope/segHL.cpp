@@ -412,6 +412,10 @@ Segment::BodyTell segHL::childLevelNameTakes(const ParseContext& ctx, std::strin
     return fncLevelNameBodyTells(ctx, levelCode(), id);
 }
 
+bool segHL::ownNamesTake(const ParseContext& ctx, std::string_view id) const {
+    return segNM1::levelNamesTake(ctx.setKey, levelCode(), id);
+}
+
 bool segHL::childLevelListsName(const ParseContext& ctx, std::string_view code) const {
     const Branch* child = impliedChildOf(ctx.setKey, levelCode());
     return child && !code.empty() && segNM1::levelListsName(ctx.setKey, child->code, code);

@@ -117,6 +117,7 @@ public:
                                     std::string_view code) const override;
     BodyTell childLevelNameTakes(const ParseContext& ctx, std::string_view id, std::string_view code) const override;
     bool childLevelListsName(const ParseContext& ctx, std::string_view code) const override;
+    bool ownNamesTake(const ParseContext& ctx, std::string_view id) const override;
     bool ownBodyTakes(const ParseContext& ctx, std::string_view id, std::string_view code) const override;
 
 protected:
