@@ -9,15 +9,17 @@
 
 namespace velmora {
 
-std::string fncGetSegmentID(std::string_view text, const Delimiters& d) {
+std::string_view fncSegmentIDView(std::string_view text, const Delimiters& d) {
     if (d.element == 0) return {};
     size_t p = text.find(d.element);
     // a segment without elements ("PAT~") is its ID and its terminator
     if (p == std::string_view::npos && d.terminator != 0 && !text.empty() && text.back() == d.terminator)
         p = text.size() - 1;
     if (p == std::string_view::npos) return {};
-    return std::string(text.substr(0, p));
+    return text.substr(0, p);
 }
+
+std::string fncGetSegmentID(std::string_view text, const Delimiters& d) { return std::string(fncSegmentIDView(text, d)); }
 
 long fncDelimiterCount(std::string_view text, char delimiter) {
     return static_cast<long>(std::count(text.begin(), text.end(), delimiter));

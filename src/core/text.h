@@ -12,6 +12,8 @@ namespace velmora {
 // The characters before the first element separator, or before the
 // terminator of a segment without elements ("PAT~"); empty otherwise.
 std::string fncGetSegmentID(std::string_view text, const Delimiters& d);
+// The same as a view into text.
+std::string_view fncSegmentIDView(std::string_view text, const Delimiters& d);
 // Occurrences of a one-character delimiter.
 long fncDelimiterCount(std::string_view text, char delimiter);
 // Position (1-based) of the n-th occurrence from start (start < 0: from the

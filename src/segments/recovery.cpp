@@ -1285,16 +1285,17 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
     // opens here when the segments after it tell it (and the name without
     // its NM1 inside it).
     if (around == ParseContext::Enclosing::None && !afterBodylessStart && !declined && ctx.insideTransactionSet &&
-        !ctx.outOfPlace.open() && fncSetPlaces(ctx.tranSet, id))
-        for (size_t i = ctx.openLoops.size(); i-- > 1;) {
-            const ParseContext::OpenLoop& o = ctx.openLoops[i];
-            if (!o.loop || o.loop->SegmentID() != "HL") continue;
-            const std::string_view code = fncFieldView(rec, 1, ctx.delims);
-            if (o.loop->childLevelNameTakes(ctx, id, code) != BodyTell::No && !o.loop->ownNamesTake(ctx, id) &&
-                missingStartTold(ctx, o, "HL", {}, id, code, startTextUnder(ctx, o.loop, "HL", id, code)))
-                if (const int made = openWithoutItsStart(ctx, rec, i, "HL")) return made > 0;
-            break;
-        }
+        !ctx.outOfPlace.open() && fncSetPlaces(ctx.tranSet, id)) {
+        const auto level = std::find_if(ctx.openLoops.rbegin(), ctx.openLoops.rend(), [](const ParseContext::OpenLoop& o) {
+            return o.loop && o.loop->SegmentID() == "HL";
+        });
+        const std::string_view code = fncFieldView(rec, 1, ctx.delims);
+        if (level != ctx.openLoops.rend() && level->loop->childLevelNameTakes(ctx, id, code) != BodyTell::No &&
+            !level->loop->ownNamesTake(ctx, id) &&
+            missingStartTold(ctx, *level, "HL", {}, id, code, startTextUnder(ctx, level->loop, "HL", id, code)))
+            if (const int made = openWithoutItsStart(ctx, rec, static_cast<size_t>(ctx.openLoops.rend() - level) - 1, "HL"))
+                return made > 0;
+    }
     // A loop around this one stood where it takes the segment (by its codes,
     // where a loop declined it) when its child opened, and takes the next one
     // too: that child (this loop, or the loop this one stands in) is the one

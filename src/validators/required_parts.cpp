@@ -286,22 +286,25 @@ Segment* lastSegmentOf(Segment& loop, Segment*& holder) {
     return nullptr;
 }
 
+// Whether a finding of a segment or loop says what said does.
+template <class Said>
+bool anyFinding(const Segment& s, Said said) {
+    for (long i = 1; i <= s.HIPAAErrors.Count(); ++i)
+        if (said(s.HIPAAErrors.Item(i))) return true;
+    return false;
+}
+
 // Whether a segment stands out of place where it is: its order finding, or
 // kept as a repeat its loop does not take.
 bool saidOutOfOrder(const Segment& s) {
-    for (long i = 1; i <= s.HIPAAErrors.Count(); ++i) {
-        const std::string& d = s.HIPAAErrors.Item(i).ErrDescription;
-        if (d == kSegmentOutOfOrder || d == kRepeatCountExceeded) return true;
-    }
-    return false;
+    return anyFinding(s, [](const clsHIPAAError& e) {
+        return e.ErrDescription == kSegmentOutOfOrder || e.ErrDescription == kRepeatCountExceeded;
+    });
 }
 
 // A segment's ID as its text gives it (a segment kept out of place answers
 // an ID of its own kind).
-std::string_view idOfText(const Segment& s) {
-    const std::string_view text = s.ownText();
-    return text.substr(0, text.find(s.delimiters().element));
-}
+std::string_view idOfText(const Segment& s) { return fncSegmentIDView(s.ownText(), s.delimiters()); }
 
 // Whether a loop's finding says it holds segments of id more often than its guide allows.
 bool saysRepeated(const clsHIPAAError& e, std::string_view id) {
@@ -323,17 +326,9 @@ Segment* writtenAhead(Segment& around, Segment* before, const Segment* loop, Seg
     if (!last) last = before;
     if (!last->present()) return nullptr;
     const std::string_view id = idOfText(*last);
-    bool repeated = false;
-    for (long i = 1; !repeated && i <= holder->HIPAAErrors.Count(); ++i)
-        repeated = saysRepeated(holder->HIPAAErrors.Item(i), id);
-    return saidOutOfOrder(*last) || repeated ? last : nullptr;
-}
-
-// Whether the set's validator said a segment of id is missing from the loop.
-bool saysAnyMissing(const Segment& loop, std::string_view id) {
-    for (long i = 1; i <= loop.HIPAAErrors.Count(); ++i)
-        if (saysMissing(loop.HIPAAErrors.Item(i), id)) return true;
-    return false;
+    return saidOutOfOrder(*last) || anyFinding(*holder, [&](const clsHIPAAError& e) { return saysRepeated(e, id); })
+               ? last
+               : nullptr;
 }
 
 // How many segments of the ID of one a loop holds (of its code too, where sameCode).
@@ -416,10 +411,8 @@ void forgetRepeatOfAhead(Segment& holder) {
 // finding): it is read as the level of its place, but what a level of that
 // place requires is not asked of it.
 bool codeNotListed(const Segment& loop) {
-    if (loop.SegmentID() != "HL" || !loop.present()) return false;
-    for (long i = 1; i <= loop.HIPAAErrors.Count(); ++i)
-        if (loop.HIPAAErrors.Item(i).ErrSource == "HL03") return true;
-    return false;
+    return loop.SegmentID() == "HL" && loop.present() &&
+           anyFinding(loop, [](const clsHIPAAError& e) { return e.ErrSource == "HL03"; });
 }
 
 }  // namespace
@@ -447,6 +440,13 @@ bool vldRequiredParts::fncValidate() {
     // the segments kept out of place in the set, by ID: each stands for one
     // absence of its ID (moved, it costs its own finding where it stands)
     std::vector<std::pair<std::string_view, long>> misplaced;
+    // (one of them of id, if any is left, stands for an absence: false where none is)
+    const auto standsForAbsence = [&](std::string_view id) {
+        auto m = std::find_if(misplaced.begin(), misplaced.end(), [&](const auto& e) { return e.first == id; });
+        if (m == misplaced.end() || m->second == 0) return false;
+        --m->second;
+        return true;
+    };
     std::vector<Open> todo{{&st, "ST"}};
     std::vector<const Segment*> children;
     std::vector<Open> inner;
@@ -483,7 +483,8 @@ bool vldRequiredParts::fncValidate() {
                 // after a loop of one segment of its own written ahead of its start)
                 Segment* holder = nullptr;
                 Segment* ahead = child->present() ? writtenAhead(loop, last, child, holder) : nullptr;
-                if (ahead && last->bodyAheadOfStart()) namesAhead.push_back(&loop);
+                if (ahead && last->bodyAheadOfStart() && (namesAhead.empty() || namesAhead.back() != &loop))
+                    namesAhead.push_back(&loop);
                 inner.push_back({child, child->LoopID, ahead, holder});
             }
         }
@@ -521,12 +522,11 @@ bool vldRequiredParts::fncValidate() {
                            [&](const Segment* c) {
                                return ofId(c) && fncFieldView(c->ownText(), 1, c->delimiters()) == aheadCode;
                            }) &&
-              saysAnyMissing(loop, aheadId)));
+              anyFinding(loop, [&](const clsHIPAAError& e) { return saysMissing(e, aheadId); })));
         if (noneOfId || lacked) {
             heldAhead.push_back({&loop, aheadOne, at.aheadHolder, noneOfId});
             // (kept out of place, it stands for this absence and no other)
-            auto m = std::find_if(misplaced.begin(), misplaced.end(), [&](const auto& e) { return e.first == aheadId; });
-            if (m != misplaced.end() && m->second > 0) --m->second;
+            standsForAbsence(aheadId);
         } else {
             aheadOne = nullptr;
         }
@@ -540,12 +540,7 @@ bool vldRequiredParts::fncValidate() {
     Answers answers;
     std::vector<const clsHIPAAError*> mine;
     for (const Absent& a : absent) {
-        const std::string_view id = a.part->start.empty() ? a.part->part : a.part->start;
-        auto m = std::find_if(misplaced.begin(), misplaced.end(), [&](const auto& e) { return e.first == id; });
-        if (m != misplaced.end() && m->second > 0) {
-            --m->second;
-            continue;
-        }
+        if (standsForAbsence(a.part->start.empty() ? a.part->part : a.part->start)) continue;
         Checks c(*this, *a.loop);
         reportAbsent(c, *a.loop, *a.part, mine);
         answers += c.ok();

@@ -159,6 +159,10 @@ bool levelMatches(std::string_view list, std::string_view code) {
     return list.empty() ? code.empty() : idListed(list, code);
 }
 
+// Whether a branch is one of a level's own names (not inside a claim, an
+// inquiry or a member: its records begin with "*" or "-").
+bool levelsOwn(const segNM1::Branch& b) { return b.records.starts_with("* ") || b.records.starts_with("- "); }
+
 // The enclosing segments against a pattern of three tokens.
 bool recordsMatch(std::string_view pattern, const ElementText* const records[3], const Delimiters& d) {
     size_t p = 0;
@@ -304,28 +308,28 @@ bool segNM1::listsName(std::string_view set, std::string_view levelCode, std::st
         return true;
     // (its own names: not inside a claim, an inquiry or a member)
     return std::any_of(rowsOf(set).begin(), rowsOf(set).end(), [&](const Branch* b) {
-        return levelMatches(b->level, levelCode) && (b->records.starts_with("* ") || b->records.starts_with("- ")) &&
+        return levelMatches(b->level, levelCode) && levelsOwn(*b) &&
                idListed(b->codes, code);
     });
 }
 
 bool segNM1::levelNamesTake(std::string_view set, std::string_view levelCode, std::string_view id) {
     return std::any_of(rowsOf(set).begin(), rowsOf(set).end(), [&](const Branch* b) {
-        return levelMatches(b->level, levelCode) && (b->records.starts_with("* ") || b->records.starts_with("- ")) &&
+        return levelMatches(b->level, levelCode) && levelsOwn(*b) &&
                b->children && idListed(b->children, id);
     });
 }
 
 bool segNM1::namesBelowLevelsTake(std::string_view set, std::string_view id) {
     return std::any_of(rowsOf(set).begin(), rowsOf(set).end(), [&](const Branch* b) {
-        return !b->records.starts_with("* ") && !b->records.starts_with("- ") && b->children &&
+        return !levelsOwn(*b) && b->children &&
                idListed(b->children, id);
     });
 }
 
 bool segNM1::levelNameLoop(std::string_view set, std::string_view loopKey) {
     return std::any_of(rowsOf(set).begin(), rowsOf(set).end(), [&](const Branch* b) {
-        return (b->records.starts_with("* ") || b->records.starts_with("- ")) && !b->loopKey.empty() &&
+        return levelsOwn(*b) && !b->loopKey.empty() &&
                loopKey.starts_with(b->loopKey);
     });
 }
