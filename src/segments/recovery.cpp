@@ -1242,6 +1242,27 @@ int Segment::openWithoutItsStart(ParseContext& ctx, std::string& rec, size_t at,
     return 0;
 }
 
+int Segment::levelAndNameWithout(ParseContext& ctx, std::string& rec, const std::string& id, bool behind) {
+    if (!ctx.insideTransactionSet || ctx.probing || !fncSetPlaces(ctx.tranSet, id)) return 0;
+    const auto level = std::find_if(ctx.openLoops.rbegin(), ctx.openLoops.rend(), [](const ParseContext::OpenLoop& o) {
+        return o.loop && o.loop->SegmentID() == "HL";
+    });
+    if (level == ctx.openLoops.rend()) return 0;
+    // (behind its place: only in the level's own name, open right inside it;
+    // a claim's or a line's names hold segments of that ID of their own)
+    if (behind && (level != ctx.openLoops.rbegin() + 1 || !ctx.openLoops.back().loop ||
+                   ctx.openLoops.back().loop->SegmentID() != segNM1::kSegmentID))
+        return 0;
+    const std::string_view code = fncFieldView(rec, 1, ctx.delims);
+    // (one the level's own names take going forward is theirs: a sibling
+    // name's, asked by its own look)
+    if (level->loop->childLevelNameTakes(ctx, id, code) == BodyTell::No ||
+        (!behind && level->loop->ownNamesTake(ctx, id)) ||
+        !missingStartTold(ctx, *level, "HL", {}, id, code, startTextUnder(ctx, level->loop, "HL", id, code)))
+        return 0;
+    return openWithoutItsStart(ctx, rec, static_cast<size_t>(ctx.openLoops.rend() - level) - 1, "HL");
+}
+
 bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::string& id, bool declined) {
     // after its SE the set is closed: the group keeps what stands before its
     // next ST or GE (as it keeps what stands between its GS and its first ST)
@@ -1279,23 +1300,13 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
     if ((around == ParseContext::Enclosing::Behind || aheadOfChild) && !afterBodylessStart &&
         loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start, SIZE_MAX, &rec, true, declined))
         if (const int made = openWithoutItsStart(ctx, rec, at, start)) return made > 0;
-    // A segment no open loop takes at all that a name of the child level the
-    // innermost open level implies takes, and that level's own names do not:
-    // where the child level lacks its HL and its name its NM1, the level
-    // opens here when the segments after it tell it (and the name without
-    // its NM1 inside it).
-    if (around == ParseContext::Enclosing::None && !afterBodylessStart && !declined && ctx.insideTransactionSet &&
-        !ctx.outOfPlace.open() && fncSetPlaces(ctx.tranSet, id)) {
-        const auto level = std::find_if(ctx.openLoops.rbegin(), ctx.openLoops.rend(), [](const ParseContext::OpenLoop& o) {
-            return o.loop && o.loop->SegmentID() == "HL";
-        });
-        const std::string_view code = fncFieldView(rec, 1, ctx.delims);
-        if (level != ctx.openLoops.rend() && level->loop->childLevelNameTakes(ctx, id, code) != BodyTell::No &&
-            !level->loop->ownNamesTake(ctx, id) &&
-            missingStartTold(ctx, *level, "HL", {}, id, code, startTextUnder(ctx, level->loop, "HL", id, code)))
-            if (const int made = openWithoutItsStart(ctx, rec, static_cast<size_t>(ctx.openLoops.rend() - level) - 1, "HL"))
-                return made > 0;
-    }
+    // A segment no open loop takes at all, or one it takes only behind its
+    // place, that a name of the child level of the innermost open level takes
+    // (see levelAndNameWithout).
+    if ((around == ParseContext::Enclosing::None || around == ParseContext::Enclosing::Behind) &&
+        !afterBodylessStart && !declined && !ctx.outOfPlace.open())
+        if (const int made = levelAndNameWithout(ctx, rec, id, around == ParseContext::Enclosing::Behind))
+            return made > 0;
     // A loop around this one stood where it takes the segment (by its codes,
     // where a loop declined it) when its child opened, and takes the next one
     // too: that child (this loop, or the loop this one stands in) is the one

@@ -104,6 +104,16 @@ bool Segment::readLoop(ParseContext& ctx, std::string& rec, Take& take, Segment*
         // or the first segment of a child loop of this one written without
         // its start, as the segments after it tell
         if (behind && childWithoutItsStart(ctx, rec, id, reached)) continue;
+        // or the first of a child level's name's body, the level's HL and
+        // the name's NM1 both missing
+        // (asked as the loop stood before it took id)
+        if (behind) {
+            const int now = std::exchange(ctx.openLoops.back().reached, reached);
+            const int made = levelAndNameWithout(ctx, rec, id, true);
+            if (made < 0) return false;
+            if (made > 0) continue;
+            ctx.openLoops.back().reached = now;
+        }
         // a segment this loop would take behind its place, or a second
         // time where it holds one, that a loop around it takes (with the
         // segment after it) ahead of its first child, which this loop is

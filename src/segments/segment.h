@@ -640,6 +640,14 @@ protected:
     // start, as the segments after it tell: that loop is made and takes it.
     // reachedBefore is where this loop stood before it took id.
     bool childWithoutItsStart(ParseContext& ctx, std::string& rec, const std::string& id, int reachedBefore);
+    // Whether rec (its ID id), which no open loop takes, or (behind) one
+    // takes only behind its place, is the first segment of a child level of
+    // the innermost open level written without its HL whose name lacks its
+    // NM1 too: a segment of that level's names' body, where the segments
+    // after it tell the level (a second of one the open name holds once, a
+    // segment only the child level's names take). As openWithoutItsStart:
+    // 1 opened here, -1 the loops inside the level end for it, else 0.
+    int levelAndNameWithout(ParseContext& ctx, std::string& rec, const std::string& id, bool behind);
     // For the segment a loop around this one was told to open a loop
     // without its start at (ParseContext::startWithout): -1 where this loop
     // ends for it, 1 where it is that loop and has opened it, else 0.

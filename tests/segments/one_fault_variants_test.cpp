@@ -1123,6 +1123,44 @@ TEST(OneFaultVariants, LoopWithoutItsStartAndOneMoreFault) {
     }
 }
 
+// A level without its HL whose name lacks its NM1 too, where a segment after
+// the level's first tells it: the file reads as the one with both starts,
+// with each start's one finding, every segment in its loop.
+TEST(OneFaultVariants, LevelAndItsNameWithoutTheirStarts) {
+    const struct {
+        const char* what;
+        const char* fixture;
+        Edit shape;  // in both files
+        const char* level;
+        const char* name;
+    } rows[] = {
+        // (the next level's SBR, a second of the level's one)
+        {"837P subscriber", "subscribers_837p.x12", {}, "HL*3*1*22*0", "NM1*IL*1*JONES*ANN****MI*000332222B"},
+        // (its PAT, which the subscriber level takes behind its name, then an N3, a second of the
+        // subscriber name's, written right before it)
+        {"837P patient right after its subscriber's name", "patients_837p.x12",
+         {Edit::Drop, "NM1*PR*2*KEYSTONE HEALTH PLAN 2*****PI*66782"}, "HL*3*2*23*0", "NM1*QC*1*SMITH*KIM"},
+        {"270 subscriber", "subscribers_270.x12", {}, "HL*4*2*22*0", "NM1*IL*1*BROWN*ALICE****MI*223456789"},
+        {"271 dependent", "eligibility_271.x12", {}, "HL*4*3*23*0", "NM1*03*1*SMITH*MARY"},
+        // (its REF, which the subscriber's name takes behind its place, then a second DMG)
+        {"278 dependent", "services_review_278.x12", {}, "HL*4*3*23*1", "NM1*QC*1*DOE*JIMMY"},
+        {"278 service provider", "services_review_278.x12", {}, "HL*5*4*19*1",
+         "NM1*SJ*1*JONES*MARY****XX*1234567893"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::vector<std::string> control = edited(splitSegments(readBytes(fixture(row.fixture))), row.shape);
+        const std::vector<std::string> changed =
+            edited(edited(control, {Edit::Drop, row.level}), {Edit::Drop, row.name});
+        const Outcome alone = runOn(joinSegments(control));
+        std::vector<std::string> want{missingStartRow(row.level), missingStartRow(row.name)};
+        for (const auto& r : alone.findings)
+            if (!onStartsElement(r, row.level) && !onStartsElement(r, row.name)) want.push_back(descriptionOf(r));
+        std::sort(want.begin(), want.end());
+        expectReadsAs(joinSegments(changed), want, alone, {row.level, row.name});
+    }
+}
+
 // Files of a party or name without its start beside the file they must
 // read as (repro/startless_pairs.tsv: a file, its control, the findings it
 // adds, ";" between two, or "-" for none): the control's findings and those,
