@@ -8,6 +8,8 @@
 #include "validation/position_check.h"
 #include "validation/position_tables.h"
 #include "segments/envelope/segST.h"
+#include "validators/276_277/vldClaimStatus.h"
+#include "validators/837/claim_pro_checks.h"
 
 namespace velmora {
 
@@ -233,6 +235,25 @@ bool saysMissing(const clsHIPAAError& e, std::string_view id) {
 
 constexpr std::string_view kNoChildLevels = "Child HL Levels Not Found";
 
+// Findings of the sets' validators that a segment of one ID and code
+// answers: they say it is absent in other words than "missing" (a claim for
+// an accident without its date; a claim status trace with neither its
+// service period nor service lines).
+struct AnsweredBy {
+    std::string_view source, text, id, code;
+};
+constexpr AnsweredBy kAnsweredBy[] = {
+    {"DTP", kForAccident, "DTP", "439"},
+    {"SVC", claim_status::kServiceLineLoopMissing, "DTP", "232"},
+};
+
+// Whether a finding says that a segment like one (its ID and code) is absent.
+bool answeredBy(const clsHIPAAError& e, std::string_view id, std::string_view code) {
+    return std::any_of(std::begin(kAnsweredBy), std::end(kAnsweredBy), [&](const AnsweredBy& a) {
+        return a.id == id && a.code == code && e.ErrSource == a.source && e.ErrDescription == a.text;
+    });
+}
+
 // Reports a part the loop lacks, on the loop, as one finding: where the
 // set's validator already said it is missing, that finding stays; the
 // findings it made on the elements of an absent segment (shown on the loop,
@@ -345,7 +366,7 @@ long heldOf(const Segment& loop, const Segment& one, bool sameCode) {
 
 // A segment written ahead of its loop's start, which the loop holds after
 // all. What the set's validator said of its absence goes: that one is
-// missing, and (where the loop holds none of its ID) what it said of the
+// missing (or a finding that it answers), and (where the loop holds none of its ID) what it said of the
 // elements of the absent segment; where the loop holds others of that ID,
 // only the first finding that says one is missing. The segment written
 // ahead keeps only what says it stands out of place: what the rules of the
@@ -372,6 +393,15 @@ void forgetAbsence(Segment& loop, Segment& ahead, Segment& holder, bool noneOfId
         }
     }
     colHIPAAErrors& found = loop.HIPAAErrors;
+    const std::string_view code = fncFieldView(ahead.ownText(), 1, ahead.delimiters());
+    bool answered = false;
+    for (long i = found.Count(); i >= 1; --i)
+        if (answeredBy(found.Item(i), id, code)) {
+            found.Remove(i);
+            answered = true;
+        }
+    // (what it answered is the absence it stands for, where the loop holds others of its ID)
+    if (answered && !noneOfId) return;
     for (long i = 1; i <= found.Count();) {
         const clsHIPAAError& e = found.Item(i);
         if (saysMissing(e, id)) {
@@ -385,25 +415,23 @@ void forgetAbsence(Segment& loop, Segment& ahead, Segment& holder, bool noneOfId
     }
 }
 
-// A name's one segment written ahead of its start stands for no name: where
-// the loop that holds it holds no two names of one place besides, what the
-// set's validator said of a name repeated there was said of it, and goes.
-void forgetRepeatOfAhead(Segment& holder) {
-    std::vector<std::pair<std::string_view, std::string_view>> seen;  // start, loop ID
+// A loop's one segment written ahead of its start stands for no loop: where
+// the loop that holds it holds no two loops of that start and place
+// besides, what the set's validator said of a loop of that start repeated
+// there was said of it, and goes.
+void forgetRepeatOfAhead(Segment& holder, std::string_view start) {
+    std::vector<std::string_view> seen;  // loop IDs
     for (const OrderItem& item : holder.orderItems()) {
         const Segment* c = item.child;
-        if (!c || !c->present() || c->LoopID == holder.LoopID || c->LoopID.empty() ||
-            (c->SegmentID() != "NM1" && c->SegmentID() != "N1"))
+        if (!c || !c->present() || c->LoopID == holder.LoopID || c->LoopID.empty() || c->SegmentID() != start)
             continue;
-        const std::pair<std::string_view, std::string_view> place{c->SegmentID(), c->LoopID.view()};
-        if (std::find(seen.begin(), seen.end(), place) != seen.end()) return;
-        seen.push_back(place);
+        if (std::find(seen.begin(), seen.end(), c->LoopID.view()) != seen.end()) return;
+        seen.push_back(c->LoopID.view());
     }
     colHIPAAErrors& found = holder.HIPAAErrors;
     for (long i = found.Count(); i >= 1; --i) {
         const clsHIPAAError& e = found.Item(i);
-        if ((e.ErrSource == "NM1" || e.ErrSource == "N1") && e.ErrDescription.starts_with(kRepeatCountExceeded))
-            found.Remove(i);
+        if (e.ErrSource == start && e.ErrDescription.starts_with(kRepeatCountExceeded)) found.Remove(i);
     }
 }
 
@@ -457,7 +485,8 @@ bool vldRequiredParts::fncValidate() {
         bool noneOfId;
     };
     std::vector<HeldAhead> heldAhead;
-    std::vector<Segment*> namesAhead;  // the loops that hold such a loop before a name
+    // the loops that hold such a loop before a loop of its start, with that start
+    std::vector<std::pair<Segment*, std::string_view>> startsAhead;
     // every loop in file order, its own children in place
     while (!todo.empty()) {
         const Open at = todo.back();
@@ -483,8 +512,10 @@ bool vldRequiredParts::fncValidate() {
                 // after a loop of one segment of its own written ahead of its start)
                 Segment* holder = nullptr;
                 Segment* ahead = child->present() ? writtenAhead(loop, last, child, holder) : nullptr;
-                if (ahead && last->bodyAheadOfStart() && (namesAhead.empty() || namesAhead.back() != &loop))
-                    namesAhead.push_back(&loop);
+                if (ahead && last->bodyAheadOfStart() &&
+                    std::find(startsAhead.begin(), startsAhead.end(), std::pair{&loop, child->SegmentID()}) ==
+                        startsAhead.end())
+                    startsAhead.emplace_back(&loop, child->SegmentID());
                 inner.push_back({child, child->LoopID, ahead, holder});
             }
         }
@@ -522,7 +553,8 @@ bool vldRequiredParts::fncValidate() {
                            [&](const Segment* c) {
                                return ofId(c) && fncFieldView(c->ownText(), 1, c->delimiters()) == aheadCode;
                            }) &&
-              anyFinding(loop, [&](const clsHIPAAError& e) { return saysMissing(e, aheadId); })));
+              anyFinding(loop, [&](const clsHIPAAError& e) { return saysMissing(e, aheadId); })) ||
+             anyFinding(loop, [&](const clsHIPAAError& e) { return answeredBy(e, aheadId, aheadCode); }));
         if (noneOfId || lacked) {
             heldAhead.push_back({&loop, aheadOne, at.aheadHolder, noneOfId});
             // (kept out of place, it stands for this absence and no other)
@@ -536,7 +568,7 @@ bool vldRequiredParts::fncValidate() {
     // a part written ahead of its loop's start is held: what the set's
     // validator said of its absence goes
     for (const HeldAhead& h : heldAhead) forgetAbsence(*h.loop, *h.ahead, *h.holder, h.noneOfId);
-    for (Segment* holder : namesAhead) forgetRepeatOfAhead(*holder);
+    for (const auto& [holder, start] : startsAhead) forgetRepeatOfAhead(*holder, start);
     Answers answers;
     std::vector<const clsHIPAAError*> mine;
     for (const Absent& a : absent) {

@@ -80,7 +80,6 @@ constexpr RefKind kDateKinds[] = {
 };
 constexpr size_t kAccidentKind = 5;
 constexpr sv kNotForAccident = "Claim Is Not For An Accident, But Accident Date Is Given";
-constexpr sv kForAccident = "Claim Is For An Accident, But No Accident Date Is Given";
 constexpr sv kInvalidDateTime = "Invalid DateTime";
 
 // --- the sub-loops ---

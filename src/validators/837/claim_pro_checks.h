@@ -17,6 +17,10 @@ namespace velmora {
 
 class segCLM;
 
+// A claim whose related causes say an accident and that holds no accident
+// date (DTP*439).
+inline constexpr std::string_view kForAccident = "Claim Is For An Accident, But No Accident Date Is Given";
+
 // PWK: at most 10; PWK01, PWK02, the attachment's qualifier and control
 // number when it is sent, PWK07 not used.
 void checkClaimPaperwork(Checks& c, segCLM& clm);
