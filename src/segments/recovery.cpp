@@ -621,6 +621,10 @@ std::string startTextUnder(const ParseContext& ctx, const Segment* loop, std::st
     return text;
 }
 
+namespace {
+bool ownRowsPlace(const ParseContext& ctx, std::string_view loopID, std::string_view id, std::string_view code);
+}  // namespace
+
 // How many segments the look for the body of a loop without its start reads
 // ahead at most (asked only of a segment no open loop takes in its place).
 constexpr size_t kBodyLook = 256;
@@ -761,6 +765,19 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     const bool itselfTells =
         (itself == Tell::ByCode && !amidBody() && !openInsideTakes(id, code)) || secondOfSingle(id, code) ||
         secondOfName(id, code);
+    // (a second of a single child, right ahead of the start of a loop of
+    // another kind that a loop open inside l takes going forward and whose
+    // own rows place it, is that loop's own, written ahead of its start:
+    // an 834 coverage's REF*1L ahead of its HD, not a member's second)
+    if (itselfTells && !ahead.empty() && !sameId(ahead[0], start) &&
+        fncIsLoopStartSegment(ctx.tranSet, ahead[0]) && inside != ctx.openLoops.end()) {
+        const auto opened = fncLoopsOpenedBy(ctx.tranSet, ahead[0]);
+        const bool placesIt = opened.size() == 1 && ownRowsPlace(ctx, opened.front().first, id, code);
+        if (placesIt && std::any_of(inside + 1, ctx.openLoops.end(), [&](const ParseContext::OpenLoop& o) {
+                return o.loop && takesByCode(ctx, o, ahead[0], codes[0]) && o.takesForward(ahead[0]);
+            }))
+            return false;
+    }
     // (a segment out of place by its codes tells a loop chosen by a code
     // only by itself: what follows it may be the body it strayed from)
     if (itselfOnly && chosenByCode(start) && !itselfTells) return false;
