@@ -413,6 +413,19 @@ void forgetAbsence(Segment& loop, Segment& ahead, Segment& holder, bool noneOfId
             ++i;
         }
     }
+    // (a trailer: the wrap it closes, a loop of the loop's own ID inside it
+    // whose first element it repeats, said what it said of the trailer's
+    // absence on the wrap's start: a 271 benefit's LS without its LE)
+    if (!noneOfId) return;
+    for (const OrderItem& item : loop.orderItems()) {
+        Segment* wrap = item.child;
+        if (!wrap || item.beside || !wrap->present() || wrap == &loop || wrap->LoopID != loop.LoopID ||
+            code.empty() || fncFieldView(wrap->ownText(), 1, wrap->delimiters()) != code)
+            continue;
+        colHIPAAErrors& its = wrap->HIPAAErrors;
+        for (long i = its.Count(); i >= 1; --i)
+            if (aboutSegment(its.Item(i).ErrSource, id)) its.Remove(i);
+    }
 }
 
 // A loop's one segment written ahead of its start stands for no loop: where

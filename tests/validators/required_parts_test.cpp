@@ -163,6 +163,27 @@ TEST(RequiredParts, EachAbsenceIsOneFindingOnTheLoopThatLacksIt) {
     }
 }
 
+// A 271 benefit's wrap trailer written right ahead of the benefit's EB is
+// the wrap's: its order finding alone. A trailer that does not repeat its
+// wrap's LS01 does not close it, and the wrap still lacks its own.
+TEST(RequiredParts, AWrapsTrailerWrittenAheadClosesItOnlyByItsCode) {
+    for (const std::string trailer : {"LE*2120", "LE*2121"}) {
+        SCOPED_TRACE(trailer);
+        std::vector<std::string> segs = splitSegments(readBytes(fixture("eligibility_271.x12")));
+        const auto eb = std::find(segs.begin(), segs.end(), std::string("EB*1*DEP*30"));
+        const auto le = std::find(eb, segs.end(), std::string("LE*2120"));
+        ASSERT_NE(le, segs.end());
+        segs.erase(le);
+        segs.insert(std::find(segs.begin(), segs.end(), std::string("EB*1*DEP*30")), trailer);
+        std::vector<std::string> want{trailer + " | <Error> LE: Segment Out Of Order"};
+        if (trailer != "LE*2120") want.push_back("LS*2120 | <Error> LE01: Invalid Value");
+        std::vector<std::string> got = rowsOf(recounted(segs));
+        std::sort(want.begin(), want.end());
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, want);
+    }
+}
+
 // An 835 without its payee still has every claim checked: a service that
 // does not balance shows as it does with the payee.
 TEST(RequiredParts, ARemittanceWithoutItsPayeeChecksItsClaims) {
