@@ -735,11 +735,29 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
         return name && name->present() && name->SegmentID() == segNM1::kSegmentID &&
                fncGuideAllowsOnce(ctx.tranSet, name->LoopID, s) && name->holdsChild(ctx, s, {});
     };
+    // (of a level: l, or a level open inside it, that holds no name yet and
+    // whose own names take the segment: it is that level's name's, written
+    // without its NM1, not the next level's)
+    auto nameOfLevelInside = [&](std::string_view s) {
+        if (inside == ctx.openLoops.end()) return false;
+        for (auto o = inside; o != ctx.openLoops.end(); ++o) {
+            if (!o->loop || o->loop->SegmentID() != "HL" || !o->loop->ownNamesTake(ctx, s)) continue;
+            // (its name open inside it, or one it holds)
+            if (o + 1 != ctx.openLoops.end() && o[1].loop && o[1].loop->SegmentID() == segNM1::kSegmentID) continue;
+            const auto items = o->loop->orderItems();
+            if (std::none_of(items.begin(), items.end(), [](const OrderItem& item) {
+                    return item.child && item.child->SegmentID() == segNM1::kSegmentID;
+                }))
+                return true;
+        }
+        return false;
+    };
     // the loop takes the segment itself, which tells it only by its code:
     // taken by its ID alone it may be one written out of place
     Tell itself = l.loop->childWithoutStartTakes(ctx, start, id, code);
     // (a level's: the first of its name's body, where its name lacks its NM1 too)
-    if (itself == Tell::No && start == "HL") itself = l.loop->childLevelNameTakes(ctx, id, code);
+    if (itself == Tell::No && start == "HL" && !nameOfLevelInside(id))
+        itself = l.loop->childLevelNameTakes(ctx, id, code);
     if (itself == Tell::No) return false;
     // (segments of IDs the set never places are passed over and use up none of the look)
     ctx.reader.lookAhead(ctx.bodyLook, kBodyLook, [&](std::string_view s) { return fncSetPlaces(ctx.tranSet, s); },
@@ -796,7 +814,7 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
         // its NM1: the name's own look opens it once the level is open; a
         // second of one a name open inside l holds once tells it)
         // (not after a name's NM1, whose body it may be)
-        if (t == Tell::No && start == "HL" && !nameRead) {
+        if (t == Tell::No && start == "HL" && !nameRead && !nameOfLevelInside(ahead[k])) {
             t = l.loop->childLevelNameTakes(ctx, ahead[k], codes[k]);
             if (t != Tell::No && secondInOpenName(ahead[k])) told = true;
         }
@@ -1183,9 +1201,11 @@ int Segment::openForStartWithout(ParseContext& ctx, std::string& rec) {
     if (ctx.probing || open == ctx.openLoops.end()) return 0;
     if (told.loop != this) return -1;
     // (its sibling, where the loop around it opens one of its start: a
-    // level whose HL04 says no child follows)
+    // level whose HL04 says no child follows; not where the child told
+    // stands, a level of a kind its parent holds once)
     const size_t n = ctx.openLoops.size();
-    if (siblingWithoutItsStart(ctx, rec, ctx.segmentId(rec), ctx.openLoops.back().reached)) return -1;
+    if (!childToldStands(ctx, rec) && siblingWithoutItsStart(ctx, rec, ctx.segmentId(rec), ctx.openLoops.back().reached))
+        return -1;
     const std::string start = std::move(told.start);
     told = {};
     return openWithoutItsStart(ctx, rec, n - 1, start) > 0 ? 1 : 0;

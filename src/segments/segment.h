@@ -348,6 +348,12 @@ public:
     virtual bool childLevelListsName(const ParseContext&, std::string_view) const { return false; }
     // Whether a level's own names take a segment of id (false for a loop that is no level).
     virtual bool ownNamesTake(const ParseContext&, std::string_view) const { return false; }
+    // Whether a child loop without its start that this loop's look told at
+    // rec is its child even where the loop around it would open it as this
+    // loop's sibling: a level whose HL04 says nothing of its children (one
+    // without its HL), of a kind its parent holds once, or whose child's
+    // body says it is a child (a 270/271 dependent's INS01 "N").
+    virtual bool childToldStands(ParseContext&, const std::string&) const { return false; }
     // The loop ID and keys a child name of start (NM1, N1) gets in this
     // loop; an empty loop ID where it holds no names of that start.
     virtual WithLoopKeys childNameKeys(std::string_view start) const;

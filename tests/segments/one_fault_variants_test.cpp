@@ -1161,6 +1161,61 @@ TEST(OneFaultVariants, LevelAndItsNameWithoutTheirStarts) {
     }
 }
 
+// Two levels of one file, each without its HL and its name's NM1 (nested, a
+// subscriber and its dependent, or apart): where each alone reads as its two
+// starts' findings, the two read as their four, every segment in its loop.
+TEST(OneFaultVariants, TwoLevelsAndTheirNamesWithoutTheirStarts) {
+    const auto startsOf = [](const std::vector<std::string>& segs) {
+        std::vector<std::pair<size_t, size_t>> out;  // a level's HL, its name's NM1
+        for (size_t i = 0; i < segs.size(); ++i) {
+            if (segs[i].rfind("HL*", 0) != 0) continue;
+            for (size_t j = i + 1; j < segs.size() && j < i + 8; ++j) {
+                if (segs[j].rfind("HL*", 0) == 0 || segs[j].rfind("SE*", 0) == 0) break;
+                if (segs[j].rfind("NM1*", 0) == 0) {
+                    out.emplace_back(i, j);
+                    break;
+                }
+            }
+        }
+        return out;
+    };
+    const auto without = [](std::vector<std::string> segs, std::vector<size_t> at) {
+        std::sort(at.rbegin(), at.rend());
+        for (size_t k : at) segs.erase(segs.begin() + static_cast<std::ptrdiff_t>(k));
+        countSets(segs);
+        return joinSegments(segs);
+    };
+    int pairs = 0;
+    for (const std::string& name : setFixtures()) {
+        const std::vector<std::string> segs = splitSegments(readBytes(fixture(name.c_str())));
+        const Outcome base = runOn(joinSegments(segs));
+        std::vector<std::string> kept;
+        for (const auto& r : base.findings)
+            if (!isASum(r)) kept.push_back(descriptionOf(r));
+        const auto wanted = [&](const std::vector<std::string>& starts) {
+            std::vector<std::string> want = kept;
+            for (const auto& st : starts) want.push_back(missingStartRow(st));
+            std::sort(want.begin(), want.end());
+            return want;
+        };
+        // (the levels that read right alone)
+        std::vector<std::pair<size_t, size_t>> alone;
+        for (const auto& [hl, nm1] : startsOf(segs))
+            if (sortedDescriptions(runOn(without(segs, {hl, nm1}))) == wanted({segs[hl], segs[nm1]}))
+                alone.emplace_back(hl, nm1);
+        for (size_t a = 0; a < alone.size(); ++a)
+            for (size_t b = a + 1; b < alone.size(); ++b) {
+                const auto [h1, n1] = alone[a];
+                const auto [h2, n2] = alone[b];
+                SCOPED_TRACE(name + ": " + segs[h1] + " and " + segs[h2]);
+                ++pairs;
+                expectReadsAs(without(segs, {h1, n1, h2, n2}), wanted({segs[h1], segs[n1], segs[h2], segs[n2]}), base,
+                              {trimmed(segs[h1]), trimmed(segs[n1]), trimmed(segs[h2]), trimmed(segs[n2])});
+            }
+    }
+    EXPECT_GT(pairs, 20);
+}
+
 // Files of a party or name without its start beside the file they must
 // read as (repro/startless_pairs.tsv: a file, its control, the findings it
 // adds, ";" between two, or "-" for none): the control's findings and those,

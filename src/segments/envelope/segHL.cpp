@@ -408,6 +408,42 @@ Segment::BodyTell fncLevelNameBodyTells(const ParseContext& ctx, std::string_vie
     return segNM1::levelNamesTake(ctx.setKey, ownCode, id) || known->elsewhere ? Tell::Takes : Tell::ByPlace;
 }
 
+namespace {
+
+// The levels a set's guide lets their parent hold once: a services review's.
+constexpr std::pair<std::string_view, std::string_view> kLevelsHeldOnce[] = {
+    {"278", "20"}, {"278", "21"}, {"278", "22"}, {"278", "23"}};
+
+// The levels whose child level's name says so by its INS01: an eligibility
+// subscriber's dependent ("N"; the subscriber's own says "Y").
+struct ChildByIns {
+    std::string_view set, code, ins01;
+};
+constexpr ChildByIns kChildByIns[] = {{"270", "22", "N"}, {"271", "22", "N"}};
+
+}  // namespace
+
+bool segHL::childToldStands(ParseContext& ctx, const std::string& rec) const {
+    if (!HL04.empty()) return false;
+    const std::string code = levelCode();
+    const std::pair<std::string_view, std::string_view> kind(ctx.setKey, code);
+    if (std::find(std::begin(kLevelsHeldOnce), std::end(kLevelsHeldOnce), kind) != std::end(kLevelsHeldOnce))
+        return true;
+    const auto byIns = std::find_if(std::begin(kChildByIns), std::end(kChildByIns), [&](const ChildByIns& c) {
+        return c.set == ctx.setKey && c.code == code;
+    });
+    if (byIns == std::end(kChildByIns)) return false;
+    // (the INS of the body from rec up to the next level)
+    if (ctx.segmentId(rec) == "INS") return fncFieldView(rec, 1, ctx.delims) == byIns->ins01;
+    ctx.reader.lookAhead(ctx.bodyLook, 256, [&](std::string_view s) { return fncSetPlaces(ctx.tranSet, s); },
+                         ctx.tranSet);
+    const auto ids = ctx.bodyLook.ids();
+    const auto codes = ctx.bodyLook.codes();
+    for (size_t k = 0; k < ids.size() && ids[k] != "HL" && ids[k] != "SE"; ++k)
+        if (ids[k] == "INS") return codes[k] == byIns->ins01;
+    return false;
+}
+
 Segment::BodyTell segHL::childLevelNameTakes(const ParseContext& ctx, std::string_view id, std::string_view) const {
     return fncLevelNameBodyTells(ctx, levelCode(), id);
 }

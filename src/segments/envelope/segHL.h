@@ -107,6 +107,7 @@ public:
     // The code that names the level's kind to the validators: its HL03, or
     // for a level without its HL the code of its place.
     bool childOfItsStartFollows() const override { return HL04 == "1" && HierarchicalLevels.Count() == 0; }
+    bool childToldStands(ParseContext& ctx, const std::string& rec) const override;
     std::string kindCode() const { return startMissing() ? levelCode() : std::string(HL03); }
     bool readByItsPlace() const { return !startMissing() && placed_ && !placeCode_.empty() && placeCode_ != HL03; }
     // A child level without its HL stands for the number the numbering
