@@ -542,6 +542,13 @@ bool segNM1::placeLists(std::string_view code) const {
 
 std::string_view segNM1::kindCode() const { return startMissing() ? roleCode() : std::string_view(NM101); }
 
+std::string_view segNM1::heldCode() const {
+    if (bodyAheadOfStart()) return {};
+    if (!NM101.empty()) return NM101;
+    if (standsFor_) return firstCode(*standsFor_);
+    return startPlace_ ? firstCode(*startPlace_) : std::string_view();
+}
+
 void segNM1::parseChildren(ParseContext& ctx, std::string& rec) {
     // a name without its NM1 reads on only where it carries on the body of
     // a name out of place (its branch found by that name's codes)

@@ -126,6 +126,11 @@ public:
     // in. A name whose NM101 no branch lists answers its NM101, so that the
     // rules for that code report it.
     std::string_view kindCode() const;
+    // The code of the name a level holds in this one, as soon as it is read:
+    // its NM101, or for a name without its NM1 (while it reads too) the code
+    // of the name whose place it stands in; "" for one segment of the next
+    // name's written ahead of its NM1.
+    std::string_view heldCode() const;
     // Of a name read without its NM1: whether the place it stands in lists code.
     bool placeLists(std::string_view code) const;
     // A name whose code no name of its place lists, but a name of another

@@ -464,9 +464,19 @@ bool segHL::ownBodyTakes(const ParseContext& ctx, std::string_view id, std::stri
     // a name of a code it lists and has not yet (a second one is a repeat,
     // as is a second of a level that holds one name of either code)
     if (!segNM1::levelListsName(ctx.setKey, own->code, code)) return false;
+    // (a name read without its NM1 is the name of its place's code, as
+    // soon as it opens: it joins the names once it has read)
+    const auto holds = [&](const segNM1& n) {
+        const std::string_view held = n.heldCode();
+        return !held.empty() && (held == code || segNM1::oneNameOf(ctx.setKey, own->code, held, code));
+    };
     for (const segNM1& n : IndividualOrgEntities)
-        if (n.present() && (n.NM101 == code || segNM1::oneNameOf(ctx.setKey, own->code, n.NM101, code)))
-            return false;
+        if (holds(n)) return false;
+    for (size_t i = 0; i + 1 < ctx.openLoops.size(); ++i)
+        if (ctx.openLoops[i].loop == this) {
+            const auto* open = dynamic_cast<const segNM1*>(ctx.openLoops[i + 1].loop);
+            return !open || !holds(*open);
+        }
     return true;
 }
 
