@@ -1125,7 +1125,8 @@ TEST(OneFaultVariants, LoopWithoutItsStartAndOneMoreFault) {
 
 // A level without its HL whose name lacks its NM1 too, where a segment after
 // the level's first tells it: the file reads as the one with both starts,
-// with each start's one finding, every segment in its loop.
+// with each start's one finding, every segment in its loop. So too a level
+// without its HL after a name without its NM1.
 TEST(OneFaultVariants, LevelAndItsNameWithoutTheirStarts) {
     const struct {
         const char* what;
@@ -1146,6 +1147,12 @@ TEST(OneFaultVariants, LevelAndItsNameWithoutTheirStarts) {
         {"278 dependent", "services_review_278.x12", {}, "HL*4*3*23*1", "NM1*QC*1*DOE*JIMMY"},
         {"278 service provider", "services_review_278.x12", {}, "HL*5*4*19*1",
          "NM1*SJ*1*JONES*MARY****XX*1234567893"},
+        // (two faults: a level's name without its NM1, still open, then the next level without its
+        // HL, whose name tells it: not the first level's second name)
+        {"270 subscriber's name, then the next subscriber's HL", "subscribers_270.x12", {}, "HL*4*2*22*0",
+         "NM1*IL*1*SMITH*JOHN****MI*123456789"},
+        {"837P patient's subscriber's name, then the next subscriber's HL", "patients_837p.x12", {},
+         "HL*4*1*22*1", "NM1*IL*1*SMITH*TED****MI*000221111A"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
