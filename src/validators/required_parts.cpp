@@ -366,9 +366,10 @@ long heldOf(const Segment& loop, const Segment& one, bool sameCode) {
 
 // A segment written ahead of its loop's start, which the loop holds after
 // all. What the set's validator said of its absence goes: that one is
-// missing (or a finding that it answers), and (where the loop holds none of its ID) what it said of the
-// elements of the absent segment; where the loop holds others of that ID,
-// only the first finding that says one is missing. The segment written
+// missing (or a finding that it answers), and (where the loop holds none of
+// its ID) what it said of the elements of the absent segment, on the loop or
+// on the start of the wrap it closes; where the loop holds others of that
+// ID, only the first finding that says one is missing. The segment written
 // ahead keeps only what says it stands out of place: what the rules of the
 // loop it stands in said of it (its values, a rule over that loop's
 // segments of its ID where it is that loop's only one, a repeat where it
