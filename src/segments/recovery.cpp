@@ -752,12 +752,14 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
         }
         return false;
     };
+    // (a child level's first segment is none of a level that holds no name
+    // yet: its own name's, written without its NM1)
+    if (start == "HL" && nameOfLevelInside(id)) return false;
     // the loop takes the segment itself, which tells it only by its code:
     // taken by its ID alone it may be one written out of place
     Tell itself = l.loop->childWithoutStartTakes(ctx, start, id, code);
     // (a level's: the first of its name's body, where its name lacks its NM1 too)
-    if (itself == Tell::No && start == "HL" && !nameOfLevelInside(id))
-        itself = l.loop->childLevelNameTakes(ctx, id, code);
+    if (itself == Tell::No && start == "HL") itself = l.loop->childLevelNameTakes(ctx, id, code);
     if (itself == Tell::No) return false;
     // (segments of IDs the set never places are passed over and use up none of the look)
     ctx.reader.lookAhead(ctx.bodyLook, kBodyLook, [&](std::string_view s) { return fncSetPlaces(ctx.tranSet, s); },

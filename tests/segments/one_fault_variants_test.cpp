@@ -1153,6 +1153,9 @@ TEST(OneFaultVariants, LevelAndItsNameWithoutTheirStarts) {
          "NM1*IL*1*SMITH*JOHN****MI*123456789"},
         {"837P patient's subscriber's name, then the next subscriber's HL", "patients_837p.x12", {},
          "HL*4*1*22*1", "NM1*IL*1*SMITH*TED****MI*000221111A"},
+        // (the name's REF, which the service level takes too, is the name's: its level holds none yet)
+        {"278 service provider's name, then its service level's HL", "services_review_278.x12", {}, "HL*6*5*SS*0",
+         "NM1*SJ*1*JONES*MARY****XX*1234567893"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
