@@ -622,12 +622,24 @@ std::string startTextUnder(const ParseContext& ctx, const Segment* loop, std::st
 }
 
 namespace {
-bool ownRowsPlace(const ParseContext& ctx, std::string_view loopID, std::string_view id, std::string_view code);
+
+// A segment of the loop's own rows in the tables, where its code (if the
+// tables list codes there) is one the loop lists.
+bool ownRowsPlace(const ParseContext& ctx, std::string_view loopID, std::string_view id, std::string_view code) {
+    return findPosNbr(ctx.tranSet, loopID, id) >= 0 &&
+           (code.empty() || fncCodeListed(ctx.setKey, loopID, id, code) != CodeListing::NotListed);
+}
+
 }  // namespace
 
 // How many segments the look for the body of a loop without its start reads
 // ahead at most (asked only of a segment no open loop takes in its place).
 constexpr size_t kBodyLook = 256;
+
+void fncLookForBody(ParseContext& ctx) {
+    ctx.reader.lookAhead(ctx.bodyLook, kBodyLook, [&](std::string_view s) { return fncSetPlaces(ctx.tranSet, s); },
+                         ctx.tranSet);
+}
 
 // How many segments of IDs the set never places the look for a body passes
 // over, one after another, before it decides on what it reached.
@@ -762,8 +774,7 @@ static bool missingStartToldNow(ParseContext& ctx, const ParseContext::OpenLoop&
     if (itself == Tell::No && start == "HL") itself = l.loop->childLevelNameTakes(ctx, id, code);
     if (itself == Tell::No) return false;
     // (segments of IDs the set never places are passed over and use up none of the look)
-    ctx.reader.lookAhead(ctx.bodyLook, kBodyLook, [&](std::string_view s) { return fncSetPlaces(ctx.tranSet, s); },
-                         ctx.tranSet);
+    fncLookForBody(ctx);
     const std::span<const std::string> ahead = ctx.bodyLook.ids();
     const std::span<const std::string> codes = ctx.bodyLook.codes();
     // (not where the segment after it goes on in the body of a loop of
@@ -888,17 +899,6 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
     return answer;
 }
 
-namespace {
-
-// A segment of the loop's own rows in the tables, where its code (if the
-// tables list codes there) is one the loop lists.
-bool ownRowsPlace(const ParseContext& ctx, std::string_view loopID, std::string_view id, std::string_view code) {
-    return findPosNbr(ctx.tranSet, loopID, id) >= 0 &&
-           (code.empty() || fncCodeListed(ctx.setKey, loopID, id, code) != CodeListing::NotListed);
-}
-
-}  // namespace
-
 Segment::BodyTell Segment::oneKindBodyTells(const ParseContext& ctx, std::string_view start, std::string_view id,
                                             std::string_view code) const {
     const auto opened = fncLoopsOpenedBy(ctx.tranSet, start);
@@ -912,6 +912,12 @@ Segment::BodyTell Segment::oneKindBodyTells(const ParseContext& ctx, std::string
 }
 
 WithLoopKeys Segment::childNameKeys(std::string_view) const { return {}; }
+
+const Segment* Segment::openRightInside(const ParseContext& ctx) const {
+    for (size_t i = 0; i + 1 < ctx.openLoops.size(); ++i)
+        if (ctx.openLoops[i].loop == this) return ctx.openLoops[i + 1].loop;
+    return nullptr;
+}
 
 Segment::BodyTell Segment::childWithoutStartTakes(const ParseContext& ctx, std::string_view start,
                                                   std::string_view id, std::string_view code) const {

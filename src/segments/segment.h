@@ -233,6 +233,11 @@ struct LoopKeyViews {
     }
 };
 
+// Reads the look for the body of a loop without its start into
+// ctx.bodyLook: the segments after the current one that the set places (at
+// most 256 of them; those of IDs it never places are passed over).
+void fncLookForBody(ParseContext& ctx);
+
 class Segment {
 public:
     Segment() = default;
@@ -348,6 +353,9 @@ public:
     virtual bool childLevelListsName(const ParseContext&, std::string_view) const { return false; }
     // Whether a level's own names take a segment of id (false for a loop that is no level).
     virtual bool ownNamesTake(const ParseContext&, std::string_view) const { return false; }
+    // The loop open right inside this one; nullptr where this loop is not
+    // open or is the innermost.
+    const Segment* openRightInside(const ParseContext& ctx) const;
     // Whether a child loop without its start that this loop's look told at
     // rec is its child even where the loop around it would open it as this
     // loop's sibling: a level whose HL04 says nothing of its children (one

@@ -315,6 +315,19 @@ bool anyFinding(const Segment& s, Said said) {
     return false;
 }
 
+// Takes away every finding of a segment or loop that says what said does;
+// whether it took any.
+template <class Said>
+bool forgetFindings(Segment& s, Said said) {
+    bool any = false;
+    for (long i = s.HIPAAErrors.Count(); i >= 1; --i)
+        if (said(s.HIPAAErrors.Item(i))) {
+            s.HIPAAErrors.Remove(i);
+            any = true;
+        }
+    return any;
+}
+
 // Whether a segment stands out of place where it is: its order finding, or
 // kept as a repeat its loop does not take.
 bool saidOutOfOrder(const Segment& s) {
@@ -379,30 +392,20 @@ long heldOf(const Segment& loop, const Segment& one, bool sameCode) {
 void forgetAbsence(Segment& loop, Segment& ahead, Segment& holder, bool noneOfId) {
     const std::string_view id = idOfText(ahead);
     if (!holder.bodyAheadOfStart()) {
-        colHIPAAErrors& own = ahead.HIPAAErrors;
-        for (long i = own.Count(); i >= 1; --i) {
-            const std::string& d = own.Item(i).ErrDescription;
-            if (d != kSegmentOutOfOrder && !d.starts_with(kRepeatCountExceeded)) own.Remove(i);
-        }
+        forgetFindings(ahead, [](const clsHIPAAError& e) {
+            return e.ErrDescription != kSegmentOutOfOrder && !e.ErrDescription.starts_with(kRepeatCountExceeded);
+        });
         const long held = heldOf(holder, ahead, false);
         const bool second = saidOutOfOrder(ahead) && heldOf(holder, ahead, true) == 2;
-        colHIPAAErrors& around = holder.HIPAAErrors;
-        for (long i = around.Count(); i >= 1; --i) {
-            const clsHIPAAError& e = around.Item(i);
-            if ((held == 1 && aboutSegment(e.ErrSource, id) && !saysMissing(e, id)) || (second && saysRepeated(e, id)))
-                around.Remove(i);
-        }
+        forgetFindings(holder, [&](const clsHIPAAError& e) {
+            return (held == 1 && aboutSegment(e.ErrSource, id) && !saysMissing(e, id)) ||
+                   (second && saysRepeated(e, id));
+        });
     }
-    colHIPAAErrors& found = loop.HIPAAErrors;
     const std::string_view code = fncFieldView(ahead.ownText(), 1, ahead.delimiters());
-    bool answered = false;
-    for (long i = found.Count(); i >= 1; --i)
-        if (answeredBy(found.Item(i), id, code)) {
-            found.Remove(i);
-            answered = true;
-        }
     // (what it answered is the absence it stands for, where the loop holds others of its ID)
-    if (answered && !noneOfId) return;
+    if (forgetFindings(loop, [&](const clsHIPAAError& e) { return answeredBy(e, id, code); }) && !noneOfId) return;
+    colHIPAAErrors& found = loop.HIPAAErrors;
     for (long i = 1; i <= found.Count();) {
         const clsHIPAAError& e = found.Item(i);
         if (saysMissing(e, id)) {
@@ -423,9 +426,7 @@ void forgetAbsence(Segment& loop, Segment& ahead, Segment& holder, bool noneOfId
         if (!wrap || item.beside || !wrap->present() || wrap == &loop || wrap->LoopID != loop.LoopID ||
             code.empty() || fncFieldView(wrap->ownText(), 1, wrap->delimiters()) != code)
             continue;
-        colHIPAAErrors& its = wrap->HIPAAErrors;
-        for (long i = its.Count(); i >= 1; --i)
-            if (aboutSegment(its.Item(i).ErrSource, id)) its.Remove(i);
+        forgetFindings(*wrap, [&](const clsHIPAAError& e) { return aboutSegment(e.ErrSource, id); });
     }
 }
 
@@ -442,11 +443,9 @@ void forgetRepeatOfAhead(Segment& holder, std::string_view start) {
         if (std::find(seen.begin(), seen.end(), c->LoopID.view()) != seen.end()) return;
         seen.push_back(c->LoopID.view());
     }
-    colHIPAAErrors& found = holder.HIPAAErrors;
-    for (long i = found.Count(); i >= 1; --i) {
-        const clsHIPAAError& e = found.Item(i);
-        if (e.ErrSource == start && e.ErrDescription.starts_with(kRepeatCountExceeded)) found.Remove(i);
-    }
+    forgetFindings(holder, [&](const clsHIPAAError& e) {
+        return e.ErrSource == start && e.ErrDescription.starts_with(kRepeatCountExceeded);
+    });
 }
 
 // Whether a level's code is one its set does not list (its HL03 has its

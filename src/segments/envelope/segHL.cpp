@@ -435,8 +435,7 @@ bool segHL::childToldStands(ParseContext& ctx, const std::string& rec) const {
     if (byIns == std::end(kChildByIns)) return false;
     // (the INS of the body from rec up to the next level)
     if (ctx.segmentId(rec) == "INS") return fncFieldView(rec, 1, ctx.delims) == byIns->ins01;
-    ctx.reader.lookAhead(ctx.bodyLook, 256, [&](std::string_view s) { return fncSetPlaces(ctx.tranSet, s); },
-                         ctx.tranSet);
+    fncLookForBody(ctx);
     const auto ids = ctx.bodyLook.ids();
     const auto codes = ctx.bodyLook.codes();
     for (size_t k = 0; k < ids.size() && ids[k] != "HL" && ids[k] != "SE"; ++k)
@@ -472,12 +471,8 @@ bool segHL::ownBodyTakes(const ParseContext& ctx, std::string_view id, std::stri
     };
     for (const segNM1& n : IndividualOrgEntities)
         if (holds(n)) return false;
-    for (size_t i = 0; i + 1 < ctx.openLoops.size(); ++i)
-        if (ctx.openLoops[i].loop == this) {
-            const auto* open = dynamic_cast<const segNM1*>(ctx.openLoops[i + 1].loop);
-            return !open || !holds(*open);
-        }
-    return true;
+    const auto* open = dynamic_cast<const segNM1*>(openRightInside(ctx));
+    return !open || !holds(*open);
 }
 
 Segment::BodyTell segHL::childWithoutStartTakes(const ParseContext& ctx, std::string_view start, std::string_view id,

@@ -78,9 +78,7 @@ bool segENT::ownBodyTakes(const ParseContext& ctx, std::string_view id, std::str
     };
     const auto items = orderItems();
     if (std::any_of(items.begin(), items.end(), [&](const OrderItem& item) { return after(item.child); })) return false;
-    for (size_t i = 0; i + 1 < ctx.openLoops.size(); ++i)
-        if (ctx.openLoops[i].loop == this && after(ctx.openLoops[i + 1].loop)) return false;
-    return true;
+    return !after(openRightInside(ctx));
 }
 
 void segENT::parseChildren(ParseContext& ctx, std::string& rec) {
