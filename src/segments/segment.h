@@ -288,6 +288,11 @@ public:
     // places somewhere else only (a name whose code only names of other
     // places list).
     virtual bool belongsElsewhere() const { return false; }
+    // Whether its start carries a code its place does not list (a level's
+    // HL03, a name's NM101): it reads as the loop of its place, but it is
+    // not a loop the guide lists there, so nothing that loop must hold is
+    // asked of it. Told by the loop as read, once.
+    virtual bool codeNotListed() const { return false; }
     // Whether, as read, the loop it opens takes segments of id (where the
     // position tables say so for every loop of its key, a class that tells
     // its loops apart by code answers for its own).

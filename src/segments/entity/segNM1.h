@@ -136,6 +136,8 @@ public:
     // A name whose code no name of its place lists, but a name of another
     // place of the set does.
     bool belongsElsewhere() const override;
+    // A name whose NM101 no name of its place lists.
+    bool codeNotListed() const override { return present() && !placed_; }
     bool listsChild(std::string_view id) const override;
     bool placeHoldsOtherKinds() const override;
     // The next name of its place after its own that takes the segment: one

@@ -110,6 +110,7 @@ public:
     bool childToldStands(ParseContext& ctx, const std::string& rec) const override;
     std::string kindCode() const { return startMissing() ? levelCode() : std::string(HL03); }
     bool readByItsPlace() const { return !startMissing() && placed_ && !placeCode_.empty() && placeCode_ != HL03; }
+    bool codeNotListed() const override { return readByItsPlace(); }
     // A child level without its HL stands for the number the numbering
     // skips, under this level.
     std::string startTextWithout(const ParseContext& ctx, std::string_view start, std::string_view id,
