@@ -11,8 +11,10 @@
 #include "core/byte_buffer.h"
 #include "core/text.h"
 #include "reader/segment_reader.h"
+#include "segments/claim/segSBR.h"
 #include "segments/entity/segN1.h"
 #include "segments/entity/segNM1.h"
+#include "segments/envelope/segHL.h"
 #include "segments/segment.h"
 #include "validation/code_places.h"
 #include "validation/position_check.h"
@@ -1287,12 +1289,28 @@ int Segment::openWithoutItsStart(ParseContext& ctx, std::string& rec, size_t at,
     return 0;
 }
 
+namespace {
+
+// Whether a level says it holds no child level: its HL04 says none follows,
+// or (a claim's subscriber) its SBR02 says the subscriber is the patient.
+bool saysNoChildLevel(const Segment& level) {
+    const auto* hl = dynamic_cast<const segHL*>(&level);
+    if (!hl || !hl->present()) return false;
+    if (hl->HL04 == "0") return true;
+    const segSBR* sbr = hl->SegmentSBR.heldPresent();
+    return sbr && sbr->SBR02 == "18";
+}
+
+}  // namespace
+
 int Segment::levelAndNameWithout(ParseContext& ctx, std::string& rec, const std::string& id, bool behind) {
     if (!ctx.insideTransactionSet || ctx.probing || !fncSetPlaces(ctx.tranSet, id)) return 0;
     const auto level = std::find_if(ctx.openLoops.rbegin(), ctx.openLoops.rend(), [](const ParseContext::OpenLoop& o) {
         return o.loop && o.loop->SegmentID() == "HL";
     });
-    if (level == ctx.openLoops.rend()) return 0;
+    // (a level that says it holds none opens no child on one segment's word:
+    // the segment is a stray of the level's own name)
+    if (level == ctx.openLoops.rend() || saysNoChildLevel(*level->loop)) return 0;
     // (behind its place: only in the level's own name, open right inside it;
     // a claim's or a line's names hold segments of that ID of their own)
     if (behind && (level != ctx.openLoops.rbegin() + 1 || !ctx.openLoops.back().loop ||

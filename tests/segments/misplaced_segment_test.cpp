@@ -354,6 +354,18 @@ const Fault kFaults[] = {
     // the body of the provider's name its code names)
     {"278 provider's name after the first service level's HL", "services_review_278.x12", "NM1*SJ*1*JONES",
      "HL*6*5*SS*0", nullptr, {"@ | <Error> NM1: Segment Out Of Order"}, 6},
+    // a copy of a subscriber's N4 right after its name's NM1 is a stray of
+    // that name: a subscriber whose level says it holds no child (and who is
+    // the patient) opens no patient level on its word
+    {"837P subscriber's N4 copied right after its NM1", "claim_837p.x12", "N4*MIAMI*FL*33413", "NM1*IL", nullptr,
+     {"N3*236 N MAIN ST | <Error> N3: Segment Out Of Order", "@ | <Error> N4: Segment Repeat Count Exceeded"}, 1,
+     true},
+    {"837I subscriber's N4 copied right after its NM1", "claim_837i.x12", "N4*MIAMI*FL*33139", "NM1*IL*1*DOE*JANE",
+     nullptr, {"N3*55 OCEAN DR | <Error> N3: Segment Out Of Order", "@ | <Error> N4: Segment Repeat Count Exceeded"},
+     1, true},
+    {"837D subscriber's N4 copied right after its NM1", "claim_837d.x12", "N4*MIAMI*FL*33140", "NM1*IL*1*DOE*JOHN",
+     nullptr, {"N3*9 PALM AVE | <Error> N3: Segment Out Of Order", "@ | <Error> N4: Segment Repeat Count Exceeded"},
+     1, true},
     // a level joins the parent its HL02 names, whatever the parent's HL04 says
     {"271 subscriber level whose HL04 is written with a blank", "eligibility_271.x12", "HL*3*2*22*1", nullptr,
      "*22*1|*22*1 ",
