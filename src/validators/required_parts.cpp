@@ -1,6 +1,7 @@
 #include "validators/required_parts.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -383,18 +384,28 @@ long heldOf(const Segment& loop, const Segment& one, bool sameCode) {
 // its ID) what it said of the elements of the absent segment, on the loop or
 // on the start of the wrap it closes; where the loop holds others of that
 // ID, only the first finding that says one is missing. The segment written
-// ahead keeps only what says it stands out of place: what the rules of the
-// loop it stands in said of it (its values, a rule over that loop's
-// segments of its ID where it is that loop's only one, a repeat where it
-// makes that loop's second of a segment the guide allows once) is not said
-// of the loop it belongs to (but by a loop of its own place made without
-// its start).
-void forgetAbsence(Segment& loop, Segment& ahead, Segment& holder, bool noneOfId) {
+// ahead is checked by the rules of the loop it belongs to: what the rules
+// of the loop it stands in said of it (a rule over that loop's segments of
+// its ID where it is that loop's only one, a repeat where it makes that
+// loop's second of a segment the guide allows once) is not said of the loop
+// it belongs to (but by a loop of its own place made without its start).
+// Its values are checked again by its own loop's rules where the set's
+// validator knows them (ownRules, which raises their findings and answers
+// whether it knew any); what they were found to be by the rules of the loop
+// it stands in goes either way (a qualifier of its own loop is no value
+// that loop lists).
+template <class OwnRules>
+void forgetAbsence(Segment& loop, Segment& ahead, Segment& holder, bool noneOfId, OwnRules ownRules) {
     const std::string_view id = idOfText(ahead);
     if (!holder.bodyAheadOfStart()) {
-        forgetFindings(ahead, [](const clsHIPAAError& e) {
-            return e.ErrDescription != kSegmentOutOfOrder && !e.ErrDescription.starts_with(kRepeatCountExceeded);
-        });
+        colHIPAAErrors& said = ahead.HIPAAErrors;
+        const long before = said.Count();
+        ownRules(ahead, loop);
+        for (long i = before; i >= 1; --i) {
+            const clsHIPAAError& e = said.Item(i);
+            if (e.ErrDescription != kSegmentOutOfOrder && !e.ErrDescription.starts_with(kRepeatCountExceeded))
+                said.Remove(i);
+        }
         const long held = heldOf(holder, ahead, false);
         const bool second = saidOutOfOrder(ahead) && heldOf(holder, ahead, true) == 2;
         forgetFindings(holder, [&](const clsHIPAAError& e) {
@@ -446,14 +457,6 @@ void forgetRepeatOfAhead(Segment& holder, std::string_view start) {
     forgetFindings(holder, [&](const clsHIPAAError& e) {
         return e.ErrSource == start && e.ErrDescription.starts_with(kRepeatCountExceeded);
     });
-}
-
-// Whether a level's code is one its set does not list (its HL03 has its
-// finding): it is read as the level of its place, but what a level of that
-// place requires is not asked of it.
-bool codeNotListed(const Segment& loop) {
-    return loop.SegmentID() == "HL" && loop.present() &&
-           anyFinding(loop, [](const clsHIPAAError& e) { return e.ErrSource == "HL03"; });
 }
 
 }  // namespace
@@ -543,7 +546,7 @@ bool vldRequiredParts::fncValidate() {
         };
         // (a loop of one segment written ahead of the next loop's start is
         // that loop's: what it lacks is no fault of its own)
-        if (codeNotListed(loop) || loop.bodyAheadOfStart()) continue;
+        if (loop.codeNotListed() || loop.bodyAheadOfStart()) continue;
         // a segment written ahead of the loop's start is the loop's own, which
         // it does not lack, where the loop holds none of its ID, or lacks one
         // of its code that its guide requires, or its validator said one of
@@ -580,7 +583,17 @@ bool vldRequiredParts::fncValidate() {
     }
     // a part written ahead of its loop's start is held: what the set's
     // validator said of its absence goes
-    for (const HeldAhead& h : heldAhead) forgetAbsence(*h.loop, *h.ahead, *h.holder, h.noneOfId);
+    std::unique_ptr<TransactionValidator> own;  // the set's validator, for the rules of a loop
+    const auto ownRules = [&](Segment& segment, Segment& loop) {
+        if (!make_) return false;
+        if (!own) {
+            own = make_();
+            own->TransactionSet(st);
+        }
+        Checks c(*this, segment);
+        return own->fncCheckAsOwnOf(c, segment, loop);
+    };
+    for (const HeldAhead& h : heldAhead) forgetAbsence(*h.loop, *h.ahead, *h.holder, h.noneOfId, ownRules);
     for (const auto& [holder, start] : startsAhead) forgetRepeatOfAhead(*holder, start);
     Answers answers;
     std::vector<const clsHIPAAError*> mine;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "validators/validator.h"
+#include "validators/validator_table.h"
 
 namespace velmora {
 
@@ -30,11 +31,14 @@ std::span<const RequiredPart> requiredParts();
 // Checks one transaction set against the rows of its guide.
 class vldRequiredParts : public TransactionValidator {
 public:
-    explicit vldRequiredParts(std::string_view guide) : guide_(guide) {}
+    // make: the set's own validator, asked for the rules of a loop whose
+    // segment stands right ahead of its start (none: no such rules)
+    explicit vldRequiredParts(std::string_view guide, ValidatorFactory make = nullptr) : guide_(guide), make_(make) {}
     bool fncValidate() override;
 
 private:
     std::string_view guide_;
+    ValidatorFactory make_;
 };
 
 }  // namespace velmora

@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+bool TransactionValidator::fncCheckAsOwnOf(Checks&, Segment&, Segment&) { return false; }
+
 void Validator::deliver(Segment& on, const std::shared_ptr<clsHIPAAError>& finding) {
     on.HIPAAErrors.Add(finding);
     if (onERROR) onERROR(finding);

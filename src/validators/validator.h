@@ -38,6 +38,7 @@
 namespace velmora {
 
 class segST;
+class Checks;
 
 // --- the texts most findings use ---------------------------------------------------
 inline constexpr std::string_view kRequiredFieldMissing = "Required Field Missing";
@@ -92,6 +93,12 @@ public:
     // of its own, so a check never meets a missing object.
     void TransactionSet(segST& prmTranSet) { set_ = &prmTranSet; }
     segST& TransactionSet() const { return set_ ? *set_ : *empty_; }
+
+    // Checks a segment that another loop holds out of place, right ahead of
+    // loop's start, as loop's own: by the rules loop's kind has for a
+    // segment of its ID, its findings raised through c (on the segment).
+    // False where this validator has no such rules, and raised nothing.
+    virtual bool fncCheckAsOwnOf(Checks& c, Segment& segment, Segment& loop);
 
 private:
     segST* set_ = nullptr;

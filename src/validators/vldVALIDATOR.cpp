@@ -89,7 +89,7 @@ bool vldVALIDATOR::fncValidateTranSet(segST& prmTranSet) {
                           kValidationStopped);
     // then what the set's guide requires of each loop, where the validator did not say it
     auto parts = [&]() -> std::unique_ptr<Validator> {
-        auto v = std::make_unique<vldRequiredParts>(row->name);
+        auto v = std::make_unique<vldRequiredParts>(row->name, row->make);
         v->TransactionSet(prmTranSet);
         return v;
     };

@@ -1260,7 +1260,7 @@ TEST(OneFaultVariants, StartlessPairsReadAsTheirControl) {
         ASSERT_LT(at, whole.size());
         expectReadsAs(text, want, base, {trimmed(whole[at])});
     }
-    EXPECT_EQ(pairs, 8);
+    EXPECT_EQ(pairs, 11);
 }
 
 // An interchange written with other delimiters, rewritten with "*", ":" and

@@ -184,6 +184,29 @@ TEST(RequiredParts, AWrapsTrailerWrittenAheadClosesItOnlyByItsCode) {
     }
 }
 
+// A subscriber name's AAA written after its DTP, right ahead of the first
+// EB, is the benefit's written ahead of its start: its order finding, and its
+// reason code checked by the benefit's list, not the name's (53 is a
+// benefit's only, 43 a name's only, RC neither's).
+TEST(RequiredParts, ASegmentWrittenAheadIsCheckedByItsOwnLoopsRules) {
+    const std::string control = readBytes((std::filesystem::path(VELMORA_FIXTURES) / "repro" /
+                                           "aaa-271-subscriber-invalid-code-ahead-of-eb.x12").string());
+    const struct {
+        const char* code;
+        bool invalid;
+    } kCases[] = {{"53", false}, {"43", true}, {"RC", true}};
+    for (const auto& k : kCases) {
+        SCOPED_TRACE(k.code);
+        std::string text = control;
+        const std::string aaa = std::string("AAA*Y**") + k.code + "*C";
+        text.replace(text.find("AAA*Y**RC*C"), 11, aaa);
+        std::vector<std::string> want{aaa + " | <Error> AAA: Segment Out Of Order"};
+        if (k.invalid) want.push_back(aaa + " | <Error> AAA03: Invalid Value");
+        TempFile file(text);
+        EXPECT_EQ(errorRows(file.path.string()), want);
+    }
+}
+
 // An 835 without its payee still has every claim checked: a service that
 // does not balance shows as it does with the payee.
 TEST(RequiredParts, ARemittanceWithoutItsPayeeChecksItsClaims) {

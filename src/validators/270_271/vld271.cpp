@@ -132,6 +132,13 @@ void checkRequestValidations(Checks& c, Segment& holder, colAAA& items, std::spa
 
 vld271::vld271() : vldEligibility(kRules) {}
 
+bool vld271::fncCheckAsOwnOf(Checks& c, Segment& segment, Segment& loop) {
+    auto* aaa = dynamic_cast<segAAA*>(&segment);
+    if (!aaa || !dynamic_cast<segEB*>(&loop)) return false;
+    fncCheckAAA(c, *aaa, {.aaa03 = kBenefitReasons, .aaa04 = kBenefitActions});
+    return true;
+}
+
 void vld271::checkSourceLevel(Checks& c, segHL& hl) {
     checkRequestValidations(c, hl, hl.RequestValidations, kSourceLevelReasons, kSourceLevelActions);
 }

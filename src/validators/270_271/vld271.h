@@ -18,6 +18,8 @@ class vld271 : public vldEligibility {
 public:
     vld271();
     bool fncValidateNM1_Dependent(segNM1& prmNM1) override;
+    // An AAA ahead of a benefit's EB: by the benefit's lists.
+    bool fncCheckAsOwnOf(Checks& c, Segment& segment, Segment& loop) override;
 
 private:
     bool fncValidateNM1_Subscriber(segNM1& nm1) override;
