@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -54,7 +55,7 @@ QString topRow(QTableView* grid) {
 }
 
 // The ways the window reads a whole block from the clipboard.
-enum class PasteWay { InsertRange, EditorKeys, EditorMenu, DelimiterKeys, DialogKeys };
+enum class PasteWay { InsertRange, EditorKeys, EditorMenu, DelimiterKeys, DialogKeys, FindSegmentKeys };
 
 // The list's segments, one a line.
 QString listText(const Detail& d) {
@@ -65,7 +66,9 @@ QString listText(const Detail& d) {
 
 // Pastes the clipboard into d's file one way: Insert Segment Range at
 // segment 5, or a paste into a box (the editor open on segment 6 with the
-// caret after "NM1", the element separator's box, the Insertion Point box).
+// caret after "NM1", the element separator's box, the Insertion Point box,
+// the editable "in Segment" box of the Find dialog, the keys going to the
+// combo box as they do when it has the focus).
 // Answers what the place pasted into showed before and after: the box's
 // text, or the list.
 std::pair<QString, QString> pasteBy(PasteWay way, Detail& d) {
@@ -91,6 +94,20 @@ std::pair<QString, QString> pasteBy(PasteWay way, Detail& d) {
                 click(dlg, "tbcCANCEL");
             });
             d.page->mnuInsertSegRange_Click();
+            return {before, after};
+        }
+        case PasteWay::FindSegmentKeys: {
+            QString before, after;
+            d.page->setDialogRunner([&](QDialog& dlg) {
+                dlg.findChild<QCheckBox*>(QStringLiteral("chkSegment"))->setChecked(true);
+                auto* segments = dlg.findChild<QComboBox*>(QStringLiteral("cbxSegments"));
+                segments->setEditText(QStringLiteral("N3"));
+                before = segments->currentText();
+                QTest::keyClick(segments, Qt::Key_V, Qt::ControlModifier);
+                after = segments->currentText();
+                dlg.reject();
+            });
+            d.page->mnuFIND_Click();
             return {before, after};
         }
         case PasteWay::DelimiterKeys:
@@ -1181,6 +1198,7 @@ private slots:
         QTest::newRow("Paste in the editor's menu") << int(PasteWay::EditorMenu);
         QTest::newRow("the paste keys in a delimiter box") << int(PasteWay::DelimiterKeys);
         QTest::newRow("the paste keys in the Insertion Point box") << int(PasteWay::DialogKeys);
+        QTest::newRow("the paste keys in the Find dialog's in Segment box") << int(PasteWay::FindSegmentKeys);
     }
     void aClipboardThatCannotBeReadChangesNothing() {
         QFETCH(int, way);
@@ -1204,23 +1222,76 @@ private slots:
         const auto [again, pasted] = pasteBy(how, d);
         QCOMPARE(again, before);
         QVERIFY2(pasted.contains(QStringLiteral("NTE*OK~")), qPrintable(pasted));
-        QCOMPARE(d.page->hasUnsavedChanges(), how != PasteWay::DelimiterKeys && how != PasteWay::DialogKeys);
+        QCOMPARE(d.page->hasUnsavedChanges(), how == PasteWay::InsertRange || how == PasteWay::EditorKeys ||
+                                                   how == PasteWay::EditorMenu);
     }
 
     // A block pasted into the editor goes in whole in place of the
-    // selection, also one longer than the editor's undo takes.
+    // selection, up to what a box holds, as one step to undo.
     void aLargeBlockPastedIntoTheEditorGoesInWhole() {
         Detail d;
-        const QString block = QStringLiteral("NTE*") + QString(200000, QLatin1Char('X')) + QStringLiteral("~");
-        d.page->setClipboardReader([&block](QClipboard::Mode) { return block; });
         d.page->grdSEGMENT_Click(6);
         QLineEdit* editor = d.page->editor();
+        const std::string segment = d.seg(6);
+        const qsizetype room = ui::ClipboardPaste::kBoxChars - (qsizetype(segment.size()) - 2);
+        const QString block = QStringLiteral("NTE*") + QString(room - 5, QLatin1Char('X')) + QStringLiteral("~");
+        d.page->setClipboardReader([&block](QClipboard::Mode) { return block; });
         editor->setSelection(4, 2);
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(d.seg(6), "NM1*" + block.toStdString() + "*1*doe*jane****MI*123A~");
+        QCOMPARE(editor->text().size(), ui::ClipboardPaste::kBoxChars);
         QCOMPARE(editor->cursorPosition(), 4 + int(block.size()));
+        QVERIFY(!d.page->messages().value(0).startsWith(QStringLiteral("Pasted")));
         QCOMPARE(d.count(), 12L);
         QVERIFY(d.page->hasUnsavedChanges());
+        editor->undo();
+        QCOMPARE(d.seg(6), segment);
+    }
+
+    // A block far past what a box holds: the box takes what it holds, in
+    // place, and the message list says what was left out and where a block
+    // of segments goes; the window answers at once.
+    void aBlockPastWhatABoxHoldsIsCutWithAMessage_data() {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<int>("most");  // what the box holds
+        const int lineEdit = 32767;      // a line edit's own limit
+        QTest::newRow("the paste keys in the editor") << int(PasteWay::EditorKeys) << int(ui::ClipboardPaste::kBoxChars);
+        QTest::newRow("Paste in the editor's menu") << int(PasteWay::EditorMenu) << int(ui::ClipboardPaste::kBoxChars);
+        QTest::newRow("the paste keys in a delimiter box") << int(PasteWay::DelimiterKeys) << lineEdit;
+        QTest::newRow("the paste keys in the Insertion Point box") << int(PasteWay::DialogKeys) << lineEdit;
+        QTest::newRow("the paste keys in the Find dialog's in Segment box") << int(PasteWay::FindSegmentKeys) << lineEdit;
+    }
+    void aBlockPastWhatABoxHoldsIsCutWithAMessage() {
+        QFETCH(int, way);
+        QFETCH(int, most);
+        const auto how = PasteWay(way);
+        Detail d;
+        // A megabyte whose every stretch tells its place.
+        QString block = QStringLiteral("NTE*");
+        for (int i = 0; block.size() < (1 << 20); ++i) block += QString::number(i) + QLatin1Char('*');
+        d.page->setClipboardReader([&block](QClipboard::Mode) { return block; });
+        QElapsedTimer took;
+        took.start();
+        const auto [before, after] = pasteBy(how, d);
+        (void)d.w->grab();
+        QVERIFY2(took.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
+
+        const qsizetype pasted = most - before.size();
+        QCOMPARE(after.size(), qsizetype(most));
+        const qsizetype at = after.indexOf(block.left(pasted));
+        QVERIFY(at >= 0);
+        QCOMPARE(after.left(at) + after.mid(at + pasted), before);
+        QCOMPARE(d.page->messages().value(0),
+                 QStringLiteral("Pasted %1 of %2 characters: a box holds at most %3.  Left out: %4...  Insert Segment "
+                                "Range puts many segments in.")
+                     .arg(pasted)
+                     .arg(block.size())
+                     .arg(most)
+                     .arg(block.mid(pasted, 60)));
+        const bool editor = how == PasteWay::EditorKeys || how == PasteWay::EditorMenu;
+        QCOMPARE(d.page->hasUnsavedChanges(), editor);
+        if (editor) QCOMPARE(d.seg(6), after.toStdString());
+        QCOMPARE(d.count(), 12L);
     }
 
     // --- export ------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "ui/segment_detail/clipboard_paste.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,8 +16,8 @@ ClipboardReader systemClipboardReader() {
     return [](QClipboard::Mode mode) { return QGuiApplication::clipboard()->text(mode); };
 }
 
-ClipboardPaste::ClipboardPaste(std::function<void()> failed, QObject* parent)
-    : QObject(parent), read_(systemClipboardReader()), failed_(std::move(failed)) {}
+ClipboardPaste::ClipboardPaste(std::function<void()> failed, CutNote cut, QObject* parent)
+    : QObject(parent), read_(systemClipboardReader()), failed_(std::move(failed)), cut_(std::move(cut)) {}
 
 std::optional<QString> ClipboardPaste::text(QClipboard::Mode mode) const {
     try {
@@ -28,9 +29,14 @@ std::optional<QString> ClipboardPaste::text(QClipboard::Mode mode) const {
 
 void ClipboardPaste::guard(QWidget* root) {
     if (!root) return;
-    if (auto* box = qobject_cast<QLineEdit*>(root)) box->installEventFilter(this);
-    for (QLineEdit* box : root->findChildren<QLineEdit*>()) box->installEventFilter(this);
+    auto watch = [this](QWidget* w) {
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) w->installEventFilter(this);
+    };
+    watch(root);
+    for (QWidget* w : root->findChildren<QWidget*>()) watch(w);
 }
+
+qsizetype ClipboardPaste::mostFor(const QLineEdit* box) { return std::min<qsizetype>(box->maxLength(), kBoxChars); }
 
 bool ClipboardPaste::paste(QLineEdit* box, QClipboard::Mode mode) {
     if (!box || box->isReadOnly()) return false;
@@ -40,24 +46,14 @@ bool ClipboardPaste::paste(QLineEdit* box, QClipboard::Mode mode) {
         return false;
     }
     try {
-        const QString now = box->text();
         const bool selected = box->hasSelectedText();
-        const qsizetype from = selected ? box->selectionStart() : box->cursorPosition();
-        const qsizetype cut = selected ? box->selectionLength() : 0;
-        const qsizetype room = std::max<qsizetype>(0, box->maxLength() - (now.size() - cut));
-        const QStringView in = QStringView(*clip).left(room);
-        if (in.isEmpty() && !selected) return true;
-        if (in.size() <= kUndoableChars) {
-            box->insert(in.toString());
-            return true;
-        }
-        QString whole;
-        whole.reserve(now.size() - cut + in.size());
-        whole += QStringView(now).left(from);
-        whole += in;
-        whole += QStringView(now).mid(from + cut);
-        box->setText(whole);
-        box->setCursorPosition(static_cast<int>(from + in.size()));
+        const qsizetype stays = box->text().size() - (selected ? box->selectionLength() : 0);
+        const qsizetype most = mostFor(box);
+        const QStringView whole(*clip);
+        const QStringView in = whole.left(std::max<qsizetype>(0, most - stays));
+        // As the box's own paste: an empty text still takes the selection away.
+        if (!in.isEmpty() || selected) box->insert(in.toString());
+        if (in.size() < whole.size() && cut_) cut_(in.size(), whole.size(), most, whole.mid(in.size()));
         return true;
     } catch (...) {
         failed_();
@@ -65,9 +61,15 @@ bool ClipboardPaste::paste(QLineEdit* box, QClipboard::Mode mode) {
     }
 }
 
+QLineEdit* ClipboardPaste::boxOf(QObject* watched) {
+    QLineEdit* box = qobject_cast<QLineEdit*>(watched);
+    if (auto* combo = qobject_cast<QComboBox*>(watched)) box = combo->isEditable() ? combo->lineEdit() : nullptr;
+    return box && !box->isReadOnly() ? box : nullptr;
+}
+
 bool ClipboardPaste::eventFilter(QObject* watched, QEvent* event) {
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (!box || box->isReadOnly()) return QObject::eventFilter(watched, event);
+    QLineEdit* box = boxOf(watched);
+    if (!box) return QObject::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::KeyPress:
             if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) break;
@@ -78,7 +80,7 @@ bool ClipboardPaste::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case QEvent::MouseButtonRelease:
             // The middle button pastes the selection where the system has one.
-            if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
+            if (watched != box || static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
                 !QGuiApplication::clipboard()->supportsSelection())
                 break;
             box->deselect();

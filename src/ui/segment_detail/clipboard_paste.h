@@ -3,14 +3,17 @@
 // program: another program's text may be larger than the memory left, and
 // reading it throws on the window's thread. Insert Segment Range reads it
 // here, and so does every paste into the boxes of the Segment Detail tab
-// and of its dialogs (the paste keys, the Paste of a box's context menu,
-// the middle button).
+// and of its dialogs, combo boxes included (the paste keys, the Paste of a
+// box's context menu, the middle button). A box holds one segment or one
+// value: a paste gives it at most kBoxChars characters, and says what it
+// left out.
 #include <QClipboard>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QContextMenuEvent;
 class QLineEdit;
 class QWidget;
@@ -24,24 +27,36 @@ ClipboardReader systemClipboardReader();
 
 class ClipboardPaste : public QObject {
 public:
+    // The most characters a box holds after a paste: far more than any
+    // segment or value a box is for (the longest segment of a transaction
+    // set is a few hundred characters), and little enough that the box lays
+    // its text out in a moment, with room for its undo (some 16 bytes a
+    // character). A box whose own limit is lower holds up to that.
+    static constexpr qsizetype kBoxChars = 65536;
+
+    // What a paste left out: pasted characters of the clipboard's text went
+    // in, of total; the box holds at most most; leftOut is the text left out.
+    using CutNote = std::function<void(qsizetype pasted, qsizetype total, qsizetype most, QStringView leftOut)>;
+
     // failed is called whenever a read or a paste fails; the box, the list
-    // and everything else stay as they were.
-    ClipboardPaste(std::function<void()> failed, QObject* parent);
+    // and everything else stay as they were. cut is called after a paste
+    // that left out what the box could not hold.
+    ClipboardPaste(std::function<void()> failed, CutNote cut, QObject* parent);
 
     void setReader(ClipboardReader read) { read_ = read ? std::move(read) : systemClipboardReader(); }
     // The clipboard's text; nothing when reading it failed (failed not called).
     std::optional<QString> text(QClipboard::Mode mode = QClipboard::Clipboard) const;
 
-    // Takes over the pastes of every editable box at or under root.
+    // Takes over the pastes of every editable box at or under root, and of
+    // every editable combo box (which hands its keys and menu to its line
+    // edit without asking the line edit's filters).
     void guard(QWidget* root);
-    // Puts the clipboard's text into the box in place of its selection, as
-    // the paste keys do; false (and failed called) when that failed.
+    // Puts the clipboard's text, up to what the box holds, into the box in
+    // place of its selection, as the paste keys do: one step to undo. False
+    // (and failed called) when that failed.
     bool paste(QLineEdit* box, QClipboard::Mode mode = QClipboard::Clipboard);
-
-    // A paste of up to this many characters goes in as typing does, one
-    // step to undo; the box's undo keeps some 16 bytes a character, so a
-    // longer one (a block of megabytes) becomes the box's new text instead.
-    static constexpr qsizetype kUndoableChars = 65536;
+    // The most characters the box holds after a paste.
+    static qsizetype mostFor(const QLineEdit* box);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,8 +66,13 @@ private:
     // reads the whole clipboard to decide whether Paste is enabled).
     void showMenu(QLineEdit* box, const QContextMenuEvent& event);
 
+    // The line edit whose pastes an event to watched makes: watched itself,
+    // or an editable combo box's; nullptr for others and read-only boxes.
+    static QLineEdit* boxOf(QObject* watched);
+
     ClipboardReader read_;
     std::function<void()> failed_;
+    CutNote cut_;
 };
 
 }  // namespace velmora::ui

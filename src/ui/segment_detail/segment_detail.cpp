@@ -93,7 +93,12 @@ SegmentDetailPage::SegmentDetailPage(frmVELMORA& window, Notifier& notifier, QWi
       ownSaveDialog_(std::make_unique<QtSaveFileDialog>()) {
     setObjectName(QStringLiteral("segmentDetail"));
     saveDialog_ = ownSaveDialog_.get();
-    clipboard_ = new ClipboardPaste([this] { couldNotPaste(); }, this);
+    clipboard_ = new ClipboardPaste(
+        [this] { couldNotPaste(); },
+        [this](qsizetype pasted, qsizetype total, qsizetype most, QStringView leftOut) {
+            pasteLeftOut(pasted, total, most, leftOut);
+        },
+        this);
     setDialogRunner(nullptr);
     buildWidgets();
     hookWindow();

@@ -139,6 +139,8 @@ private:
     bool fncINSERT_FROM_CLIPBOARD(long pos);
     // A read of the clipboard, or a paste, failed: nothing changed.
     void couldNotPaste();
+    // A paste into a box left out what the box could not hold: says what.
+    void pasteLeftOut(qsizetype pasted, qsizetype total, qsizetype most, QStringView leftOut);
 
     // Search.
     SegmentQuery query() const;

@@ -170,6 +170,17 @@ bool SegmentDetailPage::fncINSERT_FROM_CLIPBOARD(long pos) {
 
 void SegmentDetailPage::couldNotPaste() { messages_->insertFirst("Could not insert the Data Stream from the clipboard."); }
 
+// As Insert Segment Range says what it left out: how much went in, the
+// start of what did not (on one line), and where a block of segments goes.
+void SegmentDetailPage::pasteLeftOut(qsizetype pasted, qsizetype total, qsizetype most, QStringView leftOut) {
+    std::string start = toCp1252(leftOut.left(61).toString());
+    for (char& c : start)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    messages_->insertFirst("Pasted " + std::to_string(pasted) + " of " + std::to_string(total) +
+                           " characters: a box holds at most " + std::to_string(most) + ".  Left out: " +
+                           shown(std::move(start)) + "  Insert Segment Range puts many segments in.");
+}
+
 void SegmentDetailPage::mnuInsertSegRange_Click() {
     if (!listLoaded_) return;
     frmENTER_INDEX dialog(notifier_, this);
