@@ -1294,6 +1294,31 @@ private slots:
         QCOMPARE(d.count(), 12L);
     }
 
+    // A row of a megabyte paints in a moment: its cell (and tooltip) shows
+    // the text's start and an ellipsis, whatever its length. The editor
+    // opened on a long row holds the whole segment.
+    void aLongRowShowsItsStartAndPaintsAtOnce() {
+        Detail d;
+        constexpr auto shownChars = qsizetype(SegmentListModel::kShownChars);
+        const std::string mega = "NTE*" + std::string(size_t(1) << 20, 'Y') + "~";
+        QVERIFY(d.page->model()->setSegmentText(6, mega));
+        const QString shown = QString::fromStdString(mega.substr(0, size_t(shownChars))) + QChar(0x2026);
+        QCOMPARE(d.cell(6), shown);
+        QCOMPARE(d.page->model()->index(5, SegmentListModel::TextColumn).data(Qt::ToolTipRole).toString(), shown);
+        QCOMPARE(d.cell(5), QString::fromLatin1(kSegments[4]));
+        QElapsedTimer took;
+        took.start();
+        for (int i = 0; i < 3; ++i) (void)d.page->grid()->viewport()->grab();
+        QVERIFY2(took.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
+
+        const std::string longer = "NTE*" + std::string(size_t(shownChars) + 100, 'Z') + "~";
+        QVERIFY(d.page->model()->setSegmentText(7, longer));
+        QCOMPARE(d.cell(7).size(), shownChars + 1);
+        d.page->grdSEGMENT_Click(7);
+        QCOMPARE(d.page->editor()->text().toStdString(), longer);
+        QCOMPARE(d.seg(7), longer);
+    }
+
     // --- export ------------------------------------------------------------------------
     void exportWritesOneLinePerSegment() {
         Detail d;

@@ -395,7 +395,7 @@ void SegmentDetailPage::grdSEGMENT_Click(long segment) {
     editSegment_ = segment;
     {
         const QSignalBlocker quiet(tbxSEGMENT);
-        tbxSEGMENT->setText(cell.data().toString());
+        tbxSEGMENT->setText(fromCp1252(window_.records().Data(segment)));  // the whole text, as the cell shows its start
     }
     tbxSEGMENT->setCursorPosition(0);
     placeEditor();

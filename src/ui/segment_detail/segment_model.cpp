@@ -209,6 +209,14 @@ Qt::ItemFlags SegmentListModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
 
+namespace {
+// A segment's text as its cell shows it.
+QString shownText(std::string_view text) {
+    if (text.size() <= SegmentListModel::kShownChars) return fromCp1252(text);
+    return fromCp1252(text.substr(0, SegmentListModel::kShownChars)) + QChar(0x2026);
+}
+}  // namespace
+
 QVariant SegmentListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !records_) return {};
     if (index.row() >= rows_) return {};
@@ -217,9 +225,9 @@ QVariant SegmentListModel::data(const QModelIndex& index, int role) const {
     const bool number = index.column() == NumberColumn;
     switch (role) {
         case Qt::DisplayRole:
-            return number ? QString::number(segment) : fromCp1252(records_->Data(segment));
+            return number ? QString::number(segment) : shownText(records_->Data(segment));
         case Qt::ToolTipRole:
-            return number ? QVariant() : QVariant(fromCp1252(records_->Data(segment)));
+            return number ? QVariant() : QVariant(shownText(records_->Data(segment)));
         case Qt::TextAlignmentRole:
             return number ? QVariant(Qt::AlignCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         case Qt::FontRole:

@@ -40,6 +40,12 @@ public:
 
     // The most rows a window holds.
     static constexpr long kWindowRows = 1L << 16;
+    // The most characters a text cell (and its tooltip) shows of a segment;
+    // a longer one shows that many and an ellipsis. More than any row of any
+    // screen shows, and few enough that a row paints in a moment whatever
+    // the segment's length (the style lays out the whole text it is given
+    // to elide it, on every paint).
+    static constexpr size_t kShownChars = 8192;
 
     // The list to show, its window at its start; nullptr or an empty list
     // shows no rows.
