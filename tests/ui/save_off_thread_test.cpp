@@ -179,6 +179,48 @@ private slots:
         }
     }
 
+    // Update hands the segments to the writer beside the window's events,
+    // under the wait cursor from the press on: every event the window
+    // handles before the file is opened again (its bar shows) finds the wait
+    // cursor shown and the commands held (a slice of work never passes by
+    // first), and the file holds every segment.
+    void updateShowsTheWaitCursorAtOnceAndAnswers() {
+        QByteArrayList segments = kSegments.mid(0, 4);
+        for (int i = 0; i < 400000; ++i) segments << "NTE*ADD*LINE " + QByteArray::number(i) + "~";
+        segments << kSegments.mid(9);
+        Detail d(joined(segments), false);
+        const long edited = 7;
+        d.page->grdSEGMENT_Click(edited);
+        d.page->editor()->setText(QStringLiteral("NTE*ADD*EDITED~"));
+        d.page->closeEditor();
+        const int sliceBefore = ui::Slices::sliceMs();
+        ui::Slices::setSliceMs(100000);  // no wait cursor of a slice's own: only the one shown at once
+        bool opening = false;
+        int ticks = 0, waiting = 0, held = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            opening = opening || d.w->progressBar()->isVisible();
+            if (opening) return;
+            ++ticks;
+            held += ui::HoldCommands::held();
+            waiting += QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        });
+        watch.start(0);
+        d.page->tbcUPDATE_Click();
+        watch.stop();
+        ui::Slices::setSliceMs(sliceBefore);
+
+        QVERIFY(opening);
+        QVERIFY(ticks > 0);
+        QCOMPARE(waiting, ticks);
+        QCOMPARE(held, ticks);
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+        QByteArrayList want = segments;
+        want[edited - 1] = "NTE*ADD*EDITED~";
+        QVERIFY(fileBytes(d.path) == joined(want));
+        QVERIFY(!d.page->hasUnsavedChanges());
+    }
+
     // While a save ends, the window answers its events but takes no
     // command: keys, the menu's items, File Close, closing the window.
     void theWindowTakesNoCommandWhileASaveEnds() {

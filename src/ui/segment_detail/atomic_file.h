@@ -18,11 +18,12 @@ namespace velmora::ui {
 // A path kept as bytes, as Qt names it.
 QString localPath(const std::string& path);
 
-// The bytes handed over are gathered in chunks on the caller's thread (the
-// window's); a thread of the writer's own writes each chunk as it fills,
-// and commit() waits for the rest of the write and the new file's place
-// while the window goes on handling its events (it takes no command
-// meanwhile). Made and used on the window's thread.
+// The bytes handed over are gathered in chunks on the caller's thread; a
+// thread of the writer's own writes each chunk as it fills, and commit()
+// waits for the rest of the write and the new file's place while the window
+// goes on handling its events (it takes no command meanwhile). Made and
+// committed on the window's thread; the bytes may be handed over from one
+// other thread while the window waits for it.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const QString& path);

@@ -13,6 +13,7 @@
 #include "ui/cp1252.h"
 #include "ui/frm_velmora.h"
 #include "ui/off_thread.h"
+#include "ui/print/wait_cursor.h"
 #include "ui/segment_detail/atomic_file.h"
 #include "ui/segment_detail/segment_clip.h"
 #include "ui/segment_detail/segment_detail.h"
@@ -201,15 +202,20 @@ void SegmentDetailPage::mnuEXPORT_TEXT_FILE_Click() {
 
     const colRecords& records = window_.records();
     const Delimiters& d = window_.delimiters();
+    // The lines are handed to the writer beside the window's events, as
+    // Update hands its segments over.
+    const WaitCursor wait;
     AtomicFileWriter out(chosen);
     const long count = records.Count();
-    for (long i = 1; i <= count && out.ok(); ++i) {
-        const std::string_view t = records.Data(i);
-        if (!exportsAsLine(t, d)) continue;
-        out.put(t);
-        out.put("\r\n");
-    }
-    if (!out.commit()) couldNotSave();
+    const std::exception_ptr failed = runCommandBesideEvents([&] {
+        for (long i = 1; i <= count && out.ok(); ++i) {
+            const std::string_view t = records.Data(i);
+            if (!exportsAsLine(t, d)) continue;
+            out.put(t);
+            out.put("\r\n");
+        }
+    });
+    if (failed || !out.commit()) couldNotSave();
 }
 
 }  // namespace velmora::ui

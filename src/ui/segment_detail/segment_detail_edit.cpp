@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <exception>
+#include <string_view>
 
 #include "ui/cp1252.h"
 #include "ui/frm_velmora.h"
+#include "ui/off_thread.h"
+#include "ui/print/wait_cursor.h"
 #include "ui/qt_services.h"
 #include "ui/segment_detail/atomic_file.h"
 #include "ui/segment_detail/segment_detail.h"
@@ -129,15 +133,26 @@ bool SegmentDetailPage::fncWRITE_FILE() {
     const std::string_view ending(&terminator, 1);
     long last = count;
     while (last > 0 && records.Data(last).empty()) --last;
-    AtomicFileWriter out(localPath(path));
-    out.put(records.Lead());
-    for (long i = 1; i <= count && out.ok(); ++i) {
-        out.put(records.Data(i));
-        if ((i < last || endedInTerminator_) && runsIntoNext(records.Data(i), terminator)) out.put(ending);
-    }
-    if (!out.commit()) {
-        couldNotSave();
-        return false;
+    {
+        // The wait cursor at once: the segments are handed to the writer
+        // beside the window's events (millions of them take a good part of
+        // a second), the window taking no command meanwhile, so that
+        // nothing changes the list the work reads.
+        const WaitCursor wait;
+        AtomicFileWriter out(localPath(path));
+        const bool ended = endedInTerminator_;
+        const std::exception_ptr failed = runCommandBesideEvents([&] {
+            out.put(records.Lead());
+            for (long i = 1; i <= count && out.ok(); ++i) {
+                const std::string_view text = records.Data(i);
+                out.put(text);
+                if ((i < last || ended) && runsIntoNext(text, terminator)) out.put(ending);
+            }
+        });
+        if (failed || !out.commit()) {
+            couldNotSave();
+            return false;
+        }
     }
     model_->setModified(false);
 
