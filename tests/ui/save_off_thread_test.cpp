@@ -247,7 +247,8 @@ private slots:
     // they run, the window answers its events but holds every command (a key
     // that would open a file opens nothing), and shows the wait cursor, and
     // the bar where the work tells how far it is; at the end all are gone and
-    // the result is whole.
+    // the result is whole. Replace All's changes go into the list a part at
+    // a time, the window answering between the parts.
     void longCommandsHoldTheWindowAndShowTheyWork_data() {
         QTest::addColumn<int>("command");
         QTest::newRow("Copy Data Stream") << 0;
@@ -277,10 +278,11 @@ private slots:
         QGuiApplication::clipboard()->setText(command == 3 ? QString::fromLatin1(joined(pasted) + "NTE*ADD*TAIL")
                                                            : QStringLiteral("untouched"));
 
-        int ticks = 0, held = 0, bar = 0, waiting = 0;
+        int ticks = 0, held = 0, bar = 0, waiting = 0, partway = 0;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
             ++ticks;
+            partway += d.seg(5) == "NTE*ADD*ROW 0~" && d.seg(400004) != "NTE*ADD*ROW 399999~";
             held += ui::HoldCommands::held();
             bar += d.w->progressBar()->isVisible();
             waiting += QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
@@ -295,6 +297,7 @@ private slots:
         QVERIFY2(ticks > 0 && held == ticks, qPrintable(QStringLiteral("%1 of %2").arg(held).arg(ticks)));
         QCOMPARE(bar > 0, command != 2);
         QVERIFY(waiting > 0);
+        QCOMPARE(partway > 0, command == 1);
         QCOMPARE(d.h.dialog.calls, 0);
         QVERIFY(!ui::HoldCommands::held());
         QVERIFY(!d.w->progressBar()->isVisible());

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <iterator>
 
 #include "ui/cp1252.h"
 #include "ui/frm_velmora.h"
@@ -116,7 +117,7 @@ void SegmentDetailPage::mnuFIND_Click() {
         // segments that change are listed and counted. The walk over the
         // list goes beside the window's events (a large file's take a
         // second), the window taking no command meanwhile; the new texts go
-        // into the list at once afterwards, each as an edit would.
+        // into the list afterwards, each as an edit would.
         std::vector<std::string> listed;
         std::vector<std::pair<long, std::string>> edits;
         SegmentQuery q(s, search_.matchCase != 0, separator);
@@ -145,8 +146,24 @@ void SegmentDetailPage::mnuFIND_Click() {
             }
         }
         const long count = static_cast<long>(edits.size());
-        model_->setSegmentTexts(std::move(edits));
-        messages_->append(std::move(listed));
+        {
+            // A part at a time, on the window's thread, which answers its
+            // events between the parts, taking no command, under the wait
+            // cursor once they take longer than a slice (half a million
+            // changes and their lines take the better part of a second).
+            const HoldCommands hold;
+            Slices slices(true);
+            constexpr size_t kPart = 4096;
+            for (size_t from = 0; from < edits.size(); from += kPart) {
+                const auto begin = static_cast<std::ptrdiff_t>(from);
+                const auto end = static_cast<std::ptrdiff_t>(std::min(edits.size(), from + kPart));
+                model_->setSegmentTexts({std::make_move_iterator(edits.begin() + begin),
+                                         std::make_move_iterator(edits.begin() + end)});
+                messages_->append(std::vector<std::string>(std::make_move_iterator(listed.begin() + begin),
+                                                           std::make_move_iterator(listed.begin() + end)));
+                slices.pauseIfDue();
+            }
+        }
         search_.searchText.clear();
         search_.replaceText.clear();
         setFindItemsVisible(false, false);
