@@ -1254,9 +1254,10 @@ private slots:
     void aBlockPastWhatABoxHoldsIsCutWithAMessage_data() {
         QTest::addColumn<int>("way");
         QTest::addColumn<int>("most");  // what the box holds
-        const int lineEdit = 32767;      // a line edit's own limit
-        QTest::newRow("the paste keys in the editor") << int(PasteWay::EditorKeys) << int(ui::ClipboardPaste::kBoxChars);
-        QTest::newRow("Paste in the editor's menu") << int(PasteWay::EditorMenu) << int(ui::ClipboardPaste::kBoxChars);
+        const int editor = int(ui::ClipboardPaste::kBoxChars);  // the editor takes a segment of any length
+        const int lineEdit = std::min(32767, editor);             // a line edit's own limit
+        QTest::newRow("the paste keys in the editor") << int(PasteWay::EditorKeys) << editor;
+        QTest::newRow("Paste in the editor's menu") << int(PasteWay::EditorMenu) << editor;
         QTest::newRow("the paste keys in a delimiter box") << int(PasteWay::DelimiterKeys) << lineEdit;
         QTest::newRow("the paste keys in the Insertion Point box") << int(PasteWay::DialogKeys) << lineEdit;
         QTest::newRow("the paste keys in the Find dialog's in Segment box") << int(PasteWay::FindSegmentKeys) << lineEdit;

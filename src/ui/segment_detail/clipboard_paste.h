@@ -29,10 +29,11 @@ class ClipboardPaste : public QObject {
 public:
     // The most characters a box holds after a paste: far more than any
     // segment or value a box is for (the longest segment of a transaction
-    // set is a few hundred characters), and little enough that the box lays
-    // its text out in a moment, with room for its undo (some 16 bytes a
-    // character). A box whose own limit is lower holds up to that.
-    static constexpr qsizetype kBoxChars = 65536;
+    // set is a few hundred characters), and few enough that the box lays its
+    // text out and paints it in a few milliseconds (a box lays out its whole
+    // text at every change and paint). A box whose own limit is lower holds
+    // up to that.
+    static constexpr qsizetype kBoxChars = 8192;
 
     // What a paste left out: pasted characters of the clipboard's text went
     // in, of total; the box holds at most most; leftOut is the text left out.
