@@ -199,6 +199,10 @@ constexpr RequiredPart kParts[] = {
     {"vld837PRO", "2010CA", "N3", "", "", "Patient Address"},
     {"vld837PRO", "2010CA", "N4", "", "", "Patient City/State/Zip Code"},
     {"vld837PRO", "2010CA", "DMG", "", "", "Patient Demographic Information"},
+    // functional acknowledgment
+    {"vld997", "ST", "AK1", "", "", "Functional Group Response Header"},
+    {"vld997", "ST", "AK9", "", "", "Functional Group Response Trailer"},
+    {"vld997", "AK2", "AK5", "", "", "Transaction Set Response Trailer"},
 };
 
 constexpr Grade kSegmentMissing{1, 2, 0};
@@ -459,6 +463,13 @@ void forgetRepeatOfAhead(Segment& holder, std::string_view start) {
     });
 }
 
+// Whether a segment holds loops of other IDs than its own.
+bool holdsLoops(const Segment& s) {
+    return std::any_of(s.orderItems().begin(), s.orderItems().end(), [&](const OrderItem& i) {
+        return i.child && !i.beside && !i.child->LoopID.empty() && i.child->LoopID != s.LoopID;
+    });
+}
+
 }  // namespace
 
 std::span<const RequiredPart> requiredParts() { return kParts; }
@@ -513,7 +524,13 @@ bool vldRequiredParts::fncValidate() {
         Segment* before = nullptr;  // the child before, in the loop's order
         for (const OrderItem& item : loop.orderItems()) {
             Segment* child = item.child;
-            if (!child || item.beside) continue;
+            if (!child) continue;
+            // (a trailer shown beside its loop's start is the loop's: a 997
+            // response's AK5)
+            if (item.beside) {
+                if (child->present() && child->LoopID == loop.LoopID) children.push_back(child);
+                continue;
+            }
             Segment* last = std::exchange(before, child);
             if (loop.keptOutOfPlace(item)) {
                 const std::string_view id = child->SegmentID();
@@ -523,6 +540,15 @@ bool vldRequiredParts::fncValidate() {
                 continue;
             }
             children.push_back(child);
+            // (a segment of the header that holds the set's loops, as a 997's
+            // AK1 its AK2s: its loops are walked, it has no rows of its own,
+            // and what stands beside it is the header's, as the AK9)
+            if (at.key == "ST" && child->LoopID == st.LoopID && child->present() && holdsLoops(*child)) {
+                inner.push_back({child, {}});
+                for (const OrderItem& i : child->orderItems())
+                    if (i.child && i.beside) children.push_back(i.child);
+                continue;
+            }
             if (at.key == "ST" ? child->LoopID != st.LoopID && !child->LoopID.empty() : child->LoopID != loop.LoopID) {
                 // (read right after a segment that stands out of place, or
                 // after a loop of one segment of its own written ahead of its start)

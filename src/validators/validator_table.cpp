@@ -18,6 +18,7 @@
 #include "validators/837/vld837INS.h"
 #include "validators/837/vld837PRO.h"
 #include "validators/820_834/vld834.h"
+#include "validators/997/vld997.h"
 
 namespace velmora {
 
@@ -36,6 +37,7 @@ constexpr ValidatorEntry kValidators[] = {
     {"837", By::Guide, "004010X096", "vld837INS", &makeValidator<vld837INS>},
     {"837", By::Guide, "004010X097", "vld837DEN", &makeValidator<vld837DEN>},
     {"837", By::Guide, "004010X098", "vld837PRO", &makeValidator<vld837PRO>},
+    {"997", By::Nothing, "", "vld997", &makeValidator<vld997>},
 };
 
 }  // namespace

@@ -30,6 +30,7 @@ std::set<Row> guideRows(const std::string& text) {
         {"277/X093A1", "vld277"},      {"278-req/X094A1", "vld278REQ"}, {"278-resp/X094A1", "vld278RSP"},
         {"820/X061A1", "vld820"},      {"834/X095A1", "vld834"},        {"835/X091A1", "vld835"},
         {"837I/X096A1", "vld837INS"},  {"837D/X097A1", "vld837DEN"},    {"837P/X098A1", "vld837PRO"},
+        {"997/4010", "vld997"},
     };
     const std::regex segment(R"((\w+)(?:\[[^\]]*\])?\(([^)]*)\))");
     std::set<Row> out;
@@ -134,6 +135,9 @@ TEST(RequiredParts, EachAbsenceIsOneFindingOnTheLoopThatLacksIt) {
         const char* shown;     // the one row added
     } cases[] = {
         {"835 without its payee", "remit835.x12", "N1*PE", "LX*1", "ST*835*0001 | <Error> N1: Required Segment Missing: Payee"},
+        {"997 without its AK9", "ack_997.x12", "AK9", "", "ST*997*0001 | <Error> AK9: Required Segment Missing: Functional Group Response Trailer"},
+        {"997 response without its AK5", "ack_997.x12", "AK5*A", "",
+         "AK2*837*0003 | <Error> AK5: Required Segment Missing: Transaction Set Response Trailer"},
         {"835 without its payer", "remit835.x12", "N1*PR", "N1*PE", "ST*835*0001 | <Error> N1: Required Segment Missing: Payer"},
         {"834 without its sponsor", "834_clean.x12", "N1*P5", "", "ST*834*0001 | <Error> N1: Required Segment Missing: Sponsor Name"},
         {"834 member without its name", "834_clean.x12", "NM1*IL*1*DOE*JOHN", "NM1*31",

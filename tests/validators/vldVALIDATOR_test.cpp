@@ -54,7 +54,8 @@ TEST(ValidatorSelection, ByTypeRequestAndGuide) {
         {"837", "13", "", ""},
         {"837", "", "005010X222A1", ""},
         {"837", "", "004010x098A1", ""},            // case counts
-        {"997", "", "", ""},
+        {"997", "", "", "vld997"},
+        {"999", "", "", ""},
         {" 270", "", "", ""},
         {"270 ", "", "", ""},
         {"", "", "", ""},
@@ -332,10 +333,10 @@ TEST_F(Driver, OptionalValuesAreKept) {
 
 // --- the system's own table -------------------------------------------------------------
 
-TEST_F(Driver, AcknowledgmentSelectsNothingAndUnmarkedClaimGoesByItsGroup) {
-    // a 997 gets no validator and no finding, and the answer is false though
-    // the envelope is sound; an 837 whose header has no REF*87 is selected by
-    // the guide its group's GS08 names
+TEST_F(Driver, AcknowledgmentIsAskedItsPartsAndUnmarkedClaimGoesByItsGroup) {
+    // a 997 of nothing but its ST and SE lacks its AK1 and AK9: one finding
+    // each, on its ST; an 837 whose header has no REF*87 is selected by the
+    // guide its group's GS08 names
     ParseContext ctx;
     auto isa = fncReadFile(ctx, fixture("unselected_sets.x12"));
     ASSERT_TRUE(isa);
@@ -345,7 +346,8 @@ TEST_F(Driver, AcknowledgmentSelectsNothingAndUnmarkedClaimGoesByItsGroup) {
     ASSERT_EQ(ack.ST01, "997");
     ASSERT_EQ(claim.ST01, "837");
     EXPECT_EQ(claim.TransmissionTypeCode, "004010X098A1");
-    EXPECT_EQ(fncSelectValidator(ack), nullptr);
+    ASSERT_NE(fncSelectValidator(ack), nullptr);
+    EXPECT_EQ(fncSelectValidator(ack)->name, "vld997");
     ASSERT_NE(fncSelectValidator(claim), nullptr);
     EXPECT_EQ(fncSelectValidator(claim)->name, "vld837PRO");
 
@@ -356,8 +358,12 @@ TEST_F(Driver, AcknowledgmentSelectsNothingAndUnmarkedClaimGoesByItsGroup) {
     driver.onERROR = [&](const std::shared_ptr<clsHIPAAError>&) { ++events; };
     EXPECT_TRUE(driver.fncValidateControlSegments(*isa, false));
     EXPECT_FALSE(driver.fncValidateTranSet(ack));
-    EXPECT_EQ(events, 0);
-    EXPECT_EQ(ack.HIPAAErrors.Count(), ackBefore);
+    EXPECT_EQ(events, 2);
+    ASSERT_EQ(ack.HIPAAErrors.Count(), ackBefore + 2);
+    EXPECT_EQ(ack.HIPAAErrors.Item(ackBefore + 1).ErrDescription,
+              "Required Segment Missing: Functional Group Response Header");
+    EXPECT_EQ(ack.HIPAAErrors.Item(ackBefore + 2).ErrDescription,
+              "Required Segment Missing: Functional Group Response Trailer");
     EXPECT_FALSE(driver.fncValidateFullFile(*isa, false));
 }
 

@@ -13,14 +13,18 @@
 namespace velmora {
 
 // An acknowledgment segment: its node reads as free of errors of its own and
-// it adds no error rows for them; the findings stay in HIPAAErrors. The one
-// finding of a loop it begins without the loop's start (another segment's
-// ID as its source) is shown: it is the file's fault where it stands.
+// it adds no error rows for them; the findings stay in HIPAAErrors. A
+// finding that another segment is missing (another segment's ID as its
+// source: the start of a loop it begins without it, a trailer its loop
+// lacks) is shown: it is the file's fault where it stands.
 template <class D>
 class AckSegmentOf : public SegmentOf<D> {
 protected:
     bool showsFinding(const clsHIPAAError& e) const override {
-        return e.ErrDescription == "Required Segment Missing" && e.ErrSource != this->SegmentID();
+        constexpr std::string_view kMissing = "Required Segment Missing";
+        const std::string_view text = e.ErrDescription;
+        return text.starts_with(kMissing) && (text.size() == kMissing.size() || text[kMissing.size()] == ':') &&
+               e.ErrSource != this->SegmentID();
     }
 };
 
