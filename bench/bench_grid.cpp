@@ -1,7 +1,8 @@
 // The Segment Detail tab over a large file: the main window opens it with
 // Build Segment Detail on (the tree build off), then the grid is drawn,
-// scrolled to the end and to the middle, a row is opened for editing, Find
-// walks every segment, Copy Data Stream puts every segment on the
+// scrolled to the end and to the middle, a row is opened for editing and a
+// megabyte pasted into it with the paste keys (the editor then left open a
+// second), Find walks every segment, Copy Data Stream puts every segment on the
 // clipboard, Replace All changes every N3, and Insert Segment Range puts 10
 // and 500,000 segments copied from the list, then the whole file, in at
 // segment 3 (each of these with the longest the window went without
@@ -18,10 +19,14 @@
 // longest the window went without handling events, and the memory held
 // after each (once what was let go has gone back to the system), beside
 // the memory the objects themselves then take ("in use").
-// usage: velmora-bench-grid [--trees] [--expand-all] [--star] [--reopen N] FILE [SECOND]
+// With --update, one segment is edited and Update pressed: the write, the
+// open again, the longest the window went without handling events, and
+// when it first handled one under the wait cursor.
+// usage: velmora-bench-grid [--trees] [--expand-all] [--star] [--reopen N] [--update] FILE [SECOND]
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QDialog>
 #include <QFile>
@@ -116,11 +121,17 @@ public:
     }
     void start() {
         longest_ = 0;
+        waitSeen_ = false;
         last_ = start_ = Clock::now();
         ticker_.start(20);
     }
     // When the longest stretch ended, in seconds from the start.
     double longestEnded() const { return std::chrono::duration<double>(longestEnd_ - start_).count(); }
+    // When the window first handled an event with the wait cursor showing,
+    // in seconds from the start; -1 when it never did.
+    double waitCursorSeen() const {
+        return waitSeen_ ? std::chrono::duration<double>(waitAt_ - start_).count() : -1.0;
+    }
     double stop() {
         ticker_.stop();
         tick();
@@ -135,10 +146,16 @@ private:
             longestEnd_ = now;
         }
         last_ = now;
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        if (!waitSeen_ && cursor && cursor->shape() == Qt::WaitCursor) {
+            waitSeen_ = true;
+            waitAt_ = now;
+        }
     }
     QTimer ticker_;
     double longest_ = 0;
-    Clock::time_point start_, last_, longestEnd_;
+    bool waitSeen_ = false;
+    Clock::time_point start_, last_, longestEnd_, waitAt_;
 };
 
 // The rows of the tree that show (all above them open), and the first of
@@ -268,6 +285,7 @@ void update(frmVELMORA& window, SegmentDetailPage& page) {
     std::printf("%-46s %8.4f s\n", "  of which the switch to the new views", seconds(switchStart, switchEnd));
     std::printf("%-46s %8.4f s  (ending %.3f s after Update began)\n", "  longest without handling events", longest,
                 still.longestEnded());
+    std::printf("%-46s %8.4f s\n", "  first event handled under the wait cursor", still.waitCursorSeen());
 }
 
 int main(int argc, char** argv) {
@@ -404,6 +422,31 @@ int main(int argc, char** argv) {
         std::printf("%-46s %8.4f s  (%s)\n", what, took, result().c_str());
         std::printf("%-46s %8.4f s\n", "  longest without handling events", longest);
     };
+
+    // A megabyte pasted into the row editor with the paste keys, as a block
+    // pasted there by mistake: what the editor took, to the paint after it.
+    {
+        QString block = QStringLiteral("NTE*");
+        for (int i = 0; block.size() < (1 << 20); ++i) block += QString::number(i) + QLatin1Char('*');
+        QGuiApplication::clipboard()->setText(block);
+        longCommand(
+            "Paste of 1 MB into the row editor and paint",
+            [page] {
+                QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+                QApplication::sendEvent(page->editor(), &paste);
+                QKeyEvent up(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
+                QApplication::sendEvent(page->editor(), &up);
+            },
+            [page] { return std::to_string(page->editor()->text().size()) + " characters in the editor"; });
+        // The editor blinks its caret over the row for a second (a repaint of the row each time).
+        longCommand(
+            "  the editor open a second after it", [] {
+                const auto t = Clock::now();
+                while (since(t) < 1.0) QApplication::processEvents(QEventLoop::AllEvents, 20);
+            },
+            [] { return std::string("idle"); });
+        QGuiApplication::clipboard()->clear();
+    }
 
     // Find/Replace for a text no segment holds: the dialog with every
     // segment ID, then a walk over the whole list.
