@@ -1,11 +1,14 @@
 #include "validators/required_parts.h"
 
 #include <algorithm>
+#include <cctype>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/text.h"
+#include "validation/code_places.h"
 #include "validation/position_check.h"
 #include "validation/position_tables.h"
 #include "segments/envelope/segST.h"
@@ -158,7 +161,7 @@ constexpr RequiredPart kParts[] = {
     {"vld837DEN", "2320", "2330A", "NM1", "", "Other Subscriber Name"},
     {"vld837DEN", "2320", "2330B", "NM1", "", "Other Payer Name"},
     {"vld837DEN", "2400", "SV3", "", "", "Dental Service"},
-    {"vld837DEN", "2430", "DTP", "", "", "Line Adjudication Date"},
+    {"vld837DEN", "2430", "DTP", "", "573", "Line Adjudication Date"},
     {"vld837DEN", "2000C", "PAT", "", "", "Patient Information"},
     {"vld837DEN", "2000C", "2010CA", "NM1", "", "Patient"},
     {"vld837DEN", "2000C", "2300", "CLM", "", "Claim Information"},
@@ -192,7 +195,7 @@ constexpr RequiredPart kParts[] = {
     {"vld837PRO", "2420C", "N3", "", "", "Service Facility Address"},
     {"vld837PRO", "2420C", "N4", "", "", "Service Facility City/State/Zip Code"},
     {"vld837PRO", "2420G", "REF", "", "", "Other Payer Prior Authorization or Referral Number"},
-    {"vld837PRO", "2430", "DTP", "", "", "Line Adjudication Date"},
+    {"vld837PRO", "2430", "DTP", "", "573", "Line Adjudication Date"},
     {"vld837PRO", "2440", "FRM", "", "", "Supporting Documentation"},
     {"vld837PRO", "2000C", "PAT", "", "", "Patient Information"},
     {"vld837PRO", "2000C", "2010CA", "NM1", "", "Patient"},
@@ -463,6 +466,43 @@ void forgetRepeatOfAhead(Segment& holder, std::string_view start) {
     });
 }
 
+// Whether a finding says a field of a segment of id is missing, id being
+// the ID of a segment absent from the loop that shows it.
+bool ofAbsentElement(const clsHIPAAError& e, std::string_view id) {
+    return e.ErrSource != id && aboutSegment(e.ErrSource, id) && e.ErrDescription == kRequiredFieldMissing;
+}
+
+// Whether a loop holds a segment of id, present.
+bool holdsPresent(const Segment& loop, std::string_view id) {
+    return std::any_of(loop.orderItems().begin(), loop.orderItems().end(), [&](const OrderItem& i) {
+        return i.child && i.child->present() && idOfText(*i.child) == id;
+    });
+}
+
+// The ID of the segment a finding of a loop says is absent from it (that it
+// is missing, or a field of it, where the loop holds none of that ID and it
+// is not the loop's own start); empty for any other finding.
+std::string_view absentSaid(const Segment& loop, const clsHIPAAError& e) {
+    std::string_view id = e.ErrSource;
+    id = id.substr(0, id.find('-'));
+    if (id.size() >= 4 && std::isdigit(static_cast<unsigned char>(id[id.size() - 1])) &&
+        std::isdigit(static_cast<unsigned char>(id[id.size() - 2])))
+        id.remove_suffix(2);
+    if (id.size() < 2 || id.size() > 3 || id == loop.SegmentID() ||
+        !std::all_of(id.begin(), id.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)); }))
+        return {};
+    if (id == e.ErrSource ? !(e.ErrDescription.starts_with(kRequiredSegmentMissing) && saysMissing(e, id))
+                          : !ofAbsentElement(e, id))
+        return {};
+    return holdsPresent(loop, id) ? std::string_view() : id;
+}
+
+// Takes away what a loop's findings say of the absence of a segment of id:
+// that it is missing, and that its fields are.
+void forgetSaidAbsent(Segment& loop, std::string_view id) {
+    forgetFindings(loop, [&](const clsHIPAAError& e) { return saysMissing(e, id) || ofAbsentElement(e, id); });
+}
+
 // Whether a segment holds loops of other IDs than its own.
 bool holdsLoops(const Segment& s) {
     return std::any_of(s.orderItems().begin(), s.orderItems().end(), [&](const OrderItem& i) {
@@ -492,16 +532,42 @@ bool vldRequiredParts::fncValidate() {
         const RequiredPart* part;
     };
     std::vector<Absent> absent;
-    // the segments kept out of place in the set, by ID: each stands for one
-    // absence of its ID (moved, it costs its own finding where it stands)
-    std::vector<std::pair<std::string_view, long>> misplaced;
-    // (one of them of id, if any is left, stands for an absence: false where none is)
-    const auto standsForAbsence = [&](std::string_view id) {
-        auto m = std::find_if(misplaced.begin(), misplaced.end(), [&](const auto& e) { return e.first == id; });
-        if (m == misplaced.end() || m->second == 0) return false;
-        --m->second;
-        return true;
+    // the segments the set holds out of place, by ID: kept as strays, or
+    // held by a loop with an order or repeat finding. Each stands for one
+    // absence of a part it can be (moved, it costs its own finding where it
+    // stands, and its loop's absence of it none): a loop's start by its ID
+    // where it is a stray, else by its loop; a segment by its code where
+    // the part names one.
+    struct OutOfPlace {
+        const Segment* seg;
+        bool stray;
+        bool used = false;
     };
+    std::unordered_map<std::string_view, std::vector<OutOfPlace>> outOfPlace;
+    // (the first unused one of id that fits, now used: false where none is)
+    const auto take = [&](std::string_view id, auto fits) {
+        const auto it = outOfPlace.find(id);
+        if (it == outOfPlace.end()) return false;
+        for (OutOfPlace& o : it->second)
+            if (!o.used && fits(o)) return o.used = true;
+        return false;
+    };
+    // (never one whose code is another loop's of the set: an adjudication
+    // date written with the line's qualifier is no adjudication date)
+    const std::string_view setKey = fncGuideSetKey(st.ST01.view(), st.TransmissionTypeCode);
+    const auto ownCodeElsewhere = [&](const OutOfPlace& o, const Segment& lacking) {
+        return fncCodePlacedElsewhere(setKey, lacking.LoopID.view(), idOfText(*o.seg),
+                                      fncFieldView(o.seg->ownText(), 1, o.seg->delimiters()));
+    };
+    const auto standsFor = [&](const RequiredPart& p, const Segment& lacking) {
+        return take(p.start.empty() ? p.part : p.start, [&](const OutOfPlace& o) {
+            if (!p.start.empty()) return o.stray || oneOf(p.part, o.seg->LoopID);
+            if (!p.code.empty()) return fncFieldView(o.seg->ownText(), 1, o.seg->delimiters()) == p.code;
+            return !ownCodeElsewhere(o, lacking);
+        });
+    };
+    // every loop walked, for the absences its validator said alone
+    std::vector<Segment*> walked;
     std::vector<Open> todo{{&st, "ST"}};
     std::vector<const Segment*> children;
     std::vector<Open> inner;
@@ -533,12 +599,10 @@ bool vldRequiredParts::fncValidate() {
             }
             Segment* last = std::exchange(before, child);
             if (loop.keptOutOfPlace(item)) {
-                const std::string_view id = child->SegmentID();
-                auto m = std::find_if(misplaced.begin(), misplaced.end(), [&](const auto& e) { return e.first == id; });
-                if (m == misplaced.end()) misplaced.emplace_back(id, 1);
-                else ++m->second;
+                outOfPlace[child->SegmentID()].push_back({child, true});
                 continue;
             }
+            if (child->present() && saidOutOfOrder(*child)) outOfPlace[idOfText(*child)].push_back({child, false});
             children.push_back(child);
             // (a segment of the header that holds the set's loops, as a 997's
             // AK1 its AK2s: its loops are walked, it has no rows of its own,
@@ -573,6 +637,7 @@ bool vldRequiredParts::fncValidate() {
         // (a loop of one segment written ahead of the next loop's start is
         // that loop's: what it lacks is no fault of its own)
         if (loop.codeNotListed() || loop.bodyAheadOfStart()) continue;
+        walked.push_back(&loop);
         // a segment written ahead of the loop's start is the loop's own, which
         // it does not lack, where the loop holds none of its ID, or lacks one
         // of its code that its guide requires, or its validator said one of
@@ -600,12 +665,27 @@ bool vldRequiredParts::fncValidate() {
         if (noneOfId || lacked) {
             heldAhead.push_back({&loop, aheadOne, at.aheadHolder, noneOfId});
             // (kept out of place, it stands for this absence and no other)
-            standsForAbsence(aheadId);
+            if (!take(aheadId, [&](const OutOfPlace& o) { return o.seg == aheadOne; }))
+                take(aheadId, [](const OutOfPlace&) { return true; });
         } else {
             aheadOne = nullptr;
         }
-        for (const RequiredPart* p : rows)
-            if (p->loop == at.key && !holds(*p) && !(aheadOne && is(*p, aheadOne))) absent.push_back({&loop, p});
+        // (a part of a code the loop holds under a code it does not list, its
+        // value finding reported on it, is that part written wrong: an 837I
+        // claim's statement dates as DTP*232)
+        const auto heldMiscoded = [&](const RequiredPart& p) {
+            return !p.code.empty() && std::any_of(children.begin(), children.end(), [&](const Segment* c) {
+                return idOfText(*c) == p.part && anyFinding(*c, [&](const clsHIPAAError& e) {
+                           return e.ErrDescription == kInvalidValue && e.ErrSource.size() == p.part.size() + 2 &&
+                                  e.ErrSource.compare(0, p.part.size(), p.part) == 0 && e.ErrSource.ends_with("01");
+                       });
+            });
+        };
+        for (const RequiredPart* p : rows) {
+            if (p->loop != at.key || holds(*p) || (aheadOne && is(*p, aheadOne))) continue;
+            if (heldMiscoded(*p)) forgetSaidAbsent(loop, p->part);
+            else absent.push_back({&loop, p});
+        }
     }
     // a part written ahead of its loop's start is held: what the set's
     // validator said of its absence goes
@@ -624,10 +704,37 @@ bool vldRequiredParts::fncValidate() {
     Answers answers;
     std::vector<const clsHIPAAError*> mine;
     for (const Absent& a : absent) {
-        if (standsForAbsence(a.part->start.empty() ? a.part->part : a.part->start)) continue;
+        if (standsFor(*a.part, *a.loop)) {
+            // (what the set's validator said of the absence goes with it)
+            forgetSaidAbsent(*a.loop, a.part->start.empty() ? a.part->part : a.part->start);
+            continue;
+        }
         Checks c(*this, *a.loop);
         reportAbsent(c, *a.loop, *a.part, mine);
         answers += c.ok();
+    }
+    // what the set's validator alone said is absent from a loop: a segment
+    // the set holds out of place answers it; else the findings on the
+    // elements of the absent segment give way to one that it is missing
+    std::vector<std::string_view> ids;
+    for (Segment* loop : walked) {
+        ids.clear();
+        for (long i = 1; i <= loop->HIPAAErrors.Count(); ++i) {
+            const std::string_view id = absentSaid(*loop, loop->HIPAAErrors.Item(i));
+            if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+        }
+        for (const std::string_view id : ids) {
+            if (take(id, [&](const OutOfPlace& o) { return !ownCodeElsewhere(o, *loop); })) {
+                forgetSaidAbsent(*loop, id);
+                continue;
+            }
+            const bool said = anyFinding(*loop, [&](const clsHIPAAError& e) { return saysMissing(e, id); });
+            if (!forgetFindings(*loop, [&](const clsHIPAAError& e) { return ofAbsentElement(e, id); }) || said)
+                continue;
+            Checks c(*this, *loop);
+            c.raise(kSegmentMissing, id, kRequiredSegmentMissing);
+            answers += c.ok();
+        }
     }
     return answers.ok();
 }

@@ -138,7 +138,7 @@ const Fault kFaults[] = {
     // a loop start out of place keeps its own body, not the next name, claim
     // or line that the loops open around it take going forward
     {"837P subscriber's SBR after the subscriber name", "claim_837p.x12", "SBR*P*18", "DMG*D8*19430501", nullptr,
-     {"HL*2*1*22*0 | <Error> SBR: Required Segment Missing", "@ | <Error> SBR: Segment Out Of Order"}},
+     {"@ | <Error> SBR: Segment Out Of Order"}},
     // a child loop that opened before the segments its loop places ahead of
     // it is the one out of place: its start gets the finding, and the line's
     // own segments after it are read in their places
@@ -150,11 +150,11 @@ const Fault kFaults[] = {
      {"@ | <Error> SVD: Segment Out Of Order"}, 2},
     // a date goes by its qualifier: one that another loop of the set lists,
     // and the loop it stands in does not, is out of place there, and the
-    // loop's own date after it is read as its own (what the loop it left,
-    // or the loop it stands in, then lacks is reported as missing)
+    // loop's own date after it is read as its own; moved, it answers the
+    // absence from the loop it left (one fault, one finding), but not an
+    // absence of a date of another qualifier (the adjudication loop's)
     {"837P line's service date moved into its adjudication loop", "other_subscriber_837p.x12", "DTP*472*D8*20070310",
-     "SVD*55512*25", nullptr,
-     {"LX*1 | <Error> DTP: Required Segment Missing: Service Date", "@ | <Error> DTP: Segment Out Of Order"}},
+     "SVD*55512*25", nullptr, {"@ | <Error> DTP: Segment Out Of Order"}},
     {"276 claim period moved into its service line", "claim_status_276.x12", "DTP*232*RD8*20070301-20070305",
      "SVC*HC:99203", nullptr, {"@ | <Error> DTP: Segment Out Of Order"}},
     {"835 claim date moved into its first service", "remit835.x12", "DTM*233*20070302", "SVC*HC:99213", nullptr,
@@ -234,20 +234,19 @@ const Fault kFaults[] = {
      {{"NM1*QC*1*ROE", "AMT*AU*150"}, {"CAS*CO*45*50", "NM1*QC*1*ROE*RICHARD****MI*987654321A"}}},
     // a segment of a loop's body moved to stand first in the next loop, ahead
     // of that loop's own one (or of a segment that loop places before it):
-    // it is out of place there, and the loop it left misses it
+    // it is out of place there, which answers the absence from the loop it
+    // left
     {"837P billing provider's N3 after the pay-to provider's NM1", "claim_837p.x12", "N3*234 SEAWAY", "NM1*87*2",
      nullptr,
-     {"NM1*85*2*RIVERSIDE CLINIC*****24*587654321 | <Error> N3: Required Segment Missing",
-      "@ | <Error> N3: Segment Out Of Order"}},
+     {"@ | <Error> N3: Segment Out Of Order"}},
     {"837P billing provider's N4 after the pay-to provider's NM1", "claim_837p.x12", "N4*MIAMI*FL*33111", "NM1*87*2",
      nullptr,
-     {"NM1*85*2*RIVERSIDE CLINIC*****24*587654321 | <Error> N4: Required Segment Missing",
-      "@ | <Error> N4: Segment Out Of Order"}},
+     {"@ | <Error> N4: Segment Out Of Order"}},
     // (the claim's sum no longer counts the line's charge)
     {"837P service line's SV1 after the next line's LX", "service_lines_837p.x12", "SV1*HC:99213", "LX*2", nullptr,
      {"CLM*26463775*565***11::1*Y*A*Y*Y*C | <Error> CLM02: Service lines sum (525) <> total charge amount for the "
       "claim (565)",
-      "LX*1 | <Error> SV1: Required Segment Missing", "@ | <Error> SV1: Segment Out Of Order"}},
+      "@ | <Error> SV1: Segment Out Of Order"}},
     // the same for a segment of the loop before that only its code tells
     // from the next loop's own one (a line's date of service, which every
     // line holds once), and for one of the loop around it that it lacks (a
@@ -330,7 +329,7 @@ const Fault kFaults[] = {
     // (and the validator says so on the service)
     {"277 service's status after the next claim's TRN", "claims_277.x12", "STC*A3:20*20070310", "TRN*2*TRACE01",
      nullptr,
-     {"SVC*HC:80051*40*0****1 | <Error> STC02: Required Field Missing", "@ | <Error> STC: Segment Out Of Order"}},
+     {"@ | <Error> STC: Segment Out Of Order"}},
     // a claim moved with its service past the next subscriber's HL, ahead of
     // that level's name, the level's last segment before the next HL
     {"276 claim with its service after the next subscriber's HL", "claim_status_276.x12", "TRN*1*ABCXYZ1",

@@ -211,6 +211,55 @@ TEST(RequiredParts, ASegmentWrittenAheadIsCheckedByItsOwnLoopsRules) {
     }
 }
 
+// A required segment the set holds elsewhere (moved into another loop,
+// where it stands out of place) or under a code its loop does not list
+// answers its absence: one finding, where it stands. One the loop lacks
+// outright, of which the validator checks only the fields, is one segment
+// finding in their place.
+TEST(RequiredParts, APartHeldElsewhereOrMiscodedIsOneFinding) {
+    const struct {
+        const char* what;
+        const char* fixture;
+        const char* segment;  // the beginning of the segment
+        const char* after;    // moved after the segment beginning so; nullptr: rewritten or deleted
+        const char* into;     // what it is rewritten to (nullptr: deleted)
+        std::vector<std::string> rows;  // "@" for the segment as it stands
+    } cases[] = {
+        {"837P BHT moved into the billing provider's level", "claim_837p.x12", "BHT*", "PRV*BI", nullptr,
+         {"@ | <Error> BHT: Segment Out Of Order"}},
+        {"835 BPR moved into a claim", "remit835.x12", "BPR*", "CLP*CLAIM1", nullptr,
+         {"@ | <Error> BPR: Segment Out Of Order"}},
+        {"834 BGN moved into a member", "834_clean.x12", "BGN*", "INS*", nullptr,
+         {"@ | <Error> BGN: Segment Out Of Order"}},
+        {"276 BHT moved into the source level", "claim_status_276.x12", "BHT*", "HL*1", nullptr,
+         {"@ | <Error> BHT: Segment Out Of Order"}},
+        {"837I statement dates written DTP*232", "claim_837i.x12", "DTP*434", nullptr,
+         "DTP*232*RD8*20070301-20070301", {"@ | <Error> DTP01: Invalid Value"}},
+        {"278 dependent name without its DMG", "services_review_278.x12", "DMG*D8*19950505", nullptr, nullptr,
+         {"NM1*QC*1*DOE*JIMMY | <Error> DMG: Required Segment Missing"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::vector<std::string> segs = splitSegments(readBytes(fixture(k.fixture)));
+        const auto at = std::find_if(segs.begin(), segs.end(), [&](const std::string& s) { return s.rfind(k.segment, 0) == 0; });
+        ASSERT_NE(at, segs.end());
+        std::string segment = *at;
+        if (k.after) {
+            segs.erase(at);
+            const auto to = std::find_if(segs.begin(), segs.end(), [&](const std::string& s) { return s.rfind(k.after, 0) == 0; });
+            ASSERT_NE(to, segs.end());
+            segs.insert(to + 1, segment);
+        } else if (k.into) {
+            *at = segment = k.into;
+        } else {
+            segs.erase(at);
+        }
+        std::vector<std::string> want;
+        for (const auto& r : k.rows) want.push_back(r[0] == '@' ? segment + r.substr(1) : r);
+        EXPECT_EQ(rowsOf(recounted(segs)), want);
+    }
+}
+
 // An 835 without its payee still has every claim checked: a service that
 // does not balance shows as it does with the payee.
 TEST(RequiredParts, ARemittanceWithoutItsPayeeChecksItsClaims) {
