@@ -466,10 +466,11 @@ void forgetRepeatOfAhead(Segment& holder, std::string_view start) {
     });
 }
 
-// Whether a finding says a field of a segment of id is missing, id being
-// the ID of a segment absent from the loop that shows it.
+// Whether a finding is about a field of a segment of id (that it is missing,
+// or its empty value), id being the ID of a segment absent from the loop
+// that shows it.
 bool ofAbsentElement(const clsHIPAAError& e, std::string_view id) {
-    return e.ErrSource != id && aboutSegment(e.ErrSource, id) && e.ErrDescription == kRequiredFieldMissing;
+    return e.ErrSource != id && aboutSegment(e.ErrSource, id);
 }
 
 // Whether a loop holds a segment of id, present.

@@ -66,6 +66,7 @@
 #include <gtest/gtest.h>
 
 #include "road/road.h"
+#include "validation/position_tables.h"
 #include "validators/required_parts.h"
 #include "support/pasted_interchange.h"
 #include "support/road_rows.h"
@@ -200,7 +201,7 @@ enum class Change {
     Swap, Repeat, Up, Down, BlockBefore, BlockAfter, TrailerEarly, NameCode,
     StartDropped, StartMistyped, ParentUnknown, ParentItself, ParentLater, LevelCode,
     IsaBeforeSet, IsaInSet, InterchangeAfterSet, MovedFar, StartDroppedWithRequired, StartDroppedWithValueFault,
-    RequiredDeleted, AheadOfStart, LevelAndNameStarts
+    RequiredDeleted, AheadOfStart, LevelAndNameStarts, RequiredMovedAway, RequiredMiscoded
 };
 const char* nameOf(Change c) {
     switch (c) {
@@ -227,6 +228,8 @@ const char* nameOf(Change c) {
         case Change::RequiredDeleted: return "a part its loop requires deleted whole";
         case Change::AheadOfStart: return "moved to right before its own loop's start";
         case Change::LevelAndNameStarts: return "dropped with its name's NM1";
+        case Change::RequiredMovedAway: return "a part its loop requires moved into another loop";
+        case Change::RequiredMiscoded: return "a part its loop requires given a code no list holds";
     }
     return "";
 }
@@ -491,15 +494,21 @@ std::string guideOf(const std::vector<std::string>& segs, size_t st) {
 }
 
 // Each part that a loop's guide requires, where the loop holds one alone,
-// deleted whole (a loop with its body); the form names the part.
+// deleted whole (a loop with its body); a segment part of an ID the set
+// places in that loop alone moved into the next loop, and one of a code
+// given a code no list holds. The form names the part.
 template <class BodyEnd, class Add>
 void addRequiredDeletions(const std::vector<std::string>& segs, const std::vector<long>& parentOf,
                           const std::vector<bool>& opensLoop, const std::vector<std::string>& loopOf,
                           BodyEnd&& bodyEnd, Add&& add) {
     std::string guide;
+    size_t st = 0;
     for (size_t i = 0; i < segs.size(); ++i) {
         const std::string id = idOf(segs[i]);
-        if (id == "ST") guide = guideOf(segs, i);
+        if (id == "ST") {
+            guide = guideOf(segs, i);
+            st = i;
+        }
         if (guide.empty() || !opensLoop[i] || id == "GS" || id == "ISA") continue;
         const std::string key = id == "ST" ? "ST" : loopOf[i];
         for (const RequiredPart& p : requiredParts()) {
@@ -515,6 +524,32 @@ void addRequiredDeletions(const std::vector<std::string>& segs, const std::vecto
             }
             if (held.size() != 1) continue;
             const size_t from = held.front(), to = p.start.empty() ? from : bodyEnd(from);
+            if (p.start.empty()) {
+                const std::string& seg = segs[from];
+                // a segment whose ID the set places in this loop alone, moved
+                // right after the next loop start that is not its loop's
+                const std::string set = elementOf(segs[st], 1);
+                std::set<std::string_view> placing;
+                for (const PositionEntry& e : positionTable(set))
+                    if (e.segmentID == p.part) placing.insert(e.loopKey);
+                size_t next = from + 1;
+                while (next < segs.size() && idOf(segs[next]) != "SE" &&
+                       (!opensLoop[next] || next <= bodyEnd(i) && idOf(segs[i]) != "ST" || loopOf[next] == loopOf[from]))
+                    ++next;
+                if (placing.size() == 1 && next < segs.size() && idOf(segs[next]) != "SE") {
+                    auto m = segs;
+                    m.insert(m.begin() + static_cast<std::ptrdiff_t>(next) + 1, seg);
+                    m.erase(m.begin() + static_cast<std::ptrdiff_t>(from));
+                    add(Change::RequiredMovedAway, from, {seg}, m, std::string(p.part));
+                }
+                // a part of a code written with a code no list holds
+                if (!p.code.empty()) {
+                    auto m = segs;
+                    m[from] = withElement(seg, 1, std::string(p.code.size(), '9'));
+                    add(Change::RequiredMiscoded, from, {m[from], seg}, m,
+                        std::string(p.part) + "*" + std::string(p.code));
+                }
+            }
             auto s = segs;
             s.erase(s.begin() + static_cast<std::ptrdiff_t>(from), s.begin() + static_cast<std::ptrdiff_t>(to) + 1);
             add(Change::RequiredDeleted, i,
@@ -728,6 +763,28 @@ std::vector<std::string> deletionBreaches(const Outcome& base, const Outcome& ch
     return out;
 }
 
+// What a file of a required part moved into another loop, or written with a
+// code no list holds, breaks of the rule: one finding, on that segment as it
+// stands (its order, or its value), nothing lost but a sum, every other
+// segment in its loop.
+std::vector<std::string> partElsewhereBreaches(const Outcome& base, const Outcome& changed, const Variant& v) {
+    std::vector<std::string> out;
+    const std::string seg = trimmed(v.moved.front());
+    std::set<std::string> left;
+    for (const auto& m : v.moved) left.insert(trimmed(m));
+    loopsKept(base, changed, left, out);
+    std::vector<std::string> added;
+    for (const auto& r : lacking(changed.findings, base.findings))
+        if (!isASum(r)) added.push_back(r);
+    if (added.size() != 1)
+        for (const auto& r : added) out.push_back("added, one of " + std::to_string(added.size()) + ": " + r);
+    else if (standsOn(added.front()) != seg)
+        out.push_back("added, not on " + seg + ": " + added.front());
+    for (const auto& r : lacking(base.findings, changed.findings))
+        if (!isASum(r)) out.push_back("lost: " + r);
+    return out;
+}
+
 // A finding row without the segment it stands on: "<Error> SOURCE: TEXT".
 std::string descriptionOf(const std::string& row) { return row.substr(row.find(" | ") + 3); }
 // The one finding of a loop start dropped (its text as shown, or its ID).
@@ -903,6 +960,8 @@ void holdVariants(const std::string& name, const std::vector<std::string>& segs,
             return at->second;
         };
         auto found = v.change == Change::RequiredDeleted ? deletionBreaches(base, changed, v)
+                     : v.change == Change::RequiredMovedAway || v.change == Change::RequiredMiscoded
+                         ? partElsewhereBreaches(base, changed, v)
                      : v.change == Change::AheadOfStart      ? aheadBreaches(base, changed, v)
                      : v.change == Change::LevelAndNameStarts ? twoStartsBreaches(base, changed, v)
                      : !alone ? breaches(base, changed, v)
