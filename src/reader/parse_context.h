@@ -120,6 +120,21 @@ public:
         std::vector<Answer> answers;
     };
     ToldAnswers toldAnswers;
+    // Of an open loop that holds many children (by its serial): where the
+    // first present child of each ID, and of each ID and first element,
+    // stands in its order, kept up as the loop takes more, so that asking
+    // whether it holds one (Segment::holdsChild) reads only what it took
+    // since it was asked last. While a loop is open its order only grows.
+    struct HeldChildren {
+        uint64_t serial = 0;          // the open loop's; 0: free
+        size_t indexed = 0;           // the order items read into the tables
+        const void* last = nullptr;   // the child of the last of them
+        // open addressing by a hash of the ID (and first element): the
+        // item's position in the order plus one, 0 where free
+        std::vector<uint32_t> byId, byCode;
+        size_t ids = 0, codes = 0;    // the positions each table holds
+    };
+    mutable std::vector<HeldChildren> heldChildren;
     // A loop without its start that the segment at the reader's position
     // `at` begins, told under an open loop that the loops inside it leave
     // to: they end as they are offered the segment, and that loop opens it.

@@ -5,6 +5,7 @@
 // position tables through the open loops; none names a segment or a set.
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -949,11 +950,96 @@ bool Segment::ownRowsTake(const ParseContext& ctx, std::string_view id, std::str
     return !holdsChild(ctx, id, code);
 }
 
+namespace {
+
+// From how many order items an open loop asked whether it holds a child
+// keeps the tables of ParseContext::HeldChildren rather than read them all.
+constexpr size_t kHeldTablesFrom = 64;
+
+size_t heldHash(std::string_view id, std::string_view code, bool byCode) {
+    const size_t h = std::hash<std::string_view>{}(id);
+    return byCode ? h * 31 + std::hash<std::string_view>{}(code) : h;
+}
+
+// The slot of a table for (id, code): the one holding a position whose
+// child is of them, else the free one where such a position would go.
+uint32_t& heldSlot(std::vector<uint32_t>& table, const OrderList& order, const Delimiters& d, std::string_view id,
+                   std::string_view code, bool byCode) {
+    const size_t mask = table.size() - 1;
+    for (size_t at = heldHash(id, code, byCode) & mask;; at = (at + 1) & mask) {
+        uint32_t& slot = table[at];
+        if (slot == 0) return slot;
+        const Segment& c = *order[slot - 1].child;
+        if (c.SegmentID() == id && (!byCode || fncFieldView(c.ownText(), 1, d) == code)) return slot;
+    }
+}
+
+// Puts the item at `position` in a table unless a child of its ID (and
+// code) stands there already; the table doubles once half full.
+void holdInTable(std::vector<uint32_t>& table, size_t& held, const OrderList& order, const Delimiters& d,
+                 uint32_t position, std::string_view id, std::string_view code, bool byCode) {
+    if ((held + 1) * 2 > table.size()) {
+        std::vector<uint32_t> old(std::max<size_t>(table.size() * 2, 64), 0);
+        old.swap(table);
+        for (const uint32_t p : old) {
+            if (p == 0) continue;
+            const Segment& c = *order[p - 1].child;
+            heldSlot(table, order, d, c.SegmentID(), byCode ? fncFieldView(c.ownText(), 1, d) : "", byCode) = p;
+        }
+    }
+    uint32_t& slot = heldSlot(table, order, d, id, code, byCode);
+    if (slot != 0) return;
+    slot = position + 1;
+    ++held;
+}
+
+}  // namespace
+
 bool Segment::holdsChild(const ParseContext& ctx, std::string_view id, std::string_view code) const {
-    return std::any_of(order_.begin(), order_.end(), [&](const OrderItem& item) {
-        return item.child && item.child->present() && item.child->SegmentID() == id &&
-               (code.empty() || fncFieldView(item.child->ownText(), 1, ctx.delims) == code);
-    });
+    auto readAll = [&] {
+        return std::any_of(order_.begin(), order_.end(), [&](const OrderItem& item) {
+            return item.child && item.child->present() && item.child->SegmentID() == id &&
+                   (code.empty() || fncFieldView(item.child->ownText(), 1, ctx.delims) == code);
+        });
+    };
+    if (order_.size() < kHeldTablesFrom) return readAll();
+    // (a loop that holds many: its tables, while it is open)
+    const auto open = std::find_if(ctx.openLoops.rbegin(), ctx.openLoops.rend(),
+                                   [&](const ParseContext::OpenLoop& o) { return o.loop == this; });
+    if (open == ctx.openLoops.rend()) return readAll();
+    std::vector<ParseContext::HeldChildren>& all = ctx.heldChildren;
+    auto held = std::find_if(all.begin(), all.end(),
+                             [&](const ParseContext::HeldChildren& h) { return h.serial == open->serial; });
+    if (held == all.end()) {
+        // (the tables of a loop no longer open are free for this one)
+        held = std::find_if(all.begin(), all.end(), [&](const ParseContext::HeldChildren& h) {
+            return std::none_of(ctx.openLoops.begin(), ctx.openLoops.end(),
+                                [&](const ParseContext::OpenLoop& o) { return o.serial == h.serial; });
+        });
+        if (held == all.end()) held = all.insert(all.end(), ParseContext::HeldChildren{});
+        held->serial = open->serial;
+        held->indexed = 0;
+    }
+    ParseContext::HeldChildren& h = *held;
+    // (only grown since: else read again from the first)
+    if (h.indexed > order_.size() || (h.indexed > 0 && order_[h.indexed - 1].child != h.last)) h.indexed = 0;
+    if (h.indexed == 0) {
+        std::fill(h.byId.begin(), h.byId.end(), 0);
+        std::fill(h.byCode.begin(), h.byCode.end(), 0);
+        h.ids = h.codes = 0;
+    }
+    for (; h.indexed < order_.size(); ++h.indexed) {
+        const Segment* c = order_[h.indexed].child;
+        if (!c || !c->present()) continue;
+        const auto position = static_cast<uint32_t>(h.indexed);
+        const std::string_view cid = c->SegmentID();
+        holdInTable(h.byId, h.ids, order_, ctx.delims, position, cid, {}, false);
+        holdInTable(h.byCode, h.codes, order_, ctx.delims, position, cid, fncFieldView(c->ownText(), 1, ctx.delims),
+                    true);
+    }
+    h.last = order_[order_.size() - 1].child;
+    std::vector<uint32_t>& table = code.empty() ? h.byId : h.byCode;
+    return !table.empty() && heldSlot(table, order_, ctx.delims, id, code, !code.empty()) != 0;
 }
 
 // Whether a segment that no open loop takes (id, its first element code)
