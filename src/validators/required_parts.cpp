@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <unordered_map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/text.h"
@@ -544,13 +545,19 @@ bool vldRequiredParts::fncValidate() {
         bool stray;
         bool used = false;
     };
-    std::unordered_map<std::string_view, std::vector<OutOfPlace>> outOfPlace;
+    struct OfId {
+        std::vector<OutOfPlace> held;
+        size_t unused = 0;  // none before it is unused
+    };
+    std::unordered_map<std::string_view, OfId> outOfPlace;
     // (the first unused one of id that fits, now used: false where none is)
     const auto take = [&](std::string_view id, auto fits) {
         const auto it = outOfPlace.find(id);
         if (it == outOfPlace.end()) return false;
-        for (OutOfPlace& o : it->second)
-            if (!o.used && fits(o)) return o.used = true;
+        OfId& of = it->second;
+        while (of.unused < of.held.size() && of.held[of.unused].used) ++of.unused;
+        for (size_t i = of.unused; i < of.held.size(); ++i)
+            if (!of.held[i].used && fits(of.held[i])) return of.held[i].used = true;
         return false;
     };
     // (never one whose code is another loop's of the set: an adjudication
@@ -588,6 +595,8 @@ bool vldRequiredParts::fncValidate() {
         Segment& loop = *at.loop;
         children.clear();
         inner.clear();
+        // (the starts this loop holds ahead: those of the loops before are theirs)
+        const size_t startsAheadBefore = startsAhead.size();
         Segment* before = nullptr;  // the child before, in the loop's order
         for (const OrderItem& item : loop.orderItems()) {
             Segment* child = item.child;
@@ -600,10 +609,10 @@ bool vldRequiredParts::fncValidate() {
             }
             Segment* last = std::exchange(before, child);
             if (loop.keptOutOfPlace(item)) {
-                outOfPlace[child->SegmentID()].push_back({child, true});
+                outOfPlace[child->SegmentID()].held.push_back({child, true});
                 continue;
             }
-            if (child->present() && saidOutOfOrder(*child)) outOfPlace[idOfText(*child)].push_back({child, false});
+            if (child->present() && saidOutOfOrder(*child)) outOfPlace[idOfText(*child)].held.push_back({child, false});
             children.push_back(child);
             // (a segment of the header that holds the set's loops, as a 997's
             // AK1 its AK2s: its loops are walked, it has no rows of its own,
@@ -620,8 +629,8 @@ bool vldRequiredParts::fncValidate() {
                 Segment* holder = nullptr;
                 Segment* ahead = child->present() ? writtenAhead(loop, last, child, holder) : nullptr;
                 if (ahead && last->bodyAheadOfStart() &&
-                    std::find(startsAhead.begin(), startsAhead.end(), std::pair{&loop, child->SegmentID()}) ==
-                        startsAhead.end())
+                    std::find(startsAhead.begin() + static_cast<std::ptrdiff_t>(startsAheadBefore),
+                              startsAhead.end(), std::pair{&loop, child->SegmentID()}) == startsAhead.end())
                     startsAhead.emplace_back(&loop, child->SegmentID());
                 inner.push_back({child, child->LoopID, ahead, holder});
             }
@@ -703,13 +712,18 @@ bool vldRequiredParts::fncValidate() {
     for (const HeldAhead& h : heldAhead) forgetAbsence(*h.loop, *h.ahead, *h.holder, h.noneOfId, ownRules);
     for (const auto& [holder, start] : startsAhead) forgetRepeatOfAhead(*holder, start);
     Answers answers;
+    // the findings this check raised on the loop whose absences it reports:
+    // the walk above reads each loop once, so a loop's absences stand
+    // together, and a finding raised on one loop is never another's
     std::vector<const clsHIPAAError*> mine;
+    const Segment* mineOn = nullptr;
     for (const Absent& a : absent) {
         if (standsFor(*a.part, *a.loop)) {
             // (what the set's validator said of the absence goes with it)
             forgetSaidAbsent(*a.loop, a.part->start.empty() ? a.part->part : a.part->start);
             continue;
         }
+        if (std::exchange(mineOn, a.loop) != a.loop) mine.clear();
         Checks c(*this, *a.loop);
         reportAbsent(c, *a.loop, *a.part, mine);
         answers += c.ok();

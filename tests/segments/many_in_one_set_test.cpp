@@ -73,6 +73,39 @@ TEST(ManyInOneSet, StartlessLevelsAndNamesOfAReviewReadAlikeWhateverTheLevelHold
     }
 }
 
+// An 834 of many members, each coverage's provider name without its NM1*P3:
+// one finding a member, on the loop that lacks the name, and nothing more.
+TEST(ManyInOneSet, EveryMemberWithoutItsProviderNameCostsOneFinding) {
+    const std::string member =
+        "INS*Y*18*021*28*A***FT~REF*0F*100000001~DTP*356*D8*20070301~NM1*IL*1*DOE*JOHN****34*100000001~"
+        "N3*100 MAIN STREET~N4*PHILADELPHIA*PA*19100~DMG*D8*19700415*M~HD*021**HLT*PLAN A0*FAM~"
+        "DTP*348*D8*20070401~LX*1~PLA*2*1P*20070301*1200*AA~";
+    const std::string whole = "INS*Y*18*021*28*A***FT~REF*0F*100000001~DTP*356*D8*20070301~"
+                              "NM1*IL*1*DOE*JOHN****34*100000001~N3*100 MAIN STREET~N4*PHILADELPHIA*PA*19100~"
+                              "DMG*D8*19700415*M~HD*021**HLT*PLAN A0*FAM~DTP*348*D8*20070401~LX*1~"
+                              "NM1*P3*1*WELBY*MARCUS****XX*1234567893*25~PLA*2*1P*20070301*1200*AA~";
+    auto file = [](const std::string& unit, int units) {
+        return interchange("GS*BE*SENDER*RECEIVER*20070315*1230*1*X*004010X095A1", "834",
+                           "BGN*00*22456*20070315*1200*ET***2~REF*38*GROUP456~N1*P5*ACME CORPORATION*FI*123456789~"
+                           "N1*IN*HEALTH PLAN*FI*987654321~",
+                           unit, units);
+    };
+    const int many = 120;
+    const std::vector<std::string> control = rowsOf(file(whole, many)), rows = rowsOf(file(member, many));
+    // (the rows the names' absences add, each on its own member's loop)
+    std::vector<std::string> added;
+    for (const std::string& r : rows)
+        if (std::find(control.begin(), control.end(), r) == control.end() ||
+            std::count(rows.begin(), rows.end(), r) > std::count(control.begin(), control.end(), r))
+            added.push_back(r);
+    std::sort(added.begin(), added.end());
+    added.erase(std::unique(added.begin(), added.end()), added.end());
+    ASSERT_EQ(added.size(), 1u) << (added.empty() ? std::string() : added.front());
+    EXPECT_NE(added.front().find("Provider Name"), std::string::npos) << added.front();
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), added.front()), many);
+    EXPECT_EQ(rows.size(), control.size() + many);
+}
+
 // Whether a loop holds a child of an ID (and first element) is answered the
 // same by a loop of few children, read one by one, and by one of many open
 // in the parse, which answers from its tables; and the same again once the
