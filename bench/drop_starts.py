@@ -15,13 +15,15 @@ but for n1, whose payer stands once a set: a set a unit):
   clm   837P claims
   lx    837P service lines
   ins   834 members
+  p3    834 members' provider names (NM1*P3 of each coverage's provider, loop 2310)
   ent   820 entities
   clp   835 claims
   n1    835 payers (N1*PR)
+  hl278nm1  278 levels and their names, every HL and NM1 (a review's whole tree a unit)
 """
 import sys
 
-KINDS = ("hl20", "hl22", "hl23", "nm1", "hl22nm1", "clm", "lx", "ins", "ent", "clp", "n1")
+KINDS = ("hl20", "hl22", "hl23", "nm1", "hl22nm1", "clm", "lx", "ins", "p3", "ent", "clp", "n1", "hl278nm1")
 
 
 def claim(k):
@@ -63,14 +65,42 @@ def dropped(kind, seg):
     if kind in ("hl20", "hl22", "hl23"):
         return e[0] == "HL" and len(e) > 3 and e[3] == kind[2:]
     return {
-        "nm1": e[0] == "NM1" and e[1:2] == ["IL"],
+        "nm1": e[0] == "NM1" and e[1:2] == ["IL"], "p3": e[0] == "NM1" and e[1:2] == ["P3"],
+        "hl278nm1": e[0] in ("HL", "NM1"),
         "clm": e[0] == "CLM", "lx": e[0] == "LX", "ins": e[0] == "INS", "ent": e[0] == "ENT",
         "clp": e[0] == "CLP", "n1": e[0] == "N1" and e[1:2] == ["PR"],
     }[kind]
 
 
+def unit_278(hl):
+    """One review of a 278 (a level of each kind, three services) and the next HL number."""
+    r, q, s, d, p = hl, hl + 1, hl + 2, hl + 3, hl + 4
+    return [f"HL*{r}**20*1", "NM1*X3*2*ACME REVIEW ORGANIZATION*****46*ACMEREVIEW",
+            f"HL*{q}*{r}*21*1", "NM1*1P*1*SMITH*JOHN*A***XX*1234567893", "REF*EI*123456789",
+            "N3*100 MAIN STREET", "N4*SEATTLE*WA*98101", "PER*IC*JANE DOE*TE*2065551212", "PRV*RF*ZZ*207Q00000X",
+            f"HL*{s}*{q}*22*1", "TRN*1*111099*9012345678", "DTP*431*D8*20070301", "HI*BK:7840:D8:20070301",
+            "PWK*OB*BM***AC*DMN0012", "NM1*IL*1*DOE*JANE****MI*123456789A", "REF*SY*123456789",
+            "DMG*D8*19700101*F",
+            f"HL*{d}*{s}*23*1", "NM1*QC*1*DOE*JIMMY", "REF*SY*987654321", "DMG*D8*19950505*M",
+            "INS*N*19***************1",
+            f"HL*{p}*{d}*19*1", "MSG*PLEASE REVIEW PROMPTLY", "NM1*SJ*1*JONES*MARY****XX*1234567893",
+            "REF*1G*A12345", "N3*200 OAK STREET", "N4*SEATTLE*WA*98101", "PER*IC*MARY JONES*TE*2065551313",
+            "PRV*PE*ZZ*207Q00000X",
+            f"HL*{p + 1}*{p}*SS*0", "TRN*1*222333*9012345678", "UM*HS*I*1*11:B*****Y", "REF*BB*AUTH12345",
+            "DTP*472*RD8*20070401-20070430", "HI*BO:99213:D8:20070401", "HSD*VS*12*WK*3*34*1", "PWK*77*VO",
+            "MSG*FOLLOW-UP VISITS",
+            f"HL*{p + 2}*{p}*SS*0", "UM*HS*I*56*41:B**U***Y", "DTP*472*D8*20070402", "CRC*07*Y*01",
+            "CR1*LB*140*I*A*DH*12",
+            f"HL*{p + 3}*{p}*SS*0", "UM*HS*I*42*12:B*****Y", "DTP*472*RD8*20070401-20070430",
+            "HSD*VS*2*WK***7", "CRC*75*Y*01", "CR5***A*******56**E*1****A*A",
+            "CR6*4*20070301*RD8*20070401-20070430**Y*N*I"], hl + 8
+
+
 def header(kind):
-    if kind == "ins":
+    if kind == "hl278nm1":
+        return ("GS*HI*SENDER*RECEIVER*20070315*1230*1*X*004010X094A1", "278",
+                ["BHT*0078*13*REQ0001234*20070315*1230"])
+    if kind in ("ins", "p3"):
         return ("GS*BE*SENDER*RECEIVER*20070315*1230*1*X*004010X095A1", "834",
                 ["BGN*00*22456*20070315*1200*ET***2", "REF*38*GROUP456",
                  "N1*P5*ACME CORPORATION*FI*123456789", "N1*IN*HEALTH PLAN*FI*987654321"])
@@ -93,10 +123,15 @@ def header(kind):
 
 
 def unit(kind, k, hl):
-    if kind == "ins":
-        return [f"INS*Y*18*021*28*A***FT", f"REF*0F*{100000000 + k}", "DTP*356*D8*20070301",
-                f"NM1*IL*1*DOE*JOHN****34*{100000000 + k}", "N3*100 MAIN STREET", "N4*PHILADELPHIA*PA*19100",
-                "DMG*D8*19700415*M", "HD*021**HLT*PLAN A0*FAM", "DTP*348*D8*20070401"], hl
+    if kind in ("ins", "p3"):
+        member = [f"INS*Y*18*021*28*A***FT", f"REF*0F*{100000000 + k}", "DTP*356*D8*20070301",
+                  f"NM1*IL*1*DOE*JOHN****34*{100000000 + k}", "N3*100 MAIN STREET", "N4*PHILADELPHIA*PA*19100",
+                  "DMG*D8*19700415*M", "HD*021**HLT*PLAN A0*FAM", "DTP*348*D8*20070401"]
+        if kind == "p3":
+            member += ["LX*1", "NM1*P3*1*WELBY*MARCUS****XX*1234567893*25", "PLA*2*1P*20070301*1200*AA"]
+        return member, hl
+    if kind == "hl278nm1":
+        return unit_278(hl)
     if kind == "ent":
         return [f"ENT*{k}*2J*EI*{100000 + k}", f"NM1*EY*1*DOE*JANE****EI*{100000 + k}", f"RMR*IK*INV{k}**700",
                 "DTM*582****RD8*20070301-20070331"], hl
