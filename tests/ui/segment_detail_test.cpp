@@ -15,6 +15,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -1293,6 +1294,53 @@ private slots:
         QCOMPARE(d.page->hasUnsavedChanges(), editor);
         if (editor) QCOMPARE(d.seg(6), after.toStdString());
         QCOMPARE(d.count(), 12L);
+    }
+
+    // A text dropped on the editor from another program reads and goes in
+    // as a paste does: up to what the box holds, the rest said in the
+    // message list; a read that fails changes nothing and says so.
+    void aTextDroppedOnTheEditorGoesInAsAPaste() {
+        // Mime data whose text cannot be read (larger than the memory left).
+        class Unreadable : public QMimeData {
+        public:
+            QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+            bool hasFormat(const QString& type) const override { return type == QStringLiteral("text/plain"); }
+
+        protected:
+            QVariant retrieveData(const QString&, QMetaType) const override { throw std::bad_alloc(); }
+        };
+        QString block = QStringLiteral("NTE*");
+        for (int i = 0; block.size() < (1 << 20); ++i) block += QString::number(i) + QLatin1Char('*');
+        const auto most = ui::ClipboardPaste::kBoxChars;
+        for (const bool readable : {true, false}) {
+            Detail d;
+            d.page->grdSEGMENT_Click(6);
+            QLineEdit* editor = d.page->editor();
+            const QString before = editor->text();
+            Unreadable unreadable;
+            QMimeData text;
+            text.setText(block);
+            QMimeData* data = readable ? &text : static_cast<QMimeData*>(&unreadable);
+            // The drag comes in over the editor's start, and drops there.
+            const QPoint at(2, editor->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(editor, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(editor, &drop);
+            if (!readable) {
+                QCOMPARE(editor->text(), before);
+                QVERIFY(!d.page->hasUnsavedChanges());
+                QCOMPARE(d.page->messages().value(0), QStringLiteral("Could not insert the Data Stream from the clipboard."));
+                continue;
+            }
+            const qsizetype pasted = most - before.size();
+            QCOMPARE(editor->text(), block.left(pasted) + before);
+            QCOMPARE(d.seg(6), editor->text().toStdString());
+            QVERIFY(drop.isAccepted());
+            QVERIFY(d.page->messages().value(0).startsWith(
+                QStringLiteral("Pasted %1 of %2 characters: a box holds at most %3.").arg(pasted).arg(block.size()).arg(most)));
+        }
     }
 
     // A row of a megabyte paints in a moment: its cell (and tooltip) shows

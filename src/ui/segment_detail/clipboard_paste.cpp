@@ -2,11 +2,14 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -45,11 +48,15 @@ bool ClipboardPaste::paste(QLineEdit* box, QClipboard::Mode mode) {
         failed_();
         return false;
     }
+    return put(box, *clip);
+}
+
+bool ClipboardPaste::put(QLineEdit* box, const QString& text) {
     try {
         const bool selected = box->hasSelectedText();
         const qsizetype stays = box->text().size() - (selected ? box->selectionLength() : 0);
         const qsizetype most = mostFor(box);
-        const QStringView whole(*clip);
+        const QStringView whole(text);
         const QStringView in = whole.left(std::max<qsizetype>(0, most - stays));
         // As the box's own paste: an empty text still takes the selection away.
         if (!in.isEmpty() || selected) box->insert(in.toString());
@@ -59,6 +66,28 @@ bool ClipboardPaste::paste(QLineEdit* box, QClipboard::Mode mode) {
         failed_();
         return false;
     }
+}
+
+bool ClipboardPaste::drop(QLineEdit* box, QDropEvent& event) {
+    if (event.source() == box) return false;  // a drag within the box: Qt's own move
+    const QMimeData* data = event.mimeData();
+    QString text;
+    try {
+        if (!data || !data->hasText()) return false;
+        text = data->text();
+    } catch (...) {
+        event.ignore();
+        failed_();
+        return true;
+    }
+    // At the drop point, as Qt's own drop puts it; the caret the drag showed goes.
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(box, &leave);
+    box->setCursorPosition(box->cursorPositionAt(event.position().toPoint()));
+    if (put(box, text)) event.acceptProposedAction();
+    else event.ignore();
+    box->setFocus(Qt::MouseFocusReason);
+    return true;
 }
 
 QLineEdit* ClipboardPaste::boxOf(QObject* watched) {
@@ -78,6 +107,8 @@ bool ClipboardPaste::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::ContextMenu:
             showMenu(box, *static_cast<QContextMenuEvent*>(event));
             return true;
+        case QEvent::Drop:
+            return watched == box && drop(box, *static_cast<QDropEvent*>(event));
         case QEvent::MouseButtonRelease:
             // The middle button pastes the selection where the system has one.
             if (watched != box || static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||

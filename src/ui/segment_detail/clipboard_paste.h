@@ -4,7 +4,8 @@
 // reading it throws on the window's thread. Insert Segment Range reads it
 // here, and so does every paste into the boxes of the Segment Detail tab
 // and of its dialogs, combo boxes included (the paste keys, the Paste of a
-// box's context menu, the middle button). A box holds one segment or one
+// box's context menu, the middle button; a text dropped on a box from
+// elsewhere reads and goes in the same way). A box holds one segment or one
 // value: a paste gives it at most kBoxChars characters, and says what it
 // left out.
 #include <QClipboard>
@@ -15,6 +16,7 @@
 
 class QComboBox;
 class QContextMenuEvent;
+class QDropEvent;
 class QLineEdit;
 class QWidget;
 
@@ -58,6 +60,10 @@ public:
     bool paste(QLineEdit* box, QClipboard::Mode mode = QClipboard::Clipboard);
     // The most characters the box holds after a paste.
     static qsizetype mostFor(const QLineEdit* box);
+    // A text dropped on the box from elsewhere: read where a failure ends in
+    // failed, and put in at the drop point as a paste is. False for a drag
+    // within the box, which Qt moves as its own.
+    bool drop(QLineEdit* box, QDropEvent& event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +72,10 @@ private:
     // The box's own context menu, but for Paste, which comes here (Qt's
     // reads the whole clipboard to decide whether Paste is enabled).
     void showMenu(QLineEdit* box, const QContextMenuEvent& event);
+
+    // Puts text into the box in place of its selection, up to what the box
+    // holds, saying what it left out.
+    bool put(QLineEdit* box, const QString& text);
 
     // The line edit whose pastes an event to watched makes: watched itself,
     // or an editable combo box's; nullptr for others and read-only boxes.
