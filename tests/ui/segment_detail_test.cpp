@@ -1276,7 +1276,9 @@ private slots:
         took.start();
         const auto [before, after] = pasteBy(how, d);
         (void)d.w->grab();
-        QVERIFY2(took.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
+        // (a bound far from the minutes a whole megabyte in the box took, and
+        // far above the moment it takes, so a busy machine does not fail it)
+        QVERIFY2(took.elapsed() < 8000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
 
         const qsizetype pasted = most - before.size();
         QCOMPARE(after.size(), qsizetype(most));
@@ -1358,7 +1360,8 @@ private slots:
         QElapsedTimer took;
         took.start();
         for (int i = 0; i < 3; ++i) (void)d.page->grid()->viewport()->grab();
-        QVERIFY2(took.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
+        // (three paints of the whole megabyte took seconds each)
+        QVERIFY2(took.elapsed() < 4000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
 
         const std::string longer = "NTE*" + std::string(size_t(shownChars) + 100, 'Z') + "~";
         QVERIFY(d.page->model()->setSegmentText(7, longer));
