@@ -731,14 +731,16 @@ bool vldRequiredParts::fncValidate() {
     // what the set's validator alone said is absent from a loop: a segment
     // the set holds out of place answers it; else the findings on the
     // elements of the absent segment give way to one that it is missing
-    std::vector<std::string_view> ids;
+    // (copied: the findings the IDs are read from may be taken away)
+    std::vector<std::string> ids;
     for (Segment* loop : walked) {
         ids.clear();
         for (long i = 1; i <= loop->HIPAAErrors.Count(); ++i) {
             const std::string_view id = absentSaid(*loop, loop->HIPAAErrors.Item(i));
-            if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+            if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.emplace_back(id);
         }
-        for (const std::string_view id : ids) {
+        for (const std::string& held : ids) {
+            const std::string_view id = held;
             if (take(id, [&](const OutOfPlace& o) { return !ownCodeElsewhere(o, *loop); })) {
                 forgetSaidAbsent(*loop, id);
                 continue;
