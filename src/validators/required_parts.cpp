@@ -490,8 +490,10 @@ std::string_view absentSaid(const Segment& loop, const clsHIPAAError& e) {
     if (id.size() >= 4 && std::isdigit(static_cast<unsigned char>(id[id.size() - 1])) &&
         std::isdigit(static_cast<unsigned char>(id[id.size() - 2])))
         id.remove_suffix(2);
-    if (id.size() < 2 || id.size() > 3 || id == loop.SegmentID() ||
-        !std::all_of(id.begin(), id.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)); }))
+    const auto idChar = [](char c) {
+        return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c));
+    };
+    if (id.size() < 2 || id.size() > 3 || id == loop.SegmentID() || !std::all_of(id.begin(), id.end(), idChar))
         return {};
     if (id == e.ErrSource ? !(e.ErrDescription.starts_with(kRequiredSegmentMissing) && saysMissing(e, id))
                           : !ofAbsentElement(e, id))
