@@ -2,7 +2,9 @@
 // The loop every loop reads its children with (Segment::loopOver), and the
 // recovery it runs on each segment its take refuses: kept where it stands,
 // taken out of turn by a loop around it, or read as the body of a loop out
-// of place. The rules it calls are in recovery.cpp.
+// of place. The rules it calls are in recovery.cpp (kept out of place, taken
+// out of turn), recovery_look.cpp (the look for a loop without its start)
+// and recovery_startless.cpp (opening one).
 // Included at the end of segment.h.
 
 namespace velmora {
