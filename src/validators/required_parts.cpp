@@ -481,9 +481,10 @@ bool holdsPresent(const Segment& loop, std::string_view id) {
     });
 }
 
-// The ID of the segment a finding of a loop says is absent from it (that it
-// is missing, or a field of it, where the loop holds none of that ID and it
-// is not the loop's own start); empty for any other finding.
+// The ID of the segment a finding of a loop says is absent (that it is
+// missing, or a field of it), where that is not the loop's own start; empty
+// for any other finding. Whether the loop holds one of that ID after all is
+// asked once per ID by the caller.
 std::string_view absentSaid(const Segment& loop, const clsHIPAAError& e) {
     std::string_view id = e.ErrSource;
     id = id.substr(0, id.find('-'));
@@ -498,7 +499,7 @@ std::string_view absentSaid(const Segment& loop, const clsHIPAAError& e) {
     if (id == e.ErrSource ? !(e.ErrDescription.starts_with(kRequiredSegmentMissing) && saysMissing(e, id))
                           : !ofAbsentElement(e, id))
         return {};
-    return holdsPresent(loop, id) ? std::string_view() : id;
+    return id;
 }
 
 // Takes away what a loop's findings say of the absence of a segment of id:
@@ -688,8 +689,8 @@ bool vldRequiredParts::fncValidate() {
         const auto heldMiscoded = [&](const RequiredPart& p) {
             return !p.code.empty() && std::any_of(children.begin(), children.end(), [&](const Segment* c) {
                 return idOfText(*c) == p.part && anyFinding(*c, [&](const clsHIPAAError& e) {
-                           return e.ErrDescription == kInvalidValue && e.ErrSource.size() == p.part.size() + 2 &&
-                                  e.ErrSource.compare(0, p.part.size(), p.part) == 0 && e.ErrSource.ends_with("01");
+                           return e.ErrDescription == kInvalidValue && e.ErrSource.starts_with(p.part) &&
+                                  std::string_view(e.ErrSource).substr(p.part.size()) == "01";
                        });
             });
         };
@@ -741,6 +742,7 @@ bool vldRequiredParts::fncValidate() {
             const std::string_view id = absentSaid(*loop, loop->HIPAAErrors.Item(i));
             if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.emplace_back(id);
         }
+        std::erase_if(ids, [&](const std::string& id) { return holdsPresent(*loop, id); });
         for (const std::string& held : ids) {
             const std::string_view id = held;
             if (take(id, [&](const OutOfPlace& o) { return !ownCodeElsewhere(o, *loop); })) {
