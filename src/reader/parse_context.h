@@ -156,6 +156,11 @@ public:
     // the segment is left to the code after it.
     bool endLoop = false;
     bool probing = false;
+    // Set by the look for a loop without its start where the segment would
+    // open a level the file cannot have (a child of a level that says it
+    // holds none, or one on the body of a level of a code no set lists): it
+    // stays where it stands, one stray, and ends no loop.
+    bool strayOfNoLevel = false;
     // Between a transaction set's ST and its SE.
     bool insideTransactionSet = false;
     // The current segment split into its elements, reused for every segment

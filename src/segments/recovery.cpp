@@ -631,9 +631,14 @@ bool Segment::passOverForeign(ParseContext& ctx, std::string& rec, const std::st
                               ctx.openLoops[taker].loop && ctx.openLoops[taker + 1].loop &&
                               ctx.openLoops[taker].loop->SegmentID() == ctx.openLoops[taker + 1].loop->SegmentID() &&
                               id != ctx.openLoops[taker].loop->SegmentID();
+    ctx.strayOfNoLevel = false;
     if ((around == ParseContext::Enclosing::Behind || aheadOfChild) && !afterBodylessStart &&
         loopWithoutItsStart(ctx, id, fncFieldView(rec, 1, ctx.delims), at, start, SIZE_MAX, &rec, true, declined))
         if (const int made = openWithoutItsStart(ctx, rec, at, start)) return made > 0;
+    // (a segment that would open a level the file cannot have stays where it
+    // stands: one stray, which ends no loop)
+    if (std::exchange(ctx.strayOfNoLevel, false) && fncSetPlaces(ctx.tranSet, id))
+        around = ParseContext::Enclosing::None;
     // A segment no open loop takes at all, or one it takes only behind its
     // place, that a name of the child level of the innermost open level takes
     // (see levelAndNameWithout).
@@ -807,19 +812,17 @@ bool Segment::strayAtStart(ParseContext& ctx, const Segment* sibling, const std:
                            const std::string& rec) const {
     if (!ctx.insideTransactionSet || !present() || id == SegmentID() || tookAnyChild() || ctx.openLoops.empty())
         return false;
-    // the segment after it, which in a correct file never answers: this
-    // loop's own one again where the guide allows one, or one this loop
-    // places before it (and takes, by its ID and its code); the places
-    // first, which rule out nearly every segment of a correct file
+    // the segment after it, which in a correct file never answers: one this
+    // loop places before it (and takes, by its ID and its code); the places
+    // first, which rule out nearly every segment of a correct file. Where
+    // this loop's own one follows, the first stands in a loop that lists
+    // it: it is this loop's, written twice, whatever the loop before lacks
+    // (both faults are told; neither answers the other)
     const std::string next = ctx.reader.peekSegmentId();
-    if (next.empty()) return false;
+    if (next.empty() || next == id) return false;
     const ParseContext::OpenLoop& l = ctx.openLoops.back();
-    if (next == id) {
-        if (!fncGuideAllowsOnce(ctx.tranSet, LoopID, id)) return false;
-    } else {
-        const int after = placeOf(l.places, next);
-        if (after < 0 || after >= placeOf(l.places, id) || fncIsLoopStartSegment(ctx.tranSet, next)) return false;
-    }
+    const int after = placeOf(l.places, next);
+    if (after < 0 || after >= placeOf(l.places, id) || fncIsLoopStartSegment(ctx.tranSet, next)) return false;
     std::string nextCode;
     ctx.reader.peekSegmentId(&nextCode);
     const Probing probe(ctx);
@@ -827,12 +830,6 @@ bool Segment::strayAtStart(ParseContext& ctx, const Segment* sibling, const std:
     const std::string_view code = fncFieldView(rec, 1, ctx.delims);
     // the loop before, which most often has it
     if (sibling && listsAndLacks(ctx, *sibling, id, code)) return true;
-    // or, where this loop's own one follows, the last loop inside it, which
-    // ended with it (a service's status written first in the next claim,
-    // ahead of the claim's own)
-    for (const Segment* in = sibling && next == id ? sibling->lastChildTaken() : nullptr;
-         in && in->present() && fncIsLoopStartSegment(ctx.tranSet, in->SegmentID()); in = in->lastChildTaken())
-        if (listsAndLacks(ctx, *in, id, code)) return true;
     // or the loop around this one, which takes it
     if (ctx.openLoops.size() < 2) return false;
     const ParseContext::OpenLoop& around = ctx.openLoops[ctx.openLoops.size() - 2];

@@ -76,7 +76,7 @@ constexpr size_t kForeignRun = 16;
 // anywhere: a segment of an ID it never places is passed over by the parse,
 // with its one finding, and changes no loop, so the look for a body passes
 // over it too. Empty at the end; after a long run of such segments, the last.
-static std::string peekPlacedSegmentId(const ParseContext& ctx, std::string* code) {
+std::string peekPlacedSegmentId(const ParseContext& ctx, std::string* code) {
     std::string next = ctx.reader.peekSegmentId(code);
     if (next.empty() || fncSetPlaces(ctx.tranSet, next)) return next;
     // (the next segment and the run after it: kForeignRun passed over, the one after decides)
@@ -545,6 +545,23 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
             if (!rec) break;
             toldOnly = true;
         }
+        // (a level written with a code no set lists is no level the file
+        // has: nothing opens from its body, nor from the body that follows
+        // it once it closed, in the level it stood in; and a level that says
+        // it holds no child level opens none. Where the look would open one
+        // so, the segment stays where it stands.)
+        const bool bodyOfNoLevel = isLevel(l) && (levelOfUnlistedCode(*l.loop) ||
+                                                  (ctx.loopBefore.loop && ctx.loopBefore.parent == l.serial &&
+                                                   levelOfUnlistedCode(*ctx.loopBefore.loop)));
+        const auto noLevelOpens = [&](std::string_view s) {
+            // (nor does one segment of a body that only the set's trailer
+            // follows: nothing after it tells a level)
+            if (!bodyOfNoLevel &&
+                !(s == "HL" && ((isLevel(l) && saysNoChildLevel(*l.loop)) || (next == "SE" && !idStarts))))
+                return false;
+            if (rec) ctx.strayOfNoLevel = true;
+            return true;
+        };
         // (the loops the tables place at or after the open loop's own)
         const int from = ofTheSet(l) ? placeOf(l.places, id) : -1;
         if (from < 0) continue;
@@ -573,6 +590,7 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
             if (rec) {
                 if (missingStartTold(ctx, l, s, rows[r].loopKey, id, code, startTextUnder(ctx, l.loop, s, id, code),
                                      itselfOnly)) {
+                    if (noLevelOpens(s)) continue;
                     at = i;
                     start = s;
                     return true;
@@ -598,6 +616,7 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
                               (findPosNbr(ctx.tranSet, rows[r].loopKey, next) < 0 &&
                                !fncIsLoopStartSegment(ctx.tranSet, next))))
                 continue;
+            if (noLevelOpens(s)) continue;
             at = i;
             start = s;
             return true;

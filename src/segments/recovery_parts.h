@@ -36,6 +36,7 @@ bool takesByCode(const ParseContext& ctx, const ParseContext::OpenLoop& l, const
                  std::string_view code);
 
 // recovery_look.cpp
+std::string peekPlacedSegmentId(const ParseContext& ctx, std::string* code = nullptr);
 bool chosenByCode(std::string_view start);
 bool nameStart(std::string_view start);
 std::string startTextUnder(const ParseContext& ctx, const Segment* loop, std::string_view start, std::string_view id,
@@ -46,5 +47,9 @@ bool missingStartTold(ParseContext& ctx, const ParseContext::OpenLoop& l, const 
 bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_view code, size_t& at,
                          std::string& start, size_t depth = SIZE_MAX, std::string* rec = nullptr,
                          bool toldOnly = false, bool itselfOnly = false);
+
+// recovery_startless.cpp
+bool saysNoChildLevel(const Segment& level);
+bool levelOfUnlistedCode(const Segment& level);
 
 }  // namespace velmora

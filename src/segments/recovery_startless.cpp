@@ -197,8 +197,6 @@ int Segment::openWithoutItsStart(ParseContext& ctx, std::string& rec, size_t at,
     return 0;
 }
 
-namespace {
-
 // Whether a level says it holds no child level: its HL04 says none follows,
 // or (a claim's subscriber) its SBR02 says the subscriber is the patient.
 bool saysNoChildLevel(const Segment& level) {
@@ -209,7 +207,13 @@ bool saysNoChildLevel(const Segment& level) {
     return sbr && sbr->SBR02 == "18";
 }
 
-}  // namespace
+// Whether a level is written with a code no set lists (not one read without
+// its HL, nor one whose HL03 is empty): no level the file has, so nothing
+// opens from its body.
+bool levelOfUnlistedCode(const Segment& level) {
+    const auto* hl = dynamic_cast<const segHL*>(&level);
+    return hl && hl->present() && hl->codeNotListed() && !hl->HL03.empty();
+}
 
 int Segment::levelAndNameWithout(ParseContext& ctx, std::string& rec, const std::string& id, bool behind) {
     if (!ctx.insideTransactionSet || ctx.probing || !fncSetPlaces(ctx.tranSet, id)) return 0;
@@ -218,7 +222,11 @@ int Segment::levelAndNameWithout(ParseContext& ctx, std::string& rec, const std:
     });
     // (a level that says it holds none opens no child on one segment's word:
     // the segment is a stray of the level's own name)
-    if (level == ctx.openLoops.rend() || saysNoChildLevel(*level->loop)) return 0;
+    // (nor one of a code no set lists, nor on one segment that only the
+    // set's trailer follows)
+    if (level == ctx.openLoops.rend() || saysNoChildLevel(*level->loop) || levelOfUnlistedCode(*level->loop) ||
+        peekPlacedSegmentId(ctx) == "SE")
+        return 0;
     // (behind its place: only in the level's own name, open right inside it;
     // a claim's or a line's names hold segments of that ID of their own)
     if (behind && (level != ctx.openLoops.rbegin() + 1 || !ctx.openLoops.back().loop ||
