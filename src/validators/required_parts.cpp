@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -515,6 +516,32 @@ bool holdsLoops(const Segment& s) {
     });
 }
 
+// Whether the set's tables place segments of id in loops of one key alone.
+bool placedInOneLoop(std::string_view tranSet, std::string_view id) {
+    std::string_view key;
+    for (const PositionEntry& e : positionTable(tranSet)) {
+        if (e.segmentID != id) continue;
+        if (!key.empty() && e.loopKey != key) return false;
+        key = e.loopKey;
+    }
+    return !key.empty();
+}
+
+// Whether a loop of the set (keyed as fncGuideSetKey) lists code for segments of id.
+bool codeListedInSet(std::string_view setKey, std::string_view id, std::string_view code) {
+    if (code.empty()) return false;
+    return std::any_of(fncCodePlaces().begin(), fncCodePlaces().end(), [&](const CodePlace& p) {
+        return p.set == setKey && p.segmentID == id && oneOf(p.codes, code);
+    });
+}
+
+// Whether a segment shows a trailer beside it (a 997's AK1 its AK9, where
+// it holds no response).
+bool holdsBeside(const Segment& s) {
+    return std::any_of(s.orderItems().begin(), s.orderItems().end(),
+                       [](const OrderItem& i) { return i.child && i.beside; });
+}
+
 }  // namespace
 
 std::span<const RequiredPart> requiredParts() { return kParts; }
@@ -537,45 +564,132 @@ bool vldRequiredParts::fncValidate() {
         const RequiredPart* part;
     };
     std::vector<Absent> absent;
-    // the segments the set holds out of place, by ID: kept as strays, or
-    // held by a loop with an order or repeat finding. Each stands for one
-    // absence of a part it can be (moved, it costs its own finding where it
-    // stands, and its loop's absence of it none): a loop's start by its ID
-    // where it is a stray, else by its loop; a segment by its code where
-    // the part names one.
+    // the segments the set holds out of place: kept as strays, or held by a
+    // loop with an order or repeat finding. Each stands for one absence of a
+    // part it can be (moved, it costs its own finding where it stands, and
+    // its loop's absence of it none), of a loop it can have come from: one
+    // held by a loop that lists it is that loop's and no other's; a stray,
+    // which no loop around it lists, is of a loop it stands beside (the
+    // loops from the one it follows to the one it precedes, through their
+    // parent). A loop's start by its ID where it is a stray, else by its
+    // loop; a segment by its code where the part names one.
     struct OutOfPlace {
         const Segment* seg;
         bool stray;
         bool used = false;
     };
-    struct OfId {
-        std::vector<OutOfPlace> held;
-        size_t unused = 0;  // none before it is unused
+    std::vector<OutOfPlace> outOfPlaceAll;
+    struct LoopAndId {
+        const Segment* loop;
+        std::string_view id;
+        bool operator==(const LoopAndId&) const = default;
     };
-    std::unordered_map<std::string_view, OfId> outOfPlace;
-    // (the first unused one of id that fits, now used: false where none is)
-    const auto take = [&](std::string_view id, auto fits) {
-        const auto it = outOfPlace.find(id);
-        if (it == outOfPlace.end()) return false;
-        OfId& of = it->second;
-        while (of.unused < of.held.size() && of.held[of.unused].used) ++of.unused;
-        for (size_t i = of.unused; i < of.held.size(); ++i)
-            if (!of.held[i].used && fits(of.held[i])) return of.held[i].used = true;
+    struct LoopAndIdHash {
+        size_t operator()(const LoopAndId& k) const {
+            return std::hash<const void*>()(k.loop) * 31 + std::hash<std::string_view>()(k.id);
+        }
+    };
+    struct OfId {
+        std::vector<size_t> held;  // into outOfPlaceAll
+        size_t unused = 0;         // none before it is unused
+    };
+    std::unordered_map<LoopAndId, OfId, LoopAndIdHash> outOfPlace;
+    // (strays of an ID the set places in loops of one kind alone, which can
+    // have come from any loop of that kind)
+    std::unordered_map<std::string_view, OfId> onlyOnePlace;
+    std::unordered_map<std::string_view, bool> placedOnce;
+    std::unordered_map<const Segment*, size_t> outOfPlaceIndex;
+    const auto holdOutOfPlace = [&](const Segment* seg, bool stray, std::span<const Segment* const> loops) {
+        const std::string_view id = stray ? seg->SegmentID() : idOfText(*seg);
+        outOfPlaceIndex.emplace(seg, outOfPlaceAll.size());
+        for (const Segment* l : loops) outOfPlace[{l, id}].held.push_back(outOfPlaceAll.size());
+        if (stray) {
+            const auto once = placedOnce.try_emplace(id, false);
+            if (once.second) once.first->second = placedInOneLoop(st.ST01.view(), id);
+            if (once.first->second) onlyOnePlace[id].held.push_back(outOfPlaceAll.size());
+        }
+        outOfPlaceAll.push_back({seg, stray});
+    };
+    // (the first unused one of a pool that fits, now used: false where none is)
+    const auto takeFrom = [&](OfId& of, auto& fits) {
+        while (of.unused < of.held.size() && outOfPlaceAll[of.held[of.unused]].used) ++of.unused;
+        for (size_t i = of.unused; i < of.held.size(); ++i) {
+            OutOfPlace& o = outOfPlaceAll[of.held[i]];
+            if (!o.used && fits(o)) return o.used = true;
+        }
         return false;
+    };
+    // (one of id that the loop that lacks it can have lost)
+    const auto take = [&](const Segment& lacking, std::string_view id, auto fits) {
+        if (const auto it = outOfPlace.find({&lacking, id}); it != outOfPlace.end() && takeFrom(it->second, fits))
+            return true;
+        const auto it = onlyOnePlace.find(id);
+        return it != onlyOnePlace.end() && takeFrom(it->second, fits);
+    };
+    // (one segment, now used: false where it is no segment out of place or used)
+    const auto takeOne = [&](const Segment* seg) {
+        const auto it = outOfPlaceIndex.find(seg);
+        return it != outOfPlaceIndex.end() && !std::exchange(outOfPlaceAll[it->second].used, true);
     };
     // (never one whose code is another loop's of the set: an adjudication
     // date written with the line's qualifier is no adjudication date)
     const std::string_view setKey = fncGuideSetKey(st.ST01.view(), st.TransmissionTypeCode);
+    // (nor, where the loop that lacks it lists no codes for its ID, one whose
+    // code another loop lists: a provider's REF*LU is no header's REF*87)
     const auto ownCodeElsewhere = [&](const OutOfPlace& o, const Segment& lacking) {
-        return fncCodePlacedElsewhere(setKey, lacking.LoopID.view(), idOfText(*o.seg),
-                                      fncFieldView(o.seg->ownText(), 1, o.seg->delimiters()));
+        const std::string_view id = idOfText(*o.seg), code = fncFieldView(o.seg->ownText(), 1, o.seg->delimiters());
+        if (fncCodeListed(setKey, lacking.LoopID.view(), id, code) == CodeListing::Unknown)
+            return codeListedInSet(setKey, id, code);
+        return fncCodePlacedElsewhere(setKey, lacking.LoopID.view(), id, code);
     };
     const auto standsFor = [&](const RequiredPart& p, const Segment& lacking) {
-        return take(p.start.empty() ? p.part : p.start, [&](const OutOfPlace& o) {
+        return take(lacking, p.start.empty() ? p.part : p.start, [&](const OutOfPlace& o) {
             if (!p.start.empty()) return o.stray || oneOf(p.part, o.seg->LoopID);
             if (!p.code.empty()) return fncFieldView(o.seg->ownText(), 1, o.seg->delimiters()) == p.code;
             return !ownCodeElsewhere(o, lacking);
         });
+    };
+    // the loop around each loop walked and the child before it there, for
+    // the loops a stray stands beside
+    struct Around {
+        const Segment* parent;
+        const Segment* before;
+    };
+    std::unordered_map<const Segment*, Around> aroundOf;
+    std::vector<const Segment*> beside;
+    const auto opens = [&](const Segment& around, const Segment& child) {
+        return !child.LoopID.empty() && child.LoopID != around.LoopID;
+    };
+    // (a loop child and the innermost loops its last segment stands in)
+    const auto lastLoops = [&](const Segment* around, const Segment* child, std::vector<const Segment*>& out) {
+        for (int depth = 0; child && depth < 64 && opens(*around, *child); ++depth) {
+            out.push_back(child);
+            const auto items = child->orderItems();
+            const auto last = std::find_if(items.rbegin(), items.rend(),
+                                           [](const OrderItem& i) { return i.child && !i.beside; });
+            around = std::exchange(child, last == items.rend() ? nullptr : last->child);
+        }
+    };
+    // the loops a stray kept by a loop can have come from: the loop that
+    // keeps it and the loops around it (no loop it stands in lists it: the
+    // one that does is around it), the one it follows (the innermost loop
+    // of the child before it, or of the loop before the one that keeps it
+    // where it is that loop's first), and the one it precedes (the child
+    // after it, where that is a loop)
+    const auto strayBeside = [&](const Segment& loop, const Segment* before, const OrderItem* item,
+                                 std::vector<const Segment*>& out) {
+        out.assign({&loop});
+        for (auto up = aroundOf.find(&loop); up != aroundOf.end(); up = aroundOf.find(up->second.parent))
+            out.push_back(up->second.parent);
+        if (before) {
+            lastLoops(&loop, before, out);
+        } else if (const auto up = aroundOf.find(&loop); up != aroundOf.end()) {
+            lastLoops(up->second.parent, up->second.before, out);
+        }
+        const auto items = loop.orderItems();
+        const auto next = std::find_if(items.begin() + (item - items.data()) + 1, items.end(),
+                                       [](const OrderItem& i) { return i.child && !i.beside; });
+        if (next != items.end() && opens(loop, *next->child)) out.push_back(next->child);
     };
     // every loop walked, for the absences its validator said alone
     std::vector<Segment*> walked;
@@ -612,16 +726,23 @@ bool vldRequiredParts::fncValidate() {
             }
             Segment* last = std::exchange(before, child);
             if (loop.keptOutOfPlace(item)) {
-                outOfPlace[child->SegmentID()].held.push_back({child, true});
+                strayBeside(loop, last, &item, beside);
+                holdOutOfPlace(child, true, beside);
                 continue;
             }
-            if (child->present() && saidOutOfOrder(*child)) outOfPlace[idOfText(*child)].held.push_back({child, false});
+            if (child->present() && saidOutOfOrder(*child)) {
+                const Segment* holder = &loop;
+                holdOutOfPlace(child, false, {&holder, 1});
+            }
             children.push_back(child);
             // (a segment of the header that holds the set's loops, as a 997's
-            // AK1 its AK2s: its loops are walked, it has no rows of its own,
-            // and what stands beside it is the header's, as the AK9)
-            if (at.key == "ST" && child->LoopID == st.LoopID && child->present() && holdsLoops(*child)) {
+            // AK1 its AK2s, or shows a trailer beside it: its loops are
+            // walked, it has no rows of its own, and what stands beside it is
+            // the header's, as the AK9, with or without responses)
+            if (at.key == "ST" && child->LoopID == st.LoopID && child->present() &&
+                (holdsLoops(*child) || holdsBeside(*child))) {
                 inner.push_back({child, {}});
+                aroundOf[child] = {&loop, last};
                 for (const OrderItem& i : child->orderItems())
                     if (i.child && i.beside) children.push_back(i.child);
                 continue;
@@ -636,6 +757,7 @@ bool vldRequiredParts::fncValidate() {
                               startsAhead.end(), std::pair{&loop, child->SegmentID()}) == startsAhead.end())
                     startsAhead.emplace_back(&loop, child->SegmentID());
                 inner.push_back({child, child->LoopID, ahead, holder});
+                aroundOf[child] = {&loop, last};
             }
         }
         todo.insert(todo.end(), inner.rbegin(), inner.rend());
@@ -678,8 +800,7 @@ bool vldRequiredParts::fncValidate() {
         if (noneOfId || lacked) {
             heldAhead.push_back({&loop, aheadOne, at.aheadHolder, noneOfId});
             // (kept out of place, it stands for this absence and no other)
-            if (!take(aheadId, [&](const OutOfPlace& o) { return o.seg == aheadOne; }))
-                take(aheadId, [](const OutOfPlace&) { return true; });
+            takeOne(aheadOne);
         } else {
             aheadOne = nullptr;
         }
@@ -745,7 +866,7 @@ bool vldRequiredParts::fncValidate() {
         std::erase_if(ids, [&](const std::string& id) { return holdsPresent(*loop, id); });
         for (const std::string& held : ids) {
             const std::string_view id = held;
-            if (take(id, [&](const OutOfPlace& o) { return !ownCodeElsewhere(o, *loop); })) {
+            if (take(*loop, id, [&](const OutOfPlace& o) { return !ownCodeElsewhere(o, *loop); })) {
                 forgetSaidAbsent(*loop, id);
                 continue;
             }
