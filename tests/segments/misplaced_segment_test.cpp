@@ -233,20 +233,24 @@ const Fault kFaults[] = {
      3, false,
      {{"NM1*QC*1*ROE", "AMT*AU*150"}, {"CAS*CO*45*50", "NM1*QC*1*ROE*RICHARD****MI*987654321A"}}},
     // a segment of a loop's body moved to stand first in the next loop, ahead
-    // of that loop's own one (or of a segment that loop places before it):
-    // it is out of place there, which answers the absence from the loop it
-    // left
+    // of that loop's own one: two readings, and both faults stand (the loop
+    // it left lacks it; the next loop holds its own twice); ahead of a
+    // segment that loop places before it, it is out of place there, which
+    // answers the absence from the loop it left
     {"837P billing provider's N3 after the pay-to provider's NM1", "claim_837p.x12", "N3*234 SEAWAY", "NM1*87*2",
      nullptr,
-     {"@ | <Error> N3: Segment Out Of Order"}},
+     {"NM1*85*2*RIVERSIDE CLINIC*****24*587654321 | <Error> N3: Required Segment Missing",
+      "N3*100 BAY ST | <Error> N3: Segment Repeat Count Exceeded"}},
     {"837P billing provider's N4 after the pay-to provider's NM1", "claim_837p.x12", "N4*MIAMI*FL*33111", "NM1*87*2",
      nullptr,
      {"@ | <Error> N4: Segment Out Of Order"}},
-    // (the claim's sum no longer counts the line's charge)
+    // (the claim's sum no longer counts the line's charge; the next line
+    // holds two: the first line lacks its own)
     {"837P service line's SV1 after the next line's LX", "service_lines_837p.x12", "SV1*HC:99213", "LX*2", nullptr,
      {"CLM*26463775*565***11::1*Y*A*Y*Y*C | <Error> CLM02: Service lines sum (525) <> total charge amount for the "
       "claim (565)",
-      "@ | <Error> SV1: Segment Out Of Order"}},
+      "LX*1 | <Error> SV1: Required Segment Missing",
+      "SV1*HC:A0428*250*UN*1*41**1 | <Error> SV1: Segment Repeat Count Exceeded"}},
     // the same for a segment of the loop before that only its code tells
     // from the next loop's own one (a line's date of service, which every
     // line holds once), and for one of the loop around it that it lacks (a
@@ -326,10 +330,11 @@ const Fault kFaults[] = {
      {"@ | <Error> SVC: Segment Out Of Order"}, 3},
     // a service's status written first in the next claim, ahead of that
     // claim's own: the service, which ended with the claim before, lacks it
-    // (and the validator says so on the service)
+    // (and the validator says so on the service), and the claim holds two
     {"277 service's status after the next claim's TRN", "claims_277.x12", "STC*A3:20*20070310", "TRN*2*TRACE01",
      nullptr,
-     {"@ | <Error> STC: Segment Out Of Order"}},
+     {"SVC*HC:80051*40*0****1 | <Error> STC: Required Segment Missing",
+      "STC*A2:20:QC*20070311**101*0 | <Error> STC: Segment Repeat Count Exceeded"}},
     // a claim moved with its service past the next subscriber's HL, ahead of
     // that level's name, the level's last segment before the next HL
     {"276 claim with its service after the next subscriber's HL", "claim_status_276.x12", "TRN*1*ABCXYZ1",

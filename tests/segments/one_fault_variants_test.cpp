@@ -536,7 +536,13 @@ void addRequiredDeletions(const std::vector<std::string>& segs, const std::vecto
                 while (next < segs.size() && idOf(segs[next]) != "SE" &&
                        (!opensLoop[next] || next <= bodyEnd(i) && idOf(segs[i]) != "ST" || loopOf[next] == loopOf[from]))
                     ++next;
-                if (placing.size() == 1 && next < segs.size() && idOf(segs[next]) != "SE") {
+                // (not into a loop that holds one of its own: the guides place
+                // some IDs in loops the tables do not, and a loop that holds
+                // two reads as that loop's repeat beside the absence)
+                bool holdsOwn = false;
+                for (size_t j = next + 1; next < segs.size() && j <= bodyEnd(next); ++j)
+                    holdsOwn = holdsOwn || (parentOf[j] == static_cast<long>(next) && idOf(segs[j]) == p.part);
+                if (placing.size() == 1 && !holdsOwn && next < segs.size() && idOf(segs[next]) != "SE") {
                     auto m = segs;
                     m.insert(m.begin() + static_cast<std::ptrdiff_t>(next) + 1, seg);
                     m.erase(m.begin() + static_cast<std::ptrdiff_t>(from));
@@ -1311,15 +1317,52 @@ TEST(OneFaultVariants, StartlessPairsReadAsTheirControl) {
             want.push_back("<Error> " + one);
         }
         std::sort(want.begin(), want.end());
-        // (the start the file lacks: the first segment where the two differ)
+        // (what the file lacks: the first segment where the two differ, and
+        // every segment of the control the file does not hold)
         const std::string text = readBytes((repro / file).string());
         const auto segs = splitSegments(text), whole = splitSegments(controlText);
         size_t at = 0;
         while (at < segs.size() && at < whole.size() && segs[at] == whole[at]) ++at;
         ASSERT_LT(at, whole.size());
-        expectReadsAs(text, want, base, {trimmed(whole[at])});
+        std::set<std::string> left{trimmed(whole[at])};
+        for (const std::string& w : whole)
+            if (std::find(segs.begin(), segs.end(), w) == segs.end()) left.insert(trimmed(w));
+        expectReadsAs(text, want, base, left);
     }
-    EXPECT_EQ(pairs, 11);
+    EXPECT_EQ(pairs, 17);
+}
+
+// One segment opens no level the file cannot have: a child of a level that
+// says it holds none (an 837P patient's name after the payer of a subscriber
+// who is the patient), one on the body of a level of a code no set lists (a
+// 278 services review's level EV holding a service provider's name), or one
+// that only the set's trailer follows (a 277 patient's DMG after the last
+// claim). Each stays where it stands, on one thread and on the pool: its own
+// finding, nothing asked of a level the file lacks.
+TEST(OneFaultVariants, NoLevelOpensThatTheFileCannotHave) {
+    const std::filesystem::path repro = std::filesystem::path(VELMORA_FIXTURES) / "repro";
+    const struct {
+        const char* file;
+        std::vector<std::string> findings;  // sorted
+        const char* stray;                  // the segment each finding stands on, but the first
+    } cases[] = {
+        {"patient-name-837p-after-payer-no-patient-level.x12", {"<Error> NM1: Segment Out Of Order"}, "NM1*QC*1*SMITH*TED"},
+        {"level-278-unlisted-code-ev-with-service-body.x12",
+         {"<Error> HL: Invalid Loop: ???EV??? Level", "<Error> HSD: Segment Out Of Order",
+          "<Error> NM1: Segment Out Of Order", "<Error> UM: Segment Out Of Order"},
+         nullptr},
+        {"dmg-277-after-last-claim.x12", {"<Error> DMG: Segment Out Of Order"}, "DMG*D8*19510101*F"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file);
+        const std::string text = readBytes((repro / k.file).string());
+        for (unsigned threads : {1u, 4u}) {
+            const Outcome got = runOn(text, threads);
+            EXPECT_EQ(sortedDescriptions(got), k.findings) << threads << " threads";
+            if (k.stray)
+                for (const auto& row : got.findings) EXPECT_EQ(row.substr(0, row.find(" | ")), k.stray) << row;
+        }
+    }
 }
 
 // An interchange written with other delimiters, rewritten with "*", ":" and
