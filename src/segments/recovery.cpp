@@ -890,6 +890,7 @@ void Segment::noteStartAhead(ParseContext& ctx) {
     } else if (!holdsChild(ctx, id, {}) || !fncGuideAllowsOnce(ctx.tranSet, LoopID, id)) {
         before->bodyAheadOfStart_ = true;
     }
+    if (before->bodyAheadOfStart_) before->noteWrittenAheadOfStart(ctx);
 }
 
 void Segment::noteLoopEnded(ParseContext& ctx) {

@@ -190,11 +190,36 @@ int Segment::openWithoutItsStart(ParseContext& ctx, std::string& rec, size_t at,
                                            std::string(kStartMissing));
                 break;
             }
+        if (made.bodyAheadOfStart_) made.noteWrittenAheadOfStart(ctx);
         return 1;
     }
     // (it took nothing: the segment is kept where it stands)
     ctx.openLoops.back().reached = reached;
     return 0;
+}
+
+void Segment::noteWrittenAheadOfStart(ParseContext& ctx) {
+    // its one segment, right ahead of the start of its own loop: that
+    // segment out of order, not a start missing (the next segment is it)
+    Segment* one = nullptr;
+    for (const OrderItem& item : orderItems())
+        if (item.child) {
+            one = item.child;
+            break;
+        }
+    // (not where its class shows no order finding of its own, as an
+    // acknowledgment's: the start's finding is what shows there; nor for a
+    // level, whose HL the numbering of the levels after it tells missing)
+    if (!one || ctx.settings.ValidateSyntax != 1 || SegmentID() == "HL" ||
+        !one->showsFinding(*makeFinding(level::Loop, etype::Syntax, severity::DataTypeHigh,
+                                        std::string(one->SegmentID()), std::string(kSegmentOutOfOrder))))
+        return;
+    one->noteOutOfPlace(ctx);
+    if (!one->hasFinding(kSegmentOutOfOrder)) return;
+    for (long i = one->HIPAAErrors.Count(); i >= 1; --i) {
+        const clsHIPAAError& e = one->HIPAAErrors.Item(i);
+        if (e.ErrSource == SegmentID() && e.ErrDescription == kStartMissing) one->HIPAAErrors.Remove(i);
+    }
 }
 
 // Whether a level says it holds no child level: its HL04 says none follows,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <typeinfo>
 #include <cctype>
 #include <mutex>
 #include <unordered_map>
@@ -468,6 +469,34 @@ bool sameCode(std::string_view a, std::string_view b) { return sameFolded(a, b);
 void checkElementInto(colHIPAAErrors& errors, std::string_view value, std::string_view name, std::string_view type,
                       int min, int max) {
     prcCheckElement(errors, value, name, type, min, max);
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+std::vector<int64_t> Segment::lendChildrenTo(Segment& to) {
+    std::vector<int64_t> lent;
+    if (!slots_ || typeid(*this) != typeid(to)) return lent;
+    char* self = reinterpret_cast<char*>(this);
+    char* other = reinterpret_cast<char*>(&to);
+    for (const SlotTable::Entry& e : slots_->entries()) {
+        auto& mine = *reinterpret_cast<ChildSlot*>(self + e.at);
+        auto& theirs = *reinterpret_cast<ChildSlot*>(other + e.at);
+        if (e.ops->recordCount(mine) == 0 || e.ops->recordCount(theirs) != 0) continue;
+        e.ops->swap(mine, theirs);
+        lent.push_back(e.at);
+    }
+    return lent;
+}
+
+void Segment::giveBackLent(Segment& to, const std::vector<int64_t>& lent) {
+    if (lent.empty()) return;
+    char* self = reinterpret_cast<char*>(this);
+    char* other = reinterpret_cast<char*>(&to);
+    for (const SlotTable::Entry& e : slots_->entries())
+        if (std::find(lent.begin(), lent.end(), e.at) != lent.end())
+            e.ops->swap(*reinterpret_cast<ChildSlot*>(self + e.at), *reinterpret_cast<ChildSlot*>(other + e.at));
 }
 
 }  // namespace velmora

@@ -49,12 +49,18 @@ struct SlotOps {
     long (*recordCount)(const ChildSlot&);
     bool (*gather)(ChildSlot&, colRecordStrings&);
     void (*release)(ChildSlot&);
+    void (*swap)(ChildSlot&, ChildSlot&);  // two slots of one class's objects
 };
 template <class S>
 inline constexpr SlotOps kSlotOps{
     [](const ChildSlot& s) { return static_cast<const S&>(s).recordCount(); },
     [](ChildSlot& s, colRecordStrings& data) { return static_cast<S&>(s).gather(data); },
     [](ChildSlot& s) { static_cast<S&>(s).release(); },
+    [](ChildSlot& a, ChildSlot& b) {
+        S held(std::move(static_cast<S&>(a)));
+        static_cast<S&>(a) = std::move(static_cast<S&>(b));
+        static_cast<S&>(b) = std::move(held);
+    },
 };
 // A slot with its operations, as a loop registers it.
 struct SlotRef {
@@ -462,6 +468,13 @@ public:
     // of that kind stands for no name of its place, and the next one counts
     // its segment as held).
     bool bodyAheadOfStart() const { return bodyAheadOfStart_; }
+    // Lends to `to`, an object of its own class, what its slots hold where
+    // the same slot of `to` holds no segment (the children of a loop written
+    // ahead of its start, checked as the loop's they are): the offsets of the
+    // slots lent, for giveBackLent. Nothing is shown, counted or written
+    // differently; only the slots' contents change places, until given back.
+    std::vector<int64_t> lendChildrenTo(Segment& to);
+    void giveBackLent(Segment& to, const std::vector<int64_t>& lent);
     // The one segment a loop holds with no child loop of its own, or nullptr.
     const Segment* oneSegmentHeld() const;
 
@@ -603,6 +616,10 @@ protected:
     // holds): that segment is this loop's own written ahead of its start,
     // one fault.
     void noteStartAhead(ParseContext& ctx);
+    // Of a loop made without its start whose one segment stands right ahead
+    // of a start of its own kind: that segment gets its order finding in
+    // place of the start's.
+    void noteWrittenAheadOfStart(ParseContext& ctx);
     // This loop, written between the start of `passed` and its body, is out
     // of place; `passed` reads its body on from the current segment.
     void handBodyTo(ParseContext& ctx, std::string& rec, Segment& passed);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <memory>
 #include <span>
+#include <typeinfo>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -423,6 +424,9 @@ void forgetAbsence(Segment& loop, Segment& ahead, Segment& holder, bool noneOfId
         });
     }
     const std::string_view code = fncFieldView(ahead.ownText(), 1, ahead.delimiters());
+    // (lent to the loop while the set's validator ran, it was checked as the
+    // loop's own: what was said of its values stays)
+    if (holder.bodyAheadOfStart() && typeid(holder) == typeid(loop)) noneOfId = false;
     // (what it answered is the absence it stands for, where the loop holds others of its ID)
     if (forgetFindings(loop, [&](const clsHIPAAError& e) { return answeredBy(e, id, code); }) && !noneOfId) return;
     colHIPAAErrors& found = loop.HIPAAErrors;
@@ -545,6 +549,29 @@ bool holdsBeside(const Segment& s) {
 }  // namespace
 
 std::span<const RequiredPart> requiredParts() { return kParts; }
+
+LentAheadOfStart::LentAheadOfStart(Segment& set) {
+    std::vector<Segment*> todo{&set};
+    while (!todo.empty()) {
+        Segment& loop = *todo.back();
+        todo.pop_back();
+        Segment* before = nullptr;
+        for (const OrderItem& item : loop.orderItems()) {
+            Segment* child = item.child;
+            if (!child || item.beside) continue;
+            if (before && before->bodyAheadOfStart() && before->startMissing() && child->present() &&
+                !loop.keptOutOfPlace(item))
+                if (auto slots = before->lendChildrenTo(*child); !slots.empty())
+                    lent_.push_back({before, child, std::move(slots)});
+            before = child;
+            if (!child->orderItems().empty()) todo.push_back(child);
+        }
+    }
+}
+
+LentAheadOfStart::~LentAheadOfStart() {
+    for (auto l = lent_.rbegin(); l != lent_.rend(); ++l) l->from->giveBackLent(*l->to, l->slots);
+}
 
 bool vldRequiredParts::fncValidate() {
     // the rows of this guide

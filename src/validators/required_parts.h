@@ -8,6 +8,7 @@
 // there.
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "validators/validator.h"
 #include "validators/validator_table.h"
@@ -39,6 +40,27 @@ public:
 private:
     std::string_view guide_;
     ValidatorFactory make_;
+};
+
+// For as long as it stands, each loop of one segment written right ahead of
+// the start of its own loop lends that segment to the loop whose start
+// follows it, where that loop holds none of its kind: the set's validator
+// checks it, counts it and sums it as that loop's. Nothing else changes:
+// the segment stays where it stands in the tree, the counts and the file.
+class LentAheadOfStart {
+public:
+    explicit LentAheadOfStart(Segment& set);
+    ~LentAheadOfStart();
+    LentAheadOfStart(const LentAheadOfStart&) = delete;
+    LentAheadOfStart& operator=(const LentAheadOfStart&) = delete;
+
+private:
+    struct Lent {
+        Segment* from;
+        Segment* to;
+        std::vector<int64_t> slots;
+    };
+    std::vector<Lent> lent_;
 };
 
 }  // namespace velmora

@@ -85,8 +85,12 @@ bool vldVALIDATOR::fncValidateTranSet(segST& prmTranSet) {
         return v;
     };
     Answers answers;
-    answers += runGuarded(slot_, create, [this](const auto& e) { prcRaiseError(e); }, X12Version, prmTranSet,
-                          kValidationStopped);
+    {
+        // (a segment written right ahead of its own loop's start is checked as that loop's)
+        const LentAheadOfStart lent(prmTranSet);
+        answers += runGuarded(slot_, create, [this](const auto& e) { prcRaiseError(e); }, X12Version, prmTranSet,
+                              kValidationStopped);
+    }
     // then what the set's guide requires of each loop, where the validator did not say it
     auto parts = [&]() -> std::unique_ptr<Validator> {
         auto v = std::make_unique<vldRequiredParts>(row->name, row->make);

@@ -62,10 +62,11 @@ const Fault kFaults[] = {
      nullptr, {"@ | <Error> NTE: Segment Out Of Order"}},
     {"837P service line amount before its LX", "service_lines_837p.x12", "AMT*AAE", "NM1*PR*2*SUNSHINE", nullptr,
      {"@ | <Error> AMT: Segment Out Of Order"}},
-    // no loop open there takes the date, which begins a claim's body: the
-    // claim opens at it without its CLM, and the CLM after it opens the next
+    // no loop open there takes the date, which begins a claim's body right
+    // ahead of the claim's CLM: the date is out of order, its claim's start
+    // is not missing
     {"837P claim date before its CLM", "claim_837p.x12", "DTP*454", "NM1*PR*2*KEYSTONE", nullptr,
-     {"@ | <Error> CLM: Required Segment Missing"}},
+     {"@ | <Error> DTP: Segment Out Of Order"}},
     // the payer opens at its address without its N1 and is checked as the
     // payer: no finding on the absent N1's code
     {"835 payer's N1 mistyped", "remit835.x12", "N1*PR*INSURANCE", nullptr, "N1*PR|QN1*PR",

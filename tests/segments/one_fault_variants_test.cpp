@@ -1122,6 +1122,9 @@ TEST(OneFaultVariants, LoopWithoutItsStartAndOneMoreFault) {
         Edit fault;   // in both files
         Edit change;  // in the changed file only
         std::vector<std::string> besides;  // findings the change adds but the start's
+        // the segment written right ahead of the start, whose order finding
+        // stands in place of the start's (empty: the start is missing)
+        std::string ahead = {};
     } rows[] = {
         {"834 member name, a contact of no listed function", "834_clean.x12",
          {Edit::Replace, "PER*IP**HP*2155551212*WP*2155551313", "PER*9Z**HP*2155551212*WP*2155551313"},
@@ -1162,15 +1165,16 @@ TEST(OneFaultVariants, LoopWithoutItsStartAndOneMoreFault) {
          {Edit::InsertAfter, "SBR*P*18*12312-A******HM", "EB*1"}, {Edit::Drop, "HL*2*1*22*0"}, {}},
         {"835 claim, an INS right after its first segment", "remit835.x12", {Edit::InsertAfter, "CAS*PR*1*20", "INS*Y"},
          {Edit::Drop, "CLP*CLAIM1*1*300*180*20*MC*PAYERCLAIM1*11"}, {unpaid}},
-        // (one fault: the TS3 out of place, or the LX group it stands in without its LX, and nothing that group lacks)
-        {"835 TS3 written before its LX", "remit835.x12", {}, {Edit::SwapWithNext, "LX*1"}, {}},
+        // (one fault: the TS3 written right ahead of its LX is out of order, its
+        // LX is not missing, and the group holds it)
+        {"835 TS3 written before its LX", "remit835.x12", {}, {Edit::SwapWithNext, "LX*1"}, {}, "TS3"},
         // (so too a name's: the segment written ahead stands for no name, and the name holds it)
         {"837P billing provider's N3 written before its NM1", "claim_837p.x12", {},
-         {Edit::SwapWithNext, "NM1*85*2*RIVERSIDE CLINIC*****24*587654321"}, {}},
+         {Edit::SwapWithNext, "NM1*85*2*RIVERSIDE CLINIC*****24*587654321"}, {}, "N3"},
         {"834 member's DTP*356 written before its INS", "834_clean.x12", {},
-         {Edit::MoveBefore, "INS*Y*18*021*28*A*E**FT", "DTP*356*D8*20070301"}, {}},
+         {Edit::MoveBefore, "INS*Y*18*021*28*A*E**FT", "DTP*356*D8*20070301"}, {}, "DTP"},
         {"837P billing provider's N3 copied before its NM1", "claim_837p.x12", {},
-         {Edit::InsertBefore, "NM1*85*2*RIVERSIDE CLINIC*****24*587654321", "N3*234 SEAWAY ST"}, {}},
+         {Edit::InsertBefore, "NM1*85*2*RIVERSIDE CLINIC*****24*587654321", "N3*234 SEAWAY ST"}, {}, "N3"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -1179,7 +1183,8 @@ TEST(OneFaultVariants, LoopWithoutItsStartAndOneMoreFault) {
         const std::string start = row.change.at;  // dropped, or swapped with its body's first segment
         const Outcome alone = runOn(joinSegments(control));
         if (row.fault.op != Edit::None) EXPECT_FALSE(alone.findings.empty()) << "the fault alone costs nothing";
-        std::vector<std::string> want{missingStartRow(start)};
+        std::vector<std::string> want{row.ahead.empty() ? missingStartRow(start)
+                                                        : "<Error> " + row.ahead + ": Segment Out Of Order"};
         for (const auto& r : alone.findings)
             if (!onStartsElement(r, trimmed(start))) want.push_back(descriptionOf(r));
         want.insert(want.end(), row.besides.begin(), row.besides.end());
@@ -1329,7 +1334,7 @@ TEST(OneFaultVariants, StartlessPairsReadAsTheirControl) {
             if (std::find(segs.begin(), segs.end(), w) == segs.end()) left.insert(trimmed(w));
         expectReadsAs(text, want, base, left);
     }
-    EXPECT_EQ(pairs, 17);
+    EXPECT_EQ(pairs, 19);
 }
 
 // One segment opens no level the file cannot have: a child of a level that
