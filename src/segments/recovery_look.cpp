@@ -523,12 +523,15 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
             }
         return first == key;
     };
-    // an open loop (but the one at `except`) takes the segment after it going forward
+    // an open loop (but the one at `except`) takes the segment after it going
+    // forward (not a level a level below which has begun: it takes nothing
+    // of its own then)
     auto nextTakenOutside = [&](size_t except) {
         for (size_t k = 0; k < ctx.openLoops.size(); ++k) {
             const ParseContext::OpenLoop& l = ctx.openLoops[k];
-            if (k != except && ofTheSet(l) && takesByCode(ctx, l, next, nextCode) && l.takesForward(next))
-                return true;
+            if (k == except || (k + 1 < ctx.openLoops.size() && isLevel(l) && isLevel(ctx.openLoops[k + 1])))
+                continue;
+            if (ofTheSet(l) && takesByCode(ctx, l, next, nextCode) && l.takesForward(next)) return true;
         }
         return false;
     };

@@ -1334,7 +1334,7 @@ TEST(OneFaultVariants, StartlessPairsReadAsTheirControl) {
             if (std::find(segs.begin(), segs.end(), w) == segs.end()) left.insert(trimmed(w));
         expectReadsAs(text, want, base, left);
     }
-    EXPECT_EQ(pairs, 19);
+    EXPECT_EQ(pairs, 20);
 }
 
 // One segment opens no level the file cannot have: a child of a level that
