@@ -810,8 +810,14 @@ bool vldRequiredParts::fncValidate() {
         if (aheadId == loop.SegmentID() || findPosNbr(st.ST01.view(), loop.LoopID.view(), aheadId) < 0 ||
             !loop.listsChild(aheadId))
             aheadOne = nullptr;
-        const std::string_view aheadCode =
+        std::string_view aheadCode =
             aheadOne ? fncFieldView(aheadOne->ownText(), 1, aheadOne->delimiters()) : std::string_view();
+        // (nor one whose code places it in another loop: a claim's date
+        // written twice right ahead of a service is no date of the service)
+        if (aheadOne && fncCodePlacedElsewhere(setKey, loop.LoopID.view(), aheadId, aheadCode)) {
+            aheadOne = nullptr;
+            aheadCode = {};
+        }
         const auto ofId = [&](const Segment* c) { return idOfText(*c) == aheadId; };
         const bool noneOfId = aheadOne && std::none_of(children.begin(), children.end(), ofId);
         const bool lacked =

@@ -1337,6 +1337,73 @@ TEST(OneFaultVariants, StartlessPairsReadAsTheirControl) {
     EXPECT_EQ(pairs, 20);
 }
 
+// Two faults, each told: every segment part a loop's guide requires, where
+// the loop holds one alone, deleted, beside a segment of the same ID in a
+// loop of another kind written twice there. The copy is that loop's repeat
+// and answers no other loop's absence: the file shows what each fault shows
+// alone (a sum or count either changes aside), on one thread and on the pool.
+TEST(TwoFaultVariants, ARequiredSegmentDeletedBesideARepeatElsewhereIsBothFaults) {
+    int pairs = 0, held = 0;
+    std::vector<std::string> failures;
+    for (const std::string& name : setFixtures()) {
+        std::vector<std::string> segs = splitSegments(readBytes(fixture(name)));
+        countSets(segs);
+        const Outcome base = runOn(joinSegments(segs));
+        const auto loopOf = loopsByText(base);
+        for (const Variant& v : variantsOf(segs, base)) {
+            if (v.change != Change::RequiredDeleted || v.moved.size() != 1) continue;
+            const std::string& gone = v.moved.front();
+            const std::string id = idOf(gone);
+            const auto lost = loopOf.find({trimmed(gone), 1});
+            if (lost == loopOf.end()) continue;
+            // the first segment of its ID in a loop of another kind, in the file without it
+            std::map<std::string, int> seen;
+            size_t other = v.segments.size();
+            for (size_t i = 0; i < v.segments.size() && other == v.segments.size(); ++i) {
+                const std::string t = trimmed(v.segments[i]);
+                const int n = ++seen[t];
+                if (idOf(v.segments[i]) != id || t == trimmed(gone)) continue;
+                const auto at = loopOf.find({t, n});
+                if (at != loopOf.end() && at->second != lost->second) other = i;
+            }
+            if (other == v.segments.size()) continue;
+            std::vector<std::string> both = v.segments, repeated = segs;
+            both.insert(both.begin() + static_cast<std::ptrdiff_t>(other) + 1, v.segments[other]);
+            repeated.insert(std::find(repeated.begin(), repeated.end(), v.segments[other]) + 1, v.segments[other]);
+            countSets(both);
+            countSets(repeated);
+            const std::string key = name + "|" + gone + "|" + v.segments[other];
+            ++pairs;
+            // what each fault alone adds to the file it came from
+            std::vector<std::string> want = sortedDescriptions(base);
+            for (const Outcome& alone : {runOn(joinSegments(v.segments)), runOn(joinSegments(repeated))})
+                for (const auto& r : lacking(alone.findings, base.findings))
+                    if (!isASum(r)) want.push_back(descriptionOf(r));
+            std::sort(want.begin(), want.end());
+            bool ok = true;
+            for (unsigned threads : {1u, 4u}) {
+                std::vector<std::string> got;
+                for (const auto& r : runOn(joinSegments(both), threads).findings)
+                    if (!isASum(r)) got.push_back(descriptionOf(r));
+                std::sort(got.begin(), got.end());
+                // (a sum either fault changes stands as it falls)
+                std::erase_if(want, [](const std::string& d) { return isASum(" | " + d); });
+                if (got != want) {
+                    ok = false;
+                    std::string lostRows, added;
+                    for (const auto& d : lacking(want, got)) lostRows += "\n    lost: " + d;
+                    for (const auto& d : lacking(got, want)) added += "\n    added: " + d;
+                    failures.push_back(key + " (" + std::to_string(threads) + " threads)" + lostRows + added);
+                }
+            }
+            held += ok;
+        }
+    }
+    for (const auto& f : failures) ADD_FAILURE() << f;
+    EXPECT_GT(pairs, 50);
+    std::cout << held << " of " << pairs << " pairs of faults read as both\n";
+}
+
 // One segment opens no level the file cannot have: a child of a level that
 // says it holds none (an 837P patient's name after the payer of a subscriber
 // who is the patient), one on the body of a level of a code no set lists (a
