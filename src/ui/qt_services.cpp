@@ -24,8 +24,21 @@ void MessageBoxNotifier::message(const std::string& text, const std::string& tit
 
 void MessageBoxNotifier::beep() { QApplication::beep(); }
 
+DialogRunner modalDialogRunner() {
+    return [](QDialog& d) { d.exec(); };
+}
+
+QString chosenPath(QFileDialog& dialog, const DialogRunner& run) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    (run ? run : modalDialogRunner())(dialog);
+    const QStringList chosen = dialog.selectedFiles();
+    return dialog.result() == QDialog::Accepted && !chosen.isEmpty() ? chosen.first() : QString();
+}
+
 QString QtOpenFileDialog::getOpenFileName(QWidget* owner, const QString& startFolder) {
-    return QFileDialog::getOpenFileName(owner, QStringLiteral("Open"), startFolder);
+    QFileDialog dialog(owner, QStringLiteral("Open"), startFolder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosenPath(dialog, run_);
 }
 
 QtSettingsStore::QtSettingsStore()
@@ -64,7 +77,10 @@ QString fncGetAppPath() {
 }
 
 QString fncBrowseForFolder(const QString& title, QWidget* owner) {
-    const QString dir = QFileDialog::getExistingDirectory(owner, title, QString(), QFileDialog::ShowDirsOnly);
+    QFileDialog dialog(owner, title);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    const QString dir = chosenPath(dialog, {});
     return QString::fromStdString(fncFolderWithTrailingSeparator(dir.toStdString()));
 }
 

@@ -4,12 +4,15 @@
 #include <QPrinterInfo>
 #include <QSettings>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "core/context.h"
 #include "platform/settings_store.h"
 
+class QDialog;
+class QFileDialog;
 class QWidget;
 
 namespace velmora::ui {
@@ -29,6 +32,17 @@ private:
     QWidget* owner_;
 };
 
+// Shows a dialog and returns when it is closed.
+using DialogRunner = std::function<void(QDialog&)>;
+// The program's runner: the dialog's own modal loop.
+DialogRunner modalDialogRunner();
+
+// Shows a file dialog as Qt draws it, never as the desktop's own (whose
+// boxes would read a paste past the program's one reader), through run (the
+// modal loop when empty). The full name chosen; empty when the dialog was
+// closed without one.
+QString chosenPath(QFileDialog& dialog, const DialogRunner& run);
+
 // The Open box. Tests put their own in its place.
 class OpenFileDialog {
 public:
@@ -39,7 +53,11 @@ public:
 
 class QtOpenFileDialog : public OpenFileDialog {
 public:
+    explicit QtOpenFileDialog(DialogRunner run = {}) : run_(std::move(run)) {}
     QString getOpenFileName(QWidget* owner, const QString& startFolder) override;
+
+private:
+    DialogRunner run_;
 };
 
 // The per-user settings store in QSettings: organization "TESSALY", or an

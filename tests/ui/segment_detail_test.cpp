@@ -413,10 +413,17 @@ private slots:
         const QByteArray longText = "NTE*ADD*" + QByteArray(40000, 'A') + "~";
         Detail d(kIsa + longText + kSegments[11]);
         d.page->grdSEGMENT_Click(2);
-        QCOMPARE(d.page->editor()->text().size(), longText.size());
-        d.page->editor()->end(false);
-        d.page->editor()->cursorBackward(false);
-        QTest::keyClicks(d.page->editor(), QStringLiteral("B"));
+        ui::SegmentEditor* editor = d.page->editor();
+        QCOMPARE(editor->length(), longText.size());
+        QCOMPARE(editor->bytes(), longText.toStdString());
+        // The editor shows a stretch of the segment, which follows the caret to its end.
+        for (int i = 0; i < 100 && editor->caret() < editor->length(); ++i) {
+            editor->end(false);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(editor->caret(), longText.size());
+        editor->cursorBackward(false);
+        QTest::keyClicks(editor, QStringLiteral("B"));
         QCOMPARE(d.seg(2).size(), size_t(longText.size() + 1));
         QCOMPARE(d.seg(2).substr(d.seg(2).size() - 3), std::string("AB~"));
         // The terminator is a line feed: it stays part of the text.
@@ -1234,13 +1241,13 @@ private slots:
         d.page->grdSEGMENT_Click(6);
         QLineEdit* editor = d.page->editor();
         const std::string segment = d.seg(6);
-        const qsizetype room = ui::ClipboardPaste::kBoxChars - (qsizetype(segment.size()) - 2);
-        const QString block = QStringLiteral("NTE*") + QString(room - 5, QLatin1Char('X')) + QStringLiteral("~");
+        const QString block = QStringLiteral("NTE*") + QString(ui::ClipboardPaste::kBoxChars - 5, QLatin1Char('X')) +
+                              QStringLiteral("~");
         d.page->setClipboardReader([&block](QClipboard::Mode) { return block; });
         editor->setSelection(4, 2);
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(d.seg(6), "NM1*" + block.toStdString() + "*1*doe*jane****MI*123A~");
-        QCOMPARE(editor->text().size(), ui::ClipboardPaste::kBoxChars);
+        QCOMPARE(editor->text().size(), qsizetype(segment.size()) - 2 + ui::ClipboardPaste::kBoxChars);
         QCOMPARE(editor->cursorPosition(), 4 + int(block.size()));
         QVERIFY(!d.page->messages().value(0).startsWith(QStringLiteral("Pasted")));
         QCOMPARE(d.count(), 12L);
@@ -1254,19 +1261,16 @@ private slots:
     // of segments goes; the window answers at once.
     void aBlockPastWhatABoxHoldsIsCutWithAMessage_data() {
         QTest::addColumn<int>("way");
-        QTest::addColumn<int>("most");  // what the box holds
-        const int editor = int(ui::ClipboardPaste::kBoxChars);  // the editor takes a segment of any length
-        const int lineEdit = std::min(32767, editor);             // a line edit's own limit
-        QTest::newRow("the paste keys in the editor") << int(PasteWay::EditorKeys) << editor;
-        QTest::newRow("Paste in the editor's menu") << int(PasteWay::EditorMenu) << editor;
-        QTest::newRow("the paste keys in a delimiter box") << int(PasteWay::DelimiterKeys) << lineEdit;
-        QTest::newRow("the paste keys in the Insertion Point box") << int(PasteWay::DialogKeys) << lineEdit;
-        QTest::newRow("the paste keys in the Find dialog's in Segment box") << int(PasteWay::FindSegmentKeys) << lineEdit;
+        QTest::newRow("the paste keys in the editor") << int(PasteWay::EditorKeys);
+        QTest::newRow("Paste in the editor's menu") << int(PasteWay::EditorMenu);
+        QTest::newRow("the paste keys in a delimiter box") << int(PasteWay::DelimiterKeys);
+        QTest::newRow("the paste keys in the Insertion Point box") << int(PasteWay::DialogKeys);
+        QTest::newRow("the paste keys in the Find dialog's in Segment box") << int(PasteWay::FindSegmentKeys);
     }
     void aBlockPastWhatABoxHoldsIsCutWithAMessage() {
         QFETCH(int, way);
-        QFETCH(int, most);
         const auto how = PasteWay(way);
+        const qsizetype pasted = ui::ClipboardPaste::kBoxChars;
         Detail d;
         // A megabyte whose every stretch tells its place.
         QString block = QStringLiteral("NTE*");
@@ -1280,17 +1284,15 @@ private slots:
         // far above the moment it takes, so a busy machine does not fail it)
         QVERIFY2(took.elapsed() < 8000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
 
-        const qsizetype pasted = most - before.size();
-        QCOMPARE(after.size(), qsizetype(most));
+        QCOMPARE(after.size(), before.size() + pasted);
         const qsizetype at = after.indexOf(block.left(pasted));
         QVERIFY(at >= 0);
         QCOMPARE(after.left(at) + after.mid(at + pasted), before);
         QCOMPARE(d.page->messages().value(0),
-                 QStringLiteral("Pasted %1 of %2 characters: a box holds at most %3.  Left out: %4...  Insert Segment "
-                                "Range puts many segments in.")
+                 QStringLiteral("Pasted %1 of %2 characters: the box takes at most %1 from a paste.  Left out: %3...  "
+                                "Insert Segment Range puts many segments in.")
                      .arg(pasted)
                      .arg(block.size())
-                     .arg(most)
                      .arg(block.mid(pasted, 60)));
         const bool editor = how == PasteWay::EditorKeys || how == PasteWay::EditorMenu;
         QCOMPARE(d.page->hasUnsavedChanges(), editor);
@@ -1336,12 +1338,11 @@ private slots:
                 QCOMPARE(d.page->messages().value(0), QStringLiteral("Could not insert the Data Stream from the clipboard."));
                 continue;
             }
-            const qsizetype pasted = most - before.size();
-            QCOMPARE(editor->text(), block.left(pasted) + before);
+            QCOMPARE(editor->text(), block.left(most) + before);
             QCOMPARE(d.seg(6), editor->text().toStdString());
             QVERIFY(drop.isAccepted());
             QVERIFY(d.page->messages().value(0).startsWith(
-                QStringLiteral("Pasted %1 of %2 characters: a box holds at most %3.").arg(pasted).arg(block.size()).arg(most)));
+                QStringLiteral("Pasted %1 of %2 characters: the box takes at most %1 from a paste.").arg(most).arg(block.size())));
         }
     }
 

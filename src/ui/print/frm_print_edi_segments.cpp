@@ -32,7 +32,9 @@ QString SystemPrinterCatalog::defaultName() const { return fncGetDefaultPrinter(
 bool SystemPrinterCatalog::exists(const QString& name) const { return fncGetPrinterByName(name).has_value(); }
 
 QString QtPdfFileDialog::getSaveFileName(QWidget* owner, const QString& title, const QString& proposal) {
-    return QFileDialog::getSaveFileName(owner, title, proposal, QStringLiteral("PDF files (*.pdf)"));
+    QFileDialog dialog(owner, title, proposal, QStringLiteral("PDF files (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    return chosenPath(dialog, {});
 }
 
 // --- the dialog ------------------------------------------------------------------------------

@@ -1,5 +1,8 @@
 #include "ui/segment_detail/clipboard_paste.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -12,14 +15,52 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <algorithm>
+#include <stdexcept>
 
 namespace velmora::ui {
 
-ClipboardReader systemClipboardReader() {
-    return [](QClipboard::Mode mode) { return QGuiApplication::clipboard()->text(mode); };
+namespace {
+// Marks a box given to guard(): the filter of the application passes it by.
+const char* const kGuarded = "velmoraPasteGuarded";
+}  // namespace
+
+QString textOf(const QMimeData& data) {
+    QString text = data.text();
+    // (a text that is there and empty reads the same; it pastes nothing either way)
+    if (text.isEmpty() && data.hasText()) throw std::runtime_error("the clipboard's text could not be read");
+    return text;
 }
 
-ClipboardPaste::ClipboardPaste(std::function<void()> failed, CutNote cut, QObject* parent)
+ClipboardReader systemClipboardReader() {
+    return [](QClipboard::Mode mode) {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+        return data ? textOf(*data) : QString();
+    };
+}
+
+// The application's filter: every box but those guarded one by one.
+class ClipboardPaste::EveryBox : public QObject {
+public:
+    explicit EveryBox(ClipboardPaste& paste) : QObject(&paste), paste_(paste) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::ContextMenu:
+            case QEvent::Drop:
+            case QEvent::MouseButtonRelease:
+                return !watched->property(kGuarded).toBool() && paste_.take(watched, event);
+            default:
+                return false;
+        }
+    }
+
+private:
+    ClipboardPaste& paste_;
+};
+
+ClipboardPaste::ClipboardPaste(Failed failed, CutNote cut, QObject* parent)
     : QObject(parent), read_(systemClipboardReader()), failed_(std::move(failed)), cut_(std::move(cut)) {}
 
 std::optional<QString> ClipboardPaste::text(QClipboard::Mode mode) const {
@@ -30,22 +71,23 @@ std::optional<QString> ClipboardPaste::text(QClipboard::Mode mode) const {
     }
 }
 
-void ClipboardPaste::guard(QWidget* root) {
-    if (!root) return;
-    auto watch = [this](QWidget* w) {
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) w->installEventFilter(this);
-    };
-    watch(root);
-    for (QWidget* w : root->findChildren<QWidget*>()) watch(w);
+void ClipboardPaste::guardEveryBox() { QCoreApplication::instance()->installEventFilter(new EveryBox(*this)); }
+
+void ClipboardPaste::guard(QLineEdit* box) {
+    box->setProperty(kGuarded, true);
+    box->installEventFilter(this);
 }
 
-qsizetype ClipboardPaste::mostFor(const QLineEdit* box) { return std::min<qsizetype>(box->maxLength(), kBoxChars); }
+qsizetype ClipboardPaste::roomIn(const QLineEdit* box) {
+    const qsizetype stays = box->text().size() - (box->hasSelectedText() ? box->selectionLength() : 0);
+    return std::clamp<qsizetype>(box->maxLength() - stays, 0, kBoxChars);
+}
 
 bool ClipboardPaste::paste(QLineEdit* box, QClipboard::Mode mode) {
     if (!box || box->isReadOnly()) return false;
     const std::optional<QString> clip = text(mode);
     if (!clip) {
-        failed_();
+        failed_(box);
         return false;
     }
     return put(box, *clip);
@@ -53,17 +95,15 @@ bool ClipboardPaste::paste(QLineEdit* box, QClipboard::Mode mode) {
 
 bool ClipboardPaste::put(QLineEdit* box, const QString& text) {
     try {
-        const bool selected = box->hasSelectedText();
-        const qsizetype stays = box->text().size() - (selected ? box->selectionLength() : 0);
-        const qsizetype most = mostFor(box);
+        const qsizetype most = roomIn(box);
         const QStringView whole(text);
-        const QStringView in = whole.left(std::max<qsizetype>(0, most - stays));
+        const QStringView in = whole.left(most);
         // As the box's own paste: an empty text still takes the selection away.
-        if (!in.isEmpty() || selected) box->insert(in.toString());
-        if (in.size() < whole.size() && cut_) cut_(in.size(), whole.size(), most, whole.mid(in.size()));
+        if (!in.isEmpty() || box->hasSelectedText()) box->insert(in.toString());
+        if (in.size() < whole.size() && cut_) cut_(box, in.size(), whole.size(), most, whole.mid(in.size()));
         return true;
     } catch (...) {
-        failed_();
+        failed_(box);
         return false;
     }
 }
@@ -74,10 +114,10 @@ bool ClipboardPaste::drop(QLineEdit* box, QDropEvent& event) {
     QString text;
     try {
         if (!data || !data->hasText()) return false;
-        text = data->text();
+        text = textOf(*data);
     } catch (...) {
         event.ignore();
-        failed_();
+        failed_(box);
         return true;
     }
     // At the drop point, as Qt's own drop puts it; the caret the drag showed goes.
@@ -93,37 +133,49 @@ bool ClipboardPaste::drop(QLineEdit* box, QDropEvent& event) {
 QLineEdit* ClipboardPaste::boxOf(QObject* watched) {
     QLineEdit* box = qobject_cast<QLineEdit*>(watched);
     if (auto* combo = qobject_cast<QComboBox*>(watched)) box = combo->isEditable() ? combo->lineEdit() : nullptr;
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(watched))
+        box = spin->isReadOnly() ? nullptr : spin->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
     return box && !box->isReadOnly() ? box : nullptr;
 }
 
 bool ClipboardPaste::eventFilter(QObject* watched, QEvent* event) {
+    return take(watched, event) || QObject::eventFilter(watched, event);
+}
+
+bool ClipboardPaste::take(QObject* watched, QEvent* event) {
     QLineEdit* box = boxOf(watched);
-    if (!box) return QObject::eventFilter(watched, event);
     switch (event->type()) {
-        case QEvent::KeyPress:
-            if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) break;
+        case QEvent::KeyPress: {
+            if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) return false;
+            // A completer's list hands the keys it does not use to its line
+            // edit, which keeps the focus while the list shows.
+            auto* list = qobject_cast<QAbstractItemView*>(watched);
+            if (!box && list && list->isWindow() && list->windowType() == Qt::Popup)
+                box = boxOf(QApplication::focusWidget());
+            if (!box) return false;
             paste(box);
             return true;
+        }
         case QEvent::ContextMenu:
-            showMenu(box, *static_cast<QContextMenuEvent*>(event));
+            if (!box) return false;
+            showMenu(box, static_cast<QWidget*>(watched), *static_cast<QContextMenuEvent*>(event));
             return true;
         case QEvent::Drop:
-            return watched == box && drop(box, *static_cast<QDropEvent*>(event));
+            return box && watched == box && drop(box, *static_cast<QDropEvent*>(event));
         case QEvent::MouseButtonRelease:
             // The middle button pastes the selection where the system has one.
-            if (watched != box || static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
+            if (!box || watched != box || static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
                 !QGuiApplication::clipboard()->supportsSelection())
-                break;
+                return false;
             box->deselect();
             paste(box, QClipboard::Selection);
             return true;
         default:
-            break;
+            return false;
     }
-    return QObject::eventFilter(watched, event);
 }
 
-void ClipboardPaste::showMenu(QLineEdit* box, const QContextMenuEvent& event) {
+void ClipboardPaste::showMenu(QLineEdit* box, QWidget* watched, const QContextMenuEvent& event) {
     auto* menu = new QMenu(box);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const bool editable = !box->isReadOnly();
@@ -150,6 +202,14 @@ void ClipboardPaste::showMenu(QLineEdit* box, const QContextMenuEvent& event) {
     menu->addSeparator();
     item("select-all", QLineEdit::tr("Select All"), QKeySequence::SelectAll,
          !box->text().isEmpty() && box->selectionLength() != box->text().size(), [box] { box->selectAll(); });
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(watched)) {
+        // A spin box's own two steps, as its menu has them (a step past
+        // either end does nothing).
+        menu->addSeparator();
+        item("step-up", QAbstractSpinBox::tr("&Step up"), QKeySequence::UnknownKey, true, [spin] { spin->stepUp(); });
+        item("step-down", QAbstractSpinBox::tr("Step &down"), QKeySequence::UnknownKey, true,
+             [spin] { spin->stepDown(); });
+    }
     menu->popup(event.globalPos());
 }
 

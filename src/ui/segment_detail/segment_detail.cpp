@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <limits>
@@ -29,6 +31,8 @@
 #include "ui/segment_detail/segment_search.h"
 
 namespace velmora::ui {
+
+const char* const SegmentDetailPage::kPageDialog = "velmoraPageDialog";
 
 namespace {
 constexpr int kNumberTwips = 700;     // the segment number column
@@ -45,13 +49,6 @@ QFont boldFont(const QString& family, double points) {
     return f;
 }
 
-// The length of a text without the blanks at either end.
-int trimmedLength(const QString& text) {
-    int b = 0, e = static_cast<int>(text.size());
-    while (b < e && text.at(b) == QLatin1Char(' ')) ++b;
-    while (e > b && text.at(e - 1) == QLatin1Char(' ')) --e;
-    return e - b;
-}
 // Holds the segment grid at a height of whole rows: the grid never shows a
 // row cut at its top or bottom edge (at the end of the list a view left to
 // itself lines the last row up with the bottom and cuts the top one). What
@@ -93,12 +90,15 @@ SegmentDetailPage::SegmentDetailPage(frmVELMORA& window, Notifier& notifier, QWi
       ownSaveDialog_(std::make_unique<QtSaveFileDialog>()) {
     setObjectName(QStringLiteral("segmentDetail"));
     saveDialog_ = ownSaveDialog_.get();
+    // The one reader of the program's pastes: every box's, the page's and
+    // Qt's own dialogs'.
     clipboard_ = new ClipboardPaste(
-        [this] { couldNotPaste(); },
-        [this](qsizetype pasted, qsizetype total, qsizetype most, QStringView leftOut) {
-            pasteLeftOut(pasted, total, most, leftOut);
+        [this](QWidget* box) { couldNotPaste(box); },
+        [this](QWidget* box, qsizetype pasted, qsizetype total, qsizetype most, QStringView leftOut) {
+            pasteLeftOut(box, pasted, total, most, leftOut);
         },
         this);
+    clipboard_->guardEveryBox();
     setDialogRunner(nullptr);
     buildWidgets();
     hookWindow();
@@ -107,8 +107,8 @@ SegmentDetailPage::SegmentDetailPage(frmVELMORA& window, Notifier& notifier, QWi
 SegmentDetailPage::~SegmentDetailPage() = default;
 
 void SegmentDetailPage::setDialogRunner(DialogRunner run) {
-    run_ = [this, show = run ? std::move(run) : modalDialogRunner()](QDialog& dialog) {
-        clipboard_->guard(&dialog);
+    run_ = [show = run ? std::move(run) : modalDialogRunner()](QDialog& dialog) {
+        dialog.setProperty(kPageDialog, true);
         show(dialog);
     };
 }
@@ -159,10 +159,9 @@ void SegmentDetailPage::buildWidgets() {
     outer->addWidget(new WholeRows(grdSEGMENT, this), 1);
 
     // The editor and its caret box lie over the clicked row's text cell.
-    tbxSEGMENT = new QLineEdit(grdSEGMENT->viewport());
+    tbxSEGMENT = new SegmentEditor(grdSEGMENT->viewport());
     tbxSEGMENT->setObjectName(QStringLiteral("tbxSEGMENT"));
     tbxSEGMENT->setFont(grdSEGMENT->font());
-    tbxSEGMENT->setMaxLength(std::numeric_limits<int>::max());  // a segment of any length
     tbxSEGMENT->hide();
     // (the page's keys come first: Shift+Insert puts a segment in, as Insert does)
     clipboard_->guard(tbxSEGMENT);
@@ -268,7 +267,6 @@ void SegmentDetailPage::buildWidgets() {
     connect(tbcCPYDTA, &QPushButton::clicked, this, &SegmentDetailPage::tbcCPYDTA_Click);
     connect(tbcUPDATE, &QPushButton::clicked, this, &SegmentDetailPage::tbcUPDATE_Click);
     bottom->addWidget(grpDELIMITER, 0);
-    clipboard_->guard(grpDELIMITER);
 
     auto* bottomBox = new QWidget(this);
     bottomBox->setLayout(bottom);
@@ -393,15 +391,12 @@ void SegmentDetailPage::grdSEGMENT_Click(long segment) {
     const QModelIndex cell = grdSEGMENT->revealSegment(segment, SegmentListModel::TextColumn);
     grdSEGMENT->setCurrentIndex(cell);
     editSegment_ = segment;
-    {
-        const QSignalBlocker quiet(tbxSEGMENT);
-        tbxSEGMENT->setText(fromCp1252(window_.records().Data(segment)));  // the whole text, as the cell shows its start
-    }
-    tbxSEGMENT->setCursorPosition(0);
+    const std::string_view text = window_.records().Data(segment);
+    tbxSEGMENT->open(text);  // the whole segment, as the cell shows its start
     placeEditor();
     showPosition();
     tbxPOSITION->show();
-    prcSHOW_SEGMENT_LEGEND(std::string(window_.records().Data(segment)));
+    prcSHOW_SEGMENT_LEGEND(text);
     tbxSEGMENT->show();
     tbxSEGMENT->setFocus();
     if (mnuINSERT_SEGMENT) mnuINSERT_SEGMENT->setEnabled(true);
@@ -419,18 +414,37 @@ void SegmentDetailPage::closeEditor() {
     if (mnuDELETE_SEGMENT) mnuDELETE_SEGMENT->setEnabled(false);
 }
 
+// The caret box is wide enough for the caret's place and the length in
+// full, each as many digits as the segment's length has (or 900 twips).
+int SegmentDetailPage::positionBoxWidth() const {
+    const int digits = static_cast<int>(QString::number(tbxSEGMENT->length() + 1).size());
+    const QString widest = QString(digits, QLatin1Char('8')) + QLatin1Char('/') + QString(digits, QLatin1Char('8'));
+    const QFontMetrics fm(tbxPOSITION->font());
+    QStyleOptionFrame frame;
+    frame.initFrom(tbxPOSITION);
+    frame.lineWidth = tbxPOSITION->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, tbxPOSITION);
+    // (a line edit keeps two pixels free on either side of its text, and its text margins)
+    const QMargins margins = tbxPOSITION->textMargins();
+    const QSize text(fm.horizontalAdvance(widest) + 4 + margins.left() + margins.right() + fm.averageCharWidth(),
+                     fm.height());
+    const int needed = tbxPOSITION->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, tbxPOSITION).width();
+    return std::max(twipsToPixels(kPositionTwips, logicalDpiX()), needed);
+}
+
 void SegmentDetailPage::placeEditor() {
     if (editSegment_ < 1) return;
     const QRect cell = grdSEGMENT->visualRect(grdSEGMENT->cellOf(editSegment_, SegmentListModel::TextColumn));
-    const int box = twipsToPixels(kPositionTwips, logicalDpiX());
+    const int box = positionBoxWidth();
     const int width = std::max(cell.width() - box, box);
     tbxSEGMENT->setGeometry(cell.left(), cell.top(), width, cell.height());
     tbxPOSITION->setGeometry(cell.left() + width, cell.top(), box, cell.height());
 }
 
 void SegmentDetailPage::showPosition() {
-    tbxPOSITION->setText(QString::number(tbxSEGMENT->cursorPosition() + 1) + QLatin1Char('/') +
-                         QString::number(trimmedLength(tbxSEGMENT->text())));
+    // An edit that gives the length another digit widens the box.
+    if (editorOpen() && tbxPOSITION->width() != positionBoxWidth()) placeEditor();
+    tbxPOSITION->setText(QString::number(tbxSEGMENT->caret() + 1) + QLatin1Char('/') +
+                         QString::number(tbxSEGMENT->lengthWithoutEndBlanks()));
 }
 
 // Every change of the editor's text goes into the list at once.
@@ -443,14 +457,13 @@ void SegmentDetailPage::editorTextChanged() {
     // beside another counts once (the list holds edits to that).
     const char terminator = window_.delimiters().terminator;
     try {
-        std::string text = toCp1252(tbxSEGMENT->text());
+        std::string text = tbxSEGMENT->bytes();
         if (keepsTerminator(editSegment_) && runsIntoNext(text, terminator)) text += terminator;
         model_->setSegmentText(editSegment_, std::move(text));
     } catch (const std::exception&) {
         // A text too large for the memory left (a block pasted in): the
         // editor shows the segment as the list still holds it.
-        const QSignalBlocker quiet(tbxSEGMENT);
-        tbxSEGMENT->setText(fromCp1252(window_.records().Data(editSegment_)));
+        tbxSEGMENT->open(window_.records().Data(editSegment_), tbxSEGMENT->caret());
         showPosition();
         couldNotPaste();
     }
@@ -514,7 +527,7 @@ void SegmentDetailPage::hideEvent(QHideEvent* event) {
 
 // --- the legend ------------------------------------------------------------------------
 
-void SegmentDetailPage::prcSHOW_SEGMENT_LEGEND(const std::string& text) {
+void SegmentDetailPage::prcSHOW_SEGMENT_LEGEND(std::string_view text) {
     const auto lines = segmentLegend(text, window_.delimiters());
     messages_->showLegend(std::vector<std::string>(lines.begin(), lines.end()));
 }

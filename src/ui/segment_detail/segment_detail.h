@@ -9,10 +9,12 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/context.h"
 #include "ui/segment_detail/clipboard_paste.h"
 #include "ui/segment_detail/segment_dialogs.h"
+#include "ui/segment_detail/segment_editor.h"
 #include "ui/segment_detail/segment_grid.h"
 
 class QAction;
@@ -57,7 +59,7 @@ public:
     // --- widgets and state, for the window and for tests ----------------------
     SegmentGridView* grid() const { return grdSEGMENT; }
     SegmentListModel* model() const { return model_; }
-    QLineEdit* editor() const { return tbxSEGMENT; }
+    SegmentEditor* editor() const { return tbxSEGMENT; }
     QLineEdit* positionBox() const { return tbxPOSITION; }
     QListView* messageList() const { return lbxMESSAGE; }
     QStringList messages() const;
@@ -88,7 +90,7 @@ public slots:
     // Opens the editor on a segment's row (nothing for a number outside the list).
     void grdSEGMENT_Click(long segment);
     void closeEditor();
-    void prcSHOW_SEGMENT_LEGEND(const std::string& text);
+    void prcSHOW_SEGMENT_LEGEND(std::string_view text);
 
     void tbcINSERT_Click(int index);
     void tbcUCASE_Click();
@@ -115,6 +117,7 @@ private:
     void buildWidgets();
     void hookWindow();
     void placeEditor();
+    int positionBoxWidth() const;
     void showPosition();
     void editorTextChanged();
     bool editorKey(QKeyEvent* key);
@@ -137,10 +140,17 @@ private:
     // Clipboard.
     bool fncCOPY_RANGE_TO_CLIPBOARD(long from, long to);
     bool fncINSERT_FROM_CLIPBOARD(long pos);
-    // A read of the clipboard, or a paste, failed: nothing changed.
-    void couldNotPaste();
-    // A paste into a box left out what the box could not hold: says what.
-    void pasteLeftOut(qsizetype pasted, qsizetype total, qsizetype most, QStringView leftOut);
+    // A read of the clipboard, or a paste into box, failed: nothing changed.
+    void couldNotPaste(QWidget* box = nullptr);
+    // A paste into box left out what the box had no room for: says what.
+    void pasteLeftOut(QWidget* box, qsizetype pasted, qsizetype total, qsizetype most, QStringView leftOut);
+    // Where what a paste into box did is said: the message list for a box
+    // of the main window or of a dialog the page shows (or no box: Insert
+    // Segment Range), a message box over any other (Qt's file and print
+    // dialogs), where the list may not show.
+    bool saysInList(const QWidget* box) const;
+    // Marks a dialog the page shows.
+    static const char* const kPageDialog;
 
     // Search.
     SegmentQuery query() const;
@@ -165,7 +175,7 @@ private:
     SearchState search_;
 
     SegmentGridView* grdSEGMENT = nullptr;
-    QLineEdit* tbxSEGMENT = nullptr;
+    SegmentEditor* tbxSEGMENT = nullptr;
     QLineEdit* tbxPOSITION = nullptr;
     QListView* lbxMESSAGE = nullptr;
     QGroupBox* grpDELIMITER = nullptr;

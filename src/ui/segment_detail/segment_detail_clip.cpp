@@ -13,6 +13,7 @@
 #include "ui/cp1252.h"
 #include "ui/frm_velmora.h"
 #include "ui/off_thread.h"
+#include "ui/qt_services.h"
 #include "ui/print/wait_cursor.h"
 #include "ui/segment_detail/atomic_file.h"
 #include "ui/segment_detail/segment_clip.h"
@@ -169,17 +170,30 @@ bool SegmentDetailPage::fncINSERT_FROM_CLIPBOARD(long pos) {
     return true;
 }
 
-void SegmentDetailPage::couldNotPaste() { messages_->insertFirst("Could not insert the Data Stream from the clipboard."); }
+bool SegmentDetailPage::saysInList(const QWidget* box) const {
+    const QWidget* top = box ? box->window() : nullptr;
+    return !top || top == window() || top->property(kPageDialog).toBool();
+}
+
+void SegmentDetailPage::couldNotPaste(QWidget* box) {
+    const std::string message = "Could not insert the Data Stream from the clipboard.";
+    if (saysInList(box)) messages_->insertFirst(message);
+    else notifier_.message(message, toCp1252(programTitle()));
+}
 
 // As Insert Segment Range says what it left out: how much went in, the
-// start of what did not (on one line), and where a block of segments goes.
-void SegmentDetailPage::pasteLeftOut(qsizetype pasted, qsizetype total, qsizetype most, QStringView leftOut) {
+// start of what did not (on one line), and, in the message list, where a
+// block of segments goes.
+void SegmentDetailPage::pasteLeftOut(QWidget* box, qsizetype pasted, qsizetype total, qsizetype most,
+                                     QStringView leftOut) {
     std::string start = toCp1252(leftOut.left(61).toString());
     for (char& c : start)
         if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    messages_->insertFirst("Pasted " + std::to_string(pasted) + " of " + std::to_string(total) +
-                           " characters: a box holds at most " + std::to_string(most) + ".  Left out: " +
-                           shown(std::move(start)) + "  Insert Segment Range puts many segments in.");
+    const std::string note = "Pasted " + std::to_string(pasted) + " of " + std::to_string(total) +
+                             " characters: the box takes at most " + std::to_string(most) +
+                             " from a paste.  Left out: " + shown(std::move(start));
+    if (saysInList(box)) messages_->insertFirst(note + "  Insert Segment Range puts many segments in.");
+    else notifier_.message(note, toCp1252(programTitle()));
 }
 
 void SegmentDetailPage::mnuInsertSegRange_Click() {

@@ -44,10 +44,7 @@ void SegmentDetailPage::tbcUCASE_Click() {
     model_->segmentsChanged(1, model_->segmentCount());
     if (editorOpen()) {
         // The open editor shows the segment as it now stands.
-        const int caret = tbxSEGMENT->cursorPosition();
-        const QSignalBlocker quiet(tbxSEGMENT);
-        tbxSEGMENT->setText(fromCp1252(records.Data(editSegment_)));
-        tbxSEGMENT->setCursorPosition(caret);
+        tbxSEGMENT->open(records.Data(editSegment_), tbxSEGMENT->caret());
     }
 }
 

@@ -63,7 +63,7 @@ void SegmentDetailPage::showHit(long segment) {
             if (model_->setSegmentText(segment, std::move(*now))) messages_->append(std::move(line));
         }
     } else {
-        prcSHOW_SEGMENT_LEGEND(std::string(window_.records().Data(segment)));
+        prcSHOW_SEGMENT_LEGEND(window_.records().Data(segment));
     }
     model_->setHighlight(segment);
     grdSEGMENT->setCurrentIndex(grdSEGMENT->cellOf(segment, SegmentListModel::TextColumn));

@@ -54,12 +54,10 @@ bool selectsOnFocus(QObject* watched, QEvent* event) {
 }
 }  // namespace
 
-DialogRunner modalDialogRunner() {
-    return [](QDialog& d) { d.exec(); };
-}
-
 QString QtSaveFileDialog::getSaveFileName(QWidget* owner, const QString& proposedPath) {
-    return QFileDialog::getSaveFileName(owner, QStringLiteral("Export into Line Text File"), proposedPath);
+    QFileDialog dialog(owner, QStringLiteral("Export into Line Text File"), proposedPath);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    return chosenPath(dialog, run_);
 }
 
 // --- Copy Segment Range ------------------------------------------------------------

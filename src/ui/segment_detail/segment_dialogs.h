@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/context.h"
+#include "ui/qt_services.h"
 
 class QCheckBox;
 class QComboBox;
@@ -15,11 +16,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace velmora::ui {
-
-// Shows a dialog and returns when it is closed.
-using DialogRunner = std::function<void(QDialog&)>;
-// The program's runner: the dialog's own modal loop.
-DialogRunner modalDialogRunner();
 
 // The save box. Tests put their own in its place.
 class SaveFileDialog {
@@ -31,7 +27,11 @@ public:
 
 class QtSaveFileDialog : public SaveFileDialog {
 public:
+    explicit QtSaveFileDialog(DialogRunner run = {}) : run_(std::move(run)) {}
     QString getSaveFileName(QWidget* owner, const QString& proposedPath) override;
+
+private:
+    DialogRunner run_;
 };
 
 // "Copy Segment Range to Clipboard": a From and a To segment number.

@@ -1,0 +1,126 @@
+#include "ui/segment_detail/segment_editor.h"
+
+#include <QEvent>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <limits>
+
+#include "ui/cp1252.h"
+
+namespace velmora::ui {
+
+SegmentEditor::SegmentEditor(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max());  // a segment of any length
+    // The caret or the selection moved, or the text changed, by a call
+    // rather than an event (a paste, the Insert buttons): the stretch
+    // follows once the call is done.
+    auto later = [this] {
+        if (followDue_) return;
+        followDue_ = true;
+        QMetaObject::invokeMethod(this, [this] { follow(); }, Qt::QueuedConnection);
+    };
+    connect(this, &QLineEdit::cursorPositionChanged, this, later);
+    connect(this, &QLineEdit::selectionChanged, this, later);
+    connect(this, &QLineEdit::textChanged, this, later);
+}
+
+void SegmentEditor::open(std::string_view bytes, qsizetype caret) {
+    const auto length = static_cast<qsizetype>(bytes.size());
+    caret = std::clamp<qsizetype>(caret, 0, length);
+    showStretch(bytes, caret, caret);
+}
+
+std::string SegmentEditor::bytes() const {
+    const std::string shown = toCp1252(text());
+    std::string whole;
+    whole.reserve(before_.size() + shown.size() + after_.size());
+    whole += before_;
+    whole += shown;
+    whole += after_;
+    return whole;
+}
+
+qsizetype SegmentEditor::length() const {
+    return static_cast<qsizetype>(before_.size() + after_.size()) + text().size();
+}
+
+qsizetype SegmentEditor::caret() const { return stretchStart() + cursorPosition(); }
+
+qsizetype SegmentEditor::lengthWithoutEndBlanks() const {
+    const QString shown = text();
+    const qsizetype b = stretchStart(), s = shown.size();
+    auto blank = [&](qsizetype i) {
+        if (i < b) return before_[static_cast<size_t>(i)] == ' ';
+        if (i < b + s) return shown.at(i - b) == QLatin1Char(' ');
+        return after_[static_cast<size_t>(i - b - s)] == ' ';
+    };
+    qsizetype first = 0, end = length();
+    while (first < end && blank(first)) ++first;
+    while (end > first && blank(end - 1)) --end;
+    return end - first;
+}
+
+bool SegmentEditor::event(QEvent* event) {
+    const bool taken = QLineEdit::event(event);
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+            // Before the next key or move can reach the stretch's edge.
+            follow();
+            break;
+        default:
+            break;
+    }
+    return taken;
+}
+
+void SegmentEditor::follow() {
+    followDue_ = false;
+    const qsizetype shown = text().size();
+    if (before_.empty() && after_.empty() && shown <= 2 * kWhole) return;
+    const qsizetype at = cursorPosition();
+    qsizetype anchor = at;
+    if (hasSelectedText()) {
+        const qsizetype start = selectionStart();
+        anchor = at == start ? start + selectionLength() : start;
+    }
+    const qsizetype low = std::min(anchor, at), high = std::max(anchor, at);
+    const bool nearStart = !before_.empty() && low < kEdge;
+    const bool nearEnd = !after_.empty() && shown - high < kEdge;
+    if (!nearStart && !nearEnd && shown <= 2 * kWhole) return;
+    // The caret keeps its place; a selection longer than a stretch may
+    // hold is shortened at its far end.
+    if (high - low > kMostSelected) anchor = anchor < at ? at - kMostSelected : at + kMostSelected;
+    const qsizetype from = stretchStart();
+    const std::string whole = bytes();
+    showStretch(whole, from + anchor, from + at);
+}
+
+// The stretch about anchor and caret: kReach characters either side, or as
+// many more on one side as an end of the segment leaves fewer on the other;
+// the whole segment when it is no longer than kWhole.
+void SegmentEditor::showStretch(std::string_view whole, qsizetype anchor, qsizetype caret) {
+    qsizetype from = 0, to = static_cast<qsizetype>(whole.size());
+    if (to > kWhole) {
+        const qsizetype low = std::min(anchor, caret), high = std::max(anchor, caret);
+        const qsizetype span = high - low + 2 * kReach;
+        from = std::clamp<qsizetype>(low - kReach, 0, std::max<qsizetype>(0, to - span));
+        to = std::min(to, from + span);
+    }
+    const QSignalBlocker quiet(this);
+    const auto at = [&](qsizetype i) { return static_cast<size_t>(i); };
+    std::string before(whole.substr(0, at(from)));
+    std::string after(whole.substr(at(to)));
+    setText(fromCp1252(whole.substr(at(from), at(to - from))));
+    before_ = std::move(before);
+    after_ = std::move(after);
+    if (anchor == caret) setCursorPosition(static_cast<int>(caret - from));
+    else setSelection(static_cast<int>(anchor - from), static_cast<int>(caret - anchor));
+}
+
+}  // namespace velmora::ui
