@@ -36,12 +36,13 @@ public:
 
 class FakeOpenDialog : public ui::OpenFileDialog {
 public:
-    QString getOpenFileName(QWidget*, const QString& startFolder) override {
+    QString getOpenFileName(QWidget* owner, const QString& startFolder) override {
         ++calls;
         lastStart = startFolder;
-        return answer;
+        return instead ? instead->getOpenFileName(owner, startFolder) : answer;
     }
     QString answer;
+    ui::OpenFileDialog* instead = nullptr;  // asked in place of answer
     QString lastStart;
     int calls = 0;
 };

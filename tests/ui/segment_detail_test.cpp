@@ -1196,30 +1196,60 @@ private slots:
     }
 
     // Reading the clipboard fails (another program's text larger than the
-    // memory left): each way that reads a whole block says so, changes
-    // nothing and leaves the window working; the same way then pastes a
-    // text that reads, as usual.
+    // memory left), or brings nothing from a clipboard that says it holds
+    // text (the read ran past Qt's wait): each way that reads a whole block
+    // says so, changes nothing and leaves the window working; the same way
+    // then pastes a text that reads, as usual.
     void aClipboardThatCannotBeReadChangesNothing_data() {
         QTest::addColumn<int>("way");
-        QTest::newRow("Insert Segment Range") << int(PasteWay::InsertRange);
-        QTest::newRow("the paste keys in the editor") << int(PasteWay::EditorKeys);
-        QTest::newRow("Paste in the editor's menu") << int(PasteWay::EditorMenu);
-        QTest::newRow("the paste keys in a delimiter box") << int(PasteWay::DelimiterKeys);
-        QTest::newRow("the paste keys in the Insertion Point box") << int(PasteWay::DialogKeys);
-        QTest::newRow("the paste keys in the Find dialog's in Segment box") << int(PasteWay::FindSegmentKeys);
+        QTest::addColumn<bool>("unanswered");  // the read brings nothing, else it throws
+        for (const bool unanswered : {false, true}) {
+            const char* const how = unanswered ? ", a read that brings nothing" : ", a read that throws";
+            auto row = [&](const char* name, PasteWay way) {
+                QTest::newRow(qPrintable(QLatin1String(name) + QLatin1String(how))) << int(way) << unanswered;
+            };
+            row("Insert Segment Range", PasteWay::InsertRange);
+            row("the paste keys in the editor", PasteWay::EditorKeys);
+            row("Paste in the editor's menu", PasteWay::EditorMenu);
+            row("the paste keys in a delimiter box", PasteWay::DelimiterKeys);
+            row("the paste keys in the Insertion Point box", PasteWay::DialogKeys);
+            row("the paste keys in the Find dialog's in Segment box", PasteWay::FindSegmentKeys);
+        }
     }
     void aClipboardThatCannotBeReadChangesNothing() {
         QFETCH(int, way);
+        QFETCH(bool, unanswered);
         const auto how = PasteWay(way);
         Detail d;
         int reads = 0;
-        d.page->setClipboardReader([&reads](QClipboard::Mode) -> QString {
-            ++reads;
-            throw std::bad_alloc();
-        });
+        // Text the clipboard says it holds and does not give.
+        class Unanswered : public QMimeData {
+        public:
+            explicit Unanswered(int& reads) : reads_(reads) {}
+            QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+            bool hasFormat(const QString& type) const override { return type == QStringLiteral("text/plain"); }
+
+        protected:
+            QVariant retrieveData(const QString&, QMetaType) const override {
+                ++reads_;
+                return {};
+            }
+
+        private:
+            int& reads_;
+        };
+        if (unanswered) {
+            QGuiApplication::clipboard()->setMimeData(new Unanswered(reads));  // the system's reader reads it
+        } else {
+            d.page->setClipboardReader([&reads](QClipboard::Mode) -> QString {
+                ++reads;
+                throw std::bad_alloc();
+            });
+        }
         const QString list = listText(d);
         const auto [before, after] = pasteBy(how, d);
-        QCOMPARE(reads, 1);
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(unanswered ? reads > 0 : reads == 1);
         QCOMPARE(after, before);
         QCOMPARE(listText(d), list);
         QVERIFY(!d.page->hasUnsavedChanges());

@@ -1,7 +1,6 @@
 #include "ui/segment_detail/clipboard_paste.h"
 
 #include <QAbstractItemView>
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -133,8 +132,6 @@ bool ClipboardPaste::drop(QLineEdit* box, QDropEvent& event) {
 QLineEdit* ClipboardPaste::boxOf(QObject* watched) {
     QLineEdit* box = qobject_cast<QLineEdit*>(watched);
     if (auto* combo = qobject_cast<QComboBox*>(watched)) box = combo->isEditable() ? combo->lineEdit() : nullptr;
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(watched))
-        box = spin->isReadOnly() ? nullptr : spin->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
     return box && !box->isReadOnly() ? box : nullptr;
 }
 
@@ -158,7 +155,7 @@ bool ClipboardPaste::take(QObject* watched, QEvent* event) {
         }
         case QEvent::ContextMenu:
             if (!box) return false;
-            showMenu(box, static_cast<QWidget*>(watched), *static_cast<QContextMenuEvent*>(event));
+            showMenu(box, *static_cast<QContextMenuEvent*>(event));
             return true;
         case QEvent::Drop:
             return box && watched == box && drop(box, *static_cast<QDropEvent*>(event));
@@ -175,7 +172,7 @@ bool ClipboardPaste::take(QObject* watched, QEvent* event) {
     }
 }
 
-void ClipboardPaste::showMenu(QLineEdit* box, QWidget* watched, const QContextMenuEvent& event) {
+void ClipboardPaste::showMenu(QLineEdit* box, const QContextMenuEvent& event) {
     auto* menu = new QMenu(box);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const bool editable = !box->isReadOnly();
@@ -202,14 +199,6 @@ void ClipboardPaste::showMenu(QLineEdit* box, QWidget* watched, const QContextMe
     menu->addSeparator();
     item("select-all", QLineEdit::tr("Select All"), QKeySequence::SelectAll,
          !box->text().isEmpty() && box->selectionLength() != box->text().size(), [box] { box->selectAll(); });
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(watched)) {
-        // A spin box's own two steps, as its menu has them (a step past
-        // either end does nothing).
-        menu->addSeparator();
-        item("step-up", QAbstractSpinBox::tr("&Step up"), QKeySequence::UnknownKey, true, [spin] { spin->stepUp(); });
-        item("step-down", QAbstractSpinBox::tr("Step &down"), QKeySequence::UnknownKey, true,
-             [spin] { spin->stepDown(); });
-    }
     menu->popup(event.globalPos());
 }
 

@@ -58,10 +58,10 @@ public:
 
     // Takes over the pastes of every editable box of the program, Qt's own
     // dialogs' included, as an event filter of the application: line edits,
-    // editable combo boxes and spin boxes (which hand their keys and menu to
-    // their line edit without asking the line edit's filters), and a line
-    // edit whose completer shows its list (which hands the keys on the same
-    // way) - all but the boxes given to guard().
+    // editable combo boxes (which hand their keys and menu to their line
+    // edit without asking the line edit's filters), and a line edit whose
+    // completer shows its list (which hands the keys on the same way; the
+    // file dialogs' name box has one) - all but the boxes given to guard().
     void guardEveryBox();
     // Takes over the pastes of one box through a filter of the box's own,
     // so that a filter its owner installs afterwards sees its keys first
@@ -89,14 +89,13 @@ private:
     bool take(QObject* watched, QEvent* event);
     // The box's own context menu, but for Paste, which comes here (Qt's
     // reads the whole clipboard to decide whether Paste is enabled).
-    void showMenu(QLineEdit* box, QWidget* watched, const QContextMenuEvent& event);
+    void showMenu(QLineEdit* box, const QContextMenuEvent& event);
     // Puts text into the box in place of its selection, up to its room,
     // saying what it left out.
     bool put(QLineEdit* box, const QString& text);
 
     // The line edit whose pastes an event to watched makes: watched itself,
-    // or an editable combo box's or spin box's; nullptr for others and
-    // read-only boxes.
+    // or an editable combo box's; nullptr for others and read-only boxes.
     static QLineEdit* boxOf(QObject* watched);
 
     ClipboardReader read_;
