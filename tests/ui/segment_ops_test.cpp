@@ -489,6 +489,10 @@ private slots:
                                              << QByteArray("N3*A\nN4*B\n");
         QTest::newRow("a blank terminator") << QByteArray("N3*A N4*B  ") << ' ' << QByteArray("N3*A N4*B ");
         QTest::newRow("no terminator known") << QByteArray("N3*A~~") << '\0' << QByteArray("N3*A~~");
+        QTest::newRow("a line break after the last terminator") << QByteArray("N3*A~\r\n") << '~'
+                                                               << QByteArray("N3*A~\r\n");
+        QTest::newRow("a blank then a line break after the last terminator") << QByteArray("N3*A~ \r\n") << '~'
+                                                                            << QByteArray("N3*A~\r\n");
     }
     void editedTextsMakeNoEmptySegment() {
         QFETCH(QByteArray, text);
@@ -497,6 +501,9 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(withoutEmptySegments(text.toStdString(), terminator)), kept);
         // What it keeps is kept again as it is.
         QCOMPARE(QByteArray::fromStdString(withoutEmptySegments(kept.toStdString(), terminator)), kept);
+        // The quick look says the same.
+        QCOMPARE(keepsEverySegment(text.toStdString(), terminator), text == kept);
+        QVERIFY(keepsEverySegment(kept.toStdString(), terminator));
     }
 
     void lineBreakTerminatorsStay() {

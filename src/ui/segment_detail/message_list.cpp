@@ -82,6 +82,10 @@ MessageListView::MessageListView(QWidget* parent) : QListView(parent) {
     setItemDelegate(new WrappedLines(this));
     setResizeMode(QListView::Adjust);
     setWordWrap(true);
+    // A listing of half a million lines is laid out a batch at a time, the
+    // window answering its events between the batches.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(kBatchRows);
 }
 
 void MessageListView::setModel(QAbstractItemModel* model) {

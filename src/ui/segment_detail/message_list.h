@@ -18,6 +18,8 @@ class MessageListModel;
 class MessageListView : public QListView {
 public:
     static constexpr int kWrappedLines = 1000;
+    // The rows laid out at a time (a few milliseconds' worth).
+    static constexpr int kBatchRows = 16384;
     explicit MessageListView(QWidget* parent = nullptr);
     void setModel(QAbstractItemModel* model) override;
 

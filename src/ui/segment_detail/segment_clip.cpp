@@ -51,6 +51,26 @@ std::string withoutEmptySegments(std::string_view text, char terminator) {
     return out;
 }
 
+bool keepsEverySegment(std::string_view text, char terminator) {
+    if (terminator == 0) return true;
+    for (size_t i = 0; i < text.size();) {
+        size_t end = i;
+        while (end < text.size() && isBlank(text[end], terminator)) ++end;
+        // A piece of nothing but blanks: what follows its first line break
+        // stays, its terminator goes.
+        if (end == text.size()) return text[i] == '\r' || text[i] == '\n';
+        if (text[end] == terminator) return false;
+        const size_t stop = text.find(terminator, end);
+        if (stop == std::string_view::npos) return true;
+        i = stop + 1;
+    }
+    return true;
+}
+
+void holdToSegments(std::string& text, char terminator) {
+    if (!keepsEverySegment(text, terminator)) text = withoutEmptySegments(text, terminator);
+}
+
 namespace {
 // CR and LF out of a text, as the reader takes them out of a segment,
 // unless the terminator is one of them.

@@ -48,6 +48,12 @@ inline bool runsIntoNext(std::string_view text, char terminator) {
 // nothing but terminators and blanks becomes empty. Unchanged without a
 // terminator (0).
 std::string withoutEmptySegments(std::string_view text, char terminator);
+// Whether withoutEmptySegments gives the text back as it is: a look at
+// where each segment begins, so that an edit of a segment of megabytes is
+// not copied once more.
+bool keepsEverySegment(std::string_view text, char terminator);
+// The text as withoutEmptySegments gives it, in place.
+void holdToSegments(std::string& text, char terminator);
 
 // Pasted text cut after each segment terminator: the pieces, in order, and
 // what was left out after the last of them.

@@ -129,7 +129,7 @@ void SegmentDetailPage::mnuFIND_Click() {
                     replaceAll(
                         records, q, r,
                         [&](long i, std::string_view old, std::string now) {
-                            now = withoutEmptySegments(now, terminator);
+                            holdToSegments(now, terminator);
                             if (now == old) return false;
                             listed.push_back(std::to_string(i) + " " + std::string(old));
                             edits.emplace_back(i, std::move(now));

@@ -76,7 +76,7 @@ void SegmentListModel::setHighlight(long segment) {
 
 bool SegmentListModel::setSegmentText(long segment, std::string text) {
     if (!records_ || segment < 1 || segment > count_) return false;
-    text = withoutEmptySegments(text, terminator_);
+    holdToSegments(text, terminator_);
     if (records_->Data(segment) == text) return false;
     records_->setData(segment, std::move(text));
     segmentsChanged(segment, segment);
@@ -88,7 +88,7 @@ void SegmentListModel::setSegmentTexts(std::vector<std::pair<long, std::string>>
     long from = count_ + 1, to = 0;
     for (auto& [segment, text] : texts) {
         if (segment < 1 || segment > count_) continue;
-        text = withoutEmptySegments(text, terminator_);
+        holdToSegments(text, terminator_);
         if (records_->Data(segment) == text) continue;
         records_->setData(segment, std::move(text));
         from = std::min(from, segment);
@@ -99,7 +99,7 @@ void SegmentListModel::setSegmentTexts(std::vector<std::pair<long, std::string>>
 
 void SegmentListModel::insertSegments(long at, std::vector<std::string> texts) {
     if (!records_ || texts.empty() || at < 1 || at > count_ + 1) return;
-    for (std::string& t : texts) t = withoutEmptySegments(t, terminator_);
+    for (std::string& t : texts) holdToSegments(t, terminator_);
     const long n = static_cast<long>(texts.size());
     records_->InsertMany(at, std::move(texts));
     segmentsInserted(at, n);
