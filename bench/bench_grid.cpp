@@ -21,8 +21,15 @@
 // the memory the objects themselves then take ("in use").
 // With --update, one segment is edited and Update pressed: the write, the
 // open again, the longest the window went without handling events, and
-// when it first handled one under the wait cursor.
-// usage: velmora-bench-grid [--trees] [--expand-all] [--star] [--reopen N] [--update] FILE [SECOND]
+// when it first handled one under the wait cursor. With --replace-all,
+// Replace All runs on the Segment Detail tab after the open (before Update
+// with --update, which then writes its changes). With --editor,
+// the row editor opens on the file's longest segment (a file whose
+// terminator is wrong reads as one segment of megabytes) and stays open ten
+// seconds, its caret blinking, then a key is typed into it: the longest the
+// window went without handling events over each.
+// usage: velmora-bench-grid [--trees] [--expand-all] [--star] [--reopen N] [--update] [--replace-all] [--editor]
+//        FILE [SECOND]
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -288,10 +295,91 @@ void update(frmVELMORA& window, SegmentDetailPage& page) {
     std::printf("%-46s %8.4f s\n", "  first event handled under the wait cursor", still.waitCursorSeen());
 }
 
+// The changes are not kept: dropped when asked, at the next open or the close.
+void dropChangesAtClose(SegmentDetailPage& page) {
+    page.setDialogRunner([](QDialog& d) {
+        if (auto* box = qobject_cast<QMessageBox*>(&d)) box->button(QMessageBox::Discard)->click();
+    });
+}
+
+// The row editor on the list's longest segment: open and left open ten
+// seconds (the caret's blink repaints it twice a second), then a key typed
+// at its caret, the window left a second after it.
+void editorOnLongest(frmVELMORA& window, SegmentDetailPage& page) {
+    window.showDetailTab(frmVELMORA::SegmentDetail);
+    draw(window);
+    const colRecords& records = window.records();
+    long longest = 1;
+    for (long i = 1; i <= records.Count(); ++i)
+        if (records.Data(i).size() > records.Data(longest).size()) longest = i;
+    const size_t bytes = records.Data(longest).size();
+    // Open for `seconds`, the window handling its events; the caret blinks.
+    const auto keepOpen = [&page](double seconds) {
+        const auto t = Clock::now();
+        auto blink = t;
+        while (since(t) < seconds) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (std::chrono::duration<double>(Clock::now() - blink).count() >= 0.5) {
+                page.editor()->update();  // as the caret's blink asks
+                blink = Clock::now();
+            }
+        }
+    };
+    Stretches still;
+    auto t = Clock::now();
+    still.start();
+    page.grdSEGMENT_Click(longest);
+    draw(window);
+    const double opened = since(t);
+    keepOpen(10.0);
+    const double longestOpen = still.stop();
+    std::printf("%-46s %8.4f s  (segment %ld, %zu bytes)\n", "open the editor on the longest segment and paint",
+                opened, longest, bytes);
+    std::printf("%-46s %8.4f s  (ending %.3f s after the open began)\n", "  longest without events, ten seconds open",
+                longestOpen, still.longestEnded());
+    t = Clock::now();
+    still.start();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("Z"));
+    QApplication::sendEvent(page.editor(), &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier, QStringLiteral("Z"));
+    QApplication::sendEvent(page.editor(), &release);
+    draw(window);
+    const double typed = since(t);
+    keepOpen(1.0);
+    const double longestTyped = still.stop();
+    const bool written = records.Data(longest).size() == bytes + 1;
+    dropChangesAtClose(page);
+    std::printf("%-46s %8.4f s%s\n", "a key typed into it and paint", typed, written ? "" : "  (NOT WRITTEN)");
+    std::printf("%-46s %8.4f s\n", "  longest without events, a second after it", longestTyped);
+}
+
+// Replace All of "N3*" by "N3*1 " on the Segment Detail tab.
+void replaceAll(frmVELMORA& window, SegmentDetailPage& page) {
+    window.showDetailTab(frmVELMORA::SegmentDetail);
+    draw(window);
+    page.setDialogRunner([](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(QStringLiteral("N3*"));
+        d.findChild<QLineEdit*>(QStringLiteral("tbxREPLACE"))->setText(QStringLiteral("N3*1 "));
+        d.findChild<QCheckBox*>(QStringLiteral("chkALL"))->click();
+        d.findChild<QPushButton*>(QStringLiteral("tbcSearch"))->click();
+    });
+    Stretches still;
+    const auto t = Clock::now();
+    still.start();
+    page.mnuFIND_Click();
+    draw(window);
+    const double took = since(t);
+    const double longest = still.stop();
+    std::printf("%-46s %8.4f s  (%zu segments changed)\n", "Replace All and paint", took, page.messages().size() - 1);
+    std::printf("%-46s %8.4f s  (ending %.3f s after it began)\n", "  longest without handling events", longest,
+                still.longestEnded());
+    dropChangesAtClose(page);
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bool trees = false, expandAll = false, starGroup = false, updateFile = false;
+    bool trees = false, expandAll = false, starGroup = false, updateFile = false, replaceOnly = false, editor = false;
     int again = -1;
     for (; argc > 1 && std::string_view(argv[1]).substr(0, 2) == "--"; --argc, ++argv) {
         const std::string_view option = argv[1];
@@ -299,6 +387,8 @@ int main(int argc, char** argv) {
         else if (option == "--expand-all") expandAll = true;
         else if (option == "--star") starGroup = true;
         else if (option == "--update") updateFile = true;
+        else if (option == "--replace-all") replaceOnly = true;
+        else if (option == "--editor") editor = true;
         else if (option == "--reopen" && argc > 2) {
             again = std::atoi(argv[2]);
             --argc;
@@ -309,8 +399,8 @@ int main(int argc, char** argv) {
         }
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: velmora-bench-grid [--trees] [--expand-all] [--star] [--reopen N] [--update] FILE "
-                     "[SECOND]\n");
+        std::fprintf(stderr, "usage: velmora-bench-grid [--trees] [--expand-all] [--star] [--reopen N] [--update] "
+                     "[--replace-all] [--editor] FILE [SECOND]\n");
         return 2;
     }
     MemorySettingsStore store;
@@ -360,9 +450,11 @@ int main(int argc, char** argv) {
     std::printf("%-46s %8.4f s\n", "first paint after the open", openPaint);
     std::printf("%-46s %8.4f s  (ending %.3f s after the open began)\n", "  longest without handling events",
                 longestStill, still.longestEnded());
-    if (starGroup || again >= 0 || updateFile) {
+    if (starGroup || again >= 0 || updateFile || replaceOnly || editor) {
         const double held = settledResidentMB(window);
         std::printf("%-46s %8.0f MB  (in use %.0f MB)\n", "memory held after the open", held, inUseMB());
+        if (replaceOnly) replaceAll(window, *page);
+        if (editor) editorOnLongest(window, *page);
         if (starGroup) star(window);
         if (again > 0) reopen(window, file, again);
         if (updateFile) {
@@ -516,10 +608,7 @@ int main(int argc, char** argv) {
     }
     insertAtThree("Insert Segment Range, the whole file, paint");
     QGuiApplication::clipboard()->clear();
-    // The changes are not kept: dropped when asked, at the next open or the close.
-    page->setDialogRunner([](QDialog& d) {
-        if (auto* box = qobject_cast<QMessageBox*>(&d)) box->button(QMessageBox::Discard)->click();
-    });
+    dropChangesAtClose(*page);
 
     if (argc > 2) {
         window.showDetailTab(frmVELMORA::TreeviewDetail);
