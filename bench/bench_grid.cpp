@@ -353,6 +353,22 @@ void editorOnLongest(frmVELMORA& window, SegmentDetailPage& page) {
     std::printf("%-46s %8.4f s\n", "  longest without events, a second after it", longestTyped);
 }
 
+// A command that may take long, timed to the paint after it, with the
+// longest the window went without handling its events meanwhile.
+void timeCommand(QWidget& window, const char* what, const std::function<void()>& command,
+                 const std::function<std::string()>& result) {
+    Stretches still;
+    const auto started = Clock::now();
+    still.start();
+    command();
+    draw(window);
+    const double took = since(started);
+    const double longest = still.stop();
+    std::printf("%-46s %8.4f s  (%s)\n", what, took, result().c_str());
+    std::printf("%-46s %8.4f s  (ending %.3f s after it began)\n", "  longest without handling events", longest,
+                still.longestEnded());
+}
+
 // Replace All of "N3*" by "N3*1 " on the Segment Detail tab.
 void replaceAll(frmVELMORA& window, SegmentDetailPage& page) {
     window.showDetailTab(frmVELMORA::SegmentDetail);
@@ -363,16 +379,8 @@ void replaceAll(frmVELMORA& window, SegmentDetailPage& page) {
         d.findChild<QCheckBox*>(QStringLiteral("chkALL"))->click();
         d.findChild<QPushButton*>(QStringLiteral("tbcSearch"))->click();
     });
-    Stretches still;
-    const auto t = Clock::now();
-    still.start();
-    page.mnuFIND_Click();
-    draw(window);
-    const double took = since(t);
-    const double longest = still.stop();
-    std::printf("%-46s %8.4f s  (%zu segments changed)\n", "Replace All and paint", took, page.messages().size() - 1);
-    std::printf("%-46s %8.4f s  (ending %.3f s after it began)\n", "  longest without handling events", longest,
-                still.longestEnded());
+    timeCommand(window, "Replace All and paint", [&page] { page.mnuFIND_Click(); },
+                [&page] { return std::to_string(page.messages().size() - 1) + " segments changed"; });
     dropChangesAtClose(page);
 }
 
@@ -500,19 +508,9 @@ int main(int argc, char** argv) {
     draw(window);
     std::printf("%-46s %8.4f s\n", "open the editor on a row and paint", since(t));
 
-    // A command that may take long, timed to the paint after it, with the
-    // longest the window went without handling its events meanwhile.
     auto longCommand = [&window](const char* what, const std::function<void()>& command,
                                  const std::function<std::string()>& result) {
-        Stretches still;
-        const auto started = Clock::now();
-        still.start();
-        command();
-        draw(window);
-        const double took = since(started);
-        const double longest = still.stop();
-        std::printf("%-46s %8.4f s  (%s)\n", what, took, result().c_str());
-        std::printf("%-46s %8.4f s\n", "  longest without handling events", longest);
+        timeCommand(window, what, command, result);
     };
 
     // A megabyte pasted into the row editor with the paste keys, as a block
@@ -569,14 +567,7 @@ int main(int argc, char** argv) {
     longCommand("Copy Data Stream and paint", [page] { page->tbcCPYDTA_Click(); },
                 [] { return std::to_string(QGuiApplication::clipboard()->text().size()) + " characters"; });
     QGuiApplication::clipboard()->clear();
-    page->setDialogRunner([](QDialog& d) {
-        d.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(QStringLiteral("N3*"));
-        d.findChild<QLineEdit*>(QStringLiteral("tbxREPLACE"))->setText(QStringLiteral("N3*1 "));
-        d.findChild<QCheckBox*>(QStringLiteral("chkALL"))->click();
-        d.findChild<QPushButton*>(QStringLiteral("tbcSearch"))->click();
-    });
-    longCommand("Replace All and paint", [page] { page->mnuFIND_Click(); },
-                [page] { return std::to_string(page->messages().size() - 1) + " segments changed"; });
+    replaceAll(window, *page);
 
     // Insert Segment Range at segment 3 of a clipboard of the list's first
     // 10 segments, then of its first 500,000 (each copied with Copy Segment
