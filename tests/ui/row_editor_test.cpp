@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "harness.h"
@@ -167,6 +168,37 @@ private slots:
         QCOMPARE(editor->bytes() + (editor->bytes().ends_with('~') ? "" : "~"), edited.toStdString());
         QCOMPARE(editor->caret(), place - taken + typed.size());
         QVERIFY(editor->text().size() <= 2 * SegmentEditor::kWhole);
+    }
+
+    // The text stays where it stood in the box when the stretch moves on
+    // under the caret, going right or left: the character in the box's
+    // middle is the one before, or one a key further.
+    void theTextStaysWhereItStoodAsTheStretchMoves_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("going right") << int(Qt::Key_Right);
+        QTest::newRow("going left") << int(Qt::Key_Left);
+    }
+    void theTextStaysWhereItStoodAsTheStretchMoves() {
+        QFETCH(int, key);
+        const QByteArray segment = longSegment(60'000);
+        Detail d(fileOf(segment));
+        d.page->grdSEGMENT_Click(2);
+        SegmentEditor* editor = d.page->editor();
+        caretTo(editor, 30'000);
+        // Up to the last place before the stretch moves.
+        const qsizetype last = key == Qt::Key_Right ? editor->stretchStart() + editor->text().size() - SegmentEditor::kEdge
+                                                    : editor->stretchStart() + SegmentEditor::kEdge;
+        caretTo(editor, last);
+        const QPoint middle(editor->width() / 2, editor->height() / 2);
+        (void)editor->grab();
+        const qsizetype from = editor->stretchStart();
+        const qsizetype shown = from + editor->cursorPositionAt(middle);
+        QTest::keyClick(editor, Qt::Key(key));
+        (void)editor->grab();
+        QVERIFY(editor->stretchStart() != from);
+        const qsizetype now = editor->stretchStart() + editor->cursorPositionAt(middle);
+        QVERIFY2(std::abs(now - shown) <= 1, qPrintable(QStringLiteral("%1 then %2").arg(shown).arg(now)));
+        QCOMPARE(editor->caret(), last + (key == Qt::Key_Right ? 1 : -1));
     }
 
     // The caret box shows the caret's place and the length whole, however

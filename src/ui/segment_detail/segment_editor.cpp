@@ -97,8 +97,30 @@ void SegmentEditor::follow() {
     // hold is shortened at its far end.
     if (high - low > kMostSelected) anchor = anchor < at ? at - kMostSelected : at + kMostSelected;
     const qsizetype from = stretchStart();
+    // The text stays where it stood in the box: the character at its right edge.
+    const qsizetype right = isVisible() ? from + cursorPositionAt(QPoint(width() - 1, height() / 2)) : -1;
     const std::string whole = bytes();
     showStretch(whole, from + anchor, from + at);
+    if (right >= 0) standAtRightEdge(right);
+}
+
+// A line edit scrolls its text only as it paints, and then just as far as
+// shows the caret: painted with the caret at the start, then at place, it
+// shows place at its right edge. The caret and the selection are then put
+// back.
+void SegmentEditor::standAtRightEdge(qsizetype place) {
+    const qsizetype in = place - stretchStart();
+    if (in < 0 || in > text().size()) return;
+    const QSignalBlocker quiet(this);
+    const int caret = cursorPosition();
+    const int start = selectionStart(), selected = static_cast<int>(selectionLength());
+    setCursorPosition(0);
+    repaint();
+    setCursorPosition(static_cast<int>(in));
+    repaint();
+    if (selected == 0) setCursorPosition(caret);
+    else if (caret == start) setSelection(start + selected, -selected);
+    else setSelection(start, selected);
 }
 
 // The stretch about anchor and caret: kReach characters either side, or as

@@ -59,6 +59,9 @@ private:
     // Cuts the stretch anew when the caret has come near an edge with text
     // beyond it, or edits have made it longer than a stretch may be.
     void follow();
+    // Scrolls the text so that the character at place (in the whole
+    // segment) stands at the box's right edge.
+    void standAtRightEdge(qsizetype place);
     // Shows the stretch of the whole segment about the selection from
     // anchor to caret (places in the whole).
     void showStretch(std::string_view whole, qsizetype anchor, qsizetype caret);
