@@ -20,7 +20,6 @@
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QVBoxLayout>
-#include <limits>
 
 #include "ui/cp1252.h"
 #include "ui/frm_velmora.h"
