@@ -150,6 +150,7 @@ private slots:
         QTest::newRow("3 into a segment of 10,000") << true << 10'000 << 0 << 3 << 3;
         QTest::newRow("the bound into a segment of 10,000") << true << 10'000 << 0 << bound << bound;
         QTest::newRow("past the bound into a segment of 10,000") << true << 10'000 << 0 << bound + 9 << bound;
+        QTest::newRow("3 into a segment of 60,000 (a stretch of it shown)") << true << 60'000 << 0 << 3 << 3;
         QTest::newRow("a box with room for 2") << false << 2 << 4 << 5 << 2;
         QTest::newRow("a box with no room") << false << 4 << 4 << 5 << 0;
     }
