@@ -791,19 +791,18 @@ Segment* Segment::passedOver(Segment& sibling) const {
 namespace {
 
 // Whether `loop` lists id (with its code, where the code tables know the
-// loop's codes) and has none of it (none with that code).
+// loop's codes) and has none of it (none with that code). id starts no loop
+// of the set, so each child of it the loop holds was read, as holdsChild
+// asks. The loop around is asked at the start of every loop that a segment
+// of another may follow, and may hold many children: while it is open it
+// answers from the tables it keeps of them.
 bool listsAndLacks(const ParseContext& ctx, const Segment& loop, const std::string& id, std::string_view code) {
     if (placeOf(findLoopPlaces(ctx.tranSet, loop.LoopID), id) < 0 || !loop.listsChild(id)) return false;
     if (fncCodePlacedElsewhere(ctx.setKey, loop.LoopID, id, code)) return false;
-    // (a code no loop lists is only a wrong code: the segment is told by its ID)
+    // (a code no loop lists is only a wrong code: the segment is told by its
+    // ID; a code listed is never empty)
     const bool byCode = fncCodeListed(ctx.setKey, loop.LoopID, id, code) == CodeListing::Listed;
-    for (const OrderItem& item : loop.orderItems()) {
-        if (!item.child || item.child->SegmentID() != id) continue;
-        if (!byCode) return false;
-        const Segment& c = *item.child;
-        if (fncFieldView(c.ownText(), 1, c.delimiters()) == code) return false;
-    }
-    return true;
+    return !loop.holdsChild(ctx, id, byCode ? code : std::string_view());
 }
 
 }  // namespace

@@ -106,6 +106,48 @@ TEST(ManyInOneSet, EveryMemberWithoutItsProviderNameCostsOneFinding) {
     EXPECT_EQ(rows.size(), control.size() + many);
 }
 
+// A 270 subscriber of many inquiries, every other one without its EQ: the
+// inquiry's date followed by another reads as the subscriber name's own
+// written after it where the name lists dates of its code and holds none,
+// else as the inquiry's, the other one its second. The name is asked what it
+// holds once for each inquiry without its EQ, however many inquiries it
+// holds by then (few: read one by one; many: from the tables it keeps), and
+// every such inquiry reads as the first.
+TEST(ManyInOneSet, InquiriesWithoutTheirEqReadAlikeWhateverTheNameHolds) {
+    const std::string inquiries = "EQ*30**IND~DTP*472*D8*20070301~DTP*472*D8*20070302~";
+    auto file = [&](const std::string& name, int units) {
+        return interchange("GS*HS*SENDER*RECEIVER*20070315*1230*1*X*004010X092A1", "270",
+                           "BHT*0022*13*10001234*20070315*1230~HL*1**20*1~NM1*PR*2*ABC INSURANCE*****PI*842610001~"
+                           "HL*2*1*21*1~NM1*1P*2*BONE AND JOINT CLINIC*****SV*2000035~HL*3*2*22*0~"
+                           "TRN*1*93175-012547*9877281234~NM1*IL*1*SMITH*JOHN****MI*123456789~DMG*D8*19630519*M~" +
+                               name,
+                           inquiries, units);
+    };
+    auto unitRows = [&](const std::string& name) {
+        SCOPED_TRACE(name);
+        const std::vector<std::string> unit = lastRows(rowsOf(file(name, 2)), rowsOf(file(name, 1)));
+        EXPECT_FALSE(unit.empty());
+        // (past a hundred inquiries the subscriber holds too many: one
+        // finding on its HL, ahead of every inquiry's rows)
+        const int many = 80;
+        const std::vector<std::string> before = rowsOf(file(name, many - 1)), all = rowsOf(file(name, many));
+        EXPECT_EQ(lastRows(all, before), unit);
+        EXPECT_GE(all.size(), unit.size() * many);
+        for (int k = 1; k < many && all.size() >= unit.size() * many; ++k) {
+            const auto at = all.end() - static_cast<std::ptrdiff_t>(unit.size() * (many - k));
+            EXPECT_TRUE(std::equal(unit.begin(), unit.end(), at)) << "inquiry pair " << k + 1;
+        }
+        return unit;
+    };
+    // the name with a date of the inquiries' code, with a date of another
+    // code (its ID held, not its code), and with none
+    const std::vector<std::string> holds = unitRows("DTP*472*D8*20070228~"), other = unitRows("DTP*307*D8*20070228~"),
+                                   none = unitRows("");
+    // (which of the two dates reads as out of place tells the answer)
+    EXPECT_NE(holds, none);
+    EXPECT_EQ(other, none);
+}
+
 // Whether a loop holds a child of an ID (and first element) is answered the
 // same by a loop of few children, read one by one, and by one of many open
 // in the parse, which answers from its tables; and the same again once the
