@@ -5,8 +5,9 @@ start against the same file read as written.
 
 usage: drop_starts.py KIND SIZE_MB FILE [--whole] [--unknown N]
 
-KIND (the start dropped from every unit; one transaction set of many units,
-but for n1, whose payer stands once a set: a set a unit):
+KIND (the start dropped from every unit, or from every 65th for eq; one
+transaction set of many units, but for n1, whose payer stands once a set: a
+set a unit):
   hl20  837P billing provider levels (each with a subscriber and a claim)
   hl22  837P subscriber levels
   hl23  837P patient levels
@@ -20,10 +21,13 @@ but for n1, whose payer stands once a set: a set a unit):
   clp   835 claims
   n1    835 payers (N1*PR)
   hl278nm1  278 levels and their names, every HL and NM1 (a review's whole tree a unit)
+  eq    270 inquiries of one subscriber (EQ and its date), every 65th without its EQ
 """
 import sys
 
-KINDS = ("hl20", "hl22", "hl23", "nm1", "hl22nm1", "clm", "lx", "ins", "p3", "ent", "clp", "n1", "hl278nm1")
+KINDS = ("hl20", "hl22", "hl23", "nm1", "hl22nm1", "clm", "lx", "ins", "p3", "ent", "clp", "n1", "hl278nm1", "eq")
+# Kinds whose start is dropped from only one unit in so many (the others whole).
+EVERY = {"eq": 65}
 
 
 def claim(k):
@@ -68,7 +72,7 @@ def dropped(kind, seg):
         "nm1": e[0] == "NM1" and e[1:2] == ["IL"], "p3": e[0] == "NM1" and e[1:2] == ["P3"],
         "hl278nm1": e[0] in ("HL", "NM1"),
         "clm": e[0] == "CLM", "lx": e[0] == "LX", "ins": e[0] == "INS", "ent": e[0] == "ENT",
-        "clp": e[0] == "CLP", "n1": e[0] == "N1" and e[1:2] == ["PR"],
+        "clp": e[0] == "CLP", "n1": e[0] == "N1" and e[1:2] == ["PR"], "eq": e[0] == "EQ",
     }[kind]
 
 
@@ -97,6 +101,12 @@ def unit_278(hl):
 
 
 def header(kind):
+    if kind == "eq":
+        return ("GS*HS*SENDER*RECEIVER*20070315*1230*1*X*004010X092A1", "270",
+                ["BHT*0022*13*10001234*20070315*1230", "HL*1**20*1", "NM1*PR*2*ABC INSURANCE*****PI*842610001",
+                 "HL*2*1*21*1", "NM1*1P*2*BONE AND JOINT CLINIC*****SV*2000035", "HL*3*2*22*0",
+                 "TRN*1*93175-012547*9877281234", "NM1*IL*1*SMITH*JOHN****MI*123456789", "DMG*D8*19630519*M",
+                 "DTP*307*D8*20070301"])
     if kind == "hl278nm1":
         return ("GS*HI*SENDER*RECEIVER*20070315*1230*1*X*004010X094A1", "278",
                 ["BHT*0078*13*REQ0001234*20070315*1230"])
@@ -132,6 +142,8 @@ def unit(kind, k, hl):
         return member, hl
     if kind == "hl278nm1":
         return unit_278(hl)
+    if kind == "eq":
+        return ["EQ*30**IND", "DTP*472*D8*20070302"], hl
     if kind == "ent":
         return [f"ENT*{k}*2J*EI*{100000 + k}", f"NM1*EY*1*DOE*JANE****EI*{100000 + k}", f"RMR*IK*INV{k}**700",
                 "DTM*582****RD8*20070301-20070331"], hl
@@ -156,7 +168,14 @@ def main():
         sys.exit(__doc__)
     kind, size, path = args[0], float(args[1]) * 1e6, args[2]
     gs, st01, head = header(kind)
-    keep = (lambda s: True) if whole else (lambda s: not dropped(kind, s))
+    every, starts = EVERY.get(kind, 1), 0
+
+    def keep(seg):
+        nonlocal starts
+        if whole or not dropped(kind, seg):
+            return True
+        starts += 1
+        return starts % every != 0
     # (the size counts the starts dropped too: both files hold the same units)
     written, sets, k = 0, 0, 0
     with open(path, "w", newline="") as f:
