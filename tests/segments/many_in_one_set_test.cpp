@@ -106,15 +106,16 @@ TEST(ManyInOneSet, EveryMemberWithoutItsProviderNameCostsOneFinding) {
     EXPECT_EQ(rows.size(), control.size() + many);
 }
 
-// A 270 subscriber of many inquiries, every other one without its EQ: the
-// inquiry's date followed by another reads as the subscriber name's own
-// written after it where the name lists dates of its code and holds none,
-// else as the inquiry's, the other one its second. The name is asked what it
-// holds once for each inquiry without its EQ, however many inquiries it
-// holds by then (few: read one by one; many: from the tables it keeps), and
-// every such inquiry reads as the first.
-TEST(ManyInOneSet, InquiriesWithoutTheirEqReadAlikeWhateverTheNameHolds) {
-    const std::string inquiries = "EQ*30**IND~DTP*472*D8*20070301~DTP*472*D8*20070302~";
+// A 270 subscriber of many inquiries, every other one with its date written
+// ahead of its III: that date reads as the subscriber name's own written
+// after it where the name lists dates of its code and holds none, else as
+// the inquiry's, its III then out of order. The name is asked what it holds
+// once for each such inquiry, however many inquiries it holds by then (few:
+// read one by one; many: from the tables it keeps), and every such inquiry
+// reads as the first.
+TEST(ManyInOneSet, InquiriesWithTheirDateFirstReadAlikeWhateverTheNameHolds) {
+    const std::string inquiries =
+        "EQ*30**IND~III*ZZ*21~DTP*472*D8*20070301~EQ*30**IND~DTP*472*D8*20070302~III*ZZ*22~";
     auto file = [&](const std::string& name, int units) {
         return interchange("GS*HS*SENDER*RECEIVER*20070315*1230*1*X*004010X092A1", "270",
                            "BHT*0022*13*10001234*20070315*1230~HL*1**20*1~NM1*PR*2*ABC INSURANCE*****PI*842610001~"
@@ -143,7 +144,7 @@ TEST(ManyInOneSet, InquiriesWithoutTheirEqReadAlikeWhateverTheNameHolds) {
     // code (its ID held, not its code), and with none
     const std::vector<std::string> holds = unitRows("DTP*472*D8*20070228~"), other = unitRows("DTP*307*D8*20070228~"),
                                    none = unitRows("");
-    // (which of the two dates reads as out of place tells the answer)
+    // (which of the two, the date or the III, reads as out of place tells the answer)
     EXPECT_NE(holds, none);
     EXPECT_EQ(other, none);
 }
