@@ -793,9 +793,10 @@ namespace {
 // Whether `loop` lists id (with its code, where the code tables know the
 // loop's codes) and has none of it (none with that code). id starts no loop
 // of the set, so each child of it the loop holds was read, as holdsChild
-// asks. The loop around is asked at the start of every loop that a segment
-// of another may follow, and may hold many children: while it is open it
-// answers from the tables it keeps of them.
+// asks. The loop around is asked at the start of each loop whose first
+// segment is followed by one the loop places before it (a 270 inquiry's date
+// written ahead of its III), and may hold many children by then (every
+// inquiry before): while it is open it answers from the tables it keeps.
 bool listsAndLacks(const ParseContext& ctx, const Segment& loop, const std::string& id, std::string_view code) {
     if (placeOf(findLoopPlaces(ctx.tranSet, loop.LoopID), id) < 0 || !loop.listsChild(id)) return false;
     if (fncCodePlacedElsewhere(ctx.setKey, loop.LoopID, id, code)) return false;
