@@ -5,9 +5,9 @@ start against the same file read as written.
 
 usage: drop_starts.py KIND SIZE_MB FILE [--whole] [--unknown N]
 
-KIND (the start dropped from every unit, or from every 65th for eq; one
-transaction set of many units, but for n1, whose payer stands once a set: a
-set a unit):
+KIND (the start dropped from every unit, or one unit in so many with a fault
+of its own; one transaction set of many units, but for n1, whose payer stands
+once a set: a set a unit):
   hl20  837P billing provider levels (each with a subscriber and a claim)
   hl22  837P subscriber levels
   hl23  837P patient levels
@@ -22,12 +22,15 @@ set a unit):
   n1    835 payers (N1*PR)
   hl278nm1  278 levels and their names, every HL and NM1 (a review's whole tree a unit)
   eq    270 inquiries of one subscriber (EQ and its date), every 65th without its EQ
+  eqdate  270 inquiries of one subscriber (EQ, III and its date), every 65th with its
+        date written ahead of its III (--whole: every one in order)
 """
 import sys
 
-KINDS = ("hl20", "hl22", "hl23", "nm1", "hl22nm1", "clm", "lx", "ins", "p3", "ent", "clp", "n1", "hl278nm1", "eq")
-# Kinds whose start is dropped from only one unit in so many (the others whole).
-EVERY = {"eq": 65}
+KINDS = ("hl20", "hl22", "hl23", "nm1", "hl22nm1", "clm", "lx", "ins", "p3", "ent", "clp", "n1", "hl278nm1", "eq",
+         "eqdate")
+# Kinds whose fault is in one inquiry in so many (the others whole).
+EVERY = {"eq": 65, "eqdate": 65}
 
 
 def claim(k):
@@ -62,7 +65,8 @@ def unit_837(kind, k, hl):
 
 
 def dropped(kind, seg):
-    """Whether seg is a start of the kind dropped."""
+    """Whether seg is a start of the kind dropped (of eq and eqdate, an inquiry's
+    start: with_faults tells which inquiries have their fault)."""
     e = seg.split("*")
     if kind == "hl22nm1":
         return dropped("hl22", seg) or dropped("nm1", seg)
@@ -72,8 +76,29 @@ def dropped(kind, seg):
         "nm1": e[0] == "NM1" and e[1:2] == ["IL"], "p3": e[0] == "NM1" and e[1:2] == ["P3"],
         "hl278nm1": e[0] in ("HL", "NM1"),
         "clm": e[0] == "CLM", "lx": e[0] == "LX", "ins": e[0] == "INS", "ent": e[0] == "ENT",
-        "clp": e[0] == "CLP", "n1": e[0] == "N1" and e[1:2] == ["PR"], "eq": e[0] == "EQ",
+        "clp": e[0] == "CLP", "n1": e[0] == "N1" and e[1:2] == ["PR"], "eq": e[0] == "EQ", "eqdate": e[0] == "EQ",
     }[kind]
+
+
+def with_faults(kind, body):
+    """A set's segments with every EVERY[kind]-th inquiry's fault: its EQ dropped
+    (eq) or its date written ahead of its III (eqdate)."""
+    out, n, iii = [], 0, None
+    for seg in body:
+        if dropped(kind, seg):
+            n, iii = n + 1, None
+        faulty = n > 0 and n % EVERY[kind] == 0
+        if faulty and kind == "eq" and dropped(kind, seg):
+            continue
+        if faulty and kind == "eqdate" and seg.startswith("III*"):
+            iii = len(out)
+        elif faulty and kind == "eqdate" and seg.startswith("DTP*") and iii is not None:
+            # (the date and the III change places)
+            out.append(out[iii])
+            out[iii], iii = seg, None
+            continue
+        out.append(seg)
+    return out
 
 
 def unit_278(hl):
@@ -101,7 +126,7 @@ def unit_278(hl):
 
 
 def header(kind):
-    if kind == "eq":
+    if kind in ("eq", "eqdate"):
         return ("GS*HS*SENDER*RECEIVER*20070315*1230*1*X*004010X092A1", "270",
                 ["BHT*0022*13*10001234*20070315*1230", "HL*1**20*1", "NM1*PR*2*ABC INSURANCE*****PI*842610001",
                  "HL*2*1*21*1", "NM1*1P*2*BONE AND JOINT CLINIC*****SV*2000035", "HL*3*2*22*0",
@@ -142,8 +167,8 @@ def unit(kind, k, hl):
         return member, hl
     if kind == "hl278nm1":
         return unit_278(hl)
-    if kind == "eq":
-        return ["EQ*30**IND", "DTP*472*D8*20070302"], hl
+    if kind in ("eq", "eqdate"):
+        return ["EQ*30**IND"] + (["III*ZZ*21"] if kind == "eqdate" else []) + ["DTP*472*D8*20070302"], hl
     if kind == "ent":
         return [f"ENT*{k}*2J*EI*{100000 + k}", f"NM1*EY*1*DOE*JANE****EI*{100000 + k}", f"RMR*IK*INV{k}**700",
                 "DTM*582****RD8*20070301-20070331"], hl
@@ -168,14 +193,7 @@ def main():
         sys.exit(__doc__)
     kind, size, path = args[0], float(args[1]) * 1e6, args[2]
     gs, st01, head = header(kind)
-    every, starts = EVERY.get(kind, 1), 0
-
-    def keep(seg):
-        nonlocal starts
-        if whole or not dropped(kind, seg):
-            return True
-        starts += 1
-        return starts % every != 0
+    keep = (lambda s: True) if whole or kind in EVERY else (lambda s: not dropped(kind, s))
     # (the size counts the starts dropped too: both files hold the same units)
     written, sets, k = 0, 0, 0
     with open(path, "w", newline="") as f:
@@ -214,6 +232,8 @@ def main():
                 body = marked
             written += held
             body = [s for s in body if keep(s)]
+            if kind in EVERY and not whole:
+                body = with_faults(kind, body)
             put(f"ST*{st01}*{sets:09d}")
             for s in body:
                 f.write(s + "~\n")
