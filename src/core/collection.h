@@ -155,6 +155,27 @@ public:
         return std::move(items()[i]);
     }
 
+    // Takes the item at a position out, the later ones moving up (its key
+    // goes with it); insert puts one back at a position, without a key.
+    Ptr release(long position) {
+        if (position < 1 || position > Count())
+            throw VelmoraError(err::OutOfRange, "Collection", "Subscript out of range");
+        Ptr out = std::move(items()[position - 1]);
+        Remove(position);
+        return out;
+    }
+    void insert(long position, Ptr item) {
+        Add(std::move(item));
+        const long n = Count();
+        position = std::clamp(position, 1L, n);
+        if (Keys* keys = head_->keys.get(); keys && !keys->itemKeys.empty() && position < n) {
+            auto& k = keys->itemKeys;
+            if (k.size() < static_cast<size_t>(n)) k.resize(static_cast<size_t>(n));
+            std::rotate(k.begin() + (position - 1), k.end() - 1, k.end());
+        }
+        std::rotate(items() + (position - 1), items() + (n - 1), items() + n);
+    }
+
     // The pointer at a 1-based position (shared ownership collections hand
     // it on); the pointers stand one after another.
     const Ptr& pointerAt(long position) const {

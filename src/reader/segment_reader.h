@@ -55,6 +55,15 @@ public:
     // hundred bytes).
     // With `codes`, the first element of each too, in the same order.
     std::vector<std::string> peekSegmentIds(size_t n, std::vector<std::string>* codes = nullptr) const;
+    // The same IDs handed one by one to `more`, up to n of them or until it
+    // answers false; nothing is kept.
+    template <class More>
+    void visitSegmentIds(size_t n, More&& more) const {
+        for (size_t from = pos_, k = 0; k < n && from != std::string_view::npos; from = startAfter(from), ++k) {
+            const std::string id = idAt(from, nullptr);
+            if (id.empty() || !more(id)) return;
+        }
+    }
     // The same, kept from one segment to the next: brought to the next
     // segment, it keeps what it read ahead of it before and reads only the
     // segments after those.

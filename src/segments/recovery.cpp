@@ -808,6 +808,10 @@ bool listsAndLacks(const ParseContext& ctx, const Segment& loop, const std::stri
 
 }  // namespace
 
+bool Segment::listsAndLacksOwn(const ParseContext& ctx, const std::string& id, const std::string& rec) const {
+    return ctx.insideTransactionSet && present() && listsAndLacks(ctx, *this, id, fncFieldView(rec, 1, ctx.delims));
+}
+
 bool Segment::strayAtStart(ParseContext& ctx, const Segment* sibling, const std::string& id,
                            const std::string& rec) const {
     if (!ctx.insideTransactionSet || !present() || id == SegmentID() || tookAnyChild() || ctx.openLoops.empty())
@@ -828,6 +832,9 @@ bool Segment::strayAtStart(ParseContext& ctx, const Segment* sibling, const std:
     const Probing probe(ctx);
     if (fncIsLoopStartSegment(ctx.tranSet, id) || !takesByCode(ctx, l, next, nextCode)) return false;
     const std::string_view code = fncFieldView(rec, 1, ctx.delims);
+    // (a segment in a loop that lists it and lacks it is that loop's, where
+    // it stands: the one after it is out of order)
+    if (listsAndLacksOwn(ctx, id, rec)) return false;
     // the loop before, which most often has it
     if (sibling && listsAndLacks(ctx, *sibling, id, code)) return true;
     // or the loop around this one, which takes it

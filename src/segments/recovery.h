@@ -93,7 +93,10 @@ bool Segment::readLoop(ParseContext& ctx, std::string& rec, Take& take, Segment*
         // opens reads on, and given back when it is not taken
         bool behind = false;
         const int reached = open.took(id, behind);
-        if (behind && (bodyGoesOnOutside(ctx, id) || siblingWithoutItsStart(ctx, rec, id, reached))) {
+        // (a segment this loop lists and lacks is its own, out of order
+        // behind its place: no other loop's, whatever stands after it)
+        const bool own = behind && listsAndLacksOwn(ctx, id, rec);
+        if (behind && !own && (bodyGoesOnOutside(ctx, id) || siblingWithoutItsStart(ctx, rec, id, reached))) {
             open.giveBack(reached);
             return false;
         }
@@ -105,11 +108,11 @@ bool Segment::readLoop(ParseContext& ctx, std::string& rec, Take& take, Segment*
         }
         // or the first segment of a child loop of this one written without
         // its start, as the segments after it tell
-        if (behind && childWithoutItsStart(ctx, rec, id, reached)) continue;
+        if (behind && !own && childWithoutItsStart(ctx, rec, id, reached)) continue;
         // or the first of a child level's name's body, the level's HL and
         // the name's NM1 both missing
         // (asked as the loop stood before it took id)
-        if (behind) {
+        if (behind && !own) {
             const int now = std::exchange(ctx.openLoops.back().reached, reached);
             const int made = levelAndNameWithout(ctx, rec, id, true);
             if (made < 0) return false;
@@ -120,7 +123,7 @@ bool Segment::readLoop(ParseContext& ctx, std::string& rec, Take& take, Segment*
         // time where it holds one, that a loop around it takes (with the
         // segment after it) ahead of its first child, which this loop is
         // or stands in: that child is out of place, and ends here
-        if ((behind || ctx.openLoops.back().reached == ctx.openLoops.back().before) &&
+        if (!own && (behind || ctx.openLoops.back().reached == ctx.openLoops.back().before) &&
             endsAsChildOutOfPlace(ctx, rec, id, behind)) {
             open.giveBack(reached);
             return false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/text.h"
@@ -35,16 +36,44 @@ const Segment* Segment::oneSegmentHeld() const {
     return only;
 }
 
+bool loopAheadHoldsInPlace(const ParseContext& ctx, std::string_view loopID, std::string_view start,
+                           std::string_view id, bool startInHand) {
+    // (up to the next loop of the start or the set's end; one it would hold
+    // behind its place, after a segment its table places later, is out of
+    // order there and no segment of its own)
+    bool holds = false, first = !startInHand;
+    int reached = -1;
+    ctx.reader.visitSegmentIds(kBodyLook, [&](const std::string& next) {
+        if (std::exchange(first, false)) return sameId(next, start);
+        if (sameId(next, start) || sameId(next, "SE")) return false;
+        const int place = findPosNbr(ctx.tranSet, loopID, next);
+        if (sameId(next, id) && (place < 0 || place >= reached)) {
+            holds = true;
+            return false;
+        }
+        reached = std::max(reached, place);
+        return true;
+    });
+    return holds;
+}
+
 bool Segment::oneSegmentMissingAhead(const ParseContext& ctx, std::string_view start) const {
     const Segment* only = oneSegmentHeld();
     if (!only) return false;
-    // (the next loop of the start, up to the one after it or the set's end:
-    // where it holds one of that ID already, it may take another unless the
-    // guide allows the segment once there)
-    const std::vector<std::string> ahead = ctx.reader.peekSegmentIds(kBodyLook);
-    for (size_t k = 0; k < ahead.size() && !sameId(ahead[k], start) && !sameId(ahead[k], "SE"); ++k)
-        if (sameId(ahead[k], only->SegmentID())) return !fncGuideAllowsOnce(ctx.tranSet, LoopID, only->SegmentID());
-    return true;
+    // (where the next loop of the start holds one of that ID already, it may
+    // take another unless the guide allows the segment once there)
+    const std::string_view id = only->SegmentID();
+    return !loopAheadHoldsInPlace(ctx, LoopID, start, id, true) || !fncGuideAllowsOnce(ctx.tranSet, LoopID, id);
+}
+
+bool copyAheadOfItsOwn(const ParseContext& ctx, std::string_view start, std::string_view id) {
+    if (chosenByCode(start) || ctx.reader.peekSegmentId() != start) return false;
+    const auto opened = fncLoopsOpenedBy(ctx.tranSet, start);
+    const auto loop = std::find_if(opened.begin(), opened.end(), [&](const auto& o) {
+        return findPosNbr(ctx.tranSet, o.first, id) >= 0;
+    });
+    return loop != opened.end() && fncGuideAllowsOnce(ctx.tranSet, loop->first, id) &&
+           loopAheadHoldsInPlace(ctx, loop->first, start, id, false);
 }
 
 bool Segment::siblingWithoutItsStart(ParseContext& ctx, std::string& rec, const std::string& id,
@@ -144,6 +173,9 @@ bool Segment::startsChildWithoutItsStart(ParseContext& ctx, std::string_view sta
 }
 
 int Segment::openWithoutItsStart(ParseContext& ctx, std::string& rec, size_t at, const std::string& start) {
+    // (a copy of the next loop's own segment, right ahead of its start,
+    // opens no loop: it stays where it stands)
+    if (copyAheadOfItsOwn(ctx, start, ctx.segmentId(rec))) return 0;
     // (the loops inside the one that takes the start close first, and leave
     // the segment to it)
     if (at + 1 < ctx.openLoops.size()) {

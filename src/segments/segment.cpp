@@ -475,28 +475,42 @@ void checkElementInto(colHIPAAErrors& errors, std::string_view value, std::strin
 
 namespace velmora {
 
-std::vector<int64_t> Segment::lendChildrenTo(Segment& to) {
-    std::vector<int64_t> lent;
-    if (!slots_ || typeid(*this) != typeid(to)) return lent;
-    char* self = reinterpret_cast<char*>(this);
-    char* other = reinterpret_cast<char*>(&to);
-    for (const SlotTable::Entry& e : slots_->entries()) {
-        auto& mine = *reinterpret_cast<ChildSlot*>(self + e.at);
-        auto& theirs = *reinterpret_cast<ChildSlot*>(other + e.at);
-        if (e.ops->recordCount(mine) == 0 || e.ops->recordCount(theirs) != 0) continue;
-        e.ops->swap(mine, theirs);
-        lent.push_back(e.at);
-    }
+std::optional<Segment::Lent> Segment::lendChild(Segment& child, Segment& to) {
+    if (!slots_ || !to.slots_ || &to == this) return std::nullopt;
+    const auto slotAt = [](Segment& loop, int64_t at) -> ChildSlot& {
+        return *reinterpret_cast<ChildSlot*>(reinterpret_cast<char*>(&loop) + at);
+    };
+    Lent lent{this, &to, &child};
+    for (const SlotTable::Entry& e : slots_->entries())
+        if (const long at = e.ops->placeOf(slotAt(*this, e.at), &child)) {
+            lent.fromSlot = e.at;
+            lent.fromOps = e.ops;
+            lent.fromPlace = at;
+            break;
+        }
+    if (!lent.fromOps) return std::nullopt;
+    // (the same slot of a loop of this class; else the one slot of `to` of the child's class)
+    int found = 0;
+    for (const SlotTable::Entry& e : to.slots_->entries())
+        if (typeid(*this) == typeid(to) ? e.at == lent.fromSlot : e.ops->childType() == lent.fromOps->childType()) {
+            lent.toSlot = e.at;
+            lent.toOps = e.ops;
+            ++found;
+        }
+    if (found != 1) return std::nullopt;
+    std::unique_ptr<Segment> taken = lent.fromOps->detach(slotAt(*this, lent.fromSlot), lent.fromPlace);
+    if (!taken) return std::nullopt;
+    lent.toOps->attach(slotAt(to, lent.toSlot), std::move(taken), 1);
     return lent;
 }
 
-void Segment::giveBackLent(Segment& to, const std::vector<int64_t>& lent) {
-    if (lent.empty()) return;
-    char* self = reinterpret_cast<char*>(this);
-    char* other = reinterpret_cast<char*>(&to);
-    for (const SlotTable::Entry& e : slots_->entries())
-        if (std::find(lent.begin(), lent.end(), e.at) != lent.end())
-            e.ops->swap(*reinterpret_cast<ChildSlot*>(self + e.at), *reinterpret_cast<ChildSlot*>(other + e.at));
+void Segment::giveBack(const Lent& lent) {
+    const auto slotAt = [](Segment& loop, int64_t at) -> ChildSlot& {
+        return *reinterpret_cast<ChildSlot*>(reinterpret_cast<char*>(&loop) + at);
+    };
+    ChildSlot& slot = slotAt(*lent.to, lent.toSlot);
+    if (const long at = lent.toOps->placeOf(slot, lent.child))
+        lent.fromOps->attach(slotAt(*lent.from, lent.fromSlot), lent.toOps->detach(slot, at), lent.fromPlace);
 }
 
 }  // namespace velmora

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -44,22 +45,32 @@ struct WithLoopKeys;
 class ChildSlot {};
 
 // What a loop does with one of its slots, whatever the class of its child:
-// count its segments, list their texts, drop the children it holds.
+// count its segments, list their texts, drop the children it holds, and
+// hand one of them to a slot of another loop for a while (a segment out of
+// place checked as the loop's it is taken for) and take it back.
 struct SlotOps {
     long (*recordCount)(const ChildSlot&);
     bool (*gather)(ChildSlot&, colRecordStrings&);
     void (*release)(ChildSlot&);
-    void (*swap)(ChildSlot&, ChildSlot&);  // two slots of one class's objects
+    const std::type_info& (*childType)();
+    // the place (1-based) of a child among those the slot holds, 0 where it holds none such
+    long (*placeOf)(const ChildSlot&, const Segment*);
+    // the child at a place, taken out (nullptr where the slot cannot let it go)
+    std::unique_ptr<Segment> (*detach)(ChildSlot&, long);
+    // a child of the slot's class put in at a place (1: first)
+    void (*attach)(ChildSlot&, std::unique_ptr<Segment>, long);
 };
 template <class S>
 inline constexpr SlotOps kSlotOps{
     [](const ChildSlot& s) { return static_cast<const S&>(s).recordCount(); },
     [](ChildSlot& s, colRecordStrings& data) { return static_cast<S&>(s).gather(data); },
     [](ChildSlot& s) { static_cast<S&>(s).release(); },
-    [](ChildSlot& a, ChildSlot& b) {
-        S held(std::move(static_cast<S&>(a)));
-        static_cast<S&>(a) = std::move(static_cast<S&>(b));
-        static_cast<S&>(b) = std::move(held);
+    []() -> const std::type_info& { return typeid(typename S::value_type); },
+    [](const ChildSlot& s, const Segment* c) { return static_cast<const S&>(s).placeOf(c); },
+    [](ChildSlot& s, long at) -> std::unique_ptr<Segment> { return static_cast<S&>(s).detach(at); },
+    [](ChildSlot& s, std::unique_ptr<Segment> c, long at) {
+        static_cast<S&>(s).attach(
+            std::unique_ptr<typename S::value_type>(static_cast<typename S::value_type*>(c.release())), at);
     },
 };
 // A slot with its operations, as a loop registers it.
@@ -468,13 +479,24 @@ public:
     // of that kind stands for no name of its place, and the next one counts
     // its segment as held).
     bool bodyAheadOfStart() const { return bodyAheadOfStart_; }
-    // Lends to `to`, an object of its own class, what its slots hold where
-    // the same slot of `to` holds no segment (the children of a loop written
-    // ahead of its start, checked as the loop's they are): the offsets of the
-    // slots lent, for giveBackLent. Nothing is shown, counted or written
-    // differently; only the slots' contents change places, until given back.
-    std::vector<int64_t> lendChildrenTo(Segment& to);
-    void giveBackLent(Segment& to, const std::vector<int64_t>& lent);
+    // A child of this loop lent to another loop, for as long as the set's
+    // validator runs: the child sits in a slot of that loop (of the same
+    // offset where the two loops are of one class, else its one slot of the
+    // child's class) as that loop's own, and nothing else changes: the order
+    // arrays, and so the tree, the counts and the file, stay as read.
+    struct Lent {
+        Segment* from = nullptr;
+        Segment* to = nullptr;
+        Segment* child = nullptr;
+        int64_t fromSlot = 0, toSlot = 0;
+        const SlotOps* fromOps = nullptr;
+        const SlotOps* toOps = nullptr;
+        long fromPlace = 0;
+    };
+    // Lends `child`, which one of this loop's slots holds, to `to`, where a
+    // slot takes it; nullopt where none does (or several could).
+    std::optional<Lent> lendChild(Segment& child, Segment& to);
+    static void giveBack(const Lent& lent);
     // The one segment a loop holds with no child loop of its own, or nullptr.
     const Segment* oneSegmentHeld() const;
 
@@ -601,6 +623,11 @@ protected:
     // That loop, when it is of this one's kind and took nothing after its start.
     Segment* passedOver(Segment& sibling) const;
     // Whether id, offered as the first segment after this loop's start, is
+    // Whether this loop, open, lists a segment of id (by its place, and by
+    // its code where the code tables know the loop's codes) and holds none
+    // yet: such a segment is this loop's where it stands, out of order where
+    // it stands behind its place, and no other loop's.
+    bool listsAndLacksOwn(const ParseContext& ctx, const std::string& id, const std::string& rec) const;
     // one of the body of another loop that stands here: of the loop before
     // (`sibling`, which may be nullptr) or of the loop around this one, which
     // lists it (and its code, where the code tables know the loop's codes)
@@ -815,6 +842,7 @@ static_assert(sizeof(void*) != 8 || sizeof(Segment) == 104);
 template <class T>
 class Many : public Collection<T>, public ChildSlot {
 public:
+    using value_type = T;
     long recordCount() const {
         long n = 0;
         for (auto& c : *this) n += c.fncRecordCount();
@@ -826,6 +854,13 @@ public:
         return ok;
     }
     void release() { this->Clear(); }
+    long placeOf(const Segment* c) const {
+        for (long i = 1; i <= this->Count(); ++i)
+            if (static_cast<const Segment*>(this->pointerAt(i).get()) == c) return i;
+        return 0;
+    }
+    std::unique_ptr<T> detach(long at) { return Collection<T>::release(at); }
+    void attach(std::unique_ptr<T> c, long at) { this->insert(at, std::move(c)); }
 };
 
 // A single child. Nothing is allocated until its segment arrives; every
@@ -837,6 +872,7 @@ public:
 template <class T>
 class One : public ChildSlot {
 public:
+    using value_type = T;
     One() = default;
     ~One() { release(); }
     One(const One&) = delete;
@@ -933,6 +969,45 @@ public:
         else
             delete reinterpret_cast<T*>(w_);
         w_ = 0;
+    }
+    // The place of an occurrence (1: the first), 0 where it is none of these.
+    long placeOf(const Segment* c) const {
+        long i = 0, at = 0;
+        forEach([&](T& o) {
+            ++i;
+            if (static_cast<const Segment*>(&o) == c) at = i;
+        });
+        return at;
+    }
+    // Takes the occurrence at a place out; the later ones move up.
+    std::unique_ptr<T> detach(long at) {
+        if (at < 1 || at > occurrences()) return nullptr;
+        Extra& x = extra();
+        std::unique_ptr<T> out;
+        if (at == 1) {
+            out = std::move(x.first);
+            if (!x.more.empty()) {
+                x.first = std::move(x.more.front());
+                x.more.erase(x.more.begin());
+            }
+        } else {
+            out = std::move(x.more[static_cast<size_t>(at - 2)]);
+            x.more.erase(x.more.begin() + (at - 2));
+        }
+        return out;
+    }
+    // Puts an occurrence in at a place (1: first; past the last: last).
+    void attach(std::unique_ptr<T> c, long at) {
+        Extra& x = extra();
+        if (!x.first) {
+            x.first = std::move(c);
+        } else if (at <= 1) {
+            x.more.insert(x.more.begin(), std::move(x.first));
+            x.first = std::move(c);
+        } else {
+            const size_t i = std::min(static_cast<size_t>(at - 2), x.more.size());
+            x.more.insert(x.more.begin() + static_cast<std::ptrdiff_t>(i), std::move(c));
+        }
     }
 
 private:

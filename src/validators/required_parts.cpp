@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <span>
 #include <typeinfo>
 #include <string>
@@ -16,6 +17,7 @@
 #include "validation/position_tables.h"
 #include "segments/envelope/segST.h"
 #include "validators/276_277/vldClaimStatus.h"
+#include "validators/out_of_place.h"
 #include "validators/837/claim_pro_checks.h"
 
 namespace velmora {
@@ -304,20 +306,6 @@ void reportAbsent(Checks& c, Segment& loop, const RequiredPart& p, std::vector<c
     mine.push_back(&found.Item(found.Count()));
 }
 
-// The last segment a loop's body holds, its child loops' included (nullptr
-// for a loop that holds none), and in holder the loop that holds it.
-Segment* lastSegmentOf(Segment& loop, Segment*& holder) {
-    Segment* at = &loop;
-    for (int depth = 0; depth < 64; ++depth) {
-        const auto items = at->orderItems();
-        auto it = std::find_if(items.rbegin(), items.rend(), [](const OrderItem& i) { return i.child && !i.beside; });
-        if (it == items.rend()) return at == &loop ? nullptr : at;
-        holder = at;
-        at = it->child;
-    }
-    return nullptr;
-}
-
 // Whether a finding of a segment or loop says what said does.
 template <class Said>
 bool anyFinding(const Segment& s, Said said) {
@@ -337,43 +325,6 @@ bool forgetFindings(Segment& s, Said said) {
             any = true;
         }
     return any;
-}
-
-// Whether a segment stands out of place where it is: its order finding, or
-// kept as a repeat its loop does not take.
-bool saidOutOfOrder(const Segment& s) {
-    return anyFinding(s, [](const clsHIPAAError& e) {
-        return e.ErrDescription == kSegmentOutOfOrder || e.ErrDescription == kRepeatCountExceeded;
-    });
-}
-
-// A segment's ID as its text gives it (a segment kept out of place answers
-// an ID of its own kind).
-std::string_view idOfText(const Segment& s) { return fncSegmentIDView(s.ownText(), s.delimiters()); }
-
-// Whether a loop's finding says it holds segments of id more often than its guide allows.
-bool saysRepeated(const clsHIPAAError& e, std::string_view id) {
-    return e.ErrSource == id && e.ErrDescription.starts_with(kRepeatCountExceeded);
-}
-
-// A segment written right ahead of a loop's start that may be the loop's
-// own, where `before` is what stands right before the loop in the loop
-// around them (`around`): the one segment of a loop without its start that
-// may be the next loop's written ahead of its start, or a segment that
-// stands out of place at the end of what stands before (its order finding,
-// or a repeat its loop said it holds too often). The loop that holds it
-// goes in holder.
-Segment* writtenAhead(Segment& around, Segment* before, const Segment* loop, Segment*& holder) {
-    if (!before) return nullptr;
-    holder = &around;
-    Segment* last = lastSegmentOf(*before, holder);
-    if (before->bodyAheadOfStart()) return before->LoopID == loop->LoopID ? last : nullptr;
-    if (!last) last = before;
-    if (!last->present()) return nullptr;
-    const std::string_view id = idOfText(*last);
-    return saidOutOfOrder(*last) || anyFinding(*holder, [&](const clsHIPAAError& e) { return saysRepeated(e, id); })
-               ? last
-               : nullptr;
 }
 
 // How many segments of the ID of one a loop holds (of its code too, where sameCode).
@@ -405,9 +356,9 @@ long heldOf(const Segment& loop, const Segment& one, bool sameCode) {
 // it stands in goes either way (a qualifier of its own loop is no value
 // that loop lists).
 template <class OwnRules>
-void forgetAbsence(Segment& loop, Segment& ahead, Segment& holder, bool noneOfId, OwnRules ownRules) {
+void forgetAbsence(Segment& loop, Segment& ahead, Segment& holder, bool noneOfId, bool lent, OwnRules ownRules) {
     const std::string_view id = idOfText(ahead);
-    if (!holder.bodyAheadOfStart()) {
+    if (!lent && !holder.bodyAheadOfStart()) {
         colHIPAAErrors& said = ahead.HIPAAErrors;
         const long before = said.Count();
         ownRules(ahead, loop);
@@ -426,7 +377,7 @@ void forgetAbsence(Segment& loop, Segment& ahead, Segment& holder, bool noneOfId
     const std::string_view code = fncFieldView(ahead.ownText(), 1, ahead.delimiters());
     // (lent to the loop while the set's validator ran, it was checked as the
     // loop's own: what was said of its values stays)
-    if (holder.bodyAheadOfStart() && typeid(holder) == typeid(loop)) noneOfId = false;
+    if (lent) noneOfId = false;
     // (what it answered is the absence it stands for, where the loop holds others of its ID)
     if (forgetFindings(loop, [&](const clsHIPAAError& e) { return answeredBy(e, id, code); }) && !noneOfId) return;
     colHIPAAErrors& found = loop.HIPAAErrors;
@@ -550,29 +501,6 @@ bool holdsBeside(const Segment& s) {
 
 std::span<const RequiredPart> requiredParts() { return kParts; }
 
-LentAheadOfStart::LentAheadOfStart(Segment& set) {
-    std::vector<Segment*> todo{&set};
-    while (!todo.empty()) {
-        Segment& loop = *todo.back();
-        todo.pop_back();
-        Segment* before = nullptr;
-        for (const OrderItem& item : loop.orderItems()) {
-            Segment* child = item.child;
-            if (!child || item.beside) continue;
-            if (before && before->bodyAheadOfStart() && before->startMissing() && child->present() &&
-                !loop.keptOutOfPlace(item))
-                if (auto slots = before->lendChildrenTo(*child); !slots.empty())
-                    lent_.push_back({before, child, std::move(slots)});
-            before = child;
-            if (!child->orderItems().empty()) todo.push_back(child);
-        }
-    }
-}
-
-LentAheadOfStart::~LentAheadOfStart() {
-    for (auto l = lent_.rbegin(); l != lent_.rend(); ++l) l->from->giveBackLent(*l->to, l->slots);
-}
-
 bool vldRequiredParts::fncValidate() {
     // the rows of this guide
     std::vector<const RequiredPart*> rows;
@@ -661,6 +589,11 @@ bool vldRequiredParts::fncValidate() {
     // (never one whose code is another loop's of the set: an adjudication
     // date written with the line's qualifier is no adjudication date)
     const std::string_view setKey = fncGuideSetKey(st.ST01.view(), st.TransmissionTypeCode);
+    // which loop each segment written ahead of a loop's start is taken for,
+    // as the set's validator read it
+    std::optional<OutOfPlaceReading> ownReading;
+    if (!reading_) ownReading.emplace(st, st.ST01.view(), setKey);
+    const OutOfPlaceReading& reading = reading_ ? *reading_ : *ownReading;
     // (nor, where the loop that lacks it lists no codes for its ID, one whose
     // code another loop lists: a provider's REF*LU is no header's REF*87)
     const auto ownCodeElsewhere = [&](const OutOfPlace& o, const Segment& lacking) {
@@ -728,6 +661,7 @@ bool vldRequiredParts::fncValidate() {
         Segment* ahead;
         Segment* holder;
         bool noneOfId;
+        bool lent;
     };
     std::vector<HeldAhead> heldAhead;
     // the loops that hold such a loop before a loop of its start, with that start
@@ -775,10 +709,10 @@ bool vldRequiredParts::fncValidate() {
                 continue;
             }
             if (at.key == "ST" ? child->LoopID != st.LoopID && !child->LoopID.empty() : child->LoopID != loop.LoopID) {
-                // (read right after a segment that stands out of place, or
-                // after a loop of one segment of its own written ahead of its start)
-                Segment* holder = nullptr;
-                Segment* ahead = child->present() ? writtenAhead(loop, last, child, holder) : nullptr;
+                // (the segment written ahead of its start that is taken for it)
+                const OutOfPlaceReading::Ahead* taken = reading.aheadOf(child);
+                Segment* ahead = taken ? taken->segment : nullptr;
+                Segment* holder = taken ? taken->holder : nullptr;
                 if (ahead && last->bodyAheadOfStart() &&
                     std::find(startsAhead.begin() + static_cast<std::ptrdiff_t>(startsAheadBefore),
                               startsAhead.end(), std::pair{&loop, child->SegmentID()}) == startsAhead.end())
@@ -800,42 +734,17 @@ bool vldRequiredParts::fncValidate() {
         // that loop's: what it lacks is no fault of its own)
         if (loop.codeNotListed() || loop.bodyAheadOfStart()) continue;
         walked.push_back(&loop);
-        // a segment written ahead of the loop's start is the loop's own, which
-        // it does not lack, where the loop holds none of its ID, or lacks one
-        // of its code that its guide requires, or its validator said one of
-        // its ID is missing and the loop holds none of its code
+        // a segment written ahead of the loop's start taken for the loop is
+        // the loop's own, which it does not lack
         Segment* aheadOne = at.ahead;
         const std::string_view aheadId = aheadOne ? idOfText(*aheadOne) : std::string_view();
-        // (one of an ID the loop's own rows place, not the loop's start)
-        if (aheadId == loop.SegmentID() || findPosNbr(st.ST01.view(), loop.LoopID.view(), aheadId) < 0 ||
-            !loop.listsChild(aheadId))
-            aheadOne = nullptr;
-        std::string_view aheadCode =
-            aheadOne ? fncFieldView(aheadOne->ownText(), 1, aheadOne->delimiters()) : std::string_view();
-        // (nor one whose code places it in another loop: a claim's date
-        // written twice right ahead of a service is no date of the service)
-        if (aheadOne && fncCodePlacedElsewhere(setKey, loop.LoopID.view(), aheadId, aheadCode)) {
-            aheadOne = nullptr;
-            aheadCode = {};
-        }
-        const auto ofId = [&](const Segment* c) { return idOfText(*c) == aheadId; };
-        const bool noneOfId = aheadOne && std::none_of(children.begin(), children.end(), ofId);
-        const bool lacked =
-            aheadOne &&
-            (std::any_of(rows.begin(), rows.end(),
-                         [&](const RequiredPart* p) { return p->loop == at.key && !holds(*p) && is(*p, aheadOne); }) ||
-             (std::none_of(children.begin(), children.end(),
-                           [&](const Segment* c) {
-                               return ofId(c) && fncFieldView(c->ownText(), 1, c->delimiters()) == aheadCode;
-                           }) &&
-              anyFinding(loop, [&](const clsHIPAAError& e) { return saysMissing(e, aheadId); })) ||
-             anyFinding(loop, [&](const clsHIPAAError& e) { return answeredBy(e, aheadId, aheadCode); }));
-        if (noneOfId || lacked) {
-            heldAhead.push_back({&loop, aheadOne, at.aheadHolder, noneOfId});
+        const bool noneOfId = aheadOne && std::none_of(children.begin(), children.end(), [&](const Segment* c) {
+                                  return idOfText(*c) == aheadId;
+                              });
+        if (aheadOne) {
+            heldAhead.push_back({&loop, aheadOne, at.aheadHolder, noneOfId, reading.aheadOf(&loop)->lent});
             // (kept out of place, it stands for this absence and no other)
             takeOne(aheadOne);
-        } else {
-            aheadOne = nullptr;
         }
         // (a part of a code the loop holds under a code it does not list, its
         // value finding reported on it, is that part written wrong: an 837I
@@ -866,7 +775,7 @@ bool vldRequiredParts::fncValidate() {
         Checks c(*this, segment);
         return own->fncCheckAsOwnOf(c, segment, loop);
     };
-    for (const HeldAhead& h : heldAhead) forgetAbsence(*h.loop, *h.ahead, *h.holder, h.noneOfId, ownRules);
+    for (const HeldAhead& h : heldAhead) forgetAbsence(*h.loop, *h.ahead, *h.holder, h.noneOfId, h.lent, ownRules);
     for (const auto& [holder, start] : startsAhead) forgetRepeatOfAhead(*holder, start);
     Answers answers;
     // the findings this check raised on the loop whose absences it reports:

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "validators/out_of_place.h"
 #include "validators/validator.h"
 #include "validators/validator_table.h"
 
@@ -33,34 +34,18 @@ std::span<const RequiredPart> requiredParts();
 class vldRequiredParts : public TransactionValidator {
 public:
     // make: the set's own validator, asked for the rules of a loop whose
-    // segment stands right ahead of its start (none: no such rules)
-    explicit vldRequiredParts(std::string_view guide, ValidatorFactory make = nullptr) : guide_(guide), make_(make) {}
+    // segment stands right ahead of its start (none: no such rules);
+    // reading: which loop each segment out of place was taken for when that
+    // validator ran (none: decided here)
+    explicit vldRequiredParts(std::string_view guide, ValidatorFactory make = nullptr,
+                              const OutOfPlaceReading* reading = nullptr)
+        : guide_(guide), make_(make), reading_(reading) {}
     bool fncValidate() override;
 
 private:
     std::string_view guide_;
     ValidatorFactory make_;
-};
-
-// For as long as it stands, each loop of one segment written right ahead of
-// the start of its own loop lends that segment to the loop whose start
-// follows it, where that loop holds none of its kind: the set's validator
-// checks it, counts it and sums it as that loop's. Nothing else changes:
-// the segment stays where it stands in the tree, the counts and the file.
-class LentAheadOfStart {
-public:
-    explicit LentAheadOfStart(Segment& set);
-    ~LentAheadOfStart();
-    LentAheadOfStart(const LentAheadOfStart&) = delete;
-    LentAheadOfStart& operator=(const LentAheadOfStart&) = delete;
-
-private:
-    struct Lent {
-        Segment* from;
-        Segment* to;
-        std::vector<int64_t> slots;
-    };
-    std::vector<Lent> lent_;
+    const OutOfPlaceReading* reading_;
 };
 
 }  // namespace velmora

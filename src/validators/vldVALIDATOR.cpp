@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "validators/required_parts.h"
+#include "validation/code_places.h"
 #include "validators/vldCTLSEG.h"
 
 namespace velmora {
@@ -85,15 +86,19 @@ bool vldVALIDATOR::fncValidateTranSet(segST& prmTranSet) {
         return v;
     };
     Answers answers;
+    // which loop each segment written ahead of a loop's start is taken for,
+    // decided once: the set's validator checks it as that loop's, and the
+    // required-parts check reads the same decision
+    OutOfPlaceReading reading(prmTranSet, prmTranSet.ST01.view(),
+                              fncGuideSetKey(prmTranSet.ST01.view(), prmTranSet.TransmissionTypeCode));
     {
-        // (a segment written right ahead of its own loop's start is checked as that loop's)
-        const LentAheadOfStart lent(prmTranSet);
+        const OutOfPlaceReading::Lending lent(reading);
         answers += runGuarded(slot_, create, [this](const auto& e) { prcRaiseError(e); }, X12Version, prmTranSet,
                               kValidationStopped);
     }
     // then what the set's guide requires of each loop, where the validator did not say it
     auto parts = [&]() -> std::unique_ptr<Validator> {
-        auto v = std::make_unique<vldRequiredParts>(row->name, row->make);
+        auto v = std::make_unique<vldRequiredParts>(row->name, row->make, &reading);
         v->TransactionSet(prmTranSet);
         return v;
     };

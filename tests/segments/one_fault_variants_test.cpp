@@ -1334,7 +1334,7 @@ TEST(OneFaultVariants, StartlessPairsReadAsTheirControl) {
             if (std::find(segs.begin(), segs.end(), w) == segs.end()) left.insert(trimmed(w));
         expectReadsAs(text, want, base, left);
     }
-    EXPECT_EQ(pairs, 20);
+    EXPECT_EQ(pairs, 29);
 }
 
 // Two faults, each told: every segment part a loop's guide requires, where

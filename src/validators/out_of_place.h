@@ -1,0 +1,77 @@
+#pragma once
+// Which loop a segment written out of place is taken for, decided once per
+// transaction set, after the parse and before any check: the set's
+// validator (through the lending below), the required-parts check and the
+// node walk all read this one decision.
+//
+// The rule, in file order: a segment standing out of place at the end of
+// what stands right before a loop's start (its order finding, or a repeat
+// its loop holds too often; or the one segment of a loop the parse made
+// without its start right ahead of a start of its own kind) is that loop's,
+// written ahead of its start, where that loop's rows place its ID and the
+// loop holds none of it in its place (of its code, where the loop lists
+// codes for that ID), and the loop that keeps it does not lack it itself (a
+// segment in a loop that lists it and lacks it is that loop's, out of order
+// there). A loop that already holds its own is not given another: the
+// segment stays the loop before's, over its count.
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "segments/segment.h"
+
+namespace velmora {
+
+// A segment's ID as its text gives it (a segment kept out of place answers
+// an ID of its own kind).
+std::string_view idOfText(const Segment& s);
+// Whether a segment stands out of place where it is: its order finding, or
+// kept as a repeat its loop does not take.
+bool saidOutOfOrder(const Segment& s);
+// Whether a loop's finding says it holds segments of id more often than its guide allows.
+bool saysRepeated(const clsHIPAAError& e, std::string_view id);
+// The last segment a loop's body holds, its child loops' included (nullptr
+// for a loop that holds none), and in holder the loop that holds it.
+Segment* lastSegmentOf(Segment& loop, Segment*& holder);
+
+class OutOfPlaceReading {
+public:
+    struct Ahead {
+        Segment* segment;  // written right ahead of the loop's start
+        Segment* holder;   // the loop that keeps it where it stands
+        Segment* loop;     // the loop it is taken for
+        bool lent = false;  // checked by the set's validator as that loop's own
+    };
+    // Decides for every loop of the set; setKey as fncGuideSetKey gives it.
+    OutOfPlaceReading(Segment& set, std::string_view tranSet, std::string_view setKey);
+    // The segment written ahead of a loop's start that is taken for that loop, or nullptr.
+    const Ahead* aheadOf(const Segment* loop) const;
+    const std::vector<Ahead>& all() const { return ahead_; }
+
+    // For as long as it stands, every segment taken for a loop sits in that
+    // loop's slot, where the set's validator checks, counts and sums it as
+    // that loop's; the loop that keeps it no longer reads it as its own.
+    class Lending {
+    public:
+        explicit Lending(OutOfPlaceReading& reading);
+        ~Lending();
+        Lending(const Lending&) = delete;
+        Lending& operator=(const Lending&) = delete;
+
+    private:
+        std::vector<Segment::Lent> lent_;
+    };
+
+private:
+    void decide(Segment& around, Segment& before, Segment& loop);
+    // Whether a loop holds a segment of id (of code, where it lists codes
+    // for id) in its place, besides `but`, or has one taken for it ahead.
+    bool holdsInPlace(const Segment& loop, std::string_view id, std::string_view code, const Segment* but) const;
+
+    std::string_view tranSet_, setKey_;
+    std::vector<Ahead> ahead_;
+    std::unordered_map<const Segment*, size_t> byLoop_;
+};
+
+}  // namespace velmora
