@@ -24,11 +24,17 @@ once a set: a set a unit):
   eq    270 inquiries of one subscriber (EQ and its date), every 65th without its EQ
   eqdate  270 inquiries of one subscriber (EQ, III and its date), every 65th with its
         date written ahead of its III (--whole: every one in order)
+  sv1ahead  837P claims of 50 service lines each, every line's SV1 written ahead of its LX
+        (--whole: every one in order)
+  stcahead  277 claims of 50 services each, every service's STC written ahead of its SVC
+        (--whole: every one in order)
 """
 import sys
 
 KINDS = ("hl20", "hl22", "hl23", "nm1", "hl22nm1", "clm", "lx", "ins", "p3", "ent", "clp", "n1", "hl278nm1", "eq",
-         "eqdate")
+         "eqdate", "sv1ahead", "stcahead")
+# Kinds whose fault is a segment of every unit written ahead of its loop's start.
+AHEAD = {"sv1ahead": ("SV1*", "LX*"), "stcahead": ("STC*", "SVC*")}
 # Kinds whose fault is in one inquiry in so many (the others whole).
 EVERY = {"eq": 65, "eqdate": 65}
 
@@ -77,7 +83,18 @@ def dropped(kind, seg):
         "hl278nm1": e[0] in ("HL", "NM1"),
         "clm": e[0] == "CLM", "lx": e[0] == "LX", "ins": e[0] == "INS", "ent": e[0] == "ENT",
         "clp": e[0] == "CLP", "n1": e[0] == "N1" and e[1:2] == ["PR"], "eq": e[0] == "EQ", "eqdate": e[0] == "EQ",
+        "sv1ahead": False, "stcahead": False,
     }[kind]
+
+
+def written_ahead(kind, body):
+    """A set's segments with every segment of the kind written right ahead of its loop's start."""
+    seg_id, start = AHEAD[kind]
+    out = body[:]
+    for i in range(1, len(out)):
+        if out[i].startswith(seg_id) and out[i - 1].startswith(start):
+            out[i - 1], out[i] = out[i], out[i - 1]
+    return out
 
 
 def with_faults(kind, body):
@@ -126,6 +143,11 @@ def unit_278(hl):
 
 
 def header(kind):
+    if kind == "stcahead":
+        return ("GS*HN*SENDER*RECEIVER*20070315*1230*1*X*004010X093A1", "277",
+                ["BHT*0010*08*277X093*20070316**DG", "HL*1**20*1", "NM1*PR*2*ABC INSURANCE*****PI*12345",
+                 "HL*2*1*21*1", "NM1*41*2*XYZ BILLING SERVICE*****46*X67E", "HL*3*2*19*1",
+                 "NM1*1P*2*HOME HOSPITAL*****FI*12-3456789"])
     if kind in ("eq", "eqdate"):
         return ("GS*HS*SENDER*RECEIVER*20070315*1230*1*X*004010X092A1", "270",
                 ["BHT*0022*13*10001234*20070315*1230", "HL*1**20*1", "NM1*PR*2*ABC INSURANCE*****PI*842610001",
@@ -158,6 +180,19 @@ def header(kind):
 
 
 def unit(kind, k, hl):
+    if kind == "sv1ahead":
+        lines = []
+        for n in range(1, 51):
+            lines += [f"LX*{n}", "SV1*HC:99213*2*UN*1***1", "DTP*472*D8*20070301"]
+        return [f"HL*{hl}*1*22*0", "SBR*P*18*GRP01******CI", f"NM1*IL*1*DOE*JOHN****MI*ABC{k}",
+                "N3*1 ELM ST", "N4*ANYTOWN*PA*17000", "DMG*D8*19700101*M", "NM1*PR*2*PAYER*****PI*99999",
+                f"CLM*C{k}*100***11::1*Y*A*Y*Y*C", "HI*BK:4019"] + lines, hl + 1
+    if kind == "stcahead":
+        services = []
+        for n in range(1, 51):
+            services += [f"SVC*HC:99201*2*0****1", f"STC*A2:20*20070310", "DTP*472*RD8*20070301-20070301"]
+        return [f"HL*{hl}*3*22*0", "DMG*D8*19301210*M", f"NM1*QC*1*SMITH*FRED****MI*M{k}", f"TRN*2*TRACE{k}",
+                "STC*A2:20:QC*20070310**100*0", f"REF*1K*PAYER{k}", "DTP*232*RD8*20070301-20070302"] + services, hl + 1
     if kind in ("ins", "p3"):
         member = [f"INS*Y*18*021*28*A***FT", f"REF*0F*{100000000 + k}", "DTP*356*D8*20070301",
                   f"NM1*IL*1*DOE*JOHN****34*{100000000 + k}", "N3*100 MAIN STREET", "N4*PHILADELPHIA*PA*19100",
@@ -206,7 +241,7 @@ def main():
         while written < size:
             sets += 1
             body = head[:]
-            hl = 2 if st01 == "837" and kind != "hl20" else 1
+            hl = 2 if st01 == "837" and kind != "hl20" else 4 if st01 == "277" else 1
             # one set of many units (at least one), or (for the payer) a set a unit
             held = sum(len(s) + 2 for s in body)
             while True:
@@ -234,6 +269,8 @@ def main():
             body = [s for s in body if keep(s)]
             if kind in EVERY and not whole:
                 body = with_faults(kind, body)
+            if kind in AHEAD and not whole:
+                body = written_ahead(kind, body)
             put(f"ST*{st01}*{sets:09d}")
             for s in body:
                 f.write(s + "~\n")

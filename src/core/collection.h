@@ -155,6 +155,12 @@ public:
         return std::move(items()[i]);
     }
 
+    // Whether the item at a position carries a key.
+    bool keyedAt(long position) const {
+        const Keys* keys = head_ ? head_->keys.get() : nullptr;
+        const size_t i = static_cast<size_t>(position - 1);
+        return keys && position >= 1 && i < keys->itemKeys.size() && !keys->itemKeys[i].empty();
+    }
     // Takes the item at a position out, the later ones moving up (its key
     // goes with it); insert puts one back at a position, without a key.
     Ptr release(long position) {

@@ -252,6 +252,13 @@ size_t SegmentReader::startAfter(size_t from) const {
     return at ? static_cast<size_t>(static_cast<const char*>(at) - bytes()) + 1 : std::string_view::npos;
 }
 
+std::string_view SegmentReader::textBetween(size_t from, size_t next) const {
+    if (next == std::string_view::npos || next <= from) return {};
+    std::string_view text(bytes() + from, next - from);
+    text.remove_prefix(std::min(fncLayoutLength(text, delims_.terminator), text.size()));
+    return text;
+}
+
 std::string SegmentReader::peekSegmentIdAfterNext() const {
     const size_t after = startAfter(pos_);
     return after == std::string_view::npos ? std::string() : idAt(after, nullptr);

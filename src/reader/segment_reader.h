@@ -55,13 +55,18 @@ public:
     // hundred bytes).
     // With `codes`, the first element of each too, in the same order.
     std::vector<std::string> peekSegmentIds(size_t n, std::vector<std::string>* codes = nullptr) const;
-    // The same IDs handed one by one to `more`, up to n of them or until it
-    // answers false; nothing is kept.
+    // The same IDs, with the first element and the text of each (up to its
+    // terminator, empty where that is not within a few hundred bytes),
+    // handed one by one to `more(id, code, text)`, up to n of them or until
+    // it answers false; nothing is kept.
     template <class More>
     void visitSegmentIds(size_t n, More&& more) const {
-        for (size_t from = pos_, k = 0; k < n && from != std::string_view::npos; from = startAfter(from), ++k) {
-            const std::string id = idAt(from, nullptr);
-            if (id.empty() || !more(id)) return;
+        std::string code;
+        for (size_t from = pos_, k = 0; k < n && from != std::string_view::npos; ++k) {
+            const std::string id = idAt(from, &code);
+            const size_t next = startAfter(from);
+            if (id.empty() || !more(id, code, textBetween(from, next))) return;
+            from = next;
         }
     }
     // The same, kept from one segment to the next: brought to the next
@@ -127,6 +132,9 @@ private:
     // Where the segment after the one that starts at `from` starts; npos
     // where that one does not end within a few hundred bytes.
     size_t startAfter(size_t from) const;
+    // The text of the segment from `from` to `next` (its start after it),
+    // without the line breaks ahead of it; empty where next is npos.
+    std::string_view textBetween(size_t from, size_t next) const;
     void step();
     const char* bytes() const { return data_->bytes.get(); }
 

@@ -100,6 +100,7 @@ RoadResult describeInterchange(ParseContext& ctx, segISA& isa, long released, co
     if (ctx.settings.ValidateTranSet == 1) {
         vldVALIDATOR validator;
         validator.X12Version = ctx.X12Version;
+        validator.ElementsChecked = ctx.settings.ValidateSyntax == 1;
         validator.SetsValidatedAsRead = true;
         validator.fncValidateFullFile(isa, false);
     }
@@ -160,6 +161,7 @@ RoadResult oneThreadRoad(ParseContext& ctx, const std::string& path, colRecordNo
     const bool validate = ctx.settings.ValidateTranSet == 1;
     vldVALIDATOR validator;
     validator.X12Version = ctx.X12Version;
+        validator.ElementsChecked = ctx.settings.ValidateSyntax == 1;
     ControlNumbers numbers;
     long released = 0;
     bool fileHeld = false;
@@ -306,6 +308,7 @@ std::optional<RoadResult> manyThreadRoad(ParseContext& ctx, const std::string& p
         if (!stands) return false;
         vldVALIDATOR validator;
         validator.X12Version = version;
+        validator.ElementsChecked = syntax;
         released += finishSet(set, counted, validate ? &validator : nullptr, cut.first,
                               [&block](segST& s) { s.describeAheadInto(block); });
         finished += cut.to - cut.from;

@@ -809,8 +809,30 @@ bool listsAndLacks(const ParseContext& ctx, const Segment& loop, const std::stri
 }  // namespace
 
 bool Segment::listsAndLacksOwn(const ParseContext& ctx, const std::string& id, const std::string& rec) const {
-    return ctx.insideTransactionSet && present() && listsAndLacks(ctx, *this, id, fncFieldView(rec, 1, ctx.delims));
+    // (a loop start opens a loop of its own where it stands; a level's body
+    // segment behind its place may begin the body of a level whose HL the
+    // numbering tells missing)
+    return ctx.insideTransactionSet && present() && SegmentID() != "HL" && !fncIsLoopStartSegment(ctx.tranSet, id) &&
+           listsAndLacks(ctx, *this, id, fncFieldView(rec, 1, ctx.delims));
 }
+
+namespace {
+
+// Whether a segment of id follows in the loop the current segment stands in,
+// before the next loop start (or the set's end).
+bool ownOneFollows(const ParseContext& ctx, const std::string& id) {
+    bool follows = false;
+    ctx.reader.visitSegmentIds(kBodyLook, [&](const std::string& next, const std::string&, std::string_view) {
+        if (next == id) {
+            follows = true;
+            return false;
+        }
+        return next != "SE" && !fncIsLoopStartSegment(ctx.tranSet, next);
+    });
+    return follows;
+}
+
+}  // namespace
 
 bool Segment::strayAtStart(ParseContext& ctx, const Segment* sibling, const std::string& id,
                            const std::string& rec) const {
@@ -833,8 +855,10 @@ bool Segment::strayAtStart(ParseContext& ctx, const Segment* sibling, const std:
     if (fncIsLoopStartSegment(ctx.tranSet, id) || !takesByCode(ctx, l, next, nextCode)) return false;
     const std::string_view code = fncFieldView(rec, 1, ctx.delims);
     // (a segment in a loop that lists it and lacks it is that loop's, where
-    // it stands: the one after it is out of order)
-    if (listsAndLacksOwn(ctx, id, rec)) return false;
+    // it stands: the one after it is out of order; but where a segment of
+    // its ID follows in this loop, that one is this loop's own and the
+    // first is another loop's, moved)
+    if (listsAndLacksOwn(ctx, id, rec) && !ownOneFollows(ctx, id)) return false;
     // the loop before, which most often has it
     if (sibling && listsAndLacks(ctx, *sibling, id, code)) return true;
     // or the loop around this one, which takes it

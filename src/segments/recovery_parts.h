@@ -50,14 +50,15 @@ bool loopWithoutItsStart(ParseContext& ctx, const std::string& id, std::string_v
 
 // recovery_startless.cpp
 // Of the loop loopID whose start is the segment in hand (startInHand) or the
-// next one: whether it holds a segment of id in its place, before the next
-// loop of its start or the set's end.
+// next one: whether it holds a segment of id (of that very text, where copyOf
+// is given) in its place, before the next loop of its start or the set's end.
 bool loopAheadHoldsInPlace(const ParseContext& ctx, std::string_view loopID, std::string_view start,
-                           std::string_view id, bool startInHand);
-// Whether a segment of id, right ahead of the next segment, a start of a loop
-// that holds its own of that ID in its place (which the guide allows there
-// once), is a copy of that one: it opens no loop without its start.
-bool copyAheadOfItsOwn(const ParseContext& ctx, std::string_view start, std::string_view id);
+                           std::string_view id, bool startInHand, const std::string_view* copyOf);
+// Whether a segment of id and text `text`, right ahead of the next segment,
+// a start of a loop that holds the same segment in its place (which the
+// guide allows there once), is a copy of that one: it opens no loop without
+// its start.
+bool copyAheadOfItsOwn(const ParseContext& ctx, std::string_view start, std::string_view id, std::string_view text);
 bool saysNoChildLevel(const Segment& level);
 bool levelOfUnlistedCode(const Segment& level);
 

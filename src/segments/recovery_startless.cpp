@@ -37,17 +37,17 @@ const Segment* Segment::oneSegmentHeld() const {
 }
 
 bool loopAheadHoldsInPlace(const ParseContext& ctx, std::string_view loopID, std::string_view start,
-                           std::string_view id, bool startInHand) {
+                           std::string_view id, bool startInHand, const std::string_view* copyOf) {
     // (up to the next loop of the start or the set's end; one it would hold
     // behind its place, after a segment its table places later, is out of
     // order there and no segment of its own)
     bool holds = false, first = !startInHand;
     int reached = -1;
-    ctx.reader.visitSegmentIds(kBodyLook, [&](const std::string& next) {
+    ctx.reader.visitSegmentIds(kBodyLook, [&](const std::string& next, const std::string&, std::string_view text) {
         if (std::exchange(first, false)) return sameId(next, start);
         if (sameId(next, start) || sameId(next, "SE")) return false;
         const int place = findPosNbr(ctx.tranSet, loopID, next);
-        if (sameId(next, id) && (place < 0 || place >= reached)) {
+        if (sameId(next, id) && (place < 0 || place >= reached) && (!copyOf || text == *copyOf)) {
             holds = true;
             return false;
         }
@@ -63,17 +63,17 @@ bool Segment::oneSegmentMissingAhead(const ParseContext& ctx, std::string_view s
     // (where the next loop of the start holds one of that ID already, it may
     // take another unless the guide allows the segment once there)
     const std::string_view id = only->SegmentID();
-    return !loopAheadHoldsInPlace(ctx, LoopID, start, id, true) || !fncGuideAllowsOnce(ctx.tranSet, LoopID, id);
+    return !loopAheadHoldsInPlace(ctx, LoopID, start, id, true, nullptr) || !fncGuideAllowsOnce(ctx.tranSet, LoopID, id);
 }
 
-bool copyAheadOfItsOwn(const ParseContext& ctx, std::string_view start, std::string_view id) {
+bool copyAheadOfItsOwn(const ParseContext& ctx, std::string_view start, std::string_view id, std::string_view text) {
     if (chosenByCode(start) || ctx.reader.peekSegmentId() != start) return false;
     const auto opened = fncLoopsOpenedBy(ctx.tranSet, start);
     const auto loop = std::find_if(opened.begin(), opened.end(), [&](const auto& o) {
         return findPosNbr(ctx.tranSet, o.first, id) >= 0;
     });
     return loop != opened.end() && fncGuideAllowsOnce(ctx.tranSet, loop->first, id) &&
-           loopAheadHoldsInPlace(ctx, loop->first, start, id, false);
+           loopAheadHoldsInPlace(ctx, loop->first, start, id, false, &text);
 }
 
 bool Segment::siblingWithoutItsStart(ParseContext& ctx, std::string& rec, const std::string& id,
@@ -175,7 +175,7 @@ bool Segment::startsChildWithoutItsStart(ParseContext& ctx, std::string_view sta
 int Segment::openWithoutItsStart(ParseContext& ctx, std::string& rec, size_t at, const std::string& start) {
     // (a copy of the next loop's own segment, right ahead of its start,
     // opens no loop: it stays where it stands)
-    if (copyAheadOfItsOwn(ctx, start, ctx.segmentId(rec))) return 0;
+    if (copyAheadOfItsOwn(ctx, start, ctx.segmentId(rec), rec)) return 0;
     // (the loops inside the one that takes the start close first, and leave
     // the segment to it)
     if (at + 1 < ctx.openLoops.size()) {

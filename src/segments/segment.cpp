@@ -475,42 +475,121 @@ void checkElementInto(colHIPAAErrors& errors, std::string_view value, std::strin
 
 namespace velmora {
 
-std::optional<Segment::Lent> Segment::lendChild(Segment& child, Segment& to) {
-    if (!slots_ || !to.slots_ || &to == this) return std::nullopt;
-    const auto slotAt = [](Segment& loop, int64_t at) -> ChildSlot& {
-        return *reinterpret_cast<ChildSlot*>(reinterpret_cast<char*>(&loop) + at);
-    };
-    Lent lent{this, &to, &child};
-    for (const SlotTable::Entry& e : slots_->entries())
-        if (const long at = e.ops->placeOf(slotAt(*this, e.at), &child)) {
-            lent.fromSlot = e.at;
-            lent.fromOps = e.ops;
-            lent.fromPlace = at;
-            break;
-        }
-    if (!lent.fromOps) return std::nullopt;
-    // (the same slot of a loop of this class; else the one slot of `to` of the child's class)
+namespace {
+
+ChildSlot& slotAt(Segment& loop, int64_t at) {
+    return *reinterpret_cast<ChildSlot*>(reinterpret_cast<char*>(&loop) + at);
+}
+
+}  // namespace
+
+std::optional<Segment::Lent> Segment::lendChild(Segment& child, Segment& to, ParseContext* checks) {
+    // (a segment alone: a loop's start is read with its body where it stands)
+    if (!to.slots_ || &to == this || child.slots_) return std::nullopt;
+    Lent lent{};
+    lent.from = this;
+    lent.to = &to;
+    lent.child = &child;
+    if (slots_)
+        for (const SlotTable::Entry& e : slots_->entries())
+            if (const long at = e.ops->placeOf(slotAt(*this, e.at), &child)) {
+                lent.fromSlot = e.at;
+                lent.fromOps = e.ops;
+                lent.fromPlace = at;
+                break;
+            }
+    // (the same slot of a loop of this class; else the one slot of `to` of
+    // the child's class, or of its ID for one kept out of place)
+    const std::string_view id = fncSegmentIDView(child.ownText(), child.delimiters());
     int found = 0;
     for (const SlotTable::Entry& e : to.slots_->entries())
-        if (typeid(*this) == typeid(to) ? e.at == lent.fromSlot : e.ops->childType() == lent.fromOps->childType()) {
+        if (!lent.fromOps                      ? !id.empty() && e.ops->childId() == id
+            : typeid(*this) == typeid(to) ? e.at == lent.fromSlot
+                                          : e.ops->childType() == lent.fromOps->childType()) {
             lent.toSlot = e.at;
             lent.toOps = e.ops;
             ++found;
         }
     if (found != 1) return std::nullopt;
+    if (!lent.fromOps) {
+        if (!foreign_ || std::none_of(foreign_->begin(), foreign_->end(), [&](const auto& f) { return f.get() == &child; }))
+            return std::nullopt;
+        lent.readAnew = lent.toOps->readAnew(slotAt(to, lent.toSlot), child, to.LoopID.view(), checks);
+        // (a segment alone: one that would start a loop of its own there is
+        // not read anew without its body)
+        if (lent.readAnew->slots_) {
+            lent.toOps->detach(slotAt(to, lent.toSlot), lent.toOps->placeOf(slotAt(to, lent.toSlot), lent.readAnew));
+            return std::nullopt;
+        }
+        return lent;
+    }
     std::unique_ptr<Segment> taken = lent.fromOps->detach(slotAt(*this, lent.fromSlot), lent.fromPlace);
     if (!taken) return std::nullopt;
     lent.toOps->attach(slotAt(to, lent.toSlot), std::move(taken), 1);
+    lent.hiddenAt = hideItemOf(child);
     return lent;
 }
 
-void Segment::giveBack(const Lent& lent) {
-    const auto slotAt = [](Segment& loop, int64_t at) -> ChildSlot& {
-        return *reinterpret_cast<ChildSlot*>(reinterpret_cast<char*>(&loop) + at);
-    };
+size_t Segment::hideItemOf(const Segment& child) {
+    // (a walk of the order array passes over an item without its child)
+    for (size_t i = 0; i < order_.size(); ++i)
+        if (order_[i].child == &child) {
+            order_[i].child = nullptr;
+            return i + 1;
+        }
+    return 0;
+}
+
+std::optional<Segment::Lent> Segment::setAsideChild(Segment& child) {
+    if (!slots_) return std::nullopt;
+    for (const SlotTable::Entry& e : slots_->entries())
+        if (const long at = e.ops->placeOf(slotAt(*this, e.at), &child)) {
+            Lent lent{};
+            lent.from = this;
+            lent.child = &child;
+            lent.fromSlot = e.at;
+            lent.fromOps = e.ops;
+            lent.fromPlace = at;
+            lent.aside = e.ops->detach(slotAt(*this, e.at), at).release();
+            if (!lent.aside) return std::nullopt;
+            lent.hiddenAt = hideItemOf(child);
+            return lent;
+        }
+    return std::nullopt;
+}
+
+void Segment::giveBack(Lent& lent) {
+    if (lent.hiddenAt) lent.from->order_[lent.hiddenAt - 1].child = lent.child;
+    if (lent.aside) {
+        lent.fromOps->attach(slotAt(*lent.from, lent.fromSlot), std::unique_ptr<Segment>(std::exchange(lent.aside, nullptr)),
+                             lent.fromPlace);
+        return;
+    }
     ChildSlot& slot = slotAt(*lent.to, lent.toSlot);
+    if (lent.readAnew) {
+        // what the validator said of the segment read anew is said of the one kept out of place
+        const long at = lent.toOps->placeOf(slot, lent.readAnew);
+        if (!at) return;
+        std::unique_ptr<Segment> made = lent.toOps->detach(slot, at);
+        for (long i = 1; i <= made->HIPAAErrors.Count(); ++i) lent.child->HIPAAErrors.Add(made->HIPAAErrors.pointerAt(i));
+        return;
+    }
     if (const long at = lent.toOps->placeOf(slot, lent.child))
         lent.fromOps->attach(slotAt(*lent.from, lent.fromSlot), lent.toOps->detach(slot, at), lent.fromPlace);
+}
+
+void Segment::readAnew(const Segment& from, std::string_view loopID, ParseContext* checks) {
+    delims_ = from.delimiters();
+    LoopID = loopID;
+    RecordView record;
+    const std::string_view text = from.ownText();
+    record.split(text, delims_);
+    loadFields(record);
+    elementsRead_ = record.elementCount();
+    std::string type(record.id());
+    std::string key = type;
+    RecordStrings.keepText(text, std::move(type), key);
+    if (checks) checkFields(*checks);
 }
 
 }  // namespace velmora

@@ -59,6 +59,11 @@ struct SlotOps {
     std::unique_ptr<Segment> (*detach)(ChildSlot&, long);
     // a child of the slot's class put in at a place (1: first)
     void (*attach)(ChildSlot&, std::unique_ptr<Segment>, long);
+    // the segment ID of the slot's children
+    std::string_view (*childId)();
+    // a child of the slot's class read anew from another segment's text,
+    // put in first (its elements checked, where checks is given)
+    Segment* (*readAnew)(ChildSlot&, const Segment& from, std::string_view loopID, ParseContext* checks);
 };
 template <class S>
 inline constexpr SlotOps kSlotOps{
@@ -71,6 +76,14 @@ inline constexpr SlotOps kSlotOps{
     [](ChildSlot& s, std::unique_ptr<Segment> c, long at) {
         static_cast<S&>(s).attach(
             std::unique_ptr<typename S::value_type>(static_cast<typename S::value_type*>(c.release())), at);
+    },
+    []() -> std::string_view { return S::value_type::kSegmentID; },
+    [](ChildSlot& s, const Segment& from, std::string_view loopID, ParseContext* checks) -> Segment* {
+        auto c = std::make_unique<typename S::value_type>();
+        c->readAnew(from, loopID, checks);
+        Segment* made = c.get();
+        static_cast<S&>(s).attach(std::move(c), 1);
+        return made;
     },
 };
 // A slot with its operations, as a loop registers it.
@@ -484,6 +497,10 @@ public:
     // offset where the two loops are of one class, else its one slot of the
     // child's class) as that loop's own, and nothing else changes: the order
     // arrays, and so the tree, the counts and the file, stay as read.
+    // A child kept out of place (in no slot) is read anew as the class of
+    // the slot that takes it there, and what the validator says of it is
+    // handed to it when given back. A child set aside (no `to`) is out of
+    // every slot for that while: a loop that stands for no loop.
     struct Lent {
         Segment* from = nullptr;
         Segment* to = nullptr;
@@ -492,11 +509,21 @@ public:
         const SlotOps* fromOps = nullptr;
         const SlotOps* toOps = nullptr;
         long fromPlace = 0;
+        Segment* readAnew = nullptr;            // the object read anew for a child kept out of place
+        Segment* aside = nullptr;              // the child set aside (held here until given back)
+        size_t hiddenAt = 0;                   // its item in the order array of `from` (1-based), hidden meanwhile
     };
-    // Lends `child`, which one of this loop's slots holds, to `to`, where a
-    // slot takes it; nullopt where none does (or several could).
-    std::optional<Lent> lendChild(Segment& child, Segment& to);
-    static void giveBack(const Lent& lent);
+    // Lends `child`, which one of this loop's slots holds or this loop keeps
+    // out of place, to `to`, where a slot takes it; nullopt where none does
+    // (or several could). checks: the elements of one read anew are checked.
+    std::optional<Lent> lendChild(Segment& child, Segment& to, ParseContext* checks = nullptr);
+    std::optional<Lent> setAsideChild(Segment& child);
+    // Hides a child's item in the order array (its place, 1-based; 0: none).
+    size_t hideItemOf(const Segment& child);
+    static void giveBack(Lent& lent);
+    // Reads the text of another segment as this class's own (its elements,
+    // and their checks where checks is given), in loop loopID.
+    void readAnew(const Segment& from, std::string_view loopID, ParseContext* checks);
     // The one segment a loop holds with no child loop of its own, or nullptr.
     const Segment* oneSegmentHeld() const;
 
@@ -859,7 +886,7 @@ public:
             if (static_cast<const Segment*>(this->pointerAt(i).get()) == c) return i;
         return 0;
     }
-    std::unique_ptr<T> detach(long at) { return Collection<T>::release(at); }
+    std::unique_ptr<T> detach(long at) { return this->keyedAt(at) ? nullptr : Collection<T>::release(at); }
     void attach(std::unique_ptr<T> c, long at) { this->insert(at, std::move(c)); }
 };
 
@@ -1253,6 +1280,22 @@ protected:
         if (again) noteRepeat(ctx, *child);
         T& ref = slot.add(std::move(child));
         prcAddSegOrdArrayItem(T::kSegmentID, 0, &ref, beside);
+        return ref;
+    }
+
+    // Makes a single child without its start, where its body begins (one
+    // finding for its start is the caller's), and lets it read its body.
+    template <class T, class Setup>
+    T& takeOneWithoutItsStart(One<T>& slot, ParseContext& ctx, std::string& rec, Setup&& setup) {
+        auto child = std::make_unique<T>();
+        std::forward<Setup>(setup)(*child);
+        Segment& made = *child;
+        made.startMissing_ = true;
+        made.delims_ = ctx.delims;
+        made.prcResetSegOrdArray();
+        T& ref = slot.add(std::move(child));
+        prcAddSegOrdArrayItem(T::kSegmentID, 0, &ref);
+        made.parseChildren(ctx, rec);
         return ref;
     }
 

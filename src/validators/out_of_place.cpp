@@ -24,6 +24,19 @@ bool saysRepeated(const clsHIPAAError& e, std::string_view id) {
     return e.ErrSource == id && e.ErrDescription.starts_with(kRepeatCountExceeded);
 }
 
+bool codeListedInSet(std::string_view setKey, std::string_view id, std::string_view code) {
+    if (code.empty()) return false;
+    return std::any_of(fncCodePlaces().begin(), fncCodePlaces().end(), [&](const CodePlace& p) {
+        if (p.set != setKey || p.segmentID != id) return false;
+        for (std::string_view codes = p.codes; !codes.empty();) {
+            const size_t end = std::min(codes.find(' '), codes.size());
+            if (codes.substr(0, end) == code) return true;
+            codes.remove_prefix(std::min(end + 1, codes.size()));
+        }
+        return false;
+    });
+}
+
 Segment* lastSegmentOf(Segment& loop, Segment*& holder) {
     Segment* at = &loop;
     for (int depth = 0; depth < 64; ++depth) {
@@ -43,6 +56,13 @@ std::string_view codeOf(const Segment& s) { return fncFieldView(s.ownText(), 1, 
 // Whether a child of a loop opens a loop of its own there.
 bool opensLoop(const Segment& around, const Segment& child) {
     return !child.LoopID.empty() && child.LoopID != around.LoopID;
+}
+
+// Whether a loop keeps a child out of place (not in a slot of its own).
+bool keptHere(const Segment& loop, const Segment& child) {
+    const auto items = loop.orderItems();
+    return std::any_of(items.begin(), items.end(),
+                       [&](const OrderItem& i) { return i.child == &child && loop.keptOutOfPlace(i); });
 }
 
 }  // namespace
@@ -101,14 +121,27 @@ void OutOfPlaceReading::decide(Segment& around, Segment& before, Segment& loop) 
             holder = &around;
         }
         if (!one->present()) return;
-        const std::string_view id = idOfText(*one);
+        const std::string_view id = idOfText(*one), code = codeOf(*one);
         bool outOfPlace = saidOutOfOrder(*one);
         for (long i = 1; !outOfPlace && i <= holder->HIPAAErrors.Count(); ++i)
             outOfPlace = saysRepeated(holder->HIPAAErrors.Item(i), id);
+        // (or over its count there: a second of its code where the loop
+        // lists codes for it, or of its ID where the guide allows it once)
+        if (!outOfPlace && holdsInPlace(*holder, id, code, one))
+            outOfPlace = fncCodeListed(setKey_, holder->LoopID.view(), id, code) != CodeListing::Unknown ||
+                         fncGuideAllowsOnce(tranSet_, holder->LoopID.view(), id);
         if (!outOfPlace) return;
-        // (the loop that keeps it lists it and lacks it: it is that loop's, out of order)
-        if (holder->listsChild(id) && findPosNbr(tranSet_, holder->LoopID.view(), id) >= 0 &&
-            !holdsInPlace(*holder, id, codeOf(*one), one))
+        // (the loop that keeps it lists it, and its code, and lacks it: it is
+        // that loop's, out of order; where the tables know no codes of that
+        // loop's, a code another loop of the set lists is no code of its own)
+        // (not a level: its body segment behind its place may be a child
+        // level's, whose HL the numbering tells missing)
+        const CodeListing held = fncCodeListed(setKey_, holder->LoopID.view(), id, code);
+        if (holder->SegmentID() != "HL" && holder->listsChild(id) &&
+            findPosNbr(tranSet_, holder->LoopID.view(), id) >= 0 &&
+            !fncCodePlacedElsewhere(setKey_, holder->LoopID.view(), id, code) &&
+            (held == CodeListing::Listed || (held == CodeListing::Unknown && !codeListedInSet(setKey_, id, code))) &&
+            !holdsInPlace(*holder, id, code, one))
             return;
     }
     const std::string_view id = idOfText(*one), code = codeOf(*one);
@@ -118,9 +151,23 @@ void OutOfPlaceReading::decide(Segment& around, Segment& before, Segment& loop) 
     if (id == loop.SegmentID() || findPosNbr(tranSet_, loop.LoopID.view(), id) < 0 || !loop.listsChild(id) ||
         fncCodePlacedElsewhere(setKey_, loop.LoopID.view(), id, code))
         return;
-    if (holdsInPlace(loop, id, code, nullptr)) return;
+    // (a copy of the loop's own one, right ahead of its start: it stands for
+    // nothing the loop lacks, and shows as that loop's where no loop it
+    // stands in lists it)
+    // (the parse told a loop of its own one segment ahead of its start; else
+    // one the loop holds in its place already is its own)
+    if (!ofItsOwn && holdsInPlace(loop, id, code, nullptr)) {
+        if (keptHere(*holder, *one) && findPosNbr(tranSet_, holder->LoopID.view(), id) < 0)
+            shown_.emplace_back(one, &loop);
+        return;
+    }
     byLoop_.emplace(&loop, ahead_.size());
-    ahead_.push_back({one, holder, &loop});
+    ahead_.push_back({one, holder, &loop, &around});
+    shown_.emplace_back(one, &loop);
+}
+
+void OutOfPlaceReading::showAsTaken() {
+    for (auto& [segment, loop] : std::exchange(shown_, {})) segment->LoopID = loop->LoopID.view();
 }
 
 const OutOfPlaceReading::Ahead* OutOfPlaceReading::aheadOf(const Segment* loop) const {
@@ -128,12 +175,15 @@ const OutOfPlaceReading::Ahead* OutOfPlaceReading::aheadOf(const Segment* loop) 
     return it == byLoop_.end() ? nullptr : &ahead_[it->second];
 }
 
-OutOfPlaceReading::Lending::Lending(OutOfPlaceReading& reading) {
-    for (Ahead& a : reading.ahead_)
-        if (auto l = a.holder->lendChild(*a.segment, *a.loop)) {
-            lent_.push_back(*l);
-            a.lent = true;
-        }
+OutOfPlaceReading::Lending::Lending(OutOfPlaceReading& reading, ParseContext* checks) {
+    for (Ahead& a : reading.ahead_) {
+        auto l = a.holder->lendChild(*a.segment, *a.loop, checks);
+        if (!l) continue;
+        lent_.push_back(std::move(*l));
+        a.lent = true;
+        if (a.holder->bodyAheadOfStart() && a.holder->startMissing())
+            if (auto aside = a.around->setAsideChild(*a.holder)) lent_.push_back(std::move(*aside));
+    }
 }
 
 OutOfPlaceReading::Lending::~Lending() {

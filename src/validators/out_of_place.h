@@ -17,6 +17,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "segments/segment.h"
@@ -31,6 +32,8 @@ std::string_view idOfText(const Segment& s);
 bool saidOutOfOrder(const Segment& s);
 // Whether a loop's finding says it holds segments of id more often than its guide allows.
 bool saysRepeated(const clsHIPAAError& e, std::string_view id);
+// Whether a loop of the set (keyed as fncGuideSetKey) lists code for segments of id.
+bool codeListedInSet(std::string_view setKey, std::string_view id, std::string_view code);
 // The last segment a loop's body holds, its child loops' included (nullptr
 // for a loop that holds none), and in holder the loop that holds it.
 Segment* lastSegmentOf(Segment& loop, Segment*& holder);
@@ -41,6 +44,7 @@ public:
         Segment* segment;  // written right ahead of the loop's start
         Segment* holder;   // the loop that keeps it where it stands
         Segment* loop;     // the loop it is taken for
+        Segment* around;   // the loop that holds the one before that loop
         bool lent = false;  // checked by the set's validator as that loop's own
     };
     // Decides for every loop of the set; setKey as fncGuideSetKey gives it.
@@ -48,13 +52,20 @@ public:
     // The segment written ahead of a loop's start that is taken for that loop, or nullptr.
     const Ahead* aheadOf(const Segment* loop) const;
     const std::vector<Ahead>& all() const { return ahead_; }
+    // Once every check has read the set: each segment taken for a loop (and
+    // a copy of a loop's own one, right ahead of its start, that no loop it
+    // stands in lists) shows that loop's ID where it stands.
+    void showAsTaken();
 
     // For as long as it stands, every segment taken for a loop sits in that
     // loop's slot, where the set's validator checks, counts and sums it as
-    // that loop's; the loop that keeps it no longer reads it as its own.
+    // that loop's; the loop that keeps it no longer reads it as its own (one
+    // kept out of place is read anew as that loop's, its elements checked
+    // where checks is given, and is told what was found). A loop made
+    // without its start for that one segment stands for no loop meanwhile.
     class Lending {
     public:
-        explicit Lending(OutOfPlaceReading& reading);
+        explicit Lending(OutOfPlaceReading& reading, ParseContext* checks = nullptr);
         ~Lending();
         Lending(const Lending&) = delete;
         Lending& operator=(const Lending&) = delete;
@@ -72,6 +83,7 @@ private:
     std::string_view tranSet_, setKey_;
     std::vector<Ahead> ahead_;
     std::unordered_map<const Segment*, size_t> byLoop_;
+    std::vector<std::pair<Segment*, const Segment*>> shown_;
 };
 
 }  // namespace velmora

@@ -482,14 +482,6 @@ bool placedInOneLoop(std::string_view tranSet, std::string_view id) {
     return !key.empty();
 }
 
-// Whether a loop of the set (keyed as fncGuideSetKey) lists code for segments of id.
-bool codeListedInSet(std::string_view setKey, std::string_view id, std::string_view code) {
-    if (code.empty()) return false;
-    return std::any_of(fncCodePlaces().begin(), fncCodePlaces().end(), [&](const CodePlace& p) {
-        return p.set == setKey && p.segmentID == id && oneOf(p.codes, code);
-    });
-}
-
 // Whether a segment shows a trailer beside it (a 997's AK1 its AK9, where
 // it holds no response).
 bool holdsBeside(const Segment& s) {
@@ -700,7 +692,7 @@ bool vldRequiredParts::fncValidate() {
             // AK1 its AK2s, or shows a trailer beside it: its loops are
             // walked, it has no rows of its own, and what stands beside it is
             // the header's, as the AK9, with or without responses)
-            if (at.key == "ST" && child->LoopID == st.LoopID && child->present() &&
+            if (at.key == "ST" && child->LoopID == st.LoopID && (child->present() || child->startMissing()) &&
                 (holdsLoops(*child) || holdsBeside(*child))) {
                 inner.push_back({child, {}});
                 aroundOf[child] = {&loop, last};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <optional>
 
 #include "validators/required_parts.h"
 #include "validation/code_places.h"
@@ -92,7 +93,15 @@ bool vldVALIDATOR::fncValidateTranSet(segST& prmTranSet) {
     OutOfPlaceReading reading(prmTranSet, prmTranSet.ST01.view(),
                               fncGuideSetKey(prmTranSet.ST01.view(), prmTranSet.TransmissionTypeCode));
     {
-        const OutOfPlaceReading::Lending lent(reading);
+        std::optional<ParseContext> checks;
+        if (ElementsChecked) {
+            checks.emplace();
+            checks->settings.ValidateSyntax = 1;
+            checks->X12Version = X12Version;
+            checks->tranSet = prmTranSet.ST01.view();
+            checks->setKey = fncGuideSetKey(prmTranSet.ST01.view(), prmTranSet.TransmissionTypeCode);
+        }
+        const OutOfPlaceReading::Lending lent(reading, checks ? &*checks : nullptr);
         answers += runGuarded(slot_, create, [this](const auto& e) { prcRaiseError(e); }, X12Version, prmTranSet,
                               kValidationStopped);
     }
@@ -104,6 +113,7 @@ bool vldVALIDATOR::fncValidateTranSet(segST& prmTranSet) {
     };
     answers += runGuarded(slot_, parts, [this](const auto& e) { prcRaiseError(e); }, X12Version, prmTranSet,
                           kValidationStopped);
+    reading.showAsTaken();
     return answers.ok();
 }
 

@@ -57,6 +57,10 @@ public:
     // may then be validated in any order, each by a driver of its own.
     bool fncValidateSetRead(segST& prmTranSet, bool prmFirstOfItsNumber);
     bool SetsValidatedAsRead = false;
+    // Whether the parse checked elements (syntax validation): a segment out
+    // of place read anew as the loop's it is taken for has its elements
+    // checked too.
+    bool ElementsChecked = false;
     // Only findings of these severities are passed on (all when empty).
     void prcSetSeverityArray(std::vector<int16_t> prmARRAY) { severities_ = std::move(prmARRAY); }
 

@@ -24,7 +24,7 @@ constexpr segST::HeaderLoop kHeaderLoops[] = {
     {"834", "BGN REF DTP N1 INS SE"},
     {"835", "BPR TRN CUR REF DTM N1 LX PLB SE"},
     {"837", "BHT REF NM1 HL SE"},
-    {"997", "AK1 SE"},
+    {"997", "AK1 AK2 AK9 SE"},
 };
 
 const segST::HeaderLoop* loopOf(std::string_view set) {
@@ -75,7 +75,8 @@ void segST::parseChildren(ParseContext& ctx, std::string& rec) {
     // after the SE the set takes nothing: what stands before the next ST or
     // GE is kept by the group with its finding
     loopOver(ctx, rec, [&](const std::string& id) {
-        return !ctx.betweenSets && idListed(loop->accepts, id) && takeChild(ctx, rec, id);
+        return !ctx.betweenSets && idListed(loop->accepts, id) && opensAckWithoutAK1(ctx, id) &&
+               takeChild(ctx, rec, id);
     });
     ctx.insideTransactionSet = false;
     ctx.outOfPlace.clear();
@@ -131,6 +132,10 @@ const ChildRule<segST> segST::kChildren[] = {
      [](segST& st, ParseContext& ctx, std::string& rec) {
          st.takeOne(st.AckGrpResponse, ctx, rec, WithLoopID{st.LoopID});
      }},
+    // (a 997's responses or trailer without their AK1: the AK1 loop opens
+    // where its body begins, its absence one finding of the set's)
+    {"AK2", nullptr, [](segST& st, ParseContext& ctx, std::string& rec) { st.takeAckWithoutAK1(ctx, rec); }},
+    {"AK9", nullptr, [](segST& st, ParseContext& ctx, std::string& rec) { st.takeAckWithoutAK1(ctx, rec); }},
     {"INS", nullptr,
      [](segST& st, ParseContext& ctx, std::string& rec) {
          st.takeMany(st.MemberLevelDetails, ctx, rec, WithLoopKeys{"2000", st.ST01, "XX"});
@@ -154,6 +159,24 @@ const ChildRule<segST> segST::kChildren[] = {
 
 bool segST::takeChild(ParseContext& ctx, std::string& rec, std::string_view id) {
     return takeByRules(ctx, rec, id, kChildren);
+}
+
+bool segST::opensAckWithoutAK1(const ParseContext& ctx, std::string_view id) const {
+    if (id != "AK2" && id != "AK9") return true;
+    // (once an AK1 is read, what its loop left is out of place here; so is a
+    // response written ahead of the AK1 that follows it, looked for a few
+    // thousand segments ahead at most)
+    if (AckGrpResponse.occurrences() > 0) return false;
+    bool ak1Follows = false;
+    ctx.reader.visitSegmentIds(4096, [&](const std::string& next, const std::string&, std::string_view) {
+        ak1Follows = next == "AK1";
+        return !ak1Follows && next != "SE" && next != "ST" && next != "GE";
+    });
+    return !ak1Follows;
+}
+
+void segST::takeAckWithoutAK1(ParseContext& ctx, std::string& rec) {
+    takeOneWithoutItsStart(AckGrpResponse, ctx, rec, WithLoopID{LoopID});
 }
 
 void segST::takeLevel(ParseContext& ctx, std::string& rec) {

@@ -97,6 +97,10 @@ private:
     // How each header child is taken; which IDs a set accepts is its header loop's.
     static const ChildRule<segST> kChildren[];
     bool takeChild(ParseContext& ctx, std::string& rec, std::string_view id);
+    // Whether a 997's response or trailer read here opens its AK1 without
+    // its start (true for any other segment).
+    bool opensAckWithoutAK1(const ParseContext& ctx, std::string_view id) const;
+    void takeAckWithoutAK1(ParseContext& ctx, std::string& rec);
     void takeLevel(ParseContext& ctx, std::string& rec);
     void takeHeaderName(ParseContext& ctx, std::string& rec);
 };
