@@ -192,6 +192,65 @@ private slots:
                                          .arg(brought)),
                      qPrintable(said));
     }
+
+    // A paste is a step of its own to undo, in the row editor as in any
+    // other box: what was typed before it stays, what is typed after it is
+    // a step again, and a selection the paste replaced comes back.
+    void aPasteIsAnUndoStepOfItsOwn_data() {
+        QTest::addColumn<bool>("editor");  // the row editor, else the Find dialog's text box
+        QTest::addColumn<bool>("select");  // the paste replaces the two characters typed last
+        QTest::addColumn<QString>("after");  // typed after the paste
+        for (const bool editor : {true, false}) {
+            const char* const where = editor ? "the row editor" : "the Find dialog's text box";
+            QTest::newRow(qPrintable(QStringLiteral("%1: typed, then pasted").arg(where))) << editor << false << QString();
+            QTest::newRow(qPrintable(QStringLiteral("%1: typed, pasted over a selection").arg(where)))
+                << editor << true << QString();
+            QTest::newRow(qPrintable(QStringLiteral("%1: typed, pasted, typed").arg(where)))
+                << editor << false << QStringLiteral("CD");
+        }
+    }
+    void aPasteIsAnUndoStepOfItsOwn() {
+        QFETCH(bool, editor);
+        QFETCH(bool, select);
+        QFETCH(QString, after);
+        Detail d;
+        d.page->setClipboardReader([](QClipboard::Mode) { return QStringLiteral("PASTE"); });
+        QStringList seen;  // the box's text after each step back
+        QString original, typed;
+        int at = 0;  // where "AB" goes: before the segment's terminator in the editor
+        const auto steps = [&](QLineEdit* box) {
+            original = box->text();
+            at = int(original.size()) - (editor ? 1 : 0);
+            box->setFocus();
+            box->setCursorPosition(at);
+            QTest::keyClicks(box, QStringLiteral("AB"));
+            typed = box->text();
+            for (int i = 0; select && i < 2; ++i) QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClicks(box, after);
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+                seen << box->text();
+            }
+        };
+        if (editor) {
+            d.page->grdSEGMENT_Click(9);
+            steps(d.page->editor());
+        } else {
+            d.page->setDialogRunner([&](QDialog& dialog) {
+                steps(dialog.findChild<QLineEdit*>(QStringLiteral("txtSearch")));
+                dialog.reject();
+            });
+            d.page->mnuFIND_Click();
+        }
+        QCOMPARE(typed, QString(original).insert(at, QStringLiteral("AB")));
+        QStringList expected;
+        if (!after.isEmpty()) expected << QString(select ? original : typed).insert(at + (select ? 0 : 2), QStringLiteral("PASTE"));
+        expected << typed << original;
+        while (expected.size() < 3) expected << original;
+        QCOMPARE(seen, expected);
+        if (editor) QCOMPARE(d.seg(9), original.toStdString());
+    }
 };
 
 VELMORA_REGISTER_TEST(PasteTest)
