@@ -92,8 +92,8 @@ bool SegmentListModel::setSegmentText(long segment, std::string text) {
     // The list is as written again once every segment edited one by one
     // holds its written text again (an edit undone, or typed back).
     if (!reshaped_) {
-        const auto written = writtenTexts_.try_emplace(segment, was).first;
-        if (written->second == text) writtenTexts_.erase(written);
+        const auto written = writtenTexts_.try_emplace(segment, WrittenText::of(was)).first;
+        if (written->second.same(text)) writtenTexts_.erase(written);
     }
     records_->setData(segment, std::move(text));
     setModified(reshaped_ || !writtenTexts_.empty());

@@ -135,9 +135,20 @@ private:
     long highlight_ = 0;
     char terminator_ = 0;
     bool modified_ = false;
+    // A text told by its length and a hash of its bytes: a copy of a
+    // segment of megabytes, at its first key, held the window.
+    struct WrittenText {
+        size_t length = 0;
+        size_t hash = 0;
+        static WrittenText of(std::string_view text) { return {text.size(), std::hash<std::string_view>{}(text)}; }
+        // (hashed only when the lengths are the same)
+        bool same(std::string_view text) const {
+            return text.size() == length && std::hash<std::string_view>{}(text) == hash;
+        }
+    };
     // The texts as last written of the segments whose text has been set one
     // by one since, while no other change was made (reshaped_).
-    std::unordered_map<long, std::string> writtenTexts_;
+    std::unordered_map<long, WrittenText> writtenTexts_;
     bool reshaped_ = false;
     std::function<bool()> coloured_;
     std::function<long()> shownTop_;
