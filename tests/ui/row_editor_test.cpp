@@ -251,6 +251,46 @@ private slots:
                      qPrintable(QStringLiteral("%1 ms a %2 against %3 ms a Right").arg(ms).arg(what).arg(moves)));
     }
 
+    // The selection keys the editor moves itself leave the selection where
+    // a line edit's own keys leave it, from every place of a segment with
+    // words, punctuation and blanks, a selection already made or not.
+    void theSelectionKeysSelectAsALineEditDoes() {
+        const QString text = QStringLiteral("NM1*41*2*VELMORA  CLINIC*****46*12.3-4 ~");
+        Detail d(kIsa + text.toLatin1() + kSegments[11]);
+        d.page->grdSEGMENT_Click(2);
+        SegmentEditor* editor = d.page->editor();
+        QLineEdit plain;
+        plain.setText(text);
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+            {Qt::Key_Right, Qt::ShiftModifier},
+            {Qt::Key_Left, Qt::ShiftModifier},
+            {Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier},
+            {Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier},
+            {Qt::Key_Home, Qt::ShiftModifier},
+            {Qt::Key_End, Qt::ShiftModifier},
+        };
+        for (int at = 0; at <= text.size(); ++at) {
+            for (const auto& [key, modifiers] : keys) {
+                for (const int before : {0, 3}) {  // characters selected to the right first
+                    for (QLineEdit* box : {static_cast<QLineEdit*>(editor), &plain}) {
+                        box->setCursorPosition(at);
+                        for (int i = 0; i < before; ++i) QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+                        QTest::keyClick(box, key, modifiers);
+                    }
+                    const QString where = QStringLiteral("at %1, %2 selected, key %3 %4")
+                                              .arg(at)
+                                              .arg(before)
+                                              .arg(key)
+                                              .arg(int(modifiers));
+                    QVERIFY2(editor->cursorPosition() == plain.cursorPosition(), qPrintable(where));
+                    QVERIFY2(editor->selectionStart() == plain.selectionStart(), qPrintable(where));
+                    QVERIFY2(editor->selectedText() == plain.selectedText(), qPrintable(where));
+                }
+            }
+        }
+        QCOMPARE(d.seg(2), text.toStdString());
+    }
+
     // The caret box shows the caret's place and the length whole, however
     // many digits they have.
     void theCaretBoxShowsWholePositions_data() {
