@@ -306,7 +306,7 @@ void dropChangesAtClose(SegmentDetailPage& page) {
 
 // The row editor on the list's longest segment: open and left open ten
 // seconds (the caret's blink repaints it twice a second), then a key typed
-// at its caret, the window left a second after it.
+// 20,000 characters in, the window left a second after it.
 void editorOnLongest(frmVELMORA& window, SegmentDetailPage& page) {
     window.showDetailTab(frmVELMORA::SegmentDetail);
     draw(window);

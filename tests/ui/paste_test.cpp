@@ -4,10 +4,13 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QCompleter>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QThread>
 #include <QtTest>
 #include <new>
 
@@ -134,6 +137,43 @@ private slots:
         QCOMPARE(QDir(d.h.dir.path()).entryList(QDir::Files), files);
         QVERIFY(!d.page->hasUnsavedChanges());
         QVERIFY(d.w->isVisible());
+    }
+
+    // A clipboard whose owner answers nothing, read by the system's reader
+    // from a file dialog's name box: the owner is asked once, the message
+    // shows over the dialog, and the name stays as it was.
+    void aSilentOwnerIsAskedOnceFromAFileDialogsNameBox() {
+        Detail d;
+        int asked = 0;
+        // An owner that names nothing it offers, after a wait.
+        class Silent : public QMimeData {
+        public:
+            explicit Silent(int& asked) : asked_(asked) {}
+            QStringList formats() const override {
+                ++asked_;
+                QThread::msleep(ui::kUnansweredAfter.count() + 100);
+                return {};
+            }
+            bool hasFormat(const QString& type) const override { return formats().contains(type); }
+
+        private:
+            int& asked_;
+        };
+        QGuiApplication::clipboard()->setMimeData(new Silent(asked));
+        std::pair<QString, QString> seen;
+        ui::QtOpenFileDialog openBox([&](QDialog& dialog) {
+            seen = pasteIntoNameBox(dialog, NameBoxPaste::Keys);
+            dialog.reject();
+        });
+        d.h.dialog.instead = &openBox;
+        d.w->mnuOPEN_Click();
+        QGuiApplication::clipboard()->clear();
+        QCOMPARE(asked, 1);
+        QCOMPARE(seen.second, seen.first);
+        QCOMPARE(int(d.h.notes.messages.size()), 1);
+        QCOMPARE(QString::fromStdString(d.h.notes.messages[0].text),
+                 QStringLiteral("Could not insert the Data Stream from the clipboard."));
+        QCOMPARE(d.w->fileName(), std::string("claims.837"));
     }
 
     // What a paste brings is bounded, not what the box holds with it: a
