@@ -70,10 +70,11 @@ void caretTo(SegmentEditor* editor, qsizetype place) {
     }
 }
 
-// The processor time the process has taken, in milliseconds.
+// The processor time the window's thread has taken, in milliseconds (what
+// the process lets go on threads of its own meanwhile does not count).
 double processorMs() {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
