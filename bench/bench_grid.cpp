@@ -26,10 +26,11 @@
 // with --update, which then writes its changes). With --editor,
 // the row editor opens on the file's longest segment (a file whose
 // terminator is wrong reads as one segment of megabytes) and stays open ten
-// seconds, its caret blinking, then a key is typed into it: the longest the
-// window went without handling events over each.
-// usage: velmora-bench-grid [--trees] [--expand-all] [--star] [--reopen N] [--update] [--replace-all] [--editor]
-//        FILE [SECOND]
+// seconds, its caret blinking, then a key is typed into it 20,000 characters
+// in: the longest the window went without handling events over each.
+// --replace TEXT is --replace-all of TEXT (by TEXT and "1 ") in place of "N3*".
+// usage: velmora-bench-grid [--trees] [--expand-all] [--star] [--reopen N] [--update] [--replace-all]
+//        [--replace TEXT] [--editor] FILE [SECOND]
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -66,6 +67,7 @@
 #include "ui/cp1252.h"
 #include "ui/frm_velmora.h"
 #include "ui/segment_detail/segment_detail.h"
+#include "ui/segment_detail/segment_editor.h"
 #include "ui/segment_detail/segment_model.h"
 
 using namespace velmora;
@@ -304,7 +306,7 @@ void dropChangesAtClose(SegmentDetailPage& page) {
 
 // The row editor on the list's longest segment: open and left open ten
 // seconds (the caret's blink repaints it twice a second), then a key typed
-// at its caret, the window left a second after it.
+// 20,000 characters in, the window left a second after it.
 void editorOnLongest(frmVELMORA& window, SegmentDetailPage& page) {
     window.showDetailTab(frmVELMORA::SegmentDetail);
     draw(window);
@@ -337,6 +339,15 @@ void editorOnLongest(frmVELMORA& window, SegmentDetailPage& page) {
                 opened, longest, bytes);
     std::printf("%-46s %8.4f s  (ending %.3f s after the open began)\n", "  longest without events, ten seconds open",
                 longestOpen, still.longestEnded());
+    // The caret 20,000 characters in (where the segment is that long), as
+    // keys and clicks take it there: the stretch shown follows it.
+    SegmentEditor* editor = page.editor();
+    const qsizetype in = std::min<qsizetype>(20'000, editor->length());
+    for (int i = 0; i < 1000 && editor->caret() != in; ++i) {
+        editor->setCursorPosition(static_cast<int>(std::clamp<qsizetype>(in - editor->stretchStart(), 0, editor->text().size())));
+        QApplication::processEvents();
+    }
+    keepOpen(1.0);
     t = Clock::now();
     still.start();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("Z"));
@@ -349,7 +360,8 @@ void editorOnLongest(frmVELMORA& window, SegmentDetailPage& page) {
     const double longestTyped = still.stop();
     const bool written = records.Data(longest).size() == bytes + 1;
     dropChangesAtClose(page);
-    std::printf("%-46s %8.4f s%s\n", "a key typed into it and paint", typed, written ? "" : "  (NOT WRITTEN)");
+    std::printf("%-46s %8.4f s%s  (at %lld)\n", "a key typed into it and paint", typed, written ? "" : "  (NOT WRITTEN)",
+                static_cast<long long>(in));
     std::printf("%-46s %8.4f s\n", "  longest without events, a second after it", longestTyped);
 }
 
@@ -369,13 +381,14 @@ void timeCommand(QWidget& window, const char* what, const std::function<void()>&
                 still.longestEnded());
 }
 
-// Replace All of "N3*" by "N3*1 " on the Segment Detail tab.
-void replaceAll(frmVELMORA& window, SegmentDetailPage& page) {
+// Replace All of `text` ("N3*" unless told) by itself and "1 " on the
+// Segment Detail tab.
+void replaceAll(frmVELMORA& window, SegmentDetailPage& page, const QString& text = QStringLiteral("N3*")) {
     window.showDetailTab(frmVELMORA::SegmentDetail);
     draw(window);
-    page.setDialogRunner([](QDialog& d) {
-        d.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(QStringLiteral("N3*"));
-        d.findChild<QLineEdit*>(QStringLiteral("tbxREPLACE"))->setText(QStringLiteral("N3*1 "));
+    page.setDialogRunner([text](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(text);
+        d.findChild<QLineEdit*>(QStringLiteral("tbxREPLACE"))->setText(text + QStringLiteral("1 "));
         d.findChild<QCheckBox*>(QStringLiteral("chkALL"))->click();
         d.findChild<QPushButton*>(QStringLiteral("tbcSearch"))->click();
     });
@@ -389,6 +402,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bool trees = false, expandAll = false, starGroup = false, updateFile = false, replaceOnly = false, editor = false;
     int again = -1;
+    QString replaced = QStringLiteral("N3*");
     for (; argc > 1 && std::string_view(argv[1]).substr(0, 2) == "--"; --argc, ++argv) {
         const std::string_view option = argv[1];
         if (option == "--trees") trees = true;
@@ -401,6 +415,11 @@ int main(int argc, char** argv) {
             again = std::atoi(argv[2]);
             --argc;
             ++argv;
+        } else if (option == "--replace" && argc > 2) {
+            replaceOnly = true;
+            replaced = QString::fromLocal8Bit(argv[2]);
+            --argc;
+            ++argv;
         } else {
             argc = 0;
             break;
@@ -408,7 +427,7 @@ int main(int argc, char** argv) {
     }
     if (argc < 2) {
         std::fprintf(stderr, "usage: velmora-bench-grid [--trees] [--expand-all] [--star] [--reopen N] [--update] "
-                     "[--replace-all] [--editor] FILE [SECOND]\n");
+                     "[--replace-all] [--replace TEXT] [--editor] FILE [SECOND]\n");
         return 2;
     }
     MemorySettingsStore store;
@@ -461,7 +480,7 @@ int main(int argc, char** argv) {
     if (starGroup || again >= 0 || updateFile || replaceOnly || editor) {
         const double held = settledResidentMB(window);
         std::printf("%-46s %8.0f MB  (in use %.0f MB)\n", "memory held after the open", held, inUseMB());
-        if (replaceOnly) replaceAll(window, *page);
+        if (replaceOnly) replaceAll(window, *page, replaced);
         if (editor) editorOnLongest(window, *page);
         if (starGroup) star(window);
         if (again > 0) reopen(window, file, again);

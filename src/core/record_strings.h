@@ -2,6 +2,7 @@
 // Raw segment texts: the texts a segment object keeps (colRecordStrings),
 // and the flat list of every segment of the open file (colRecords).
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -177,7 +178,8 @@ private:
     }
     std::shared_ptr<const ByteBuffer> buffer_;
     std::vector<Rec> recs_;
-    std::vector<std::string> own_;
+    // (a deque: growing by a million edited texts moves none of them)
+    std::deque<std::string> own_;
     std::string lead_;
 };
 

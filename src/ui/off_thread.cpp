@@ -87,6 +87,9 @@ std::exception_ptr runBesideEvents(const std::function<void()>& work, const std:
     ticker.start();
     std::thread worker([&] {
         try {
+            // Before this thread takes an arena, and the threads the work
+            // starts theirs.
+            HeldArenas::waitUntilHeld();
             work();
         } catch (...) {
             failure = std::current_exception();
@@ -138,27 +141,44 @@ void HomeThreadNotifier::beep() {
     atHome([&] { inner_.beep(); });
 }
 
+namespace {
+// The holders started that have not yet taken their arena.
+std::mutex holdersMutex;
+std::condition_variable holdersReady;
+size_t holdersPending = 0;
+}  // namespace
+
 HeldArenas::HeldArenas(unsigned count) {
     threads_.reserve(count);
     for (unsigned i = 0; i < count; ++i) {
+        {
+            std::lock_guard lock(holdersMutex);
+            ++holdersPending;
+        }
         try {
             threads_.emplace_back([this] {
                 // The first allocation on a thread takes its arena.
                 void* volatile first = std::malloc(1);
                 std::free(first);
+                {
+                    std::lock_guard lock(holdersMutex);
+                    --holdersPending;
+                }
+                holdersReady.notify_all();
                 std::unique_lock lock(mutex_);
-                ++holding_;
-                ready_.notify_one();
                 end_.wait(lock, [this] { return ending_; });
             });
         } catch (const std::system_error&) {
+            std::lock_guard lock(holdersMutex);
+            --holdersPending;
             break;  // no more threads to be had: fewer arenas are held, nothing worse
         }
     }
-    // All are there before the next threads are started. (What they tell
-    // this by lives as long as they do.)
-    std::unique_lock lock(mutex_);
-    ready_.wait(lock, [this] { return holding_ == threads_.size(); });
+}
+
+void HeldArenas::waitUntilHeld() {
+    std::unique_lock lock(holdersMutex);
+    holdersReady.wait(lock, [] { return holdersPending == 0; });
 }
 
 HeldArenas::~HeldArenas() {

@@ -143,18 +143,23 @@ private:
 // file, so that the next file is not made in the gaps between this one's
 // objects: when this file is let go, its arenas empty whole and their pages
 // go back, instead of staying pinned by the next file's objects.
+// Made on the window's thread, they start without its waiting for them
+// (a busy machine takes a while to run so many new threads): the work
+// runBesideEvents starts waits until every arena is held before its
+// thread takes one.
 class HeldArenas {
 public:
     explicit HeldArenas(unsigned count);
     ~HeldArenas();  // the threads end; the arenas are spare again
     HeldArenas(const HeldArenas&) = delete;
     HeldArenas& operator=(const HeldArenas&) = delete;
+    // Waits until the threads of every HeldArenas made have taken their arena.
+    static void waitUntilHeld();
 
 private:
     std::mutex mutex_;
-    std::condition_variable end_, ready_;
+    std::condition_variable end_;
     bool ending_ = false;
-    size_t holding_ = 0;  // the threads that have taken their arena
     std::vector<std::thread> threads_;
 };
 

@@ -4,10 +4,13 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QCompleter>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QThread>
 #include <QtTest>
 #include <new>
 
@@ -136,6 +139,43 @@ private slots:
         QVERIFY(d.w->isVisible());
     }
 
+    // A clipboard whose owner answers nothing, read by the system's reader
+    // from a file dialog's name box: the owner is asked once, the message
+    // shows over the dialog, and the name stays as it was.
+    void aSilentOwnerIsAskedOnceFromAFileDialogsNameBox() {
+        Detail d;
+        int asked = 0;
+        // An owner that names nothing it offers, after a wait.
+        class Silent : public QMimeData {
+        public:
+            explicit Silent(int& asked) : asked_(asked) {}
+            QStringList formats() const override {
+                ++asked_;
+                QThread::msleep(ui::kUnansweredAfter.count() + 100);
+                return {};
+            }
+            bool hasFormat(const QString& type) const override { return formats().contains(type); }
+
+        private:
+            int& asked_;
+        };
+        QGuiApplication::clipboard()->setMimeData(new Silent(asked));
+        std::pair<QString, QString> seen;
+        ui::QtOpenFileDialog openBox([&](QDialog& dialog) {
+            seen = pasteIntoNameBox(dialog, NameBoxPaste::Keys);
+            dialog.reject();
+        });
+        d.h.dialog.instead = &openBox;
+        d.w->mnuOPEN_Click();
+        QGuiApplication::clipboard()->clear();
+        QCOMPARE(asked, 1);
+        QCOMPARE(seen.second, seen.first);
+        QCOMPARE(int(d.h.notes.messages.size()), 1);
+        QCOMPARE(QString::fromStdString(d.h.notes.messages[0].text),
+                 QStringLiteral("Could not insert the Data Stream from the clipboard."));
+        QCOMPARE(d.w->fileName(), std::string("claims.837"));
+    }
+
     // What a paste brings is bounded, not what the box holds with it: a
     // short paste goes whole into the editor on a segment far longer than
     // the bound; a longer one gives the bound and says what it left out; a
@@ -191,6 +231,65 @@ private slots:
                                          .arg(taken)
                                          .arg(brought)),
                      qPrintable(said));
+    }
+
+    // A paste is a step of its own to undo, in the row editor as in any
+    // other box: what was typed before it stays, what is typed after it is
+    // a step again, and a selection the paste replaced comes back.
+    void aPasteIsAnUndoStepOfItsOwn_data() {
+        QTest::addColumn<bool>("editor");  // the row editor, else the Find dialog's text box
+        QTest::addColumn<bool>("select");  // the paste replaces the two characters typed last
+        QTest::addColumn<QString>("after");  // typed after the paste
+        for (const bool editor : {true, false}) {
+            const char* const where = editor ? "the row editor" : "the Find dialog's text box";
+            QTest::newRow(qPrintable(QStringLiteral("%1: typed, then pasted").arg(where))) << editor << false << QString();
+            QTest::newRow(qPrintable(QStringLiteral("%1: typed, pasted over a selection").arg(where)))
+                << editor << true << QString();
+            QTest::newRow(qPrintable(QStringLiteral("%1: typed, pasted, typed").arg(where)))
+                << editor << false << QStringLiteral("CD");
+        }
+    }
+    void aPasteIsAnUndoStepOfItsOwn() {
+        QFETCH(bool, editor);
+        QFETCH(bool, select);
+        QFETCH(QString, after);
+        Detail d;
+        d.page->setClipboardReader([](QClipboard::Mode) { return QStringLiteral("PASTE"); });
+        QStringList seen;  // the box's text after each step back
+        QString original, typed;
+        int at = 0;  // where "AB" goes: before the segment's terminator in the editor
+        const auto steps = [&](QLineEdit* box) {
+            original = box->text();
+            at = int(original.size()) - (editor ? 1 : 0);
+            box->setFocus();
+            box->setCursorPosition(at);
+            QTest::keyClicks(box, QStringLiteral("AB"));
+            typed = box->text();
+            for (int i = 0; select && i < 2; ++i) QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClicks(box, after);
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+                seen << box->text();
+            }
+        };
+        if (editor) {
+            d.page->grdSEGMENT_Click(9);
+            steps(d.page->editor());
+        } else {
+            d.page->setDialogRunner([&](QDialog& dialog) {
+                steps(dialog.findChild<QLineEdit*>(QStringLiteral("txtSearch")));
+                dialog.reject();
+            });
+            d.page->mnuFIND_Click();
+        }
+        QCOMPARE(typed, QString(original).insert(at, QStringLiteral("AB")));
+        QStringList expected;
+        if (!after.isEmpty()) expected << QString(select ? original : typed).insert(at + (select ? 0 : 2), QStringLiteral("PASTE"));
+        expected << typed << original;
+        while (expected.size() < 3) expected << original;
+        QCOMPARE(seen, expected);
+        if (editor) QCOMPARE(d.seg(9), original.toStdString());
     }
 };
 

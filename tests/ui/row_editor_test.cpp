@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <time.h>
 
 #include "harness.h"
 #include "segment_detail_support.h"
@@ -67,6 +68,25 @@ void caretTo(SegmentEditor* editor, qsizetype place) {
         editor->setCursorPosition(int(in));
         QCoreApplication::processEvents();
     }
+}
+
+// The processor time the window's thread has taken, in milliseconds (what
+// the process lets go on threads of its own meanwhile does not count).
+double processorMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The processor time each of `keys` presses of key with modifiers takes
+// the editor and the page to handle, the paints they ask for left for
+// afterwards.
+double msPerKey(SegmentEditor* editor, Qt::Key key, Qt::KeyboardModifiers modifiers, int keys) {
+    const double start = processorMs();
+    for (int i = 0; i < keys; ++i) QTest::keyClick(editor, key, modifiers);
+    const double took = processorMs() - start;
+    QCoreApplication::processEvents();
+    return took / keys;
 }
 
 // Whether the box shows its whole text (it scrolls a text wider than it).
@@ -199,6 +219,77 @@ private slots:
         const qsizetype now = editor->stretchStart() + editor->cursorPositionAt(middle);
         QVERIFY2(std::abs(now - shown) <= 1, qPrintable(QStringLiteral("%1 then %2").arg(shown).arg(now)));
         QCOMPARE(editor->caret(), last + (key == Qt::Key_Right ? 1 : -1));
+    }
+
+    // A selection held on the keys costs each key about what a move of the
+    // caret costs, on a segment shown whole and on a stretch of one of
+    // megabytes: held keys never fall behind. (Each Shift+Right cost some
+    // hundred times a Right, the text laid out anew; the bound leaves room
+    // for a busy machine.)
+    void aSelectionKeyCostsWhatAMoveCosts_data() {
+        QTest::addColumn<qsizetype>("length");
+        QTest::newRow("10,000 characters, shown whole") << qsizetype(10'000);
+        QTest::newRow("10 MB, a stretch shown") << qsizetype(10'000'000);
+    }
+    void aSelectionKeyCostsWhatAMoveCosts() {
+        QFETCH(qsizetype, length);
+        Detail d(fileOf(longSegment(length)));
+        d.page->grdSEGMENT_Click(2);
+        SegmentEditor* editor = d.page->editor();
+        const qsizetype place = std::min<qsizetype>(length / 2, 30'000);
+        caretTo(editor, place);
+        constexpr int kKeys = 150;
+        (void)msPerKey(editor, Qt::Key_Right, Qt::NoModifier, 10);  // (the first keys)
+        const double moves = msPerKey(editor, Qt::Key_Right, Qt::NoModifier, kKeys);
+        const double selects = msPerKey(editor, Qt::Key_Right, Qt::ShiftModifier, kKeys);
+        QCOMPARE(editor->selectedText().size(), kKeys);
+        QCOMPARE(editor->caret(), place + 10 + 2 * kKeys);
+        const double unselects = msPerKey(editor, Qt::Key_Left, Qt::ShiftModifier, kKeys + 5);
+        QCOMPARE(editor->selectedText(), QString::fromLatin1(longSegment(length).mid(place + 5 + kKeys, 5)));
+        QCOMPARE(editor->caret(), place + 5 + kKeys);
+        for (const auto& [what, ms] : {std::pair{"Shift+Right", selects}, std::pair{"Shift+Left", unselects}})
+            QVERIFY2(ms < 5 * moves + 0.5,
+                     qPrintable(QStringLiteral("%1 ms a %2 against %3 ms a Right").arg(ms).arg(what).arg(moves)));
+    }
+
+    // The selection keys the editor moves itself leave the selection where
+    // a line edit's own keys leave it, from every place of a segment with
+    // words, punctuation and blanks, a selection already made or not.
+    void theSelectionKeysSelectAsALineEditDoes() {
+        const QString text = QStringLiteral("NM1*41*2*VELMORA  CLINIC*****46*12.3-4 ~");
+        Detail d(kIsa + text.toLatin1() + kSegments[11]);
+        d.page->grdSEGMENT_Click(2);
+        SegmentEditor* editor = d.page->editor();
+        QLineEdit plain;
+        plain.setText(text);
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+            {Qt::Key_Right, Qt::ShiftModifier},
+            {Qt::Key_Left, Qt::ShiftModifier},
+            {Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier},
+            {Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier},
+            {Qt::Key_Home, Qt::ShiftModifier},
+            {Qt::Key_End, Qt::ShiftModifier},
+        };
+        for (int at = 0; at <= text.size(); ++at) {
+            for (const auto& [key, modifiers] : keys) {
+                for (const int before : {0, 3}) {  // characters selected to the right first
+                    for (QLineEdit* box : {static_cast<QLineEdit*>(editor), &plain}) {
+                        box->setCursorPosition(at);
+                        for (int i = 0; i < before; ++i) QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+                        QTest::keyClick(box, key, modifiers);
+                    }
+                    const QString where = QStringLiteral("at %1, %2 selected, key %3 %4")
+                                              .arg(at)
+                                              .arg(before)
+                                              .arg(key)
+                                              .arg(int(modifiers));
+                    QVERIFY2(editor->cursorPosition() == plain.cursorPosition(), qPrintable(where));
+                    QVERIFY2(editor->selectionStart() == plain.selectionStart(), qPrintable(where));
+                    QVERIFY2(editor->selectedText() == plain.selectedText(), qPrintable(where));
+                }
+            }
+        }
+        QCOMPARE(d.seg(2), text.toStdString());
     }
 
     // The caret box shows the caret's place and the length whole, however

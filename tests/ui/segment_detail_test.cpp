@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
+#include <QThread>
 #include <QtTest>
 #include <functional>
 #include <new>
@@ -1196,50 +1197,65 @@ private slots:
     }
 
     // Reading the clipboard fails (another program's text larger than the
-    // memory left), or brings nothing from a clipboard that says it holds
-    // text (the read ran past Qt's wait): each way that reads a whole block
-    // says so, changes nothing and leaves the window working; the same way
-    // then pastes a text that reads, as usual.
+    // memory left), brings nothing from a clipboard that says it holds text
+    // (the read ran past Qt's wait), or its owner answers nothing at all:
+    // each way that reads a whole block asks the owner once what it offers
+    // and once at most for the text (each question to a silent owner is one
+    // of Qt's waits), says so, changes nothing and leaves the window
+    // working; the same way then pastes a text that reads, as usual.
     void aClipboardThatCannotBeReadChangesNothing_data() {
         QTest::addColumn<int>("way");
-        QTest::addColumn<bool>("unanswered");  // the read brings nothing, else it throws
-        for (const bool unanswered : {false, true}) {
-            const char* const how = unanswered ? ", a read that brings nothing" : ", a read that throws";
+        QTest::addColumn<int>("owner");  // 0: the read throws; 1: names text, never sends it; 2: answers nothing
+        const char* const hows[] = {", a read that throws", ", a read that brings nothing", ", an owner that answers nothing"};
+        for (const int owner : {0, 1, 2}) {
             auto row = [&](const char* name, PasteWay way) {
-                QTest::newRow(qPrintable(QLatin1String(name) + QLatin1String(how))) << int(way) << unanswered;
+                QTest::newRow(qPrintable(QLatin1String(name) + QLatin1String(hows[owner]))) << int(way) << owner;
             };
-            row("Insert Segment Range", PasteWay::InsertRange);
+            // (an owner that answers nothing costs a wait: two ways only)
+            if (owner != 2) row("Insert Segment Range", PasteWay::InsertRange);
             row("the paste keys in the editor", PasteWay::EditorKeys);
-            row("Paste in the editor's menu", PasteWay::EditorMenu);
-            row("the paste keys in a delimiter box", PasteWay::DelimiterKeys);
+            if (owner != 2) row("Paste in the editor's menu", PasteWay::EditorMenu);
+            if (owner != 2) row("the paste keys in a delimiter box", PasteWay::DelimiterKeys);
             row("the paste keys in the Insertion Point box", PasteWay::DialogKeys);
-            row("the paste keys in the Find dialog's in Segment box", PasteWay::FindSegmentKeys);
+            if (owner != 2) row("the paste keys in the Find dialog's in Segment box", PasteWay::FindSegmentKeys);
         }
     }
     void aClipboardThatCannotBeReadChangesNothing() {
         QFETCH(int, way);
-        QFETCH(bool, unanswered);
+        QFETCH(int, owner);
         const auto how = PasteWay(way);
         Detail d;
+        // What another program's clipboard is asked: what it offers, and its text.
+        struct Asked {
+            int offers = 0;
+            int texts = 0;
+        } asked;
         int reads = 0;
-        // Text the clipboard says it holds and does not give.
+        // Text the clipboard says it holds and does not give; or, silent,
+        // nothing said at all, after a wait.
         class Unanswered : public QMimeData {
         public:
-            explicit Unanswered(int& reads) : reads_(reads) {}
-            QStringList formats() const override { return {QStringLiteral("text/plain")}; }
-            bool hasFormat(const QString& type) const override { return type == QStringLiteral("text/plain"); }
+            Unanswered(Asked& asked, bool silent) : asked_(asked), silent_(silent) {}
+            QStringList formats() const override {
+                ++asked_.offers;
+                if (!silent_) return {QStringLiteral("text/plain")};
+                QThread::msleep(ui::kUnansweredAfter.count() + 100);
+                return {};
+            }
+            bool hasFormat(const QString& type) const override { return formats().contains(type); }
 
         protected:
-            QVariant retrieveData(const QString&, QMetaType) const override {
-                ++reads_;
+            QVariant retrieveData(const QString& type, QMetaType) const override {
+                if (!silent_ && type == QStringLiteral("text/plain")) ++asked_.texts;
                 return {};
             }
 
         private:
-            int& reads_;
+            Asked& asked_;
+            bool silent_;
         };
-        if (unanswered) {
-            QGuiApplication::clipboard()->setMimeData(new Unanswered(reads));  // the system's reader reads it
+        if (owner != 0) {
+            QGuiApplication::clipboard()->setMimeData(new Unanswered(asked, owner == 2));  // the system's reader reads it
         } else {
             d.page->setClipboardReader([&reads](QClipboard::Mode) -> QString {
                 ++reads;
@@ -1249,7 +1265,9 @@ private slots:
         const QString list = listText(d);
         const auto [before, after] = pasteBy(how, d);
         QGuiApplication::clipboard()->clear();
-        QVERIFY(unanswered ? reads > 0 : reads == 1);
+        QCOMPARE(reads, owner == 0 ? 1 : 0);
+        QCOMPARE(asked.offers, owner == 0 ? 0 : 1);
+        QCOMPARE(asked.texts, owner == 1 ? 1 : 0);
         QCOMPARE(after, before);
         QCOMPARE(listText(d), list);
         QVERIFY(!d.page->hasUnsavedChanges());

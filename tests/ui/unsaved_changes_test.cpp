@@ -16,6 +16,7 @@
 #include "segment_detail_support.h"
 #include "tests_registry.h"
 #include "ui/qt_services.h"
+#include "ui/segment_detail/segment_editor.h"
 
 using namespace velmora;
 using namespace velmora::test;
@@ -215,6 +216,56 @@ private slots:
         QVERIFY(!r.page->hasUnsavedChanges());
         QVERIFY(r.unmarked());
         QCOMPARE(r.question.asked, 0);
+    }
+
+    // Edits undone back to the text as written leave no change behind: the
+    // mark goes and leaving the file asks nothing; while another segment
+    // keeps its edit, or after a change of another kind, the mark stays.
+    // Written texts are those of the last save.
+    void undoingBackToTheWrittenTextTakesTheMarkAway_data() {
+        QTest::addColumn<bool>("savedFirst");    // an edit saved before the edits undone
+        QTest::addColumn<int>("otherChange");    // 0 none, 1 another segment typed in, 2 upper case
+        QTest::newRow("typed, pasted, all undone") << false << 0;
+        QTest::newRow("after a save, typed, pasted, all undone") << true << 0;
+        QTest::newRow("another segment keeps its edit") << false << 1;
+        QTest::newRow("after upper case") << false << 2;
+    }
+    void undoingBackToTheWrittenTextTakesTheMarkAway() {
+        QFETCH(bool, savedFirst);
+        QFETCH(int, otherChange);
+        Rig r;
+        if (savedFirst) {
+            r.edit();
+            r.page->tbcUPDATE_Click();
+            QVERIFY(r.unmarked());
+        }
+        if (otherChange == 1) {
+            r.page->grdSEGMENT_Click(8);
+            QTest::keyClicks(r.page->editor(), QStringLiteral("Q"));
+        } else if (otherChange == 2) {
+            r.page->tbcUCASE_Click();
+        }
+        r.page->setClipboardReader([](QClipboard::Mode) { return QStringLiteral("PASTE"); });
+        r.page->grdSEGMENT_Click(9);
+        ui::SegmentEditor* editor = r.page->editor();
+        const std::string written = r.seg(9);
+        QTest::keyClicks(editor, QStringLiteral("AB"));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(r.marked());
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(r.marked());
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(r.seg(9), written);
+        const bool left = otherChange != 0;
+        QCOMPARE(r.page->hasUnsavedChanges(), left);
+        QVERIFY(left ? r.marked() : r.unmarked());
+        // Typed back by hand, the same.
+        QTest::keyClicks(editor, QStringLiteral("X"));
+        QVERIFY(r.marked());
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QVERIFY(left ? r.marked() : r.unmarked());
+        r.act("mnuCLOSE")->trigger();
+        QCOMPARE(r.question.asked, left ? 1 : 0);
     }
 
     void saveAndAFreshOpenClearTheMark() {

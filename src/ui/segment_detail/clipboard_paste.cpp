@@ -13,21 +13,52 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
+
+#include "ui/line_edit_selection.h"
 
 namespace velmora::ui {
 
 namespace {
 // Marks a box given to guard(): the filter of the application passes it by.
 const char* const kGuarded = "velmoraPasteGuarded";
+
+// A line edit takes what its insert() puts in back with what was typed
+// just before it, in one undo; a move of the caret ends that step. So the
+// caret goes a place aside and back, the selection as it was.
+void endUndoStep(QLineEdit* box) {
+    if (box->text().isEmpty()) return;  // nothing to take back with it
+    const QSignalBlocker quiet(box);
+    const int caret = box->cursorPosition(), anchor = selectionAnchor(box);
+    box->setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
+    selectFromTo(box, anchor, caret);
+}
 }  // namespace
 
 QString textOf(const QMimeData& data) {
-    QString text = data.text();
+    // Each question to another program's clipboard may wait for its owner
+    // (Qt waits up to some seconds for an answer), and Qt's own text() and
+    // hasText() ask again for every form of text they look for: so the
+    // owner is asked once what it offers, and then once for the text.
+    const auto asked = std::chrono::steady_clock::now();
+    const QStringList offered = data.formats();
+    if (offered.isEmpty()) {
+        // An owner that answers at all names what it offers at once; nothing
+        // after a wait is an owner that did not answer.
+        if (std::chrono::steady_clock::now() - asked >= kUnansweredAfter)
+            throw std::runtime_error("the clipboard's owner did not answer");
+        return {};
+    }
+    const QString plain = QStringLiteral("text/plain"), utf8 = QStringLiteral("text/plain;charset=utf-8");
+    const QString form = offered.contains(utf8) ? utf8 : offered.contains(plain) ? plain : QString();
+    if (form.isEmpty()) return {};
+    const QByteArray text = data.data(form);
     // (a text that is there and empty reads the same; it pastes nothing either way)
-    if (text.isEmpty() && data.hasText()) throw std::runtime_error("the clipboard's text could not be read");
-    return text;
+    if (text.isEmpty()) throw std::runtime_error("the clipboard's text could not be read");
+    return QString::fromUtf8(text);
 }
 
 ClipboardReader systemClipboardReader() {
@@ -97,8 +128,13 @@ bool ClipboardPaste::put(QLineEdit* box, const QString& text) {
         const qsizetype most = roomIn(box);
         const QStringView whole(text);
         const QStringView in = whole.left(most);
-        // As the box's own paste: an empty text still takes the selection away.
-        if (!in.isEmpty() || box->hasSelectedText()) box->insert(in.toString());
+        // As the box's own paste: an empty text still takes the selection
+        // away, and the paste is a step of its own to undo.
+        if (!in.isEmpty() || box->hasSelectedText()) {
+            endUndoStep(box);
+            box->insert(in.toString());
+            endUndoStep(box);
+        }
         if (in.size() < whole.size() && cut_) cut_(box, in.size(), whole.size(), most, whole.mid(in.size()));
         return true;
     } catch (...) {

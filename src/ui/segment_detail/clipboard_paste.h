@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -27,9 +28,14 @@ namespace velmora::ui {
 // test puts another in. It may throw.
 using ClipboardReader = std::function<QString(QClipboard::Mode)>;
 ClipboardReader systemClipboardReader();
-// The text of data from the clipboard or a drop; throws where it brings
-// nothing though the data says it holds text (a read that timed out).
+// The text of data from the clipboard or a drop, asking its owner once what
+// it offers and once for the text; throws where it brings nothing though
+// the data says it holds text (a read that timed out), or where the owner
+// named nothing it offers only after kUnansweredAfter (it did not answer).
 QString textOf(const QMimeData& data);
+// Far longer than an owner that answers takes, and far shorter than Qt
+// waits for one.
+inline constexpr std::chrono::milliseconds kUnansweredAfter{1000};
 
 class ClipboardPaste : public QObject {
 public:

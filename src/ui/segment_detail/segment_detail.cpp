@@ -161,6 +161,11 @@ void SegmentDetailPage::buildWidgets() {
     tbxSEGMENT = new SegmentEditor(grdSEGMENT->viewport());
     tbxSEGMENT->setObjectName(QStringLiteral("tbxSEGMENT"));
     tbxSEGMENT->setFont(grdSEGMENT->font());
+    // The editor and its caret box cover the row: each fills its own
+    // background, so that their repaints (every blink of the caret, every
+    // key) leave the row's cell under them unpainted. (The cell lays out
+    // thousands of characters of a long segment to elide them.)
+    tbxSEGMENT->setAutoFillBackground(true);
     tbxSEGMENT->hide();
     // (the page's keys come first: Shift+Insert puts a segment in, as Insert does)
     clipboard_->guard(tbxSEGMENT);
@@ -170,6 +175,7 @@ void SegmentDetailPage::buildWidgets() {
     tbxPOSITION->setReadOnly(true);
     tbxPOSITION->setFocusPolicy(Qt::NoFocus);
     tbxPOSITION->setAlignment(Qt::AlignCenter);
+    tbxPOSITION->setAutoFillBackground(true);
     {
         QFont f = grdSEGMENT->font();
         f.setBold(true);

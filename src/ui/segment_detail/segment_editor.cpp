@@ -1,11 +1,15 @@
 #include "ui/segment_detail/segment_editor.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <limits>
 
 #include "ui/cp1252.h"
+#include "ui/line_edit_selection.h"
 
 namespace velmora::ui {
 
@@ -60,6 +64,65 @@ qsizetype SegmentEditor::lengthWithoutEndBlanks() const {
     return end - first;
 }
 
+// A line edit lays its whole text out anew at every key that moves an end
+// of its selection (a few dozen milliseconds on a long text, where a move
+// of the caret alone costs nearly nothing): the selection keys move it here,
+// as the line edit would, without that.
+void SegmentEditor::keyPressEvent(QKeyEvent* key) {
+    const int to = selectionKeyTarget(*key);
+    if (to < 0) return QLineEdit::keyPressEvent(key);
+    const int anchor = selectionAnchor(this);
+    setCursorPosition(to);  // (a move of the caret ends the step undo takes back, as the line edit's does)
+    selectFromTo(this, anchor, to);
+    // The system's selection holds what is selected, where it has one.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (hasSelectedText() && clipboard->supportsSelection()) clipboard->setText(selectedText(), QClipboard::Selection);
+    key->accept();
+}
+
+// Where a selection key takes the caret, the anchor staying: a character,
+// a word (to the next word's start, or the start of this one or the one
+// before) or to an end of the text; -1 for any other key, and where the
+// line edit's own moves differ (text laid out right to left, moves in the
+// order shown).
+int SegmentEditor::selectionKeyTarget(const QKeyEvent& key) const {
+    if (layoutDirection() != Qt::LeftToRight || cursorMoveStyle() != Qt::LogicalMoveStyle || echoMode() != Normal)
+        return -1;
+    const QString shown = text();
+    const int at = cursorPosition(), size = static_cast<int>(shown.size());
+    // Punctuation ends a word as a blank does; blanks after a word go with it.
+    const auto separator = [&](int i) {
+        static const QString kSeparators = QStringLiteral(".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\");
+        return kSeparators.contains(shown.at(i));
+    };
+    const auto blank = [&](int i) { return shown.at(i).isSpace(); };
+    if (key.matches(QKeySequence::SelectNextChar)) return std::min(at + 1, size);
+    if (key.matches(QKeySequence::SelectPreviousChar)) return std::max(at - 1, 0);
+    if (key.matches(QKeySequence::SelectStartOfLine) || key.matches(QKeySequence::SelectStartOfBlock)) return 0;
+    if (key.matches(QKeySequence::SelectEndOfLine) || key.matches(QKeySequence::SelectEndOfBlock)) return size;
+    if (key.matches(QKeySequence::SelectNextWord)) {
+        int i = at;
+        if (i < size && separator(i)) {
+            while (i < size && separator(i)) ++i;
+        } else {
+            while (i < size && !blank(i) && !separator(i)) ++i;
+        }
+        while (i < size && blank(i)) ++i;
+        return i;
+    }
+    if (key.matches(QKeySequence::SelectPreviousWord)) {
+        int i = at;
+        while (i > 0 && blank(i - 1)) --i;
+        if (i > 0 && separator(i - 1)) {
+            while (i > 0 && separator(i - 1)) --i;
+        } else {
+            while (i > 0 && !blank(i - 1) && !separator(i - 1)) --i;
+        }
+        return i;
+    }
+    return -1;
+}
+
 bool SegmentEditor::event(QEvent* event) {
     const bool taken = QLineEdit::event(event);
     switch (event->type()) {
@@ -84,11 +147,7 @@ void SegmentEditor::follow() {
     const qsizetype shown = text().size();
     if (before_.empty() && after_.empty() && shown <= 2 * kWhole) return;
     const qsizetype at = cursorPosition();
-    qsizetype anchor = at;
-    if (hasSelectedText()) {
-        const qsizetype start = selectionStart();
-        anchor = at == start ? start + selectionLength() : start;
-    }
+    qsizetype anchor = selectionAnchor(this);
     const qsizetype low = std::min(anchor, at), high = std::max(anchor, at);
     const bool nearStart = !before_.empty() && low < kEdge;
     const bool nearEnd = !after_.empty() && shown - high < kEdge;
@@ -112,15 +171,12 @@ void SegmentEditor::standAtRightEdge(qsizetype place) {
     const qsizetype in = place - stretchStart();
     if (in < 0 || in > text().size()) return;
     const QSignalBlocker quiet(this);
-    const int caret = cursorPosition();
-    const int start = selectionStart(), selected = static_cast<int>(selectionLength());
+    const int caret = cursorPosition(), anchor = selectionAnchor(this);
     setCursorPosition(0);
     repaint();
     setCursorPosition(static_cast<int>(in));
     repaint();
-    if (selected == 0) setCursorPosition(caret);
-    else if (caret == start) setSelection(start + selected, -selected);
-    else setSelection(start, selected);
+    selectFromTo(this, anchor, caret);
 }
 
 // The stretch about anchor and caret: kReach characters either side, or as

@@ -54,8 +54,12 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* key) override;
 
 private:
+    // Where a key that moves an end of the selection takes the caret; -1
+    // for other keys.
+    int selectionKeyTarget(const QKeyEvent& key) const;
     // Cuts the stretch anew when the caret has come near an edge with text
     // beyond it, or edits have made it longer than a stretch may be.
     void follow();

@@ -59,9 +59,19 @@ void SegmentListModel::moveWindow(long base) {
 }
 
 void SegmentListModel::setModified(bool on) {
+    if (!on) {
+        writtenTexts_.clear();
+        reshaped_ = false;
+    }
     if (on == modified_) return;
     modified_ = on;
     emit modifiedChanged(on);
+}
+
+void SegmentListModel::reshaped() {
+    reshaped_ = true;
+    writtenTexts_.clear();
+    setModified(true);
 }
 
 void SegmentListModel::reload() { setRecords(records_); }
@@ -77,9 +87,17 @@ void SegmentListModel::setHighlight(long segment) {
 bool SegmentListModel::setSegmentText(long segment, std::string text) {
     if (!records_ || segment < 1 || segment > count_) return false;
     holdToSegments(text, terminator_);
-    if (records_->Data(segment) == text) return false;
+    const std::string_view was = records_->Data(segment);
+    if (was == text) return false;
+    // The list is as written again once every segment edited one by one
+    // holds its written text again (an edit undone, or typed back).
+    if (!reshaped_) {
+        const auto written = writtenTexts_.try_emplace(segment, WrittenText::of(was)).first;
+        if (written->second.same(text)) writtenTexts_.erase(written);
+    }
     records_->setData(segment, std::move(text));
-    segmentsChanged(segment, segment);
+    setModified(reshaped_ || !writtenTexts_.empty());
+    repaint(segment, segment);
     return true;
 }
 
@@ -118,7 +136,7 @@ void SegmentListModel::segmentsInserted(long at, long n) {
         base_ += n;
         renumber();
     }
-    setModified(true);
+    reshaped();
     emit windowChanged();
 }
 
@@ -177,14 +195,14 @@ void SegmentListModel::removeSegment(long segment) {
         --base_;
         renumber();
     }
-    setModified(true);
+    reshaped();
     if (rows_ == 0 && count_ > 0) moveWindow(base_);  // the window's last row went: the window comes back
     emit windowChanged();
 }
 
 void SegmentListModel::segmentsChanged(long from, long to) {
     if (!records_) return;
-    setModified(true);
+    reshaped();
     repaint(from, to);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -102,8 +103,9 @@ public:
     void setShownTop(std::function<long()> top) { shownTop_ = std::move(top); }
 
     // Whether the list holds changes not yet written to the file: every
-    // change above sets it; a list set anew starts without, and a write
-    // clears it.
+    // change above sets it, but for texts set back to what was written (an
+    // edit undone in the editor); a list set anew starts without, and a
+    // write clears it.
     bool modified() const { return modified_; }
     void setModified(bool on);
 
@@ -120,6 +122,8 @@ signals:
 
 private:
     void repaint(long from, long to);
+    // A change that is not one segment's text: modified until written.
+    void reshaped();
     void renumber();
     void putRowsIn(long row, long n);
 
@@ -131,6 +135,21 @@ private:
     long highlight_ = 0;
     char terminator_ = 0;
     bool modified_ = false;
+    // A text told by its length and a hash of its bytes: a copy of a
+    // segment of megabytes, at its first key, held the window.
+    struct WrittenText {
+        size_t length = 0;
+        size_t hash = 0;
+        static WrittenText of(std::string_view text) { return {text.size(), std::hash<std::string_view>{}(text)}; }
+        // (hashed only when the lengths are the same)
+        bool same(std::string_view text) const {
+            return text.size() == length && std::hash<std::string_view>{}(text) == hash;
+        }
+    };
+    // The texts as last written of the segments whose text has been set one
+    // by one since, while no other change was made (reshaped_).
+    std::unordered_map<long, WrittenText> writtenTexts_;
+    bool reshaped_ = false;
     std::function<bool()> coloured_;
     std::function<long()> shownTop_;
     QFont bold_;
