@@ -107,12 +107,10 @@ TEST(ManyInOneSet, EveryMemberWithoutItsProviderNameCostsOneFinding) {
 }
 
 // A 270 subscriber of many inquiries, every other one with its date written
-// ahead of its III: that date reads as the subscriber name's own written
-// after it where the name lists dates of its code and holds none, else as
-// the inquiry's, its III then out of order. The name is asked what it holds
-// once for each such inquiry, however many inquiries it holds by then (few:
-// read one by one; many: from the tables it keeps), and every such inquiry
-// reads as the first.
+// ahead of its III: the inquiry lists that date and lacks it, so the date is
+// the inquiry's, whatever the subscriber name holds, and its III is out of
+// order. Every such inquiry reads as the first, however many inquiries the
+// name holds by then.
 TEST(ManyInOneSet, InquiriesWithTheirDateFirstReadAlikeWhateverTheNameHolds) {
     const std::string inquiries =
         "EQ*30**IND~III*ZZ*21~DTP*472*D8*20070301~EQ*30**IND~DTP*472*D8*20070302~III*ZZ*22~";
@@ -144,8 +142,9 @@ TEST(ManyInOneSet, InquiriesWithTheirDateFirstReadAlikeWhateverTheNameHolds) {
     // code (its ID held, not its code), and with none
     const std::vector<std::string> holds = unitRows("DTP*472*D8*20070228~"), other = unitRows("DTP*307*D8*20070228~"),
                                    none = unitRows("");
-    // (which of the two, the date or the III, reads as out of place tells the answer)
-    EXPECT_NE(holds, none);
+    // (the date first in an inquiry that lists it and lacks it is that
+    // inquiry's, whatever the name holds: the III behind it is out of place)
+    EXPECT_EQ(holds, none);
     EXPECT_EQ(other, none);
 }
 

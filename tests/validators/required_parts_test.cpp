@@ -189,16 +189,16 @@ TEST(RequiredParts, AWrapsTrailerWrittenAheadClosesItOnlyByItsCode) {
 }
 
 // A subscriber name's AAA written after its DTP, right ahead of the first
-// EB, is the benefit's written ahead of its start: its order finding, and its
-// reason code checked by the benefit's list, not the name's (53 is a
-// benefit's only, 43 a name's only, RC neither's).
-TEST(RequiredParts, ASegmentWrittenAheadIsCheckedByItsOwnLoopsRules) {
+// EB, stands in a loop that lists it and lacks it: it is the name's, out of
+// order there, and its reason code is checked by the name's list, not the
+// benefit's (53 is a benefit's only, 43 a name's only, RC neither's).
+TEST(RequiredParts, ASegmentOutOfOrderInALoopThatListsAndLacksItIsThatLoops) {
     const std::string control = readBytes((std::filesystem::path(VELMORA_FIXTURES) / "repro" /
                                            "aaa-271-subscriber-invalid-code-ahead-of-eb.x12").string());
     const struct {
         const char* code;
         bool invalid;
-    } kCases[] = {{"53", false}, {"43", true}, {"RC", true}};
+    } kCases[] = {{"53", true}, {"43", false}, {"RC", true}};
     for (const auto& k : kCases) {
         SCOPED_TRACE(k.code);
         std::string text = control;
