@@ -811,8 +811,9 @@ bool listsAndLacks(const ParseContext& ctx, const Segment& loop, const std::stri
 bool Segment::listsAndLacksOwn(const ParseContext& ctx, const std::string& id, const std::string& rec) const {
     // (a loop start opens a loop of its own where it stands; a level's body
     // segment behind its place may begin the body of a level whose HL the
-    // numbering tells missing)
-    return ctx.insideTransactionSet && present() && SegmentID() != "HL" && !fncIsLoopStartSegment(ctx.tranSet, id) &&
+    // numbering tells missing; a loop made without its start is itself a
+    // guess, which claims nothing behind its place)
+    return ctx.insideTransactionSet && present() && !startMissing() && SegmentID() != "HL" && !fncIsLoopStartSegment(ctx.tranSet, id) &&
            listsAndLacks(ctx, *this, id, fncFieldView(rec, 1, ctx.delims));
 }
 
@@ -1053,9 +1054,13 @@ void Segment::carryMisplacedBody(ParseContext& ctx, std::string& rec) {
     RecordStrings.keepText(std::move(start), std::move(type), key);
     // a start that is missing takes its place in the order of its loop,
     // without a finding of its own (the loop's first segment has it)
-    if (std::exchange(m.withoutStart, false) && ctx.settings.ValidateSyntax == 1) {
-        colHIPAAErrors none;
-        checkSegmentOrder(ctx, LoopID, SegmentID(), "", false, none);
+    if (std::exchange(m.withoutStart, false)) {
+        // (known as made without its start while it reads its body)
+        startMissing_ = true;
+        if (ctx.settings.ValidateSyntax == 1) {
+            colHIPAAErrors none;
+            checkSegmentOrder(ctx, LoopID, SegmentID(), "", false, none);
+        }
     }
     m.levels.erase(m.levels.begin());
     if (m.wrapAt != SIZE_MAX) m.wrapAt = m.wrapAt == 0 ? SIZE_MAX : m.wrapAt - 1;
