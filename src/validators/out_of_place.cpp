@@ -107,7 +107,6 @@ bool OutOfPlaceReading::holdsInPlace(const Segment& loop, std::string_view id, s
 }
 
 void OutOfPlaceReading::decide(Segment& around, Segment& before, Segment& loop) {
-    if (byLoop_.count(&loop)) return;
     Segment* holder = &around;
     Segment* one = lastSegmentOf(before, holder);
     // the one segment of a loop made without its start, right ahead of a
@@ -161,18 +160,45 @@ void OutOfPlaceReading::decide(Segment& around, Segment& before, Segment& loop) 
             shown_.emplace_back(one, &loop);
         return;
     }
-    byLoop_.emplace(&loop, ahead_.size());
+    index(&loop, static_cast<uint32_t>(ahead_.size()));
     ahead_.push_back({one, holder, &loop, &around});
-    shown_.emplace_back(one, &loop);
 }
 
 void OutOfPlaceReading::showAsTaken() {
+    for (const Ahead& a : ahead_) a.segment->LoopID = a.loop->LoopID.view();
     for (auto& [segment, loop] : std::exchange(shown_, {})) segment->LoopID = loop->LoopID.view();
 }
 
+namespace {
+
+size_t slotOf(const Segment* loop, size_t mask) {
+    return (reinterpret_cast<uintptr_t>(loop) >> 4) * 0x9E3779B97F4A7C15ull >> 20 & mask;
+}
+
+}  // namespace
+
+void OutOfPlaceReading::index(const Segment* loop, uint32_t at) {
+    if ((used_ + 1) * 2 > byLoop_.size()) {
+        std::vector<std::pair<const Segment*, uint32_t>> old(std::max<size_t>(16, byLoop_.size() * 2));
+        old.swap(byLoop_);
+        used_ = 0;
+        for (const auto& [l, i] : old)
+            if (l) index(l, i);
+    }
+    const size_t mask = byLoop_.size() - 1;
+    size_t k = slotOf(loop, mask);
+    while (byLoop_[k].first) k = (k + 1) & mask;
+    byLoop_[k] = {loop, at};
+    ++used_;
+}
+
 const OutOfPlaceReading::Ahead* OutOfPlaceReading::aheadOf(const Segment* loop) const {
-    const auto it = byLoop_.find(loop);
-    return it == byLoop_.end() ? nullptr : &ahead_[it->second];
+    if (byLoop_.empty()) return nullptr;
+    const size_t mask = byLoop_.size() - 1;
+    for (size_t k = slotOf(loop, mask);; k = (k + 1) & mask) {
+        if (byLoop_[k].first == loop) return &ahead_[byLoop_[k].second];
+        if (!byLoop_[k].first) return nullptr;
+    }
 }
 
 OutOfPlaceReading::Lending::Lending(OutOfPlaceReading& reading, ParseContext* checks) {

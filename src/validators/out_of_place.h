@@ -16,7 +16,7 @@
 // segment stays the loop before's, over its count.
 #include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -82,7 +82,12 @@ private:
 
     std::string_view tranSet_, setKey_;
     std::vector<Ahead> ahead_;
-    std::unordered_map<const Segment*, size_t> byLoop_;
+    // the index of each loop's entry in ahead_, by the loop's address: open
+    // addressing in one block (a set may hold one such segment per loop)
+    std::vector<std::pair<const Segment*, uint32_t>> byLoop_;
+    size_t used_ = 0;
+    void index(const Segment* loop, uint32_t at);
+    // the copies of a loop's own one that show as that loop's
     std::vector<std::pair<Segment*, const Segment*>> shown_;
 };
 
