@@ -1569,14 +1569,20 @@ TEST(TwoFaultVariants, ASegmentWrittenAheadOfItsRepeatReadsAsInPlace) {
         };
         // whether a segment written right ahead of a start reads as in its
         // place there: the loop before takes it by its ID and its code, and
-        // the loop it left does not require it, so the file is correct as it
-        // stands and nothing in it tells the segment is the next loop's
+        // the loop it left does not require it (the file without it reads as
+        // this one), so the file is correct as it stands and nothing in it
+        // tells the segment is the next loop's
         std::map<std::pair<size_t, size_t>, bool> fitsBefore;  // by the segment's place and the start's
         const auto fits = [&](size_t seg, size_t start) {
             auto [at, fresh] = fitsBefore.try_emplace({seg, start}, false);
-            if (fresh)
+            if (fresh) {
+                auto without = segs;
+                without.erase(without.begin() + static_cast<std::ptrdiff_t>(seg));
+                countSets(without);
                 at->second = sortedDescriptions(runOn(joinSegments(writtenAhead(segs, {{seg, start}})))) ==
-                             sortedDescriptions(base);
+                                 sortedDescriptions(base) &&
+                             sortedDescriptions(runOn(joinSegments(without))) == sortedDescriptions(base);
+            }
             return at->second;
         };
         const auto hold = [&](const std::string& shape, const std::vector<std::pair<size_t, size_t>>& moves) {
