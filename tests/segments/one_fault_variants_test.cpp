@@ -39,7 +39,10 @@
 //   or the start missing of a loop it is read as), nothing else but a sum;
 // - each level's HL dropped together with the NM1 of its name, where the
 //   name has a body: the two starts' "Required Segment Missing" besides the
-//   findings of the file it came from, every other segment in its loop.
+//   findings of the file it came from, every other segment in its loop;
+// - (in tests of their own) each segment of a repeated loop written right
+//   ahead of its loop's start, alone and beside a value fault, and each
+//   required segment moved last in its loop.
 // For the level changes, and for each level, member or entity whose start is
 // dropped, a value fault is also planted in its claim, benefit, review
 // decision, coverage or remittance: what it costs in the correct file it
@@ -1472,7 +1475,8 @@ struct OpenCases {
         else if (!open.count(key)) ADD_FAILURE() << key << all;
         else if (stillOpen.insert(key).second && showOpen) std::cout << "open: " << key << all << "\n";
     }
-    ~OpenCases() {
+    // once every case is held
+    void finish() {
         for (const auto& k : open)
             if (changeOfKey(k) == nameOf(kind))
                 EXPECT_TRUE(stillOpen.count(k)) << k << " meets the rule now: take it off the list of open faults";
@@ -1543,7 +1547,9 @@ std::string outOfOrderRow(const std::string& seg) { return "<Error> " + idOf(seg
 // too beside a value fault in a moved segment, and beside one in the loop
 // before's own segment of that ID (the one it would displace): that fault's
 // findings as it costs them in place, and the order findings. On one thread
-// and on the pool; every other segment keeps its loop.
+// and on the pool; every other segment keeps its loop. (Where the loop before
+// takes the segment in its place and the loop it left does not require it,
+// the file is correct as it stands: no order finding is asked of it.)
 TEST(TwoFaultVariants, ASegmentWrittenAheadOfItsRepeatReadsAsInPlace) {
     const std::set<std::string> open = openFaults();
     OpenCases held{open, Change::AheadOfRepeat};
@@ -1649,6 +1655,7 @@ TEST(TwoFaultVariants, ASegmentWrittenAheadOfItsRepeatReadsAsInPlace) {
         }
         for (const auto& [move, fit] : fitsBefore) free += fit;
     }
+    held.finish();
     EXPECT_GT(held.cases, 300);
     std::cout << free << " moved segments read as in their place in the loop before\n";
 }
@@ -1696,6 +1703,7 @@ TEST(OneFaultVariants, ARequiredSegmentLastInItsLoopCostsItsOrderFinding) {
             }
         }
     }
+    held.finish();
     EXPECT_GT(held.cases, 100);
 }
 
