@@ -39,7 +39,10 @@
 //   or the start missing of a loop it is read as), nothing else but a sum;
 // - each level's HL dropped together with the NM1 of its name, where the
 //   name has a body: the two starts' "Required Segment Missing" besides the
-//   findings of the file it came from, every other segment in its loop.
+//   findings of the file it came from, every other segment in its loop;
+// - (in tests of their own) each segment of a repeated loop written right
+//   ahead of its loop's start, alone and beside a value fault, and each
+//   required segment moved last in its loop.
 // For the level changes, and for each level, member or entity whose start is
 // dropped, a value fault is also planted in its claim, benefit, review
 // decision, coverage or remittance: what it costs in the correct file it
@@ -201,7 +204,9 @@ enum class Change {
     Swap, Repeat, Up, Down, BlockBefore, BlockAfter, TrailerEarly, NameCode,
     StartDropped, StartMistyped, ParentUnknown, ParentItself, ParentLater, LevelCode,
     IsaBeforeSet, IsaInSet, InterchangeAfterSet, MovedFar, StartDroppedWithRequired, StartDroppedWithValueFault,
-    RequiredDeleted, AheadOfStart, LevelAndNameStarts, RequiredMovedAway, RequiredMiscoded
+    RequiredDeleted, AheadOfStart, LevelAndNameStarts, RequiredMovedAway, RequiredMiscoded,
+    // (made and held by tests of their own, not by variantsOf)
+    AheadOfRepeat, RequiredLast
 };
 const char* nameOf(Change c) {
     switch (c) {
@@ -230,6 +235,8 @@ const char* nameOf(Change c) {
         case Change::LevelAndNameStarts: return "dropped with its name's NM1";
         case Change::RequiredMovedAway: return "a part its loop requires moved into another loop";
         case Change::RequiredMiscoded: return "a part its loop requires given a code no list holds";
+        case Change::AheadOfRepeat: return "moved to right before the start of its repeated loop";
+        case Change::RequiredLast: return "a part its loop requires moved last in its loop";
     }
     return "";
 }
@@ -566,34 +573,17 @@ void addRequiredDeletions(const std::vector<std::string>& segs, const std::vecto
     }
 }
 
-std::vector<Variant> variantsOf(const std::vector<std::string>& segs, const Outcome& base) {
-    // each segment's place in the file, matched with its node by text and occurrence
-    std::map<std::pair<std::string, int>, size_t> fileAt;
-    {
-        std::map<std::string, int> seen;
-        for (size_t i = 0; i < segs.size(); ++i) fileAt[{segs[i], ++seen[segs[i]]}] = i;
-    }
-    std::vector<long> parentOf(segs.size(), -1);
-    std::vector<bool> opensLoop(segs.size(), false);
-    std::vector<std::string> loopOf(segs.size());
-    {
-        std::map<std::string, int> seen;
-        std::map<std::string, size_t> lastAt;  // the latest file place of a text met in node order
-        for (const auto& s : base.segments) {
-            auto it = fileAt.find({s.text, ++seen[s.text]});
-            if (it == fileAt.end()) continue;
-            lastAt[s.text] = it->second;
-            loopOf[it->second] = s.loop;
-            if (auto p = lastAt.find(s.parent); p != lastAt.end()) {
-                parentOf[it->second] = static_cast<long>(p->second);
-                opensLoop[p->second] = true;
-            }
-        }
-    }
-    // the last segment of each loop's body, in file order
-    auto bodyEnd = [&](size_t start) {
+// Where each segment of a file stands, as the node store of the file read
+// shows it: the segment that opens the loop around it (-1 for none), whether
+// it opens a loop, and its loop ID.
+struct Tree {
+    std::vector<long> parentOf;
+    std::vector<bool> opensLoop;
+    std::vector<std::string> loopOf;
+    // the last segment of a loop's body, in file order
+    size_t bodyEnd(size_t start) const {
         size_t end = start;
-        for (size_t j = start + 1; j < segs.size(); ++j) {
+        for (size_t j = start + 1; j < parentOf.size(); ++j) {
             long p = parentOf[j];
             bool below = false;
             while (p >= 0 && !below) {
@@ -604,7 +594,39 @@ std::vector<Variant> variantsOf(const std::vector<std::string>& segs, const Outc
             end = j;
         }
         return end;
-    };
+    }
+};
+
+Tree treeOf(const std::vector<std::string>& segs, const Outcome& base) {
+    // each segment's place in the file, matched with its node by text and occurrence
+    std::map<std::pair<std::string, int>, size_t> fileAt;
+    {
+        std::map<std::string, int> seen;
+        for (size_t i = 0; i < segs.size(); ++i) fileAt[{segs[i], ++seen[segs[i]]}] = i;
+    }
+    Tree t{std::vector<long>(segs.size(), -1), std::vector<bool>(segs.size(), false),
+           std::vector<std::string>(segs.size())};
+    std::map<std::string, int> seen;
+    std::map<std::string, size_t> lastAt;  // the latest file place of a text met in node order
+    for (const auto& s : base.segments) {
+        auto it = fileAt.find({s.text, ++seen[s.text]});
+        if (it == fileAt.end()) continue;
+        lastAt[s.text] = it->second;
+        t.loopOf[it->second] = s.loop;
+        if (auto p = lastAt.find(s.parent); p != lastAt.end()) {
+            t.parentOf[it->second] = static_cast<long>(p->second);
+            t.opensLoop[p->second] = true;
+        }
+    }
+    return t;
+}
+
+std::vector<Variant> variantsOf(const std::vector<std::string>& segs, const Outcome& base) {
+    const Tree tree = treeOf(segs, base);
+    const std::vector<long>& parentOf = tree.parentOf;
+    const std::vector<bool>& opensLoop = tree.opensLoop;
+    const std::vector<std::string>& loopOf = tree.loopOf;
+    auto bodyEnd = [&](size_t start) { return tree.bodyEnd(start); };
     std::vector<Variant> out;
     auto add = [&](Change c, size_t first, std::vector<std::string> moved, std::vector<std::string> s,
                    std::string form = {}, long plantAt = -1, long plantShift = 0, std::vector<std::string> control = {},
@@ -900,6 +922,18 @@ std::set<std::string> openFaults() {
     return out;
 }
 
+// The change a key of the list names ("fixture|change (form)|segment").
+std::string changeOfKey(const std::string& key) {
+    const size_t a = key.find('|'), b = key.find('|', a + 1);
+    const std::string middle = key.substr(a + 1, b - a - 1);
+    return middle.substr(0, middle.find(" ("));
+}
+// The kinds held by tests of their own, whose listed keys those tests ask after.
+bool heldByOwnTest(const std::string& key) {
+    const std::string c = changeOfKey(key);
+    return c == nameOf(Change::AheadOfRepeat) || c == nameOf(Change::RequiredLast);
+}
+
 // Whether two roads showed the same segments, loops, parents and findings.
 bool sameNodes(const Outcome& a, const Outcome& b) {
     if (a.findings != b.findings || a.segments.size() != b.segments.size()) return false;
@@ -1044,7 +1078,8 @@ TEST(OneFaultVariants, EachCostsOneFindingWhereItStands) {
     EXPECT_GT(tally.valueFaults, 500);
     EXPECT_GT(tally.deletions, 300);
     for (const auto& k : open)
-        EXPECT_TRUE(tally.stillOpen.count(k)) << k << " meets the rule now: take it off the list of open faults";
+        if (!heldByOwnTest(k))
+            EXPECT_TRUE(tally.stillOpen.count(k)) << k << " meets the rule now: take it off the list of open faults";
     std::cout << tally.variants << " variants of " << fixtures.size() << " files (" << tally.onBothRoads
               << " on both roads, " << tally.plants << " with a planted fault, " << tally.secondFaults
               << " with a second fault, " << tally.valueFaults << " with a value fault, " << tally.deletions
@@ -1065,17 +1100,34 @@ std::vector<std::string> sortedDescriptions(const Outcome& o) {
     return out;
 }
 
+// How a file read on one thread and on the pool differs from the findings
+// wanted (as sorted texts; but those it may lose or add), and every segment of
+// the control but those left that changes its loop: a line each.
+std::vector<std::string> readsAsBreaches(const std::string& text, const std::vector<std::string>& want,
+                                         const Outcome& control, const std::set<std::string>& left,
+                                         const std::set<std::string>& mayLose = {},
+                                         const std::set<std::string>& mayAdd = {}) {
+    std::vector<std::string> out;
+    for (unsigned threads : {1u, 4u}) {
+        const Outcome got = runOn(text, threads);
+        const auto findings = sortedDescriptions(got);
+        const std::string on = " (" + std::to_string(threads) + " threads)";
+        for (const auto& d : lacking(want, findings))
+            if (!mayLose.count(d)) out.push_back("lost" + on + ": " + d);
+        for (const auto& d : lacking(findings, want))
+            if (!mayAdd.count(d)) out.push_back("added" + on + ": " + d);
+        std::vector<std::string> moved;
+        loopsKept(control, got, left, moved);
+        for (const auto& m : moved) out.push_back(m + on);
+    }
+    return out;
+}
+
 // A file read on one thread and on the pool shows the findings wanted (as
 // sorted texts), and every segment of the control but those left keeps its loop.
 void expectReadsAs(const std::string& text, const std::vector<std::string>& want, const Outcome& control,
                    const std::set<std::string>& left) {
-    for (unsigned threads : {1u, 4u}) {
-        const Outcome got = runOn(text, threads);
-        EXPECT_EQ(sortedDescriptions(got), want) << threads << " threads";
-        std::vector<std::string> moved;
-        loopsKept(control, got, left, moved);
-        EXPECT_TRUE(moved.empty()) << threads << " threads: " << moved.front();
-    }
+    for (const auto& b : readsAsBreaches(text, want, control, left)) ADD_FAILURE() << b;
 }
 
 struct Edit {
@@ -1402,6 +1454,257 @@ TEST(TwoFaultVariants, ARequiredSegmentDeletedBesideARepeatElsewhereIsBothFaults
     for (const auto& f : failures) ADD_FAILURE() << f;
     EXPECT_GT(pairs, 50);
     std::cout << held << " of " << pairs << " pairs of faults read as both\n";
+}
+
+// Generated cases held against the list of open faults: a case that breaks
+// its rule fails unless it is listed, and a listed case of its kind that
+// holds fails too, so that the list only shrinks. With VELMORA_SHOW_OPEN set,
+// the breaches of the listed cases are printed.
+struct OpenCases {
+    const std::set<std::string>& open;
+    Change kind;
+    int cases = 0, held = 0;
+    std::set<std::string> stillOpen;
+
+    void hold(const std::string& key, const std::vector<std::string>& found) {
+        static const bool showOpen = std::getenv("VELMORA_SHOW_OPEN") != nullptr;
+        ++cases;
+        std::string all;
+        for (const auto& f : found) all += "\n    " + f;
+        if (found.empty()) ++held;
+        else if (!open.count(key)) ADD_FAILURE() << key << all;
+        else if (stillOpen.insert(key).second && showOpen) std::cout << "open: " << key << all << "\n";
+    }
+    // once every case is held
+    void finish() {
+        for (const auto& k : open)
+            if (changeOfKey(k) == nameOf(kind))
+                EXPECT_TRUE(stillOpen.count(k)) << k << " meets the rule now: take it off the list of open faults";
+        std::cout << held << " of " << cases << " cases hold, " << stillOpen.size() << " listed open\n";
+    }
+};
+
+// The file with each segment of the moves (its place, the place of the
+// start it goes before) written right before that start.
+std::vector<std::string> writtenAhead(const std::vector<std::string>& segs,
+                                      const std::vector<std::pair<size_t, size_t>>& moves) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < segs.size(); ++i) {
+        for (const auto& [seg, start] : moves)
+            if (start == i) out.push_back(segs[seg]);
+        if (std::none_of(moves.begin(), moves.end(), [&](const auto& m) { return m.first == i; })) out.push_back(segs[i]);
+    }
+    countSets(out);
+    return out;
+}
+
+// Whether a segment is one of a loop's own body (no child loop's start, body
+// or none, and not the set's trailer).
+bool ownOf(const std::vector<std::string>& segs, const Tree& t, size_t start, size_t j) {
+    return t.parentOf[j] == static_cast<long>(start) && !t.opensLoop[j] && t.loopOf[j] == t.loopOf[start] &&
+           idOf(segs[j]) != "SE";
+}
+std::vector<size_t> ownSegments(const std::vector<std::string>& segs, const Tree& t, size_t start) {
+    std::vector<size_t> out;
+    for (size_t j = start + 1; j <= t.bodyEnd(start); ++j)
+        if (ownOf(segs, t, start, j)) out.push_back(j);
+    return out;
+}
+
+// A segment of a loop's own body of the ID of seg, of its first element where
+// one is, else of its ID alone; or -1.
+long ownOfItsKind(const std::vector<std::string>& segs, const Tree& t, size_t loop, const std::string& seg) {
+    long byId = -1;
+    for (size_t j : ownSegments(segs, t, loop)) {
+        if (idOf(segs[j]) != idOf(seg)) continue;
+        if (elementOf(segs[j], 1) == elementOf(seg, 1)) return static_cast<long>(j);
+        if (byId < 0) byId = static_cast<long>(j);
+    }
+    return byId;
+}
+
+// The first value fault of a segment (as valueFaultsOf tries them) that costs
+// a finding where it stands: the file with it, and how that file reads.
+std::optional<std::pair<std::vector<std::string>, Outcome>> costlyFault(const std::vector<std::string>& segs,
+                                                                         size_t at, const Outcome& base) {
+    for (const std::string& faulty : valueFaultsOf(segs[at])) {
+        auto s = segs;
+        s[at] = faulty;
+        Outcome o = runOn(joinSegments(s));
+        if (!lacking(o.findings, base.findings).empty()) return std::pair{std::move(s), std::move(o)};
+    }
+    return std::nullopt;
+}
+
+std::string outOfOrderRow(const std::string& seg) { return "<Error> " + idOf(seg) + ": Segment Out Of Order"; }
+
+// A segment of a loop that its parent holds more than once, written right
+// ahead of its loop's start (of the first repeat, of the second, and of both
+// in a row, each with its segment of that ID and code ahead): the loop before
+// keeps it where it stands, but it is the next loop's, out of order. The file
+// reads as the file with it in place and one "Segment Out Of Order" for each
+// moved: its values checked, and sums and balances made, as that loop's. So
+// too beside a value fault in a moved segment, and beside one in the loop
+// before's own segment of that ID (the one it would displace): that fault's
+// findings as it costs them in place, and the order findings. On one thread
+// and on the pool; every other segment keeps its loop. (Where the loop before
+// takes the segment in its place and the loop it left does not require it,
+// the file is correct as it stands: no order finding is asked of it.)
+TEST(TwoFaultVariants, ASegmentWrittenAheadOfItsRepeatReadsAsInPlace) {
+    const std::set<std::string> open = openFaults();
+    OpenCases held{open, Change::AheadOfRepeat};
+    int free = 0;
+    for (const std::string& name : setFixtures()) {
+        std::vector<std::string> segs = splitSegments(readBytes(fixture(name)));
+        countSets(segs);
+        const Outcome base = runOn(joinSegments(segs));
+        const Tree tree = treeOf(segs, base);
+        // the starts of each loop by the loop that holds it and its loop ID
+        std::map<std::pair<long, std::string>, std::vector<size_t>> repeats;
+        for (size_t i = 0; i < segs.size(); ++i)
+            if (tree.opensLoop[i] && tree.parentOf[i] >= 0 && idOf(segs[i]) != "ISA" && idOf(segs[i]) != "GS" &&
+                idOf(segs[i]) != "ST")
+                repeats[{tree.parentOf[i], tree.loopOf[i]}].push_back(i);
+        // the loop the segment before a start stands in, or one around it
+        // below the start's parent, that holds its own of the ID of seg
+        const auto ownBefore = [&](size_t start, const std::string& seg) {
+            long h = tree.opensLoop[start - 1] ? static_cast<long>(start - 1) : tree.parentOf[start - 1];
+            for (; h >= 0 && h != tree.parentOf[start]; h = tree.parentOf[static_cast<size_t>(h)])
+                if (const long at = ownOfItsKind(segs, tree, static_cast<size_t>(h), seg); at >= 0) return at;
+            return -1L;
+        };
+        // whether a segment written right ahead of a start reads as in its
+        // place there: the loop before takes it by its ID and its code, and
+        // the loop it left does not require it (the file without it reads as
+        // this one), so the file is correct as it stands and nothing in it
+        // tells the segment is the next loop's
+        std::map<std::pair<size_t, size_t>, bool> fitsBefore;  // by the segment's place and the start's
+        const auto fits = [&](size_t seg, size_t start) {
+            auto [at, fresh] = fitsBefore.try_emplace({seg, start}, false);
+            if (fresh) {
+                auto without = segs;
+                without.erase(without.begin() + static_cast<std::ptrdiff_t>(seg));
+                countSets(without);
+                at->second = sortedDescriptions(runOn(joinSegments(writtenAhead(segs, {{seg, start}})))) ==
+                                 sortedDescriptions(base) &&
+                             sortedDescriptions(runOn(joinSegments(without))) == sortedDescriptions(base);
+            }
+            return at->second;
+        };
+        const auto hold = [&](const std::string& shape, const std::vector<std::pair<size_t, size_t>>& moves) {
+            std::vector<std::string> orders;
+            std::set<std::string> left;
+            std::string texts;
+            for (const auto& [seg, start] : moves) {
+                if (!fits(seg, start)) orders.push_back(outOfOrderRow(segs[seg]));
+                left.insert(trimmed(segs[seg]));
+                texts += (texts.empty() ? "" : ", ") + segs[seg];
+            }
+            const std::string key = name + "|" + nameOf(Change::AheadOfRepeat) + " (" + shape + ": " + texts;
+            const auto readsAs = [&](const std::string& fault, const std::vector<std::string>& control,
+                                     const Outcome& in, const std::set<std::string>& besides,
+                                     const std::set<std::string>& mayLose = {}, const std::set<std::string>& mayAdd = {}) {
+                std::vector<std::string> want = sortedDescriptions(in);
+                want.insert(want.end(), orders.begin(), orders.end());
+                std::sort(want.begin(), want.end());
+                std::set<std::string> moved = left;
+                moved.insert(besides.begin(), besides.end());
+                held.hold(key + fault + ")|" + segs[moves.front().second],
+                          readsAsBreaches(joinSegments(writtenAhead(control, moves)), want, in, moved, mayLose, mayAdd));
+            };
+            readsAs("", segs, base, {});
+            // a value fault in a moved segment, and in the one before's own of its ID
+            std::vector<std::pair<std::string, long>> faults;
+            for (const auto& m : moves) faults.emplace_back("; a value fault in it", static_cast<long>(m.first));
+            faults.emplace_back("; a value fault in the one before's", ownBefore(moves.front().second, segs[moves.front().first]));
+            for (const auto& [what, at] : faults) {
+                if (at < 0) continue;
+                const auto fault = costlyFault(segs, static_cast<size_t>(at), base);
+                if (!fault) continue;
+                const std::string faulty = fault->first[static_cast<size_t>(at)];
+                if (what != "; a value fault in it") {
+                    // (the one before's keeps its loop)
+                    readsAs(what + " " + faulty, fault->first, fault->second, {});
+                    continue;
+                }
+                // A moved segment's code, where the loops tell its ID apart by
+                // it, is what says which loop's it is: given one no list holds,
+                // it may stand as the loop before's (over its count, or in its
+                // place), and answer its own loop's absence of it beside it.
+                // Its values are checked all the same.
+                std::set<std::string> mayLose{outOfOrderRow(faulty)}, mayAdd{
+                    "<Error> " + idOf(faulty) + ": Segment Repeat Count Exceeded",
+                    "<Error> " + idOf(faulty) + ": Required Segment Missing"};
+                for (const auto& r : lacking(fault->second.findings, base.findings))
+                    if (namesOneOf(r, {"Missing Segment", "Required Segment Missing"})) mayLose.insert(descriptionOf(r));
+                readsAs(what + " " + faulty, fault->first, fault->second, {trimmed(faulty)}, mayLose, mayAdd);
+            }
+        };
+        for (const auto& [loop, starts] : repeats) {
+            if (starts.size() < 2) continue;
+            for (size_t k = 0; k < 2; ++k)
+                for (size_t j : ownSegments(segs, tree, starts[k])) {
+                    hold(k == 0 ? "the first repeat" : "a later repeat", {{j, starts[k]}});
+                    // and the next repeat's of its ID and code ahead of its start too
+                    if (k == 0)
+                        if (const long next = ownOfItsKind(segs, tree, starts[1], segs[j]);
+                            next >= 0 && idOf(segs[static_cast<size_t>(next)]) == idOf(segs[j]) &&
+                            elementOf(segs[static_cast<size_t>(next)], 1) == elementOf(segs[j], 1))
+                            hold("two in a row", {{j, starts[0]}, {static_cast<size_t>(next), starts[1]}});
+                }
+        }
+        for (const auto& [move, fit] : fitsBefore) free += fit;
+    }
+    held.finish();
+    EXPECT_GT(held.cases, 300);
+    std::cout << free << " moved segments read as in their place in the loop before\n";
+}
+
+// Each segment part a loop's guide requires, where the loop holds one alone,
+// moved last among the loop's own segments, right ahead of the next loop's
+// start (a child's, the next sibling's, or whatever follows the loop): the
+// loop lists it and lacks it in its place, so it is that loop's, out of
+// order. One finding, its order, and nothing else; every other segment keeps
+// its loop; on one thread and on the pool.
+TEST(OneFaultVariants, ARequiredSegmentLastInItsLoopCostsItsOrderFinding) {
+    const std::set<std::string> open = openFaults();
+    OpenCases held{open, Change::RequiredLast};
+    for (const std::string& name : setFixtures()) {
+        std::vector<std::string> segs = splitSegments(readBytes(fixture(name)));
+        countSets(segs);
+        const Outcome base = runOn(joinSegments(segs));
+        const Tree tree = treeOf(segs, base);
+        std::string guide;
+        for (size_t i = 0; i < segs.size(); ++i) {
+            const std::string id = idOf(segs[i]);
+            if (id == "ST") guide = guideOf(segs, i);
+            if (guide.empty() || !tree.opensLoop[i] || id == "GS" || id == "ISA") continue;
+            const std::string key = id == "ST" ? "ST" : tree.loopOf[i];
+            const auto own = ownSegments(segs, tree, i);
+            for (const RequiredPart& p : requiredParts()) {
+                if (p.guide != guide || p.loop != key || !p.start.empty()) continue;
+                std::vector<size_t> part;
+                for (size_t j : own)
+                    if (idOf(segs[j]) == p.part && (p.code.empty() || elementOf(segs[j], 1) == p.code)) part.push_back(j);
+                if (part.size() != 1) continue;
+                // the end of the run of the loop's own segments it stands in
+                size_t next = part.front() + 1;
+                while (next < segs.size() && ownOf(segs, tree, i, next)) ++next;
+                if (next == part.front() + 1) continue;
+                auto s = segs;
+                s.insert(s.begin() + static_cast<std::ptrdiff_t>(next), segs[part.front()]);
+                s.erase(s.begin() + static_cast<std::ptrdiff_t>(part.front()));
+                countSets(s);
+                std::vector<std::string> want = sortedDescriptions(base);
+                want.push_back(outOfOrderRow(segs[part.front()]));
+                std::sort(want.begin(), want.end());
+                held.hold(name + "|" + nameOf(Change::RequiredLast) + " (" + std::string(p.part) + ")|" + segs[part.front()],
+                          readsAsBreaches(joinSegments(s), want, base, {trimmed(segs[part.front()])}));
+            }
+        }
+    }
+    held.finish();
+    EXPECT_GT(held.cases, 100);
 }
 
 // One segment opens no level the file cannot have: a child of a level that
