@@ -813,8 +813,8 @@ bool Segment::listsAndLacksOwn(const ParseContext& ctx, const std::string& id, c
     // segment behind its place may begin the body of a level whose HL the
     // numbering tells missing; a loop made without its start is itself a
     // guess, which claims nothing behind its place)
-    return ctx.insideTransactionSet && present() && !startMissing() && SegmentID() != "HL" && !fncIsLoopStartSegment(ctx.tranSet, id) &&
-           listsAndLacks(ctx, *this, id, fncFieldView(rec, 1, ctx.delims));
+    return ctx.insideTransactionSet && present() && !startMissing() && SegmentID() != "HL" &&
+           !fncIsLoopStartSegment(ctx.tranSet, id) && listsAndLacks(ctx, *this, id, fncFieldView(rec, 1, ctx.delims));
 }
 
 namespace {

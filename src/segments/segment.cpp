@@ -84,17 +84,8 @@ void Segment::parse(ParseContext& ctx, std::string& rec) {
         // a loop took a segment: a loop out of place has ended, unless this
         // segment opens the loop that takes its start
         ctx.outOfPlace.tookSegment(this);
-        {
-            RecordView& record = ctx.elements;
-            record.split(rec, ctx.delims);
-            loadFields(record);
-            elementsRead_ = record.elementCount();
-            std::string type(record.id());
-            std::string key = type;
-            textAt_ = ctx.reader.placeOf(rec);
-            // the views end here: the text itself is kept
-            RecordStrings.keepText(rec, std::move(type), key);
-        }
+        textAt_ = ctx.reader.placeOf(rec);
+        keepRead(ctx.elements, rec);
         if (ctx.settings.ValidateSyntax == 1) {
             checkFields(ctx);
             checkPosition(ctx);
@@ -578,17 +569,21 @@ void Segment::giveBack(Lent& lent) {
         lent.fromOps->attach(slotAt(*lent.from, lent.fromSlot), lent.toOps->detach(slot, at), lent.fromPlace);
 }
 
-void Segment::readAnew(const Segment& from, std::string_view loopID, ParseContext* checks) {
-    delims_ = from.delimiters();
-    LoopID = loopID;
-    RecordView record;
-    const std::string_view text = from.ownText();
+void Segment::keepRead(RecordView& record, std::string_view text) {
     record.split(text, delims_);
     loadFields(record);
     elementsRead_ = record.elementCount();
     std::string type(record.id());
     std::string key = type;
+    // the views end here: the text itself is kept
     RecordStrings.keepText(text, std::move(type), key);
+}
+
+void Segment::readAnew(const Segment& from, std::string_view loopID, ParseContext* checks) {
+    delims_ = from.delimiters();
+    LoopID = loopID;
+    RecordView record;
+    keepRead(record, from.ownText());
     if (checks) checkFields(*checks);
 }
 

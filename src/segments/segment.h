@@ -539,6 +539,9 @@ public:
 protected:
     // --- what a class gives ------------------------------------------------
     virtual void loadFields(const RecordView& record) = 0;
+    // Splits a segment's text into record, loads the fields from it and keeps
+    // the text as this segment's own (the parse's and a reading anew's).
+    void keepRead(RecordView& record, std::string_view text);
     virtual void checkFields(ParseContext& ctx) = 0;
     // Element positions and the properties behind them, for the rebuild.
     virtual std::vector<std::pair<int, std::string_view>> modelledElements() = 0;
