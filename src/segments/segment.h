@@ -285,6 +285,9 @@ private:
     // such a loop of one segment, right ahead of a start of its own kind
     // (that segment may be the next loop's own, written ahead of its start)
     bool bodyAheadOfStart_ : 1 = false;
+    // taken for the loop after it, written ahead of that loop's start (for
+    // as long as the reading of its set that took it stands)
+    bool takenAhead_ : 1 = false;
 
 public:
     colRecordStrings RecordStrings;
@@ -492,6 +495,11 @@ public:
     // of that kind stands for no name of its place, and the next one counts
     // its segment as held).
     bool bodyAheadOfStart() const { return bodyAheadOfStart_; }
+    // Whether the reading of the set took this segment for the loop after
+    // it, written ahead of that loop's start (it stands for that loop's
+    // part and for no other absence).
+    bool takenAhead() const { return takenAhead_; }
+    void setTakenAhead(bool taken) { takenAhead_ = taken; }
     // A child of this loop lent to another loop, for as long as the set's
     // validator runs: the child sits in a slot of that loop (of the same
     // offset where the two loops are of one class, else its one slot of the
@@ -1012,22 +1020,30 @@ public:
     // Takes the occurrence at a place out; the later ones move up.
     std::unique_ptr<T> detach(long at) {
         if (at < 1 || at > occurrences()) return nullptr;
-        Extra& x = extra();
+        Extra* x = extraOrNull();
+        if (!x) {  // the one occurrence, in the slot's word
+            std::unique_ptr<T> out(reinterpret_cast<T*>(std::exchange(w_, 0)));
+            return out;
+        }
         std::unique_ptr<T> out;
         if (at == 1) {
-            out = std::move(x.first);
-            if (!x.more.empty()) {
-                x.first = std::move(x.more.front());
-                x.more.erase(x.more.begin());
+            out = std::move(x->first);
+            if (!x->more.empty()) {
+                x->first = std::move(x->more.front());
+                x->more.erase(x->more.begin());
             }
         } else {
-            out = std::move(x.more[static_cast<size_t>(at - 2)]);
-            x.more.erase(x.more.begin() + (at - 2));
+            out = std::move(x->more[static_cast<size_t>(at - 2)]);
+            x->more.erase(x->more.begin() + (at - 2));
         }
         return out;
     }
     // Puts an occurrence in at a place (1: first; past the last: last).
     void attach(std::unique_ptr<T> c, long at) {
+        if (!w_) {  // the first: in the slot's word, nothing allocated
+            w_ = reinterpret_cast<uintptr_t>(c.release());
+            return;
+        }
         Extra& x = extra();
         if (!x.first) {
             x.first = std::move(c);

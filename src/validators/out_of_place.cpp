@@ -162,6 +162,11 @@ void OutOfPlaceReading::decide(Segment& around, Segment& before, Segment& loop) 
     }
     index(&loop, static_cast<uint32_t>(ahead_.size()));
     ahead_.push_back({one, holder, &loop, &around});
+    one->setTakenAhead(true);
+}
+
+OutOfPlaceReading::~OutOfPlaceReading() {
+    for (const Ahead& a : ahead_) a.segment->setTakenAhead(false);
 }
 
 void OutOfPlaceReading::showAsTaken() {
@@ -202,7 +207,16 @@ const OutOfPlaceReading::Ahead* OutOfPlaceReading::aheadOf(const Segment* loop) 
 }
 
 OutOfPlaceReading::Lending::Lending(OutOfPlaceReading& reading, ParseContext* checks) {
-    for (Ahead& a : reading.ahead_) {
+    // (last first: a loop has given its own segment kept behind its place
+    // to the loop after it before it is lent the one ahead of its start, so
+    // a slot of one segment holds one at a time; given back in the reverse
+    // order, every loop is as read)
+    lent_.reserve(reading.ahead_.size() + static_cast<size_t>(std::count_if(
+                                               reading.ahead_.begin(), reading.ahead_.end(), [](const Ahead& a) {
+                                                   return a.holder->bodyAheadOfStart() && a.holder->startMissing();
+                                               })));
+    for (auto it = reading.ahead_.rbegin(); it != reading.ahead_.rend(); ++it) {
+        Ahead& a = *it;
         auto l = a.holder->lendChild(*a.segment, *a.loop, checks);
         if (!l) continue;
         lent_.push_back(std::move(*l));

@@ -49,6 +49,10 @@ public:
     };
     // Decides for every loop of the set; setKey as fncGuideSetKey gives it.
     OutOfPlaceReading(Segment& set, std::string_view tranSet, std::string_view setKey);
+    // (each segment it took is told so for as long as it stands)
+    ~OutOfPlaceReading();
+    OutOfPlaceReading(const OutOfPlaceReading&) = delete;
+    OutOfPlaceReading& operator=(const OutOfPlaceReading&) = delete;
     // The segment written ahead of a loop's start that is taken for that loop, or nullptr.
     const Ahead* aheadOf(const Segment* loop) const;
     const std::vector<Ahead>& all() const { return ahead_; }

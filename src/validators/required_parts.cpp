@@ -503,8 +503,7 @@ bool vldRequiredParts::fncValidate() {
     struct Open {
         Segment* loop;
         std::string_view key;
-        Segment* ahead = nullptr;  // a segment written right ahead of its start that may be its own
-        Segment* aheadHolder = nullptr;  // the loop that holds it
+        Segment* ahead = nullptr;  // a segment written right ahead of its start taken for it
     };
     struct Absent {
         Segment* loop;
@@ -519,7 +518,9 @@ bool vldRequiredParts::fncValidate() {
     // which no loop around it lists, is of a loop it stands beside (the
     // loops from the one it follows to the one it precedes, through their
     // parent). A loop's start by its ID where it is a stray, else by its
-    // loop; a segment by its code where the part names one.
+    // loop; a segment by its code where the part names one. (One the reading
+    // of the set took for the loop after it stands for that loop's part
+    // alone, and is none of these.)
     struct OutOfPlace {
         const Segment* seg;
         bool stray;
@@ -545,10 +546,8 @@ bool vldRequiredParts::fncValidate() {
     // have come from any loop of that kind)
     std::unordered_map<std::string_view, OfId> onlyOnePlace;
     std::unordered_map<std::string_view, bool> placedOnce;
-    std::unordered_map<const Segment*, size_t> outOfPlaceIndex;
     const auto holdOutOfPlace = [&](const Segment* seg, bool stray, std::span<const Segment* const> loops) {
         const std::string_view id = stray ? seg->SegmentID() : idOfText(*seg);
-        outOfPlaceIndex.emplace(seg, outOfPlaceAll.size());
         for (const Segment* l : loops) outOfPlace[{l, id}].held.push_back(outOfPlaceAll.size());
         if (stray) {
             const auto once = placedOnce.try_emplace(id, false);
@@ -572,11 +571,6 @@ bool vldRequiredParts::fncValidate() {
             return true;
         const auto it = onlyOnePlace.find(id);
         return it != onlyOnePlace.end() && takeFrom(it->second, fits);
-    };
-    // (one segment, now used: false where it is no segment out of place or used)
-    const auto takeOne = [&](const Segment* seg) {
-        const auto it = outOfPlaceIndex.find(seg);
-        return it != outOfPlaceIndex.end() && !std::exchange(outOfPlaceAll[it->second].used, true);
     };
     // (never one whose code is another loop's of the set: an adjudication
     // date written with the line's qualifier is no adjudication date)
@@ -649,11 +643,8 @@ bool vldRequiredParts::fncValidate() {
     std::vector<const Segment*> children;
     std::vector<Open> inner;
     struct HeldAhead {
-        Segment* loop;
-        Segment* ahead;
-        Segment* holder;
+        const OutOfPlaceReading::Ahead* taken;
         bool noneOfId;
-        bool lent;
     };
     std::vector<HeldAhead> heldAhead;
     // the loops that hold such a loop before a loop of its start, with that start
@@ -679,11 +670,12 @@ bool vldRequiredParts::fncValidate() {
             }
             Segment* last = std::exchange(before, child);
             if (loop.keptOutOfPlace(item)) {
+                if (child->takenAhead()) continue;
                 strayBeside(loop, last, &item, beside);
                 holdOutOfPlace(child, true, beside);
                 continue;
             }
-            if (child->present() && saidOutOfOrder(*child)) {
+            if (child->present() && !child->takenAhead() && saidOutOfOrder(*child)) {
                 const Segment* holder = &loop;
                 holdOutOfPlace(child, false, {&holder, 1});
             }
@@ -704,12 +696,11 @@ bool vldRequiredParts::fncValidate() {
                 // (the segment written ahead of its start that is taken for it)
                 const OutOfPlaceReading::Ahead* taken = reading.aheadOf(child);
                 Segment* ahead = taken ? taken->segment : nullptr;
-                Segment* holder = taken ? taken->holder : nullptr;
                 if (ahead && last->bodyAheadOfStart() &&
                     std::find(startsAhead.begin() + static_cast<std::ptrdiff_t>(startsAheadBefore),
                               startsAhead.end(), std::pair{&loop, child->SegmentID()}) == startsAhead.end())
                     startsAhead.emplace_back(&loop, child->SegmentID());
-                inner.push_back({child, child->LoopID, ahead, holder});
+                inner.push_back({child, child->LoopID, ahead});
                 aroundOf[child] = {&loop, last};
             }
         }
@@ -733,11 +724,7 @@ bool vldRequiredParts::fncValidate() {
         const bool noneOfId = aheadOne && std::none_of(children.begin(), children.end(), [&](const Segment* c) {
                                   return idOfText(*c) == aheadId;
                               });
-        if (aheadOne) {
-            heldAhead.push_back({&loop, aheadOne, at.aheadHolder, noneOfId, reading.aheadOf(&loop)->lent});
-            // (kept out of place, it stands for this absence and no other)
-            takeOne(aheadOne);
-        }
+        if (aheadOne) heldAhead.push_back({reading.aheadOf(&loop), noneOfId});
         // (a part of a code the loop holds under a code it does not list, its
         // value finding reported on it, is that part written wrong: an 837I
         // claim's statement dates as DTP*232)
@@ -767,7 +754,8 @@ bool vldRequiredParts::fncValidate() {
         Checks c(*this, segment);
         return own->fncCheckAsOwnOf(c, segment, loop);
     };
-    for (const HeldAhead& h : heldAhead) forgetAbsence(*h.loop, *h.ahead, *h.holder, h.noneOfId, h.lent, ownRules);
+    for (const HeldAhead& h : heldAhead)
+        forgetAbsence(*h.taken->loop, *h.taken->segment, *h.taken->holder, h.noneOfId, h.taken->lent, ownRules);
     for (const auto& [holder, start] : startsAhead) forgetRepeatOfAhead(*holder, start);
     Answers answers;
     // the findings this check raised on the loop whose absences it reports:
