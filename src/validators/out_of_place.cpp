@@ -169,6 +169,23 @@ OutOfPlaceReading::~OutOfPlaceReading() {
     for (const Ahead& a : ahead_) a.segment->setTakenAhead(false);
 }
 
+void OutOfPlaceReading::tellOutOfOrder() {
+    for (const Ahead& a : ahead_) {
+        if (!a.lent) continue;
+        Segment& s = *a.segment;
+        colHIPAAErrors& said = s.HIPAAErrors;
+        bool told = false;
+        for (long i = said.Count(); i >= 1; --i) {
+            const std::string& text = said.Item(i).ErrDescription;
+            if (text == kSegmentOutOfOrder) told = true;
+            else if (text == kRepeatCountExceeded) said.Remove(i);
+        }
+        if (!told)
+            said.Add(makeFinding(level::Loop, etype::Syntax, severity::DataTypeHigh, std::string(idOfText(s)),
+                                 std::string(kSegmentOutOfOrder)));
+    }
+}
+
 void OutOfPlaceReading::showAsTaken() {
     for (const Ahead& a : ahead_) a.segment->LoopID = a.loop->LoopID.view();
     for (auto& [segment, loop] : std::exchange(shown_, {})) segment->LoopID = loop->LoopID.view();

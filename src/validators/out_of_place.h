@@ -56,6 +56,12 @@ public:
     // The segment written ahead of a loop's start that is taken for that loop, or nullptr.
     const Ahead* aheadOf(const Segment* loop) const;
     const std::vector<Ahead>& all() const { return ahead_; }
+    // Where the order of the segments is checked, once the set's validator
+    // has read each segment taken for a loop as that loop's own (lent): it is
+    // out of order where it stands, written ahead of that loop's start; that
+    // is its one placement finding, in place of a repeat count it had (the
+    // loop before does not hold it too often: it is not that loop's).
+    void tellOutOfOrder();
     // Once every check has read the set: each segment taken for a loop (and
     // a copy of a loop's own one, right ahead of its start, that no loop it
     // stands in lists) shows that loop's ID where it stands.

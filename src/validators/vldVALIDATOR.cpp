@@ -105,6 +105,7 @@ bool vldVALIDATOR::fncValidateTranSet(segST& prmTranSet) {
         answers += runGuarded(slot_, create, [this](const auto& e) { prcRaiseError(e); }, X12Version, prmTranSet,
                               kValidationStopped);
     }
+    if (ElementsChecked) reading.tellOutOfOrder();
     // then what the set's guide requires of each loop, where the validator did not say it
     auto parts = [&]() -> std::unique_ptr<Validator> {
         auto v = std::make_unique<vldRequiredParts>(row->name, row->make, &reading);
