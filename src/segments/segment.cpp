@@ -507,8 +507,9 @@ std::optional<Segment::Lent> Segment::lendChild(Segment& child, Segment& to, Par
             return std::nullopt;
         lent.readAnew = lent.toOps->readAnew(slotAt(to, lent.toSlot), child, to.LoopID.view(), checks);
         // (a segment alone: one that would start a loop of its own there is
-        // not read anew without its body)
-        if (lent.readAnew->slots_) {
+        // not read anew without its body; a class that starts loops in other
+        // sets, as a trace, is read anew where its set's loops hold it plain)
+        if (lent.readAnew->slots_ && fncIsLoopStartSegment(to.lkeyTranSetIDCode().view(), id)) {
             lent.toOps->detach(slotAt(to, lent.toSlot), lent.toOps->placeOf(slotAt(to, lent.toSlot), lent.readAnew));
             return std::nullopt;
         }

@@ -785,7 +785,13 @@ bool vldRequiredParts::fncValidate() {
             const std::string_view id = absentSaid(*loop, loop->HIPAAErrors.Item(i));
             if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.emplace_back(id);
         }
-        std::erase_if(ids, [&](const std::string& id) { return holdsPresent(*loop, id); });
+        // (a segment lent to the loop, written ahead of its start, is held:
+        // what was said of its fields on the loop is said of it)
+        const OutOfPlaceReading::Ahead* lent = reading.aheadOf(loop);
+        if (lent && !lent->lent) lent = nullptr;
+        std::erase_if(ids, [&](const std::string& id) {
+            return holdsPresent(*loop, id) || (lent && idOfText(*lent->segment) == id);
+        });
         for (const std::string& held : ids) {
             const std::string_view id = held;
             if (take(*loop, id, [&](const OutOfPlace& o) { return !ownCodeElsewhere(o, *loop); })) {

@@ -1386,7 +1386,7 @@ TEST(OneFaultVariants, StartlessPairsReadAsTheirControl) {
             if (std::find(segs.begin(), segs.end(), w) == segs.end()) left.insert(trimmed(w));
         expectReadsAs(text, want, base, left);
     }
-    EXPECT_EQ(pairs, 31);
+    EXPECT_EQ(pairs, 32);
 }
 
 // Two faults, each told: every segment part a loop's guide requires, where
