@@ -161,7 +161,7 @@ RoadResult oneThreadRoad(ParseContext& ctx, const std::string& path, colRecordNo
     const bool validate = ctx.settings.ValidateTranSet == 1;
     vldVALIDATOR validator;
     validator.X12Version = ctx.X12Version;
-        validator.ElementsChecked = ctx.settings.ValidateSyntax == 1;
+    validator.ElementsChecked = ctx.settings.ValidateSyntax == 1;
     ControlNumbers numbers;
     long released = 0;
     bool fileHeld = false;

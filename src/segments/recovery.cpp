@@ -958,9 +958,11 @@ void Segment::forgetOrderFindingsOfBody() {
 }
 
 void Segment::noteOutOfPlace(ParseContext& ctx) {
-    if (!keepsStrays(ctx) || ctx.settings.ValidateSyntax != 1) return;
+    if (keepsStrays(ctx) && ctx.settings.ValidateSyntax == 1) markOutOfOrder();
+}
+
+void Segment::markOutOfOrder() {
     if (hasFinding(kSegmentOutOfOrder)) return;
-    // the order finding is its one segment-level finding: a repeat count it had goes
     for (long i = HIPAAErrors.Count(); i >= 1; --i)
         if (HIPAAErrors.Item(i).ErrDescription == kRepeatCountExceeded) HIPAAErrors.Remove(i);
     addFinding(level::Loop, etype::Syntax, severity::DataTypeHigh, std::string(SegmentID()),

@@ -472,23 +472,30 @@ ChildSlot& slotAt(Segment& loop, int64_t at) {
     return *reinterpret_cast<ChildSlot*>(reinterpret_cast<char*>(&loop) + at);
 }
 
-}  // namespace
-
-std::optional<Segment::Lent> Segment::lendChild(Segment& child, Segment& to, ParseContext* checks) {
-    // (a segment alone: a loop's start is read with its body where it stands)
-    if (!to.slots_ || &to == this || child.slots_) return std::nullopt;
-    Lent lent{};
-    lent.from = this;
-    lent.to = &to;
+// A lending of child from loop, the slot of loop that holds it told (no
+// slot where none of slots does).
+Segment::Lent lendingFrom(Segment& loop, const SlotTable* slots, Segment& child) {
+    Segment::Lent lent{};
+    lent.from = &loop;
     lent.child = &child;
-    if (slots_)
-        for (const SlotTable::Entry& e : slots_->entries())
-            if (const long at = e.ops->placeOf(slotAt(*this, e.at), &child)) {
+    if (slots)
+        for (const SlotTable::Entry& e : slots->entries())
+            if (const long at = e.ops->placeOf(slotAt(loop, e.at), &child)) {
                 lent.fromSlot = e.at;
                 lent.fromOps = e.ops;
                 lent.fromPlace = at;
                 break;
             }
+    return lent;
+}
+
+}  // namespace
+
+std::optional<Segment::Lent> Segment::lendChild(Segment& child, Segment& to, ParseContext* checks) {
+    // (a segment alone: a loop's start is read with its body where it stands)
+    if (!to.slots_ || &to == this || child.slots_) return std::nullopt;
+    Lent lent = lendingFrom(*this, slots_, child);
+    lent.to = &to;
     // (the same slot of a loop of this class; else the one slot of `to` of
     // the child's class, or of its ID for one kept out of place)
     const std::string_view id = fncSegmentIDView(child.ownText(), child.delimiters());
@@ -533,21 +540,12 @@ size_t Segment::hideItemOf(const Segment& child) {
 }
 
 std::optional<Segment::Lent> Segment::setAsideChild(Segment& child) {
-    if (!slots_) return std::nullopt;
-    for (const SlotTable::Entry& e : slots_->entries())
-        if (const long at = e.ops->placeOf(slotAt(*this, e.at), &child)) {
-            Lent lent{};
-            lent.from = this;
-            lent.child = &child;
-            lent.fromSlot = e.at;
-            lent.fromOps = e.ops;
-            lent.fromPlace = at;
-            lent.aside = e.ops->detach(slotAt(*this, e.at), at).release();
-            if (!lent.aside) return std::nullopt;
-            lent.hiddenAt = hideItemOf(child);
-            return lent;
-        }
-    return std::nullopt;
+    Lent lent = lendingFrom(*this, slots_, child);
+    if (!lent.fromOps) return std::nullopt;
+    lent.aside = lent.fromOps->detach(slotAt(*this, lent.fromSlot), lent.fromPlace).release();
+    if (!lent.aside) return std::nullopt;
+    lent.hiddenAt = hideItemOf(child);
+    return lent;
 }
 
 void Segment::giveBack(Lent& lent) {

@@ -500,6 +500,9 @@ public:
     // part and for no other absence).
     bool takenAhead() const { return takenAhead_; }
     void setTakenAhead(bool taken) { takenAhead_ = taken; }
+    // Gives this segment its order finding, unless it has it already: its
+    // one segment-level finding, so a repeat count it had goes.
+    void markOutOfOrder();
     // A child of this loop lent to another loop, for as long as the set's
     // validator runs: the child sits in a slot of that loop (of the same
     // offset where the two loops are of one class, else its one slot of the
@@ -660,12 +663,12 @@ protected:
     Segment* siblingBefore(ParseContext& ctx) const;
     // That loop, when it is of this one's kind and took nothing after its start.
     Segment* passedOver(Segment& sibling) const;
-    // Whether id, offered as the first segment after this loop's start, is
     // Whether this loop, open, lists a segment of id (by its place, and by
     // its code where the code tables know the loop's codes) and holds none
     // yet: such a segment is this loop's where it stands, out of order where
     // it stands behind its place, and no other loop's.
     bool listsAndLacksOwn(const ParseContext& ctx, const std::string& id, const std::string& rec) const;
+    // Whether id, offered as the first segment after this loop's start, is
     // one of the body of another loop that stands here: of the loop before
     // (`sibling`, which may be nullptr) or of the loop around this one, which
     // lists it (and its code, where the code tables know the loop's codes)

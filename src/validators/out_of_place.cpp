@@ -49,9 +49,9 @@ Segment* lastSegmentOf(Segment& loop, Segment*& holder) {
     return nullptr;
 }
 
-namespace {
+std::string_view codeOfText(const Segment& s) { return fncFieldView(s.ownText(), 1, s.delimiters()); }
 
-std::string_view codeOf(const Segment& s) { return fncFieldView(s.ownText(), 1, s.delimiters()); }
+namespace {
 
 // Whether a child of a loop opens a loop of its own there.
 bool opensLoop(const Segment& around, const Segment& child) {
@@ -98,7 +98,7 @@ OutOfPlaceReading::OutOfPlaceReading(Segment& set, std::string_view tranSet, std
 bool OutOfPlaceReading::holdsInPlace(const Segment& loop, std::string_view id, std::string_view code,
                                      const Segment* but) const {
     const bool byCode = fncCodeListed(setKey_, loop.LoopID.view(), id, code) != CodeListing::Unknown;
-    const auto same = [&](const Segment& s) { return idOfText(s) == id && (!byCode || codeOf(s) == code); };
+    const auto same = [&](const Segment& s) { return idOfText(s) == id && (!byCode || codeOfText(s) == code); };
     if (const Ahead* a = aheadOf(&loop); a && same(*a->segment)) return true;
     return std::any_of(loop.orderItems().begin(), loop.orderItems().end(), [&](const OrderItem& i) {
         return i.child && i.child != but && !i.beside && i.child->present() && !loop.keptOutOfPlace(i) &&
@@ -111,7 +111,7 @@ void OutOfPlaceReading::decide(Segment& around, Segment& before, Segment& loop) 
     Segment* one = lastSegmentOf(before, holder);
     // the one segment of a loop made without its start, right ahead of a
     // start of its own kind: the parse told it that loop's written ahead
-    const bool ofItsOwn = before.bodyAheadOfStart() && before.startMissing();
+    const bool ofItsOwn = before.bodyAheadOfStart();
     if (ofItsOwn) {
         if (before.LoopID != loop.LoopID || !one || holder != &before) return;
     } else {
@@ -120,15 +120,16 @@ void OutOfPlaceReading::decide(Segment& around, Segment& before, Segment& loop) 
             holder = &around;
         }
         if (!one->present()) return;
-        const std::string_view id = idOfText(*one), code = codeOf(*one);
+        const std::string_view id = idOfText(*one), code = codeOfText(*one);
         bool outOfPlace = saidOutOfOrder(*one);
         for (long i = 1; !outOfPlace && i <= holder->HIPAAErrors.Count(); ++i)
             outOfPlace = saysRepeated(holder->HIPAAErrors.Item(i), id);
         // (or over its count there: a second of its code where the loop
         // lists codes for it, or of its ID where the guide allows it once)
-        if (!outOfPlace && holdsInPlace(*holder, id, code, one))
-            outOfPlace = fncCodeListed(setKey_, holder->LoopID.view(), id, code) != CodeListing::Unknown ||
-                         fncGuideAllowsOnce(tranSet_, holder->LoopID.view(), id);
+        // (the tables first: the look through the loop only where they tell)
+        if (!outOfPlace && (fncCodeListed(setKey_, holder->LoopID.view(), id, code) != CodeListing::Unknown ||
+                            fncGuideAllowsOnce(tranSet_, holder->LoopID.view(), id)))
+            outOfPlace = holdsInPlace(*holder, id, code, one);
         if (!outOfPlace) return;
         // (the loop that keeps it lists it, and its code, and lacks it: it is
         // that loop's, out of order; where the tables know no codes of that
@@ -143,7 +144,7 @@ void OutOfPlaceReading::decide(Segment& around, Segment& before, Segment& loop) 
             !holdsInPlace(*holder, id, code, one))
             return;
     }
-    const std::string_view id = idOfText(*one), code = codeOf(*one);
+    const std::string_view id = idOfText(*one), code = codeOfText(*one);
     // (one of an ID the loop's own rows place, not its start; nor one whose
     // code places it in another loop: a claim's date written twice right
     // ahead of a service is no date of the service)
@@ -170,20 +171,8 @@ OutOfPlaceReading::~OutOfPlaceReading() {
 }
 
 void OutOfPlaceReading::tellOutOfOrder() {
-    for (const Ahead& a : ahead_) {
-        if (!a.lent) continue;
-        Segment& s = *a.segment;
-        colHIPAAErrors& said = s.HIPAAErrors;
-        bool told = false;
-        for (long i = said.Count(); i >= 1; --i) {
-            const std::string& text = said.Item(i).ErrDescription;
-            if (text == kSegmentOutOfOrder) told = true;
-            else if (text == kRepeatCountExceeded) said.Remove(i);
-        }
-        if (!told)
-            said.Add(makeFinding(level::Loop, etype::Syntax, severity::DataTypeHigh, std::string(idOfText(s)),
-                                 std::string(kSegmentOutOfOrder)));
-    }
+    for (const Ahead& a : ahead_)
+        if (a.lent) a.segment->markOutOfOrder();
 }
 
 void OutOfPlaceReading::showAsTaken() {
@@ -228,17 +217,17 @@ OutOfPlaceReading::Lending::Lending(OutOfPlaceReading& reading, ParseContext* ch
     // to the loop after it before it is lent the one ahead of its start, so
     // a slot of one segment holds one at a time; given back in the reverse
     // order, every loop is as read)
-    lent_.reserve(reading.ahead_.size() + static_cast<size_t>(std::count_if(
-                                               reading.ahead_.begin(), reading.ahead_.end(), [](const Ahead& a) {
-                                                   return a.holder->bodyAheadOfStart() && a.holder->startMissing();
-                                               })));
+    // (and the loop made for one of them, set aside beside it)
+    lent_.reserve(reading.ahead_.size() +
+                  static_cast<size_t>(std::count_if(reading.ahead_.begin(), reading.ahead_.end(),
+                                                    [](const Ahead& a) { return a.holder->bodyAheadOfStart(); })));
     for (auto it = reading.ahead_.rbegin(); it != reading.ahead_.rend(); ++it) {
         Ahead& a = *it;
         auto l = a.holder->lendChild(*a.segment, *a.loop, checks);
         if (!l) continue;
         lent_.push_back(std::move(*l));
         a.lent = true;
-        if (a.holder->bodyAheadOfStart() && a.holder->startMissing())
+        if (a.holder->bodyAheadOfStart())
             if (auto aside = a.around->setAsideChild(*a.holder)) lent_.push_back(std::move(*aside));
     }
 }

@@ -27,6 +27,9 @@ namespace velmora {
 // A segment's ID as its text gives it (a segment kept out of place answers
 // an ID of its own kind).
 std::string_view idOfText(const Segment& s);
+// Its first element as its text gives it: the code that tells apart the
+// loops that take its ID.
+std::string_view codeOfText(const Segment& s);
 // Whether a segment stands out of place where it is: its order finding, or
 // kept as a repeat its loop does not take.
 bool saidOutOfOrder(const Segment& s);

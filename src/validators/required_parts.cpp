@@ -330,11 +330,11 @@ bool forgetFindings(Segment& s, Said said) {
 // How many segments of the ID of one a loop holds (of its code too, where sameCode).
 long heldOf(const Segment& loop, const Segment& one, bool sameCode) {
     const std::string_view id = idOfText(one);
-    const std::string_view code = fncFieldView(one.ownText(), 1, one.delimiters());
+    const std::string_view code = codeOfText(one);
     long n = 0;
     for (const OrderItem& item : loop.orderItems())
         if (item.child && !item.beside && idOfText(*item.child) == id &&
-            (!sameCode || fncFieldView(item.child->ownText(), 1, item.child->delimiters()) == code))
+            (!sameCode || codeOfText(*item.child) == code))
             ++n;
     return n;
 }
@@ -374,7 +374,7 @@ void forgetAbsence(Segment& loop, Segment& ahead, Segment& holder, bool noneOfId
                    (second && saysRepeated(e, id));
         });
     }
-    const std::string_view code = fncFieldView(ahead.ownText(), 1, ahead.delimiters());
+    const std::string_view code = codeOfText(ahead);
     // (lent to the loop while the set's validator ran, it was checked as the
     // loop's own: what was said of its values stays)
     if (lent) noneOfId = false;
@@ -399,7 +399,7 @@ void forgetAbsence(Segment& loop, Segment& ahead, Segment& holder, bool noneOfId
     for (const OrderItem& item : loop.orderItems()) {
         Segment* wrap = item.child;
         if (!wrap || item.beside || !wrap->present() || wrap == &loop || wrap->LoopID != loop.LoopID ||
-            code.empty() || fncFieldView(wrap->ownText(), 1, wrap->delimiters()) != code)
+            code.empty() || codeOfText(*wrap) != code)
             continue;
         forgetFindings(*wrap, [&](const clsHIPAAError& e) { return aboutSegment(e.ErrSource, id); });
     }
@@ -503,7 +503,7 @@ bool vldRequiredParts::fncValidate() {
     struct Open {
         Segment* loop;
         std::string_view key;
-        Segment* ahead = nullptr;  // a segment written right ahead of its start taken for it
+        const OutOfPlaceReading::Ahead* ahead = nullptr;  // a segment written right ahead of its start taken for it
     };
     struct Absent {
         Segment* loop;
@@ -583,7 +583,7 @@ bool vldRequiredParts::fncValidate() {
     // (nor, where the loop that lacks it lists no codes for its ID, one whose
     // code another loop lists: a provider's REF*LU is no header's REF*87)
     const auto ownCodeElsewhere = [&](const OutOfPlace& o, const Segment& lacking) {
-        const std::string_view id = idOfText(*o.seg), code = fncFieldView(o.seg->ownText(), 1, o.seg->delimiters());
+        const std::string_view id = idOfText(*o.seg), code = codeOfText(*o.seg);
         if (fncCodeListed(setKey, lacking.LoopID.view(), id, code) == CodeListing::Unknown)
             return codeListedInSet(setKey, id, code);
         return fncCodePlacedElsewhere(setKey, lacking.LoopID.view(), id, code);
@@ -591,7 +591,7 @@ bool vldRequiredParts::fncValidate() {
     const auto standsFor = [&](const RequiredPart& p, const Segment& lacking) {
         return take(lacking, p.start.empty() ? p.part : p.start, [&](const OutOfPlace& o) {
             if (!p.start.empty()) return o.stray || oneOf(p.part, o.seg->LoopID);
-            if (!p.code.empty()) return fncFieldView(o.seg->ownText(), 1, o.seg->delimiters()) == p.code;
+            if (!p.code.empty()) return codeOfText(*o.seg) == p.code;
             return !ownCodeElsewhere(o, lacking);
         });
     };
@@ -694,8 +694,7 @@ bool vldRequiredParts::fncValidate() {
             }
             if (at.key == "ST" ? child->LoopID != st.LoopID && !child->LoopID.empty() : child->LoopID != loop.LoopID) {
                 // (the segment written ahead of its start that is taken for it)
-                const OutOfPlaceReading::Ahead* taken = reading.aheadOf(child);
-                Segment* ahead = taken ? taken->segment : nullptr;
+                const OutOfPlaceReading::Ahead* ahead = reading.aheadOf(child);
                 if (ahead && last->bodyAheadOfStart() &&
                     std::find(startsAhead.begin() + static_cast<std::ptrdiff_t>(startsAheadBefore),
                               startsAhead.end(), std::pair{&loop, child->SegmentID()}) == startsAhead.end())
@@ -719,12 +718,12 @@ bool vldRequiredParts::fncValidate() {
         walked.push_back(&loop);
         // a segment written ahead of the loop's start taken for the loop is
         // the loop's own, which it does not lack
-        Segment* aheadOne = at.ahead;
+        Segment* aheadOne = at.ahead ? at.ahead->segment : nullptr;
         const std::string_view aheadId = aheadOne ? idOfText(*aheadOne) : std::string_view();
         const bool noneOfId = aheadOne && std::none_of(children.begin(), children.end(), [&](const Segment* c) {
                                   return idOfText(*c) == aheadId;
                               });
-        if (aheadOne) heldAhead.push_back({reading.aheadOf(&loop), noneOfId});
+        if (aheadOne) heldAhead.push_back({at.ahead, noneOfId});
         // (a part of a code the loop holds under a code it does not list, its
         // value finding reported on it, is that part written wrong: an 837I
         // claim's statement dates as DTP*232)

@@ -90,8 +90,8 @@ bool vldVALIDATOR::fncValidateTranSet(segST& prmTranSet) {
     // which loop each segment written ahead of a loop's start is taken for,
     // decided once: the set's validator checks it as that loop's, and the
     // required-parts check reads the same decision
-    OutOfPlaceReading reading(prmTranSet, prmTranSet.ST01.view(),
-                              fncGuideSetKey(prmTranSet.ST01.view(), prmTranSet.TransmissionTypeCode));
+    const std::string_view setKey = fncGuideSetKey(prmTranSet.ST01.view(), prmTranSet.TransmissionTypeCode);
+    OutOfPlaceReading reading(prmTranSet, prmTranSet.ST01.view(), setKey);
     {
         std::optional<ParseContext> checks;
         if (ElementsChecked) {
@@ -99,7 +99,7 @@ bool vldVALIDATOR::fncValidateTranSet(segST& prmTranSet) {
             checks->settings.ValidateSyntax = 1;
             checks->X12Version = X12Version;
             checks->tranSet = prmTranSet.ST01.view();
-            checks->setKey = fncGuideSetKey(prmTranSet.ST01.view(), prmTranSet.TransmissionTypeCode);
+            checks->setKey = setKey;
         }
         const OutOfPlaceReading::Lending lent(reading, checks ? &*checks : nullptr);
         answers += runGuarded(slot_, create, [this](const auto& e) { prcRaiseError(e); }, X12Version, prmTranSet,
